@@ -1248,7 +1248,8 @@ QString consultaDescontos(TDmArqs& m, QVariantList& p, bool estornos, bool codif
 
 // Below, with the withholdings paid over.
 QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool todasEntidades,
-                               bool codificacaoTce, bool comSequencia = true);
+                               bool codificacaoTce, bool comSequencia = true,
+                               TEstornoRetencoesOrcamentarias orcamentarias = TEstornoRetencoesOrcamentarias::Todas);
 
 QString empenhoDesconto(TDmArqs& m)
 {
@@ -1293,9 +1294,9 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs&, const TParam
     e.campos = LayoutAnulacaoEstornoDescLiquidad();
     if (parametros.estornoDescontoPelasRetencoes) {
         e.filtroEntidade = false; // the entity is the paying order's, a condition of the query
-        definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades,
-                            tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
-            return consultaDescontosPagos(m, p, true, todas, tce, false);
+        definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades, tce = parametros.restosPelaCodificacaoTce,
+                            orcamentarias = parametros.estornoRetencoesOrcamentarias](TDmArqs& m, QVariantList& p) -> QString {
+            return consultaDescontosPagos(m, p, true, todas, tce, false, orcamentarias);
         });
     } else {
         definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
@@ -1328,7 +1329,7 @@ namespace {
 // an inner join: a deduction without one never met TABAUX anyway, and so the engine may
 // start from the month's withholdings instead of looking the entry up per deduction.
 QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool todasEntidades,
-                               bool codificacaoTce, bool comSequencia)
+                               bool codificacaoTce, bool comSequencia, TEstornoRetencoesOrcamentarias orcamentarias)
 {
     const QString sequencia =
         anulacoes ? QString(QStringLiteral("(SELECT FIRST 1 r2.CODRETPAGO FROM DESSUB_RETENCAO r2 "
@@ -1381,7 +1382,15 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
                           "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
                           "INNER JOIN DESCON J ON J.CONTA = G.CONTA AND J.DB = G.DB "
                           "LEFT JOIN AGENCIA K ON K.AGENCIA = J.AGENCIA AND K.DB = J.DB WHERE C.COMP = 'S' AND ");
-    sql += anulacoes ? QStringLiteral("X.VALOR < 0") : QStringLiteral("A.VALOR >= 0 AND F.EXTRA = 'N'");
+    if (!anulacoes)
+        sql += QStringLiteral("A.VALOR >= 0 AND F.EXTRA = 'N'");
+    else {
+        sql += QStringLiteral("X.VALOR < 0");
+        if (orcamentarias != TEstornoRetencoesOrcamentarias::Todas)
+            sql += QStringLiteral(" AND F.EXTRA = 'N'");
+        if (orcamentarias == TEstornoRetencoesOrcamentarias::DaDespesaEDaReceita)
+            sql += QStringLiteral(" AND D.EXTRA = 'N'");
+    }
     sql += m.FiltraDB(QStringLiteral("A"));
     if (anulacoes && !comSequencia)
         sql += QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 5, 4, 7, 6, 9, 1, 2, 3, 8");
@@ -1442,9 +1451,9 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs&, const TParame
     e.tag = QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO");
     e.campos = LayoutAnulacaoEstornoDescLiqPago();
     e.filtroEntidade = false;
-    definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades,
-                        tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
-        return consultaDescontosPagos(m, p, true, todas, tce);
+    definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades, tce = parametros.restosPelaCodificacaoTce,
+                        orcamentarias = parametros.estornoRetencoesOrcamentarias](TDmArqs& m, QVariantList& p) -> QString {
+        return consultaDescontosPagos(m, p, true, todas, tce, true, orcamentarias);
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();

@@ -11,6 +11,12 @@
 
 #include <QDate>
 
+// The budget lines on which a reversed withholding of the annulment files
+// (ANULACAO_ESTORNO_DESC_LIQ_PAGO, and ANULACAO_ESTORNO_DESC_LIQUIDAD when it sums the
+// withholdings) must be budgetary (EXTRA 'N'): none, the commitment's line (DESDIS), or the
+// commitment's and the revenue line that received the deduction (RECDIS).
+enum class TEstornoRetencoesOrcamentarias { Todas, DaDespesa, DaDespesaEDaReceita };
+
 struct TParametrosEmpenho {
     // The EMPENHO fields in file order; empty gives this program's current layout.
     QList<PacketField> layoutEmpenho;
@@ -59,6 +65,8 @@ struct TParametrosEmpenho {
     // payment annulments, as its twin ANULACAO_ESTORNO_DESC_LIQ_PAGO does, without the
     // sequence; off, the negative deductions of the month's payments (DESCSUB).
     bool estornoDescontoPelasRetencoes = false;
+    // Which of the two budget lines a reversed withholding of those files stands on as budgetary.
+    TEstornoRetencoesOrcamentarias estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
     // PAGAMENTO_EMPENHO_LIQUIDACAO's PGTO_JustificativaForaOrdem: the first
     // justification of the paid sub-commitment (DESSUB_JUST); off, always empty.
     bool justificativaForaOrdem = true;
@@ -113,6 +121,7 @@ struct TParametrosEmpenho {
         v("loteProcLicitPelaLicitacao", &TParametrosEmpenho::loteProcLicitPelaLicitacao);
         v("retencoesDeTodasEntidades", &TParametrosEmpenho::retencoesDeTodasEntidades);
         v("estornoDescontoPelasRetencoes", &TParametrosEmpenho::estornoDescontoPelasRetencoes);
+        v("estornoRetencoesOrcamentarias", &TParametrosEmpenho::estornoRetencoesOrcamentarias);
         v("justificativaForaOrdem", &TParametrosEmpenho::justificativaForaOrdem);
         v("ultimoFundamentoComProcesso", &TParametrosEmpenho::ultimoFundamentoComProcesso);
         v("restosPelaCodificacaoTce", &TParametrosEmpenho::restosPelaCodificacaoTce);

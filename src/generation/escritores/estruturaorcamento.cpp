@@ -264,7 +264,7 @@ TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
 
 // ---- UNIDADE_ORCAMENTARIA -----------------------------------------------------
 
-TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo)
+TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("UNIDADE_ORCAMENTARIA");
@@ -296,7 +296,7 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo)
                + fichasMovidasNoMes(m, true, p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [tituloSemNome = parametros.tituloUnidadeSemNome](TDmArqs& m, DataPacket& saida) {
         const QString orgao = texto(m, "ORG_CODIGO");
         const QString unidade = texto(m, "UNOR_CODIGO");
         const QString nome = texto(m, "UNOR_NOME");
@@ -325,7 +325,7 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo)
             m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), leiNumero, anoLei, texto(m, "EMPRESA"), QString(), true);
         }
         if (EmBranco(nome))
-            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00003"), QStringLiteral("Nome do Orgão"),
+            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00003"), tituloSemNome,
                                   QStringLiteral("E"), m.Arq,
                                   QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + orgao + QLatin1Char('.')
                                       + unidade3 + QLatin1Char(')'),
@@ -652,7 +652,7 @@ void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int an
     registro.Registrar(ano, QStringLiteral("ORGAO_TIPO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgaoTipo(m)); });
     registro.Registrar(ano, QStringLiteral("UNIDADE_ORCAMENTARIA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorUnidadeOrcamentaria(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorUnidadeOrcamentaria(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROGRAMA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrograma(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROJETO_ATIVIDADE"),

@@ -104,14 +104,14 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.contabil.contaCorrente.tag16VerificaContrato", "familias.contabil.contaCorrente.mdeAspsPelaFonte",
         // Expenditure (empenho): the direct-purchase process flag up to ground 57; carried
         // commitments by their inscription coding, dated by the exercise's year when none is
-        // set, due by the year-end table in the initial load too; the deductions' reversals from
-        // the reversed withholdings
+        // set, due by the year-end table in the initial load too
         "familias.empenho.ultimoFundamentoComProcesso", "familias.empenho.restosPelaCodificacaoTce",
         "familias.empenho.anoInscricaoVazioExercicio", "familias.empenho.vencimentoInicialPelaLiquidacao",
-        "familias.empenho.estornoDescontoPelasRetencoes",
         // Plan, strategic plan, guidelines, laws and organs: the programmes' categories from the
-        // approved budget; December's follow-ups of every line, named by their place
+        // approved budget; December's follow-ups of every line, named by their place; a unit
+        // without name titled as the organ's again
         "familias.orcamento.categoriasDoOrcamento", "familias.planoEstrategico.acompanhamentoDeTodaLinha",
+        "familias.estrutura.tituloUnidadeSemNome",
         "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
         // registry, contracts, advances and per diems: the company's type and the e-mail required,
         // a partner already sent left out without a word, per diems of element 14 or 36/46

@@ -134,11 +134,10 @@ const TAnoLayout& Ano2021()
         f.empenho.anoInscricaoVazioExercicio = true;
         // The initial load's inscriptions fall due by the year-end table of liquidations still to pay.
         f.empenho.vencimentoInicialPelaLiquidacao = false;
-        // ANULACAO_ESTORNO_DESC_LIQUIDAD sums the month's reversed withholdings, as its twin with the sequence
-        // (2023's and 2022's layouts alike).
-        f.empenho.estornoDescontoPelasRetencoes = true;
 
         // Plan, strategic plan, guidelines, laws and organs (planejamento, planoestrategico, orcamento).
+        // UNIDADE_ORCAMENTARIA.00003 (a unit without name) is titled "Nome do Orgão" again (2023 and 2022: "Ano da Lei").
+        f.estrutura.tituloUnidadeSemNome = QStringLiteral("Nome do Orgão");
         // PROGRAMA_CATEGORIA_ECONOMICA's planning load sends the approved budget per programme and category.
         f.orcamento.categoriasDoOrcamento = true;
         // December's follow-ups take every goal, indicator and objective of a programme with a budget

@@ -98,6 +98,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.empenho.layoutInscricaoRestoPagar", "familias.empenho.layoutItemLiquidacaoProcLicit",
         "familias.empenho.procLicitComEstornos", "familias.empenho.loteProcLicitPelaLicitacao",
         "familias.empenho.justificativaForaOrdem",
+        // the withholdings' reversals on a budgetary commitment line, whatever the revenue line
+        "familias.empenho.estornoRetencoesOrcamentarias",
         // Bids (licitacao): the process cut at the planning situation and its planned modalities, the opening's older layout
         // and its deadline rule, the attachments named by the run's exercise, the plan's object
         // warning at ten characters, the item file's lists
@@ -105,12 +107,12 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.aberturaPrazoSalvoDispensa",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",
-        // the item situations: only the deserted and failed ones, each row's lot from the lookup
-        "familias.licitacao.itemSituacaoComAceitos", "familias.licitacao.itemSituacaoLotePelaBusca",
+        // the item situations: only the deserted and failed ones
+        "familias.licitacao.itemSituacaoComAceitos",
         // the participants' certificates without their PDF
         "familias.licitacao.certidaoParticipanteSemArquivo",
-        // a blank lot of a bid judged by lot is lot 0, reported
-        "politica.loteEmBrancoZero",
+        // a blank lot of a bid judged by lot is lot 0, reported (a lot with letters too)
+        "politica.loteEmBrancoZero", "politica.loteSomenteDigitos",
         // per diem: DIARIA without the working hours
         "familias.diaria.layoutDiaria",
         // pension fund: the update month's name

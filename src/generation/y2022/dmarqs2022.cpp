@@ -84,9 +84,13 @@ const TAnoLayout& Ano2022()
         f.empenho.loteProcLicitPelaLicitacao = true;
         // PAGAMENTO_EMPENHO_LIQUIDACAO's out-of-order justification is left empty.
         f.empenho.justificativaForaOrdem = false;
+        // The withholdings' reversals on a budgetary commitment line, whatever the revenue line (2023: both budgetary).
+        f.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
 
         // Bids (licitacao).
-        // An item of a bid judged by lot keyed in without its lot goes as lot 0, reported.
+        // An item of a bid judged by lot keyed in without its lot goes as lot 0, reported (2023: the
+        // lot's digits without findings).
+        p.loteSomenteDigitos = false;
         p.loteEmBrancoZero = true;
         // The bidding process ends at the planning situation: no Law 14.133 flag, portal number or legal basis.
         f.licitacao.layoutProcesso = LayoutProcessoLicitatorio().mid(0, 14);
@@ -98,10 +102,8 @@ const TAnoLayout& Ano2022()
         f.licitacao.aberturaPrazoSalvoDispensa = true;
         // A bidding plan's object of ten characters or fewer is reported (2023: under ten).
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
-        // ITEM_PROC_LICIT_SITUACAO: only the deserted and failed items of the last session (no accepted ones)...
+        // ITEM_PROC_LICIT_SITUACAO: only the deserted and failed items of the last session (no accepted ones).
         f.licitacao.itemSituacaoComAceitos = false;
-        // ...each row's lot from the lot lookup, a row without lot of a bid with lots reported.
-        f.licitacao.itemSituacaoLotePelaBusca = true;
         // The participants' certificates are sent without their PDF (no attachment, no counter number).
         f.licitacao.certidaoParticipanteSemArquivo = true;
         // The item file's modality lists: no modality 48 or 64 with the product type...
