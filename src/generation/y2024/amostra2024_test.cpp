@@ -145,6 +145,62 @@ TEST(Amostra2024, TheItemsAndLotsAreDatedByTheBid)
     }
 }
 
+// The bids by item and lot (30 homologated on 09/03, 33 judged globally, homologated on 09/03), each
+// with its homologation act published on 11/03/2026.
+class RodadaParticipacao : public teste2024::RodadaFixture {
+public:
+    RodadaParticipacao() : RodadaFixture(QStringLiteral("2026"), Licitacao + QStringLiteral("licitacao.sql"))
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Licitacao + QStringLiteral("participacao.sql"));
+        fb::Transaction tr(att);
+        for (const int numlic : {30, 33}) {
+            tr.execute(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMLIC, TIPO, NUMERO, CHAVE, DATADOC) "
+                                      "VALUES (3, %1, %2, 2, %1, '%2', '2026-03-09')").arg(200 + numlic).arg(numlic));
+            tr.execute(QStringLiteral("INSERT INTO PUBLICLIC (CODPUBL, DB, NUMLIC, DTPUB, NOMPUBL) "
+                                      "VALUES (%1, 3, %2, '2026-03-11', 'DIÁRIO OFICIAL DE CONTAS')").arg(300 + numlic).arg(numlic));
+            tr.execute(QStringLiteral("INSERT INTO DOCUMENTOS_RTF_PUBLICLIC (DB, CODIGO, ID_DOC, NUMLIC, CODPUBL) "
+                                      "VALUES (3, %1, %2, %1, %3)").arg(numlic).arg(200 + numlic).arg(300 + numlic));
+        }
+        tr.commit();
+    }
+};
+
+// With the option DtEdital "S", the participation and homologation files date the homologation by
+// CADLIC.DTHOM; with 2025's value they take its act's publication.
+TEST(Amostra2024, TheHomologationIsDatedByTheBid)
+{
+    const CargaFixture participacao{"", TiposCarga::EnvioImediato, "03", "1",
+                                    {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
+                                     QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+                                     QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")},
+                                    {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")},
+                                     {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        RodadaParticipacao r;
+        if (alterado) {
+            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.politica.leDataEdital = true; };
+            r.rodar<Modulo2024Alterado>(participacao, QStringLiteral("participacao"));
+            Modulo2024Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2024>(participacao, QStringLiteral("participacao"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        // Bid 30's item rows, bid 33's lot and homologation rows.
+        for (const auto& [arquivo, numero] :
+             {std::pair{"PARTICIPACAO_PROC_LICIT_ITEM.XML", "00000000030/2026"},
+              std::pair{"PARTICIPACAO_PROC_LICIT_LOTE.XML", "00000000033/2026"},
+              std::pair{"PROC_LICIT_LOTE_ITEM_HOMOLOG.XML", "00000000033/2026"}}) {
+            SCOPED_TRACE(arquivo);
+            const QByteArray xml = r.rodada.arquivo(QString::fromLatin1(arquivo));
+            ASSERT_TRUE(xml.contains(QByteArray("PLIC_Numero=\"").append(numero))) << xml.toStdString();
+            EXPECT_EQ(xml.contains(R"(PLIC_DataSituacaoPLS="09/03/2026")"), !alterado) << xml.toStdString();
+            EXPECT_EQ(xml.contains(R"(PLIC_DataSituacaoPLS="11/03/2026")"), alterado) << xml.toStdString();
+        }
+    }
+}
+
 // Bid 13 with a third lot that has no item: the lot is one joined row without item, sent as one
 // item worth nothing; with 2025's value it counts none.
 TEST(Amostra2024, ALotWithoutItemsCountsOneItem)

@@ -37,6 +37,8 @@ const TAnoLayout& Ano2024()
         f.cadastro.exigeNacionalidade = false;
         // The partners are not checked by the rule ER011.
         f.cadastro.verificaSociosEr011 = false;
+        // A phone with its area code in parentheses only loses its blanks, whatever its dash.
+        f.cadastro.telefoneMascaradoPeloHifen = false;
         // No warning on the documents an opening or a situation must have published.
         f.licitacao.documentosObrigatorios = false;
         // The documents' and minutes' files are named by the run's exercise, not the bid's year.
