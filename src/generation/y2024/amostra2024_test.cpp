@@ -263,6 +263,39 @@ TEST(Amostra2024, ADirectPurchaseCommitmentSendsNoBid)
     }
 }
 
+// With the option TratarEmpenhoGlobal, commitment 17 (GL, 80.00) and a later event of its number and
+// type of -80.00 in March: the commitment goes with the value 0.00 and no finding; with 2025's value it
+// is the error EMPENHO.00004.
+TEST(Amostra2024, ACommitmentWithoutValueIsNoFinding)
+{
+    const CargaFixture empenho{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("EMPENHO")},
+                               {{QStringLiteral("TratarEmpenhoGlobal"), QStringLiteral("S")}}};
+    const QStringList estorno = {QStringLiteral(
+        "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, EXTRA, VADEM, PRODU, CODIF, "
+        "ELEMENTO) VALUES (13, 13, 3, 10, 10, 17, 'GL', '2026-03-28', 'N', -80.00, 'ESTORNO', 100, '51')")};
+    const QString script = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql");
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), script, estorno);
+        if (alterado) {
+            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.empenho.achadoValorEmpenho = true; };
+            r.rodar<Modulo2024Alterado>(empenho, QStringLiteral("empenho"));
+            Modulo2024Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2024>(empenho, QStringLiteral("empenho"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("EMPENHO.XML"));
+        EXPECT_TRUE(xml.contains(R"(EMP_Numero="000017/2026")")) << xml.toStdString();
+        EXPECT_TRUE(xml.contains(R"(EMP_Tipo="2" EMP_Valor="0.00")")) << xml.toStdString();
+        const QStringList achados = r.achados(QStringLiteral("EMPENHO.00004"));
+        if (alterado)
+            EXPECT_EQ(achados, QStringList({"EMPENHO.00004|E|EMPENHO|4|Valor do Empenho não Informado (Empenho: 17)"}));
+        else
+            EXPECT_EQ(achados, QStringList());
+    }
+}
+
 // The contracts load of March over the contracts sample: the records typed in the 2023 folder
 // (y2023/testdata/familias2023/gabaritos.py, amostra/CONTRATO): the 2024 layout has the same
 // fields in the same order, the legal officer (RESPON and the digits of RESPON_DOC when the opinion

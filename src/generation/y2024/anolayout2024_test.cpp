@@ -107,8 +107,10 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "politica.ano", "politica.anoMinimoDbAnexos", "politica.anoMinimoFluxo", "politica.leDataEdital",
         // the initial load sends the contributions due and the periodic contributions' inscriptions
         "despacho[CARGA INICIAL]", "arquivosOferecidos[CARGA INICIAL]",
-        // an NF-e key is not checked; a direct purchase without bid number
+        // an NF-e key is not checked; a direct purchase without bid number; no finding on a commitment
+        // without value
         "familias.empenho.validarChaveNfe", "familias.empenho.semLicitacaoNaCompraDireta",
+        "familias.empenho.achadoValorEmpenho",
         // the registry asks for no company type, no nationality and no second partner; a phone with
         // "(" keeps its punctuation
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",

@@ -32,6 +32,8 @@ const TAnoLayout& Ano2024()
         f.empenho.validarChaveNfe = false;
         // A direct purchase (ground 2, or the direct-purchase flag "N") sends no bid number nor modality.
         f.empenho.semLicitacaoNaCompraDireta = true;
+        // A commitment sent with the value 0.00 is no finding.
+        f.empenho.achadoValorEmpenho = false;
         // A company's type and a supplier's nationality are not required (a person's mobile still is).
         f.cadastro.exigeTipoEmpresa = false;
         f.cadastro.exigeNacionalidade = false;
