@@ -89,13 +89,14 @@ QString ehLimitada(const QString& coluna)
 
 } // namespace
 
-QString TelefoneCadastro(const QString& numero)
+QString TelefoneCadastro(const QString& numero, bool mascaraPeloHifen)
 {
     if (numero.isEmpty())
         return QString();
     const int l = numero.size();
     const QChar quarto = l >= 4 ? numero.at(l - 4) : QChar();
-    const QString r = quarto != QLatin1Char('-') && numero.contains(QLatin1Char('('))
+    const bool peloHifen = mascaraPeloHifen && quarto == QLatin1Char('-');
+    const QString r = !peloHifen && numero.contains(QLatin1Char('('))
                           ? RemoveEspacos(numero)
                           : RemoveEspacos(FormataMascara(numero, QStringLiteral("FONE")));
     return r.left(20);
@@ -287,8 +288,9 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
         };
         // 6: phones; a person without a telephone gives the mobile in its place
         const bool fisica = tipo == QLatin1String("1");
-        QString fone = TelefoneCadastro(texto(m, "CG_FONE"));
-        const QString celular = fisica ? TelefoneCadastro(texto(m, "CG_CELFONE")) : QString();
+        QString fone = TelefoneCadastro(texto(m, "CG_FONE"), parametros.telefoneMascaradoPeloHifen);
+        const QString celular =
+            fisica ? TelefoneCadastro(texto(m, "CG_CELFONE"), parametros.telefoneMascaradoPeloHifen) : QString();
         if (fisica && fone.isEmpty())
             fone = celular;
         // 7: the row

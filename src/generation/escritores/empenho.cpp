@@ -690,7 +690,8 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
         return sql;
     });
-    e.mapear = [des35 = parametros.achadoDes35, semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
+    e.mapear = [des35 = parametros.achadoDes35, valorExigido = parametros.achadoValorEmpenho,
+                 semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
                  ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte, aditivos](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
@@ -725,7 +726,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                           + QLatin1Char(')'),
                       linha);
         const std::optional<Decimal> valorDecimal = decimal(valor);
-        if (!des35 && (EmBranco(valor) || (valorDecimal && valorDecimal->isZero())))
+        if (!des35 && valorExigido && (EmBranco(valor) || (valorDecimal && valorDecimal->isZero())))
             RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloValorEmpenho,
                                     QStringLiteral("Valor do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'),
                                     linha);

@@ -38,6 +38,10 @@ struct TParametrosEmpenho {
     // than 2, 3, 4, 49, 50 and 59 asks for the commitment's bid. Off, it is the
     // error on a commitment without value.
     bool achadoDes35 = false;
+    // Without achadoDes35: a commitment sent without value (blank or 0, which the
+    // option TratarEmpenhoGlobal gives a number whose month's events cancel out) is
+    // the error EMPENHO.00004 "Valor do Empenho"; off, it is sent without a word.
+    bool achadoValorEmpenho = true;
     // EMPENHO leaves the bid number and modality empty for a direct purchase on
     // ground 2 or with the direct-purchase flag "N", even when a bid is named.
     bool semLicitacaoNaCompraDireta = false;
@@ -113,6 +117,7 @@ struct TParametrosEmpenho {
         v("chaveNfeEmBrancoAusente", &TParametrosEmpenho::chaveNfeEmBrancoAusente);
         v("validarChaveNfe", &TParametrosEmpenho::validarChaveNfe);
         v("achadoDes35", &TParametrosEmpenho::achadoDes35);
+        v("achadoValorEmpenho", &TParametrosEmpenho::achadoValorEmpenho);
         v("semLicitacaoNaCompraDireta", &TParametrosEmpenho::semLicitacaoNaCompraDireta);
         v("tipoDocumentoHabilOutro", &TParametrosEmpenho::tipoDocumentoHabilOutro);
         v("layoutInscricaoRestoPagar", &TParametrosEmpenho::layoutInscricaoRestoPagar);

@@ -32,11 +32,15 @@ const TAnoLayout& Ano2024()
         f.empenho.validarChaveNfe = false;
         // A direct purchase (ground 2, or the direct-purchase flag "N") sends no bid number nor modality.
         f.empenho.semLicitacaoNaCompraDireta = true;
+        // A commitment sent with the value 0.00 is no finding.
+        f.empenho.achadoValorEmpenho = false;
         // A company's type and a supplier's nationality are not required (a person's mobile still is).
         f.cadastro.exigeTipoEmpresa = false;
         f.cadastro.exigeNacionalidade = false;
         // The partners are not checked by the rule ER011.
         f.cadastro.verificaSociosEr011 = false;
+        // A phone with its area code in parentheses only loses its blanks, whatever its dash.
+        f.cadastro.telefoneMascaradoPeloHifen = false;
         // No warning on the documents an opening or a situation must have published.
         f.licitacao.documentosObrigatorios = false;
         // The documents' and minutes' files are named by the run's exercise, not the bid's year.
