@@ -50,6 +50,10 @@ struct TParametrosLicitacao {
     // The opening sends the proposals' deadline and the price-registration flag
     // for every modality but 08 and 09; off, for the modalities of their lists.
     bool aberturaPrazoSalvoDispensa = false;
+    // PARTICIPACAO_PROC_LICIT_ITEM's initial-proposal value is the supplier's
+    // initial proposal for the item (the sum of CADPRO.VATO1 of the same bid,
+    // last session, supplier and item); off, the final value (VATOF).
+    bool participacaoValorOriginalDaProposta = false;
     // The document and minute files are named by the run's exercise
     // (PLICDOC_/PLICATA_ + the exercise + the send date's month); off, by the
     // bid's year.
@@ -152,6 +156,7 @@ struct TParametrosLicitacao {
         v("documentoPlanoComContratacaoViavel", &TParametrosLicitacao::documentoPlanoComContratacaoViavel);
         v("modalidadesPlanejadas", &TParametrosLicitacao::modalidadesPlanejadas);
         v("aberturaPrazoSalvoDispensa", &TParametrosLicitacao::aberturaPrazoSalvoDispensa);
+        v("participacaoValorOriginalDaProposta", &TParametrosLicitacao::participacaoValorOriginalDaProposta);
         v("anexosPeloAnoDaRodada", &TParametrosLicitacao::anexosPeloAnoDaRodada);
         v("modalidadesItem", &TParametrosLicitacao::modalidadesItem);
         v("modalidadesOrgaoGerenciador", &TParametrosLicitacao::modalidadesOrgaoGerenciador);
@@ -240,7 +245,7 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& modulo);
 const QList<PacketField>& LayoutParticipacaoProcLicitItem();
 const QList<PacketField>& LayoutParticipacaoProcLicitLote();
 const QList<PacketField>& LayoutProcLicitLoteItemHomolog();
-TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs& modulo);
+TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs& modulo, const TParametrosLicitacao& parametros);
 TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs& modulo);
 TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs& modulo);
 
