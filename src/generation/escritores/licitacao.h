@@ -58,6 +58,10 @@ struct TParametrosLicitacao {
     // The modalities whose PROCESSO_LICITATORIO_SITUACAO sends the proposals' judgement date
     // (PROCESSO_LICITATORIO_SITUACAO.00001 when the bid has none); the others leave it empty.
     QList<int> modalidadesDataJulgamento = {1, 2, 3, 4, 5, 6, 7, 10, 12, 13, 14, 55, 56, 59, 60, 61, 64, 65};
+    // PARTICIPACAO_PROC_LICIT_ITEM's initial-proposal value is the supplier's
+    // initial proposal for the item (the sum of CADPRO.VATO1 of the same bid,
+    // last session, supplier and item); off, the final value (VATOF).
+    bool participacaoValorOriginalDaProposta = false;
     // The document and minute files are named by the run's exercise
     // (PLICDOC_/PLICATA_ + the exercise + the send date's month); off, by the
     // bid's year.
@@ -173,6 +177,7 @@ struct TParametrosLicitacao {
         v("modalidadesPrazoProposta", &TParametrosLicitacao::modalidadesPrazoProposta);
         v("modalidadesRegistroPreco", &TParametrosLicitacao::modalidadesRegistroPreco);
         v("modalidadesDataJulgamento", &TParametrosLicitacao::modalidadesDataJulgamento);
+        v("participacaoValorOriginalDaProposta", &TParametrosLicitacao::participacaoValorOriginalDaProposta);
         v("anexosPeloAnoDaRodada", &TParametrosLicitacao::anexosPeloAnoDaRodada);
         v("modalidadesItem", &TParametrosLicitacao::modalidadesItem);
         v("modalidadesOrgaoGerenciador", &TParametrosLicitacao::modalidadesOrgaoGerenciador);
@@ -263,7 +268,7 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& modulo);
 const QList<PacketField>& LayoutParticipacaoProcLicitItem();
 const QList<PacketField>& LayoutParticipacaoProcLicitLote();
 const QList<PacketField>& LayoutProcLicitLoteItemHomolog();
-TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs& modulo);
+TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs& modulo, const TParametrosLicitacao& parametros);
 TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs& modulo);
 TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs& modulo);
 

@@ -85,6 +85,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.orcamento.previsaoSemNivelOnze", "familias.orcamento.metaNegativaAbsoluta",
         "familias.orcamento.metaAvisoSemValor", "familias.orcamento.metaDeducaoSoPorFichaDeduz",
         "familias.orcamento.metaDeducoesEmDuasConsultas",
+        // LOA's zero revenue total written, LOA_UG_DETALHE in a council's run
+        "familias.orcamento.loaReceitaZeroEscrita", "familias.orcamento.loaUgDetalheNaCamara",
         // Journal, ledger and balances (contabil): the five numbering passes, the closing events with
         // 8.14.02, no per-run shortcuts of the current account, tag 21 empty without group or plate
         "familias.contabil.numeracaoLancamentos", "familias.contabil.eventosEncerramento",
@@ -111,6 +113,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.itemSituacaoComAceitos",
         // the participants' certificates without their PDF
         "familias.licitacao.certidaoParticipanteSemArquivo",
+        // the item participation's initial-proposal value from the supplier's initial proposal
+        "familias.licitacao.participacaoValorOriginalDaProposta",
         // a blank lot of a bid judged by lot is lot 0, reported (a lot with letters too)
         "politica.loteEmBrancoZero", "politica.loteSomenteDigitos",
         // per diem: DIARIA without the working hours
