@@ -887,7 +887,11 @@ void TDiarioTce::AgruparDesequilibradosMes()
                             "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A "
                             "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE A.UG = ")
           << ValorSql{m_entidade} << QStringLiteral(" AND ") << m_mw
-          << QStringLiteral(" AND CAST(A.IE AS INTEGER) >= 4") << Particao(QStringLiteral("A"))
+          // The class is compared as the text it is (IE is VARCHAR): classes "4" to "9"
+          // take part; "10" to "39" sort before "4" and stay as they are, so neither the
+          // class-'10' groups just numbered nor December's closing classes are merged
+          // into the month's entries.
+          << QStringLiteral(" AND A.IE >= '4'") << Particao(QStringLiteral("A"))
           << QStringLiteral(" GROUP BY 1 HAVING CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) <> "
                             "CAST(SUM(A.CREDI) AS DECIMAL(18,2))");
         TComandoSql ordenada = c;

@@ -291,6 +291,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, "8", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
                    {3, "9", "2026-03-03", "5", "1.01-01", Caixa, "3.00", "3.00"}},
                   {"1=1/5", "2=1/5", "3=9/5"}},
+        // the class is a text: "13" and "33" sort before "4", so only the class-5 entry is
+        // one of the merge's, and alone it does not balance: nothing changes
+        CasoLivro{"J5_classes_compared_as_text", TiposCarga::CargaMensal, "03",
+                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                   {2, "8", "2026-03-03", "13", "1.01-01", Deposito, "0", "6.00"},
+                   {3, "9", "2026-03-03", "33", "1.01-01", Deposito, "0", "4.00"}},
+                  {"1=7/5", "2=8/13", "3=9/33"}},
         // an account of the other partition's chart only: its line is not one of the month's
         CasoLivro{"J5_chart_of_the_partition", TiposCarga::CargaMensal, "03",
                   {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
