@@ -593,8 +593,8 @@ QString consultaProjetosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
                             "A.PROJATIV AS PRUM_CODIGO FROM DESDIS A "
                             "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
                             "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
-                            "WHERE A.FICHA NOT IN (SELECT O.FICHA FROM DESORC O WHERE O.FICHA IS NOT NULL) AND ")
-           + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + QStringLiteral(" AND ")
+                            "WHERE A.FICHA NOT IN (SELECT O.FICHA FROM DESORC O WHERE O.FICHA IS NOT NULL")
+           + m.FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ") + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + QStringLiteral(" AND ")
            + numeroProjetoAtividade(QStringLiteral("B")) + QStringLiteral(" || A.PROGRAMA NOT IN (SELECT ")
            + numeroProjetoAtividade(QStringLiteral("PRJ")) + QStringLiteral(" || TP.PROGRAMA ") + acoesDoPlano()
            + QStringLiteral("WHERE ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
