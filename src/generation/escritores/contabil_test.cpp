@@ -897,6 +897,31 @@ TEST_F(ContabilTest, ClosingEventsChangeClassOnlyInTheRunsMonthAndEntity)
     }
 }
 
+// Entity "0" (all entities) in December: the closing events of every entity take
+// class '4' while the files are written, so the journal and the movements send them
+// with the movement type '3' as a run for each entity does, and go back to '33'.
+TEST_F(ContabilTest, DecemberOfEveryEntitySendsEveryEntitysClosingEvents)
+{
+    inserir({{1, "70", "2026-12-31", "33", "8.13-22", Caixa, "1.00", "0"},
+             {2, "70", "2026-12-31", "33", "8.13-22", Deposito, "0", "1.00"},
+             {3, "71", "2026-12-31", "33", "8.13-23", Caixa, "2.00", "0", nullptr, "DA CAMARA", 2},
+             {4, "71", "2026-12-31", "33", "8.13-23", Deposito, "0", "2.00", nullptr, "DA CAMARA", 2}});
+    aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
+    rodar(TiposCarga::CargaMensal, QStringLiteral("12"),
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"),
+          QStringLiteral("0"));
+    // account, entry, line in the entry, date and movement type of each journal line
+    QStringList diario;
+    for (const QString& l : linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")))
+        diario << l.section(QLatin1Char('|'), 0, 4);
+    EXPECT_EQ(diario, (QStringList{"11111010100|70|1|31/12/2026|3", "21881010100|70|2|31/12/2026|3",
+                                   "11111010100|71|1|31/12/2026|3", "21881010100|71|2|31/12/2026|3"}));
+    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"))
+                  .filter(QStringLiteral("11111010100|")),
+              (QStringList{"11111010100|31/12/2026|3|1.00|0.00", "11111010100|31/12/2026|3|2.00|0.00"}));
+    EXPECT_EQ(livro(3), (QStringList{"1=70/33", "2=70/33", "3=71/33", "4=71/33"}));
+}
+
 // ---- The journal with its current accounts, end to end ------------------------------
 
 // The current-account month (a line per group of account tags) through the real journal
