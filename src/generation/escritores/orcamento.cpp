@@ -343,20 +343,13 @@ TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs&, const TParametrosOrcamento&
     e.tag = QStringLiteral("LOA_UG_DETALHE");
     e.campos = LayoutLoaUgDetalhe();
     e.filtroEntidade = false;
-    const bool naCamara = parametros.loaUgDetalheNaCamara;
-    definirConsulta(e, [naCamara](TDmArqs& m, QVariantList&) -> QString {
-        // A council's run sends no breakdown (unless the year lists it there too): the
-        // file is finished without rows, so that no older file of the folder passes for
-        // this run's.
-        const bool camara =
-            !naCamara && DescricaoTipoEntidade(m, m.Entidade_) == QLatin1String("CAMARA MUNICIPAL");
+    definirConsulta(e, [](TDmArqs& m, QVariantList&) -> QString {
         return QStringLiteral("SELECT E.EMPRESA, ") + exercicio(m)
                + QStringLiteral(" AS ANO, E.COD_TCE, (SELECT SUM(D.DOTAC) FROM DESORC D WHERE D.EMPRESA = E.EMPRESA")
                + m.FiltraDB(QStringLiteral("D"))
                + QStringLiteral(") AS DESPESA, (SELECT SUM(R.TOTOR) FROM RECORC R WHERE R.EMPRESA = E.EMPRESA")
-               + m.FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS RECEITA FROM TABEMPRESA E WHERE ")
-               + (camara ? QStringLiteral("1 = 0") : QStringLiteral("1 = 1")) + m.FiltraDB(QStringLiteral("E"))
-               + QStringLiteral(" ORDER BY E.EMPRESA");
+               + m.FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS RECEITA FROM TABEMPRESA E")
+               + m.FiltraDB(QStringLiteral("E"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY E.EMPRESA");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -383,7 +376,10 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
         const QString janela = planejamento
                                    ? QStringLiteral("EXTRACT(YEAR FROM A.DATA) < ") + exercicio(m)
                                    : condicaoMes(m, QStringLiteral("A.DATA"), p);
-        return QStringLiteral("SELECT A.CODIGO, A.DATA, A.EMPRESA, A.TIPO, A.DECLARACAO, A.ATO, "
+        // The entity as the estimates screen keeps it (ENTIDADE); a row without it
+        // is taken by its EMPRESA.
+        return QStringLiteral("SELECT A.CODIGO, A.DATA, COALESCE(A.ENTIDADE, A.EMPRESA) AS EMPRESA, A.TIPO, "
+                              "A.DECLARACAO, A.ATO, "
                               "A.NOMEARQ AS LRFEI_NOMEARQPDF, A.ID_FX_ARQUIVO FROM ZOVEV_LRF_ESTIMATIVA A WHERE ")
                + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATA, A.CODIGO");
     });
@@ -1196,8 +1192,17 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorTransferenciaFinanceiraPrvst(m)); });
     registro.Registrar(ano, QStringLiteral("LOA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoa(m, parametros)); });
-    registro.Registrar(ano, QStringLiteral("LOA_UG_DETALHE"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoaUgDetalhe(m, parametros)); });
+    registro.Registrar(ano, QStringLiteral("LOA_UG_DETALHE"), [parametros](TDmArqs& m) {
+        // A council's run sends no breakdown (unless the year lists it there too): no
+        // file, not even an empty one, and none of an earlier run left in the folder to
+        // pass for this run's.
+        if (!parametros.loaUgDetalheNaCamara
+            && DescricaoTipoEntidade(m, m.Entidade_) == QLatin1String("CAMARA MUNICIPAL")) {
+            SemArquivoNaRodada(m, QStringLiteral("LOA_UG_DETALHE"));
+            return;
+        }
+        GerarArquivoTabela(m, EscritorLoaUgDetalhe(m, parametros));
+    });
     registro.Registrar(ano, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfEstimativaImpacto(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("DOTACAO"),

@@ -113,6 +113,12 @@ struct TParametrosPlanoEstrategico {
     // line feeds; off, the text is sent as stored (its line breaks escaped in the
     // packet).
     bool iniciativaSemQuebrasDeLinha = true;
+    // The goals' and the objectives' follow-ups (PLANO_ESTRAT_META_ACOMPANHAM,
+    // PLANO_ESTRAT_OBJET_ACOMPANHAM) have a place in December's run only: any
+    // other run leaves no file of theirs, not even an empty one when files
+    // without records are asked for; off, they are finished without records
+    // there, as the indicators' follow-up always is.
+    bool acompanhamentoSoEmDezembro = true;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -127,6 +133,7 @@ struct TParametrosPlanoEstrategico {
         v("iniciativasDoProgramaIncluido", &TParametrosPlanoEstrategico::iniciativasDoProgramaIncluido);
         v("metasPelaLeiDaMeta", &TParametrosPlanoEstrategico::metasPelaLeiDaMeta);
         v("iniciativaSemQuebrasDeLinha", &TParametrosPlanoEstrategico::iniciativaSemQuebrasDeLinha);
+        v("acompanhamentoSoEmDezembro", &TParametrosPlanoEstrategico::acompanhamentoSoEmDezembro);
     }
 
     bool operator==(const TParametrosPlanoEstrategico&) const = default;

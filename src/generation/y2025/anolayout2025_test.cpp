@@ -204,6 +204,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",
         // the bank accounts opened in the month
         "familias.bancos.contasAbertasNoMesEmTodaCarga",
+        // the goals' and objectives' follow-ups finished without records outside December
+        "familias.planoEstrategico.acompanhamentoSoEmDezembro",
         // the form's lists of the loads that differ
         "arquivosOferecidos[CARGA INICIAL]", "arquivosOferecidos[CARGA MENSAL]",
         "arquivosOferecidos[CONTRATO E CONVENIO]", "arquivosOferecidos[ENCERRAMENTO]",

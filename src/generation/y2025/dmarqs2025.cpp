@@ -112,6 +112,8 @@ const TAnoLayout& Ano2025()
         f.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp = true;
         // CONTA_BANCARIA sends the accounts opened in the month in every load (none in the initial one).
         f.bancos.contasAbertasNoMesEmTodaCarga = true;
+        // Outside December the goals' and objectives' follow-ups are finished without records.
+        f.planoEstrategico.acompanhamentoSoEmDezembro = false;
 
         // The form offers the files the 2025 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
