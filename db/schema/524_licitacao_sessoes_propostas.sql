@@ -73,6 +73,8 @@ CREATE TABLE CADPRO (
     VATO1   NUMERIC(18, 4),
     -- the item number as published in the bid
     ITEMP   INTEGER,
+    -- the session of the supplier's result for the item
+    ULT_SESSAO INTEGER,
     -- the homologated quantity and unit value
     QTDADT  NUMERIC(18, 4),
     VAUNADT NUMERIC(18, 4),

@@ -149,7 +149,7 @@ bool RodarCarga(fbtest::RodadaGeracao& rodada, const fb::ConnectParams& banco, c
 
 // What a load gave: the files written (in the dispatch's order) and those of its
 // list it left out on purpose (PPA_EXECUCAO outside the months that close a
-// four-month period).
+// four-month period, and the other files a run has no place for).
 struct TArquivosDaCarga {
     QStringList escritos;
     QStringList semArquivo;
@@ -178,7 +178,14 @@ inline TArquivosDaCarga ConferirCarga(const fbtest::RodadaGeracao& rodada, const
             continue;
         EXPECT_TRUE(linha->concluida);
         if (linha->dados.status == TDmArqs::StatusArquivoNaoGerado) {
-            if (!naoGerados.contains(i.tag))
+            // A file its writer refused reads "not generated" too, its error in
+            // the run's log saying why; only the others stand for a missing writer.
+            bool recusado = false;
+            for (const TRegistroLog& l : rodada.log.Registros())
+                recusado = recusado
+                           || (l.Arquivo == i.tag && l.tipo == QLatin1String("E")
+                               && l.erro != TDmArqs::CodigoArquivoNaoGerado);
+            if (!recusado && !naoGerados.contains(i.tag))
                 naoGerados << i.tag;
             EXPECT_FALSE(QFileInfo::exists(rodada.saida + arquivo));
             continue;

@@ -3,7 +3,8 @@
 // the 2024 module over the 2024 value with one change, so that a test shows what
 // a part of the value does by setting it back to 2025's
 // (`Modulo2024Alterado::mudanca = [](TAnoLayout& v) { ... }`), the bytes of a
-// kept file, a written file against its golden and a run's findings by code.
+// kept file, a written file against its golden and a run's findings by code; and the
+// families' lot sample with a lot without items, run under any year's module.
 #include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
@@ -130,5 +131,29 @@ public:
 private:
     QString m_ano;
 };
+
+// PROC_LICIT_LOTE of the immediate send of 10/03/2026 (entity 1) under the module `Modulo`, over
+// the families' bid and items sample (escritores/testdata/licitacao_familia, partition 3) with
+// bid 13 dated 03/03/2026 and a third lot of it, "LOTE SEM ITENS", that has no item. Empty, with
+// the message in `erro`, when the run fails.
+template <class Modulo>
+QByteArray LotesComLoteSemItens(const QString& pasta, QString& erro)
+{
+    RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"),
+                    {QStringLiteral("UPDATE CADLIC SET DATAE = '2026-03-03' WHERE DB = 3 AND NUMLIC = 13")});
+    {
+        fb::Attachment att(r.db.params());
+        fb::runScriptFile(att, pasta + QStringLiteral("itens.sql"));
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
+                                  "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')"));
+        tr.commit();
+    }
+    const CargaFixture lotes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_LOTE")},
+                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    r.rodar<Modulo>(lotes, QStringLiteral("lotes"));
+    erro = r.rodada.resultado ? QString() : (r.erro.isEmpty() ? QStringLiteral("a rodada falhou") : r.erro);
+    return r.rodada.resultado ? r.rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML")) : QByteArray();
+}
 
 } // namespace teste2024

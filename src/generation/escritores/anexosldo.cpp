@@ -428,7 +428,10 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
                                      "compensações: ")
                           + motivo,
                       0);
-            m.FinalizarArquivo(0, saida);
+            // Without the waivers to hold them against, the compensations are not
+            // sent: no file, not even an empty one, which would tell the court the
+            // waivers have no compensation.
+            m.DescartarArquivo();
             return;
         }
         // The record the findings name: the law's row, or the waiver's position.

@@ -22,7 +22,7 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
     const QStringList anosPlano = AnosDoPlano(valor);
     const int anoTabelas = valor.politica.anoTabelasReferencia ? valor.politica.anoTabelasReferencia : ano;
 
-    TParametrosEstruturaOrcamento estrutura;
+    TParametrosEstruturaOrcamento estrutura = f.estrutura;
     estrutura.anoInicialPpa = valor.anoInicialPlano;
     RegistrarEscritoresEstruturaOrcamento(registro, ano, estrutura);
     TParametrosContabil contabil = ParametrosContabilDoAno(anoTabelas);

@@ -14,6 +14,7 @@
 #include "generation/escritores/diaria.h"
 #include "generation/escritores/dividas.h"
 #include "generation/escritores/empenho.h"
+#include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/escritores/orcamento.h"
 #include "generation/escritores/patrimonio.h"
@@ -49,6 +50,8 @@ struct TParametrosFamilias {
     TParametrosBancos bancos;
     TParametrosPrevidencia previdencia;
     TParametrosAtos atos;
+    // The budget structure's files (their plan's first year is the value's).
+    TParametrosEstruturaOrcamento estrutura;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -70,6 +73,7 @@ struct TParametrosFamilias {
         v("bancos", &TParametrosFamilias::bancos);
         v("previdencia", &TParametrosFamilias::previdencia);
         v("atos", &TParametrosFamilias::atos);
+        v("estrutura", &TParametrosFamilias::estrutura);
     }
 };
 

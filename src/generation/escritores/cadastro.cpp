@@ -89,13 +89,14 @@ QString ehLimitada(const QString& coluna)
 
 } // namespace
 
-QString TelefoneCadastro(const QString& numero)
+QString TelefoneCadastro(const QString& numero, bool mascaraPeloHifen)
 {
     if (numero.isEmpty())
         return QString();
     const int l = numero.size();
     const QChar quarto = l >= 4 ? numero.at(l - 4) : QChar();
-    const QString r = quarto != QLatin1Char('-') && numero.contains(QLatin1Char('('))
+    const bool peloHifen = mascaraPeloHifen && quarto == QLatin1Char('-');
+    const QString r = !peloHifen && numero.contains(QLatin1Char('('))
                           ? RemoveEspacos(numero)
                           : RemoveEspacos(FormataMascara(numero, QStringLiteral("FONE")));
     return r.left(20);
@@ -287,8 +288,9 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
         };
         // 6: phones; a person without a telephone gives the mobile in its place
         const bool fisica = tipo == QLatin1String("1");
-        QString fone = TelefoneCadastro(texto(m, "CG_FONE"));
-        const QString celular = fisica ? TelefoneCadastro(texto(m, "CG_CELFONE")) : QString();
+        QString fone = TelefoneCadastro(texto(m, "CG_FONE"), parametros.telefoneMascaradoPeloHifen);
+        const QString celular =
+            fisica ? TelefoneCadastro(texto(m, "CG_CELFONE"), parametros.telefoneMascaradoPeloHifen) : QString();
         if (fisica && fone.isEmpty())
             fone = celular;
         // 7: the row
@@ -363,7 +365,8 @@ void verificarSociosDasLicitacoes(TDmArqs& m)
     }
 }
 
-// CADASTRO_GERAL_SOCIO.00004 for each partner of the run's firms the court already has.
+// CADASTRO_GERAL_SOCIO.00004 for each partner of the run's firms the court already has,
+// each under its row of this first pass (1 for the first), as the user finds it listed.
 void avisarSociosJaEnviados(TDmArqs& m)
 {
     QVariantList p;
@@ -372,11 +375,12 @@ void avisarSociosJaEnviados(TDmArqs& m)
         QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO") + JuncaoSocios + filtro
             + QStringLiteral(" AND C.ENVIADO_TCE = 'S' ORDER BY A.CODIF, A.CODIF_SOCIO"),
         p);
+    int linha = 0;
     for (const QVariantList& l : enviados.linhas)
         RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00004"),
                   QStringLiteral("Fornecedor ou Sócio já enviado ao TCE (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
                       + QStringLiteral(") ou (Sócio: ") + TextoDoValor(l.value(1)).trimmed() + QLatin1Char(')'),
-                  0);
+                  ++linha);
 }
 
 } // namespace

@@ -11,8 +11,10 @@ const QList<PacketField>& LayoutCadastroGeralSocio();
 
 // A supplier's phone as the court reads it: a number already punctuated with
 // its area code in parentheses keeps its punctuation without blanks, any
-// other is punctuated as a phone; at most 20 characters.
-QString TelefoneCadastro(const QString& numero);
+// other is punctuated as a phone; at most 20 characters. With
+// `mascaraPeloHifen`, a number whose fourth character from the end is "-" is
+// punctuated from its digits even with its parentheses.
+QString TelefoneCadastro(const QString& numero, bool mascaraPeloHifen = true);
 
 // The municipality code of a supplier with the court's replacements of the
 // codes of two municipalities that were merged.
@@ -37,6 +39,10 @@ struct TParametrosCadastro {
     // CADASTRO_GERAL_SOCIO reports each partner already sent (.00004) before it
     // leaves them out; without it they are left out without a word.
     bool achadoSocioJaEnviado = true;
+    // A phone with "(" whose fourth character from the end is "-" is punctuated
+    // from its digits (CG_Fone, CG_CelFone); without it, any phone with "(" only
+    // loses its blanks.
+    bool telefoneMascaradoPeloHifen = true;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -49,6 +55,7 @@ struct TParametrosCadastro {
         v("verificaSociosEr011", &TParametrosCadastro::verificaSociosEr011);
         v("fornecedoresDasCotacoes", &TParametrosCadastro::fornecedoresDasCotacoes);
         v("achadoSocioJaEnviado", &TParametrosCadastro::achadoSocioJaEnviado);
+        v("telefoneMascaradoPeloHifen", &TParametrosCadastro::telefoneMascaradoPeloHifen);
     }
 
     bool operator==(const TParametrosCadastro&) const = default;

@@ -29,21 +29,28 @@ QByteArray ler(const QString& caminho)
 
 TEST(CadastroGeralRegras, PhonesAndMunicipalities)
 {
+    // The 2026 rule, and the one without the dash's mask (the 2024 layout and older).
     const struct {
         const char* numero;
         const char* esperado;
+        const char* semHifen;
     } fones[] = {
-        {"65 3321-1234", "(65)3321-1234"},     // no parenthesis: punctuated
-        {"(65) 3321-1234", "(65)3321-1234"},   // punctuated: blanks removed
-        {"6533211234", "(65)3321-1234"},
-        {"65999887766", "(65)99988-7766"},     // mobile
-        {"(65)99988 7766", "(65)999887766"},   // has "(" and no "-" before the last four
-        {"3321-1234", "(00)3321-1234"},        // "-" before the last four: punctuated from its digits
-        {"", ""},
-        {"12", "(00)0000-0012"},
+        {"65 3321-1234", "(65)3321-1234", "(65)3321-1234"},    // no parenthesis: punctuated
+        {"(65) 3321-1234", "(65)3321-1234", "(65)3321-1234"},  // punctuated: blanks removed
+        {"6533211234", "(65)3321-1234", "(65)3321-1234"},
+        {"65999887766", "(65)99988-7766", "(65)99988-7766"},   // mobile
+        {"(65)99988 7766", "(65)999887766", "(65)999887766"},  // has "(" and no "-" before the last four
+        {"3321-1234", "(00)3321-1234", "(00)3321-1234"},       // no parenthesis: punctuated from its digits
+        // "(" and the fourth character from the end a "-": punctuated from its nine digits, or kept
+        {"(65) 3321-123", "(06)5332-1123", "(65)3321-123"},
+        {"(65)99988-776", "(65)9998-8776", "(65)99988-776"},
+        {"", "", ""},
+        {"12", "(00)0000-0012", "(00)0000-0012"},
     };
-    for (const auto& c : fones)
+    for (const auto& c : fones) {
         EXPECT_EQ(TelefoneCadastro(QString::fromLatin1(c.numero)).toStdString(), c.esperado) << c.numero;
+        EXPECT_EQ(TelefoneCadastro(QString::fromLatin1(c.numero), false).toStdString(), c.semHifen) << c.numero;
+    }
     const struct {
         const char* codigo;
         const char* esperado;
@@ -163,7 +170,8 @@ TEST_F(CadastroGeral2026, ImmediateSendWritesTheBiddersAndTheirPartners)
     const QStringList esperados = {
         "CADASTRO_GERAL_SOCIO.00007" + s + "0|Obrigatório informar Sócios  (Fornec: 21) ",
         "CADASTRO_GERAL_SOCIO.00006" + s + "0|Obrigatório informar Sócios  (Fornec: 22) ",
-        "CADASTRO_GERAL_SOCIO.00004" + s + "0|Fornecedor ou Sócio já enviado ao TCE (Fornec: 20) ou (Sócio: 33)",
+        // the already-sent partner under its row of the first pass
+        "CADASTRO_GERAL_SOCIO.00004" + s + "1|Fornecedor ou Sócio já enviado ao TCE (Fornec: 20) ou (Sócio: 33)",
         "CADASTRO_GERAL_SOCIO.00002" + s + "3|CPF/CNPJ do Fornecedor (Código: 32) não pode ser vazio",
         "CADASTRO_GERAL_SOCIO.00003" + s + "3|Nome do Fornecedor (Código: 32) não pode ser vazio",
         "CADASTRO_GERAL_SOCIO.00005" + s

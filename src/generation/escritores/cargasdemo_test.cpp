@@ -297,9 +297,24 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     ASSERT_TRUE(rodada.resultado);
 
     // The checks every year's load passes (tests/support/cargasdemoteste.h); in 2026 no file of
-    // a load's list is left out.
+    // a load's list is left out but those the run has no place for, even with files without
+    // records asked for: the goals' and objectives' follow-ups outside December, the PPA
+    // execution outside April, August and December, and the units' budget breakdown in a run
+    // of the city council (the demo's entity 2).
     const cargasdemo::TArquivosDaCarga arquivos = cargasdemo::ConferirCarga(rodada, itens, AindaNaoGerados().values());
-    EXPECT_TRUE(arquivos.semArquivo.isEmpty()) << arquivos.semArquivo.join(QLatin1Char(' ')).toStdString();
+    QStringList semLugar;
+    const QString mes = QString::fromLatin1(carga.mes);
+    if (carga.tipo == TiposCarga::PecasPlanejamento && carga.entidade == 2)
+        semLugar << QStringLiteral("LOA_UG_DETALHE");
+    if ((carga.tipo == TiposCarga::PecasPlanejamento || carga.tipo == TiposCarga::CargaMensal) && mes != QLatin1String("12"))
+        semLugar << QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM") << QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM");
+    if (carga.tipo == TiposCarga::CargaMensal
+        && !QStringList({QStringLiteral("04"), QStringLiteral("08"), QStringLiteral("12")}).contains(mes))
+        semLugar << QStringLiteral("PPA_EXECUCAO");
+    QStringList deixados = arquivos.semArquivo;
+    deixados.sort();
+    semLugar.sort();
+    EXPECT_EQ(deixados.join(QLatin1Char(' ')).toStdString(), semLugar.join(QLatin1Char(' ')).toStdString());
     // December of the city hall has movements of its own (db/demo/exercicio/390_dezembro.sql):
     // three commitments, an annulment, four liquidations, a reversal, four payments and two
     // invoices, whose PDFs the run leaves beside its files as the data folder holds them.

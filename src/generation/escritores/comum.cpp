@@ -238,3 +238,11 @@ void GerarArquivoSemRegistros(TDmArqs& m, const QString& tag, const QList<Packet
     DataPacket saida(campos);
     m.FinalizarArquivo(0, saida);
 }
+
+void SemArquivoNaRodada(TDmArqs& m, const QString& tag)
+{
+    m.ArqXML = tag + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (m.PrepararArquivo(tag))
+        m.ArquivoSemLugarNaRodada();
+}

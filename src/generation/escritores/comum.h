@@ -61,6 +61,12 @@ std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela,
 const QList<PacketField>& CamposChaveEmpenho();
 const QList<PacketField>& CamposChaveLiquidacao();
 
+// A file the court takes only in some runs (some months, some entities), run
+// where it has no place: when it is selected, its list row is completed as a
+// file without records and no file of its name is left in the folder, not even
+// an empty one when files without records are asked for.
+void SemArquivoNaRodada(TDmArqs& m, const QString& tag);
+
 // ---- conditions of the run ------------------------------------------------------
 
 // The run's entity as a number (0 for every entity); ErroGeracao for an entity

@@ -532,20 +532,33 @@ void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
     if (!ok || mes < 1)
         throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Mes_));
     const QDate inicio(exercicioDaCarga(m), mes, 1);
+    // Entity 0 (all entities): every entity's lines of the partition, which its files send.
+    TComandoSql u;
+    u << QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ") << ValorSql{classe}
+      << QStringLiteral(" WHERE (A.EVENTO IN ") + ListaEventosEncerramento() + QStringLiteral(")")
+      << condicaoUg() << QStringLiteral(" AND (A.DATAE BETWEEN ") << ValorSql{inicio} << QStringLiteral(" AND ")
+      << ValorSql{QDate(inicio.year(), mes, inicio.daysInMonth())} << QStringLiteral(")") << Particao(QStringLiteral("A"));
     m_trava.Liberar();
-    m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ? WHERE (A.EVENTO IN ") + ListaEventosEncerramento()
-                          + QStringLiteral(") AND (A.UG = ?) AND (A.DATAE BETWEEN ? AND ?)") + Particao(QStringLiteral("A")),
-                      {classe, m_entidade, inicio, QDate(inicio.year(), mes, inicio.daysInMonth())});
+    m.Base().Executar(u.sql, u.parametros);
     m_trava.Restaurar();
+}
+
+TComandoSql TDiarioTce::condicaoUg() const
+{
+    TComandoSql c;
+    if (m_entidade != 0)
+        c << QStringLiteral(" AND (A.UG = ") << ValorSql{m_entidade} << QStringLiteral(")");
+    return c;
 }
 
 void TDiarioTce::MarcarAlteracaoElemento()
 {
+    TComandoSql u;
+    u << QStringLiteral("UPDATE CONDIA_TCE A SET A.XML = 1 WHERE (A.EVENTO = '9.14-03') AND (A.DESALD IN (")
+             + alteracoesDeElemento(m, m_par) + QStringLiteral("))")
+      << condicaoUg() << Particao(QStringLiteral("A"));
     m_trava.Liberar();
-    m.Base().Executar(
-        QStringLiteral("UPDATE CONDIA_TCE A SET A.XML = 1 WHERE (A.EVENTO = '9.14-03') AND (A.DESALD IN (")
-            + alteracoesDeElemento(m, m_par) + QStringLiteral(")) AND (A.UG = ?)") + Particao(QStringLiteral("A")),
-        {m_entidade});
+    m.Base().Executar(u.sql, u.parametros);
     m_trava.Restaurar();
 }
 
@@ -887,7 +900,11 @@ void TDiarioTce::AgruparDesequilibradosMes()
                             "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A "
                             "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE A.UG = ")
           << ValorSql{m_entidade} << QStringLiteral(" AND ") << m_mw
-          << QStringLiteral(" AND CAST(A.IE AS INTEGER) >= 4") << Particao(QStringLiteral("A"))
+          // The class is compared as the text it is (IE is VARCHAR): classes "4" to "9"
+          // take part; "10" to "39" sort before "4" and stay as they are, so neither the
+          // class-'10' groups just numbered nor December's closing classes are merged
+          // into the month's entries.
+          << QStringLiteral(" AND A.IE >= '4'") << Particao(QStringLiteral("A"))
           << QStringLiteral(" GROUP BY 1 HAVING CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) <> "
                             "CAST(SUM(A.CREDI) AS DECIMAL(18,2))");
         TComandoSql ordenada = c;

@@ -238,9 +238,10 @@ public:
 
     // The closing events of the entity's lines of the run's month (December for the
     // closing load) to entry class `classe` ("4" while the files are written, "33"
-    // afterwards).
+    // afterwards); entity 0 (all entities): every entity's lines of the partition.
     void ClasseEventosEncerramento(const QString& classe);
-    // Marks with XML = 1 the element-change lines of the closing load (detail "M").
+    // Marks with XML = 1 the element-change lines of the closing load (detail "M"), of the
+    // entity or, for entity 0, of every entity.
     void MarcarAlteracaoElemento();
     // The unbalanced '5.R.006' entries of a date under one new number.
     void AgruparDesequilibrados5R006();
@@ -286,6 +287,8 @@ public:
     QString ListaEventosEncerramento() const;
 
 private:
+    // " AND (A.UG = entity)", nothing for entity 0 (all entities).
+    TComandoSql condicaoUg() const;
     // One pass: the groups of `grupos` (date, fund group, entry number) ordered by
     // their key, a new number on each change of date (and of fund group when
     // `porGrupo`), and `atualizar` of each group under the lock.

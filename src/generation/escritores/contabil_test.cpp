@@ -291,6 +291,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, "8", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
                    {3, "9", "2026-03-03", "5", "1.01-01", Caixa, "3.00", "3.00"}},
                   {"1=1/5", "2=1/5", "3=9/5"}},
+        // the class is a text: "13" and "33" sort before "4", so only the class-5 entry is
+        // one of the merge's, and alone it does not balance: nothing changes
+        CasoLivro{"J5_classes_compared_as_text", TiposCarga::CargaMensal, "03",
+                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                   {2, "8", "2026-03-03", "13", "1.01-01", Deposito, "0", "6.00"},
+                   {3, "9", "2026-03-03", "33", "1.01-01", Deposito, "0", "4.00"}},
+                  {"1=7/5", "2=8/13", "3=9/33"}},
         // an account of the other partition's chart only: its line is not one of the month's
         CasoLivro{"J5_chart_of_the_partition", TiposCarga::CargaMensal, "03",
                   {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
@@ -888,6 +895,31 @@ TEST_F(ContabilTest, ClosingEventsChangeClassOnlyInTheRunsMonthAndEntity)
         EXPECT_EQ(livro(3), (QStringList{"1=10/33", "2=11/33", "3=12/5", "4=13/5", "5=14/5", "6=15/5"}));
         EXPECT_EQ(livro(4), outraParticao);
     }
+}
+
+// Entity "0" (all entities) in December: the closing events of every entity take
+// class '4' while the files are written, so the journal and the movements send them
+// with the movement type '3' as a run for each entity does, and go back to '33'.
+TEST_F(ContabilTest, DecemberOfEveryEntitySendsEveryEntitysClosingEvents)
+{
+    inserir({{1, "70", "2026-12-31", "33", "8.13-22", Caixa, "1.00", "0"},
+             {2, "70", "2026-12-31", "33", "8.13-22", Deposito, "0", "1.00"},
+             {3, "71", "2026-12-31", "33", "8.13-23", Caixa, "2.00", "0", nullptr, "DA CAMARA", 2},
+             {4, "71", "2026-12-31", "33", "8.13-23", Deposito, "0", "2.00", nullptr, "DA CAMARA", 2}});
+    aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
+    rodar(TiposCarga::CargaMensal, QStringLiteral("12"),
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"),
+          QStringLiteral("0"));
+    // account, entry, line in the entry, date and movement type of each journal line
+    QStringList diario;
+    for (const QString& l : linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")))
+        diario << l.section(QLatin1Char('|'), 0, 4);
+    EXPECT_EQ(diario, (QStringList{"11111010100|70|1|31/12/2026|3", "21881010100|70|2|31/12/2026|3",
+                                   "11111010100|71|1|31/12/2026|3", "21881010100|71|2|31/12/2026|3"}));
+    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"))
+                  .filter(QStringLiteral("11111010100|")),
+              (QStringList{"11111010100|31/12/2026|3|1.00|0.00", "11111010100|31/12/2026|3|2.00|0.00"}));
+    EXPECT_EQ(livro(3), (QStringList{"1=70/33", "2=70/33", "3=71/33", "4=71/33"}));
 }
 
 // ---- The journal with its current accounts, end to end ------------------------------

@@ -690,7 +690,8 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
         return sql;
     });
-    e.mapear = [des35 = parametros.achadoDes35, semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
+    e.mapear = [des35 = parametros.achadoDes35, valorExigido = parametros.achadoValorEmpenho,
+                 semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
                  ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte, aditivos](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
@@ -725,7 +726,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                           + QLatin1Char(')'),
                       linha);
         const std::optional<Decimal> valorDecimal = decimal(valor);
-        if (!des35 && (EmBranco(valor) || (valorDecimal && valorDecimal->isZero())))
+        if (!des35 && valorExigido && (EmBranco(valor) || (valorDecimal && valorDecimal->isZero())))
             RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloValorEmpenho,
                                     QStringLiteral("Valor do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'),
                                     linha);
@@ -1248,7 +1249,8 @@ QString consultaDescontos(TDmArqs& m, QVariantList& p, bool estornos, bool codif
 
 // Below, with the withholdings paid over.
 QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool todasEntidades,
-                               bool codificacaoTce, bool comSequencia = true);
+                               bool codificacaoTce, bool comSequencia = true,
+                               TEstornoRetencoesOrcamentarias orcamentarias = TEstornoRetencoesOrcamentarias::Todas);
 
 QString empenhoDesconto(TDmArqs& m)
 {
@@ -1293,9 +1295,9 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs&, const TParam
     e.campos = LayoutAnulacaoEstornoDescLiquidad();
     if (parametros.estornoDescontoPelasRetencoes) {
         e.filtroEntidade = false; // the entity is the paying order's, a condition of the query
-        definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades,
-                            tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
-            return consultaDescontosPagos(m, p, true, todas, tce, false);
+        definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades, tce = parametros.restosPelaCodificacaoTce,
+                            orcamentarias = parametros.estornoRetencoesOrcamentarias](TDmArqs& m, QVariantList& p) -> QString {
+            return consultaDescontosPagos(m, p, true, todas, tce, false, orcamentarias);
         });
     } else {
         definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
@@ -1328,7 +1330,7 @@ namespace {
 // an inner join: a deduction without one never met TABAUX anyway, and so the engine may
 // start from the month's withholdings instead of looking the entry up per deduction.
 QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool todasEntidades,
-                               bool codificacaoTce, bool comSequencia)
+                               bool codificacaoTce, bool comSequencia, TEstornoRetencoesOrcamentarias orcamentarias)
 {
     const QString sequencia =
         anulacoes ? QString(QStringLiteral("(SELECT FIRST 1 r2.CODRETPAGO FROM DESSUB_RETENCAO r2 "
@@ -1381,7 +1383,15 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
                           "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
                           "INNER JOIN DESCON J ON J.CONTA = G.CONTA AND J.DB = G.DB "
                           "LEFT JOIN AGENCIA K ON K.AGENCIA = J.AGENCIA AND K.DB = J.DB WHERE C.COMP = 'S' AND ");
-    sql += anulacoes ? QStringLiteral("X.VALOR < 0") : QStringLiteral("A.VALOR >= 0 AND F.EXTRA = 'N'");
+    if (!anulacoes)
+        sql += QStringLiteral("A.VALOR >= 0 AND F.EXTRA = 'N'");
+    else {
+        sql += QStringLiteral("X.VALOR < 0");
+        if (orcamentarias != TEstornoRetencoesOrcamentarias::Todas)
+            sql += QStringLiteral(" AND F.EXTRA = 'N'");
+        if (orcamentarias == TEstornoRetencoesOrcamentarias::DaDespesaEDaReceita)
+            sql += QStringLiteral(" AND D.EXTRA = 'N'");
+    }
     sql += m.FiltraDB(QStringLiteral("A"));
     if (anulacoes && !comSequencia)
         sql += QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 5, 4, 7, 6, 9, 1, 2, 3, 8");
@@ -1442,9 +1452,9 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs&, const TParame
     e.tag = QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO");
     e.campos = LayoutAnulacaoEstornoDescLiqPago();
     e.filtroEntidade = false;
-    definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades,
-                        tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
-        return consultaDescontosPagos(m, p, true, todas, tce);
+    definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades, tce = parametros.restosPelaCodificacaoTce,
+                        orcamentarias = parametros.estornoRetencoesOrcamentarias](TDmArqs& m, QVariantList& p) -> QString {
+        return consultaDescontosPagos(m, p, true, todas, tce, true, orcamentarias);
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -2146,7 +2156,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                       + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
                       + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         // Payments and their annulments by apportionment; a payment without cheque
-        // text is no discount, and the cash accounts (3111) pay in cash.
+        // text is no discount, and the cash accounts (3111) pay in cash: an account
+        // without ledger code is no cash account, so its payments go by bank.
         struct Pagamento {
             const char* modalidade;
             const char* condicao;
@@ -2154,7 +2165,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
             bool conta;
         };
         static const Pagamento pagamentos[] = {
-            {"2", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND E.BALCO NOT LIKE '3111%'", "", true},
+            {"2", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND COALESCE(E.BALCO, '') NOT LIKE '3111%'", "", true},
             {"3", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND E.BALCO LIKE '3111%'", "", true},
             {"5", "A.VALOR < 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO'", " * -1", false},
             {"7", "A.VALOR > 0 AND A.CHEQN = 'DESCONTO'", "", false},

@@ -11,6 +11,12 @@
 
 #include <QDate>
 
+// The budget lines on which a reversed withholding of the annulment files
+// (ANULACAO_ESTORNO_DESC_LIQ_PAGO, and ANULACAO_ESTORNO_DESC_LIQUIDAD when it sums the
+// withholdings) must be budgetary (EXTRA 'N'): none, the commitment's line (DESDIS), or the
+// commitment's and the revenue line that received the deduction (RECDIS).
+enum class TEstornoRetencoesOrcamentarias { Todas, DaDespesa, DaDespesaEDaReceita };
+
 struct TParametrosEmpenho {
     // The EMPENHO fields in file order; empty gives this program's current layout.
     QList<PacketField> layoutEmpenho;
@@ -32,6 +38,10 @@ struct TParametrosEmpenho {
     // than 2, 3, 4, 49, 50 and 59 asks for the commitment's bid. Off, it is the
     // error on a commitment without value.
     bool achadoDes35 = false;
+    // Without achadoDes35: a commitment sent without value (blank or 0, which the
+    // option TratarEmpenhoGlobal gives a number whose month's events cancel out) is
+    // the error EMPENHO.00004 "Valor do Empenho"; off, it is sent without a word.
+    bool achadoValorEmpenho = true;
     // EMPENHO leaves the bid number and modality empty for a direct purchase on
     // ground 2 or with the direct-purchase flag "N", even when a bid is named.
     bool semLicitacaoNaCompraDireta = false;
@@ -59,6 +69,8 @@ struct TParametrosEmpenho {
     // payment annulments, as its twin ANULACAO_ESTORNO_DESC_LIQ_PAGO does, without the
     // sequence; off, the negative deductions of the month's payments (DESCSUB).
     bool estornoDescontoPelasRetencoes = false;
+    // Which of the two budget lines a reversed withholding of those files stands on as budgetary.
+    TEstornoRetencoesOrcamentarias estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
     // PAGAMENTO_EMPENHO_LIQUIDACAO's PGTO_JustificativaForaOrdem: the first
     // justification of the paid sub-commitment (DESSUB_JUST); off, always empty.
     bool justificativaForaOrdem = true;
@@ -105,6 +117,7 @@ struct TParametrosEmpenho {
         v("chaveNfeEmBrancoAusente", &TParametrosEmpenho::chaveNfeEmBrancoAusente);
         v("validarChaveNfe", &TParametrosEmpenho::validarChaveNfe);
         v("achadoDes35", &TParametrosEmpenho::achadoDes35);
+        v("achadoValorEmpenho", &TParametrosEmpenho::achadoValorEmpenho);
         v("semLicitacaoNaCompraDireta", &TParametrosEmpenho::semLicitacaoNaCompraDireta);
         v("tipoDocumentoHabilOutro", &TParametrosEmpenho::tipoDocumentoHabilOutro);
         v("layoutInscricaoRestoPagar", &TParametrosEmpenho::layoutInscricaoRestoPagar);
@@ -113,6 +126,7 @@ struct TParametrosEmpenho {
         v("loteProcLicitPelaLicitacao", &TParametrosEmpenho::loteProcLicitPelaLicitacao);
         v("retencoesDeTodasEntidades", &TParametrosEmpenho::retencoesDeTodasEntidades);
         v("estornoDescontoPelasRetencoes", &TParametrosEmpenho::estornoDescontoPelasRetencoes);
+        v("estornoRetencoesOrcamentarias", &TParametrosEmpenho::estornoRetencoesOrcamentarias);
         v("justificativaForaOrdem", &TParametrosEmpenho::justificativaForaOrdem);
         v("ultimoFundamentoComProcesso", &TParametrosEmpenho::ultimoFundamentoComProcesso);
         v("restosPelaCodificacaoTce", &TParametrosEmpenho::restosPelaCodificacaoTce);

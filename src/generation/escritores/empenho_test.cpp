@@ -530,3 +530,50 @@ TEST_F(ExpenditureFiles, DeductionReversalFromTheDeductionsOrFromTheWithholdings
                                  "AEDLP_Motivo=\"ANULAÇÃO DE PAGAMENTO\" AEDLP_Valor=\"7.00\"/>"));
     }
 }
+
+// The reversed withholding of the fixture (commitment 15's line 10, budgetary; revenue line 51,
+// whose EXTRA the case sets) in the two annulment files, by which lines must be budgetary:
+// none, the commitment's, or the commitment's and the revenue line's. A line without EXTRA is
+// not budgetary.
+TEST_F(ExpenditureFiles, ReversedWithholdingsOnlyOnTheBudgetaryLinesTheParameterNames)
+{
+    using O = TEstornoRetencoesOrcamentarias;
+    struct Caso {
+        const char* nome;
+        O orcamentarias;
+        const char* extraReceita; // RECDIS 51
+        const char* extraDespesa; // DESDIS 10
+        bool enviado;
+    } casos[] = {
+        {"todas, receita extra", O::Todas, "'S'", "'N'", true},
+        {"todas, despesa extra", O::Todas, "'N'", "'S'", true},
+        {"despesa, receita extra", O::DaDespesa, "'S'", "'N'", true},
+        {"despesa, despesa extra", O::DaDespesa, "'N'", "'S'", false},
+        {"ambas, receita extra", O::DaDespesaEDaReceita, "'S'", "'N'", false},
+        {"ambas, receita sem EXTRA", O::DaDespesaEDaReceita, "NULL", "'N'", false},
+        {"ambas, orcamentarias", O::DaDespesaEDaReceita, "'N'", "'N'", true},
+        {"ambas, despesa extra", O::DaDespesaEDaReceita, "'N'", "'S'", false},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    parametrosEmpenho.estornoDescontoPelasRetencoes = true;
+    const QString liquidad = QStringLiteral("<ROW DLIQ_OrigemDesconto=\"5\" EMP_Numero=\"000015/2026\" "
+                                            "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" TDBG_Codigo=\"5\" "
+                                            "UNOR_Codigo=\"001\" AEDLIQ_Motivo=\"ANULAÇÃO DE PAGAMENTO\" "
+                                            "AEDLIQ_Valor=\"5.00\"/>");
+    const QString pago = QStringLiteral("<ROW DLIQ_OrigemDesconto=\"5\" DLP_NumSequencial=\"2\" EMP_Numero=\"000015/2026\" "
+                                        "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" "
+                                        "AEDLP_Motivo=\"ANULAÇÃO DE PAGAMENTO\" AEDLP_Valor=\"5.00\"/>");
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("UPDATE RECDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 51")
+                     .arg(QString::fromLatin1(c.extraReceita)));
+        executar(QStringLiteral("UPDATE DESDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 10")
+                     .arg(QString::fromLatin1(c.extraDespesa)));
+        parametrosEmpenho.estornoRetencoesOrcamentarias = c.orcamentarias;
+        rodar(QStringLiteral("1"), {"ANULACAO_ESTORNO_DESC_LIQUIDAD", "ANULACAO_ESTORNO_DESC_LIQ_PAGO"},
+              QStringLiteral("EXTRA%1").arg(++n));
+        EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQUIDAD"), c.enviado ? liquidad : QString());
+        EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQ_PAGO"), c.enviado ? pago : QString());
+    }
+}

@@ -52,11 +52,12 @@ QString condicaoTipoEntidade(TDmArqs& m)
     return QStringLiteral(" AND ((B.CODAUDESP IS NULL) OR (B.CODAUDESP NOT IN ('24', '27'))) ");
 }
 
-// The budget lines moved in the month: FICHA of DESALD Y.
-QString fichasMovidasNoMes(TDmArqs& m, bool comParticao, QVariantList& parametros)
+// The budget lines moved in the month: FICHA of DESALD Y of the partition (another
+// municipality numbers its lines alike).
+QString fichasMovidasNoMes(TDmArqs& m, QVariantList& parametros)
 {
     return QStringLiteral("A.FICHA IN (SELECT Y.FICHA FROM DESALD Y WHERE ") + condicaoMes(m, QStringLiteral("Y.DTLAN"), parametros)
-           + (comParticao ? m.FiltraDB(QStringLiteral("Y")) : QString()) + QLatin1Char(')');
+           + m.FiltraDB(QStringLiteral("Y")) + QLatin1Char(')');
 }
 
 // The court's project/activity number of a TABPROJATIV row (alias).
@@ -182,9 +183,8 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESDIS A "
                               "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
                               "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
-                              "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL) "
-                              "AND A.DOTAC = 0 AND ")
-               + fichasMovidasNoMes(m, true, p) + QStringLiteral(" AND ") + semExtra + tipoEntidade
+                              "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL")
+               + m.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + QStringLiteral(" AND ") + semExtra + tipoEntidade
                + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -238,13 +238,15 @@ TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
             return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESORC A "
                                   "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE COALESCE(B.PODER, 0) <> 99 ")
                    + tipoEntidade + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
-        // The movements of the month are not restricted to the partition here.
+        // The month's movements and the initial budget of the partition, as ORGAO reads
+        // them: another municipality's line of the same number moved in the month is not
+        // this budget's, and the two files name the same organs.
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESDIS A "
                               "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
                               "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
-                              "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL) "
-                              "AND COALESCE(B.PODER, 0) <> 99 AND A.DOTAC = 0 AND ")
-               + fichasMovidasNoMes(m, false, p) + tipoEntidade + m.FiltraDB(QStringLiteral("A"))
+                              "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL")
+               + m.FiltraDB(QStringLiteral("Z"))
+               + QStringLiteral(") AND COALESCE(B.PODER, 0) <> 99 AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + tipoEntidade + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -264,7 +266,7 @@ TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
 
 // ---- UNIDADE_ORCAMENTARIA -----------------------------------------------------
 
-TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo)
+TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("UNIDADE_ORCAMENTARIA");
@@ -291,12 +293,11 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo)
                               "INNER JOIN TABUNIDADE B ON B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE AND B.DB = A.DB "
                               "LEFT JOIN ZOVEV_LEI C ON C.LEI_NUMERO = B.LEI_NUMERO AND C.DB = B.DB "
                               "WHERE A.ORGAO || A.UNIDADE NOT IN (SELECT DISTINCT Z.ORGAO || Z.UNIDADE FROM DESORC Z "
-                              "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO || Z.UNIDADE IS NOT NULL) "
-                              "AND A.DOTAC = 0 AND ")
-               + fichasMovidasNoMes(m, true, p) + m.FiltraDB(QStringLiteral("A"))
+                              "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO || Z.UNIDADE IS NOT NULL")
+               + m.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [tituloSemNome = parametros.tituloUnidadeSemNome](TDmArqs& m, DataPacket& saida) {
         const QString orgao = texto(m, "ORG_CODIGO");
         const QString unidade = texto(m, "UNOR_CODIGO");
         const QString nome = texto(m, "UNOR_NOME");
@@ -325,7 +326,7 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo)
             m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), leiNumero, anoLei, texto(m, "EMPRESA"), QString(), true);
         }
         if (EmBranco(nome))
-            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00003"), QStringLiteral("Nome do Orgão"),
+            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00003"), tituloSemNome,
                                   QStringLiteral("E"), m.Arq,
                                   QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + orgao + QLatin1Char('.')
                                       + unidade3 + QLatin1Char(')'),
@@ -592,8 +593,8 @@ QString consultaProjetosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
                             "A.PROJATIV AS PRUM_CODIGO FROM DESDIS A "
                             "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
                             "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
-                            "WHERE A.FICHA NOT IN (SELECT O.FICHA FROM DESORC O WHERE O.FICHA IS NOT NULL) AND ")
-           + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + QStringLiteral(" AND ")
+                            "WHERE A.FICHA NOT IN (SELECT O.FICHA FROM DESORC O WHERE O.FICHA IS NOT NULL")
+           + m.FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ") + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + QStringLiteral(" AND ")
            + numeroProjetoAtividade(QStringLiteral("B")) + QStringLiteral(" || A.PROGRAMA NOT IN (SELECT ")
            + numeroProjetoAtividade(QStringLiteral("PRJ")) + QStringLiteral(" || TP.PROGRAMA ") + acoesDoPlano()
            + QStringLiteral("WHERE ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
@@ -652,7 +653,7 @@ void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int an
     registro.Registrar(ano, QStringLiteral("ORGAO_TIPO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgaoTipo(m)); });
     registro.Registrar(ano, QStringLiteral("UNIDADE_ORCAMENTARIA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorUnidadeOrcamentaria(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorUnidadeOrcamentaria(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROGRAMA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrograma(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROJETO_ATIVIDADE"),

@@ -17,8 +17,18 @@ struct TParametrosEstruturaOrcamento {
     // PPA_ACOES) the programmes take the approved budget and the plan law from
     // there, the projects and activities the plan's actions, in that layout's
     // field order.
+    // The title of UNIDADE_ORCAMENTARIA.00003, a unit without name.
+    QString tituloUnidadeSemNome = QStringLiteral("Nome do Orgão");
 
     bool operator==(const TParametrosEstruturaOrcamento&) const = default;
+
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("anoInicialPpa", &TParametrosEstruturaOrcamento::anoInicialPpa);
+        v("tituloUnidadeSemNome", &TParametrosEstruturaOrcamento::tituloUnidadeSemNome);
+    }
 };
 
 // Output layouts, fields in file order.
@@ -33,7 +43,7 @@ const QList<PacketField>& LayoutProjetoAtividadePpaCadastro();
 // The writers for the run's load type (query, checks, row mapping).
 TEscritorTabela EscritorOrgao(const TDmArqs& modulo);
 TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo);
-TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo);
+TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros = {});
 TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros);
 TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros = {});
 

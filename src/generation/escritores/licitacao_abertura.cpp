@@ -67,22 +67,12 @@ const QList<TDocumentoAbertura>& DocumentosAbertura()
     return lista;
 }
 
-bool naLista(const QString& modalidade, std::initializer_list<std::pair<int, int>> faixas)
+// The modality (two digits) in one of the layout's lists.
+bool modalidadeNaLista(const QString& modalidade, const QList<int>& lista)
 {
     bool ok = false;
     const int codigo = modalidade.toInt(&ok);
-    return ok && std::any_of(faixas.begin(), faixas.end(),
-                             [codigo](const std::pair<int, int>& f) { return codigo >= f.first && codigo <= f.second; });
-}
-
-// Modalities with a proposal deadline (L1) and with the price-registration flag (L2).
-bool listaPrazoProposta(const QString& mod)
-{
-    return naLista(mod, {{1, 7}, {10, 10}, {12, 32}, {43, 43}, {45, 47}, {49, 65}});
-}
-bool listaRegistroPreco(const QString& mod)
-{
-    return naLista(mod, {{1, 9}, {12, 15}, {17, 17}, {19, 23}, {25, 32}, {41, 65}});
+    return ok && lista.contains(codigo);
 }
 
 QString dataTexto(const QString& valor)
@@ -318,9 +308,9 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
         const QString sessao = texto(m, "DT_SESSAO");
         Definir(saida, r, "PLIC_DataAberturaSessaoPublica", dataTexto(EmBranco(sessao) ? texto(m, "DATAE") : sessao));
         const bool dispensa = modalidade == QLatin1String("08") || modalidade == QLatin1String("09");
-        if (parametros.aberturaPrazoSalvoDispensa ? !dispensa : listaPrazoProposta(modalidade))
+        if (parametros.aberturaPrazoSalvoDispensa ? !dispensa : modalidadeNaLista(modalidade, parametros.modalidadesPrazoProposta))
             Definir(saida, r, "PLIC_DataLimEntrProposta", dataTexto(texto(m, "DTENV")));
-        if (parametros.aberturaPrazoSalvoDispensa ? !dispensa : listaRegistroPreco(modalidade))
+        if (parametros.aberturaPrazoSalvoDispensa ? !dispensa : modalidadeNaLista(modalidade, parametros.modalidadesRegistroPreco))
             Definir(saida, r, "PLIC_RegistroPreco", texto(m, "REGISTROPRECO"));
         QString tipoDocumento = MaiusculasAscii(texto(m, "PARECERRESPTPDOC"));
         tipoDocumento.remove(QLatin1Char(' '));

@@ -295,7 +295,8 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
     if (!m.PrepararArquivo(tag))
         return;
     const bool anoDaRodada = parametros.anexosPeloAnoDaRodada;
-    ComTransacaoDaRodada(m, [&m, anoDaRodada, dosFornecedores](QStringList& exportados) {
+    const bool ataComoLida = parametros.ataNumeroComoLido;
+    ComTransacaoDaRodada(m, [&m, anoDaRodada, dosFornecedores, ataComoLida](QStringList& exportados) {
         const QHash<QString, QString> exportadas = exportarAtas(m, exportados, anoDaRodada, dosFornecedores);
         DataPacket saida(LayoutProcLicitAtaRegistroPreco());
         QVariantList p;
@@ -344,7 +345,8 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
             Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
             Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
             Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
-            Definir(saida, r, "PLICATA_NumAta", vazia ? QString() : NumeroAtaRegistro(ata));
+            Definir(saida, r, "PLICATA_NumAta",
+                    vazia ? QString() : ataComoLida ? formatado(QStringLiteral("S"), ata, 16) : NumeroAtaRegistro(ata));
             Definir(saida, r, "PLICATA_DataAssinatura", assinatura);
             Definir(saida, r, "PLICATA_DataInicialVigencia", assinatura);
             Definir(saida, r, "PLICATA_DataFimVigencia", fim.isEmpty() ? QString() : formatado(QStringLiteral("D"), fim, 10));
@@ -426,6 +428,38 @@ void lerAtasDaRodada(TDmArqs& m, TAtasDaRodada& a)
             TextoDoValor(l.value(4)).trimmed());
 }
 
+// An item the bid's latest session deserted or failed (its own status or its lot's)
+// is in no minute.
+bool itemDecididoNaSessao(TDmArqs& m)
+{
+    const QString aceito = texto(m, "ACEITO").trimmed();
+    return aceito == QLatin1String("D") || aceito == QLatin1String("F");
+}
+
+// Whether an item row of the minutes' selection stays in the minute `ata`: an item of a
+// bid without lots needs a bid of its own, and with minutes per supplier an item
+// belongs only to the minute of the supplier that won it. Sets the row's lot.
+bool itemDaAta(TDmArqs& m, const TAtasDaRodada& atas, bool dosFornecedores, const QString& ata)
+{
+    const QString loteLinha = texto(m, "LOTELIC").trimmed();
+    const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
+    m.PLIC_LoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
+    m.LOTE_NumeroLote = porLote ? loteLinha : QStringLiteral("0");
+    const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+    if (!porLote && !ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEM"))))
+        return false;
+    const QString lic = chave({texto(m, "DB"), texto(m, "NUMLIC")});
+    if (dosFornecedores && atas.atasDosFornecedores.value(lic).size() > 1 && !texto(m, "ITEM").isEmpty()) {
+        const QString fornecedor = atas.fornecedorDaAta.value(chave({lic, ata}));
+        if (!fornecedor.isEmpty()) {
+            const QString k = chave({lic, fornecedor, texto(m, "ITEMP")});
+            if (atas.vencedorDoItem.contains(k) && atas.vencedorDoItem.value(k) != QLatin1String("1"))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametrosLicitacao& parametros)
@@ -475,8 +509,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
     });
     e.aoAbrir = [atas](TDmArqs& m) { lerAtasDaRodada(m, *atas); };
     e.mapear = [atas, dosFornecedores](TDmArqs& m, DataPacket& saida) {
-        const QString aceito = texto(m, "ACEITO").trimmed();
-        if (aceito == QLatin1String("D") || aceito == QLatin1String("F"))
+        if (itemDecididoNaSessao(m))
             return;
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
         const QString ata = texto(m, "ATA");
@@ -486,23 +519,8 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero), 0);
         else if (malFormada)
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00002"), numeroAtaMalFormado(numero), 0);
-        const QString loteLinha = texto(m, "LOTELIC").trimmed();
-        const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
-        m.PLIC_LoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
-        m.LOTE_NumeroLote = porLote ? loteLinha : QStringLiteral("0");
-        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
-        if (!porLote && !ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEM"))))
+        if (!itemDaAta(m, *atas, dosFornecedores, ata))
             return;
-        // Minutes per supplier: an item belongs only to the minute of the supplier that won it.
-        const QString lic = chave({texto(m, "DB"), texto(m, "NUMLIC")});
-        if (dosFornecedores && atas->atasDosFornecedores.value(lic).size() > 1 && !texto(m, "ITEM").isEmpty()) {
-            const QString fornecedor = atas->fornecedorDaAta.value(chave({lic, ata}));
-            if (!fornecedor.isEmpty()) {
-                const QString k = chave({lic, fornecedor, texto(m, "ITEMP")});
-                if (atas->vencedorDoItem.contains(k) && atas->vencedorDoItem.value(k) != QLatin1String("1"))
-                    return;
-            }
-        }
         const double quantidade = texto(m, "QUANTIDADE").toDouble();
         const double fator = texto(m, "FATOR").toDouble();
         const QString situacaoItem = texto(m, "SITUACAO_ITEM").trimmed();
@@ -539,8 +557,95 @@ const QList<PacketField>& LayoutParticipAtaRegPrecoItem()
     return campos;
 }
 
-TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&, const TParametrosLicitacao& parametros)
+namespace {
+
+// The models of the run's bids' documents without a court situation, one per document,
+// in one warning.
+void verificarModelosSemSituacao(TDmArqs& m)
 {
+    QVariantList p;
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT C.CODIGO FROM DOCUMENTOS_RTF B INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC "
+                       "AND A.DB IS NOT DISTINCT FROM B.DB INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
+                       "AND C.DB IS NOT DISTINCT FROM B.DB WHERE COALESCE(TRIM(C.SITUACAOTCE), '') = '' AND ")
+            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.FiltraDB(QStringLiteral("B"))
+            + QStringLiteral(" ORDER BY B.NUMLIC, B.ID_DOC"),
+        p);
+    QStringList modelos;
+    for (const QList<QVariant>& l : r.linhas)
+        modelos << TextoDoValor(l.value(0));
+    if (!modelos.isEmpty())
+        RegistrarAchado(m, Achados(), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00000"),
+                        QStringLiteral("Verifique os Modelos: ") + modelos.join(QStringLiteral(" / ")), 0);
+}
+
+// The client entity as participant of every item its minutes register: the item file's
+// rows (its selection and the items it leaves out), each with the client's CNPJ and the
+// item's registered quantity.
+TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametrosLicitacao& parametros)
+{
+    TEscritorTabela e = EscritorProcLicitAtaRegPrecoItem(modulo, parametros);
+    e.tag = QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM");
+    e.campos = LayoutParticipAtaRegPrecoItem();
+    // The client row of the bid's entity, else the partition's first.
+    auto clientes = std::make_shared<QHash<QString, QString>>();
+    auto cnpjPadrao = std::make_shared<QString>();
+    auto atas = std::make_shared<TAtasDaRodada>();
+    e.aoAbrir = [clientes, cnpjPadrao, atas](TDmArqs& m) {
+        lerAtasDaRodada(m, *atas);
+        clientes->clear();
+        cnpjPadrao->clear();
+        const TResultadoConsulta c = m.Base().Consultar(
+            QStringLiteral("SELECT EMPRESA, CGC FROM CADCLI") + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+            + QStringLiteral(" ORDER BY PK_CADCLI"));
+        for (const QList<QVariant>& l : c.linhas) {
+            if (cnpjPadrao->isEmpty())
+                *cnpjPadrao = TextoDoValor(l.value(1));
+            const QString empresa = TextoDoValor(l.value(0)).trimmed();
+            if (!empresa.isEmpty() && !clientes->contains(empresa))
+                clientes->insert(empresa, TextoDoValor(l.value(1)));
+        }
+        verificarModelosSemSituacao(m);
+    };
+    const bool dosFornecedores = parametros.ataDosFornecedores;
+    e.mapear = [clientes, cnpjPadrao, atas, dosFornecedores](TDmArqs& m, DataPacket& saida) {
+        if (itemDecididoNaSessao(m))
+            return;
+        const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
+        QString ata = texto(m, "ATA");
+        if (ata.trimmed().isEmpty()) {
+            RegistrarAchado(m, Achados(), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero), 0);
+            ata = QStringLiteral("00000");
+        }
+        if (!itemDaAta(m, *atas, dosFornecedores, texto(m, "ATA")))
+            return;
+        const QString cgc = clientes->value(texto(m, "EMPRESA").trimmed());
+        m.VarCPFCNPJ = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
+        const QString situacaoItem = texto(m, "SITUACAO_ITEM").trimmed();
+        const double quantidade = texto(m, "QUANTIDADE").toDouble();
+        const int r = saida.appendRow();
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
+        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
+        Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
+        Definir(saida, r, "PLICATA_NumAta", ata);
+        Definir(saida, r, "PLIC_SituacaoItem", InteiroDoCampo(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem));
+        Definir(saida, r, "PLIC_DataSituacaoItem", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.LOTE_NumeroLote));
+        Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
+        Definir(saida, r, "PLICATAI_TipoParticipacao", 1);
+        Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
+        Definir(saida, r, "PLICATAI_Quantidade", formatado(QStringLiteral("V"), QString::number(quantidade, 'f', 4), 2));
+    };
+    return e;
+}
+
+} // namespace
+
+TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TParametrosLicitacao& parametros)
+{
+    if (parametros.participanteAtaPelosItens)
+        return participantesPelosItens(modulo, parametros);
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM");
     e.campos = LayoutParticipAtaRegPrecoItem();
@@ -603,20 +708,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs&, const TParametro
             if (!c.linhas.isEmpty())
                 *cnpjPadrao = TextoDoValor(c.linhas.first().value(0));
         }
-        QVariantList p;
-        const TResultadoConsulta r = m.Base().Consultar(
-            QStringLiteral("SELECT C.CODIGO FROM DOCUMENTOS_RTF B INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC "
-                           "AND A.DB IS NOT DISTINCT FROM B.DB INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
-                           "AND C.DB IS NOT DISTINCT FROM B.DB WHERE COALESCE(TRIM(C.SITUACAOTCE), '') = '' AND ")
-                + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.FiltraDB(QStringLiteral("B"))
-                + QStringLiteral(" ORDER BY B.NUMLIC, B.ID_DOC"),
-            p);
-        QStringList modelos;
-        for (const QList<QVariant>& l : r.linhas)
-            modelos << TextoDoValor(l.value(0));
-        if (!modelos.isEmpty())
-            RegistrarAchado(m, Achados(), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00000"),
-                      QStringLiteral("Verifique os Modelos: ") + modelos.join(QStringLiteral(" / ")), 0);
+        verificarModelosSemSituacao(m);
     };
     e.mapear = [peloCliente, cnpjPadrao, escritos](TDmArqs& m, DataPacket& saida) {
         const QString numero =

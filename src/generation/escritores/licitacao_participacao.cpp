@@ -140,14 +140,15 @@ const QList<PacketField>& LayoutParticipacaoProcLicitItem()
     return campos;
 }
 
-TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&)
+TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM");
     e.campos = LayoutParticipacaoProcLicitItem();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        const QStringList colunas = {
+    const bool originalDaProposta = parametros.participacaoValorOriginalDaProposta;
+    definirConsulta(e, [originalDaProposta](TDmArqs& m, QVariantList& p) -> QString {
+        QStringList colunas = {
             QStringLiteral("CASE WHEN A.CHAMADAPUB = 'S' AND A.MODLIC IN ('DIS1', 'INE9', 'IE01') THEN 'S' ELSE 'N' END "
                            "AS CHAMADAPUBLICA"),
             QStringLiteral("F.ITEMP"),
@@ -157,6 +158,11 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&)
             QStringLiteral("A.DTRETIF"),
             QStringLiteral("S.ACEITO"),
         };
+        // The supplier's initial proposal for the item, once per bid, supplier and item.
+        if (originalDaProposta)
+            colunas << QStringLiteral("(SELECT SUM(Q.VATO1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC "
+                                      "AND Q.ULT_SESSAO = F.ULT_SESSAO AND Q.CODIF = F.CODIF AND Q.ITEMP = F.ITEMP "
+                                      "AND Q.DB IS NOT DISTINCT FROM F.DB) AS VALOR_ORIGINAL");
         const QStringList somas = {
             QStringLiteral("PP.QUAN1 AS QUANTIDADE"),
             QStringLiteral("PP.COTA_QTD_FORNECIMENTO AS QTD_CHAMADA"),
@@ -178,7 +184,7 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&)
                                                   "AND A.MODLIC IN ('DIS1', 'INE9', 'IE01')))");
         return consultaParticipacao(m, p, colunas, somas, status, condicao, QStringLiteral("X.PROCLIC, X.ITEMP, X.INSMF"));
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [originalDaProposta](TDmArqs& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
         QString situacao = QStringLiteral("1");
@@ -209,7 +215,7 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&)
         QString valor, valorOriginal, quantidade;
         if (tipoValor == QLatin1String("1") && concorre) {
             valor = decimal(texto(m, "VATOF"), 2);
-            valorOriginal = valor;
+            valorOriginal = originalDaProposta ? decimal(texto(m, "VALOR_ORIGINAL"), 2) : valor;
             quantidade = decimal(texto(m, "QUANTIDADE"), 2);
         }
         // A public call is quoted by what each supplier is to deliver.

@@ -42,7 +42,9 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorItemProcLicitSituacao(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitItem(m)); });
+                       [parametros](TDmArqs& m) {
+                           GerarArquivoTabela(m, EscritorParticipacaoProcLicitItem(m, parametros));
+                       });
     registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitLote(m)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"),

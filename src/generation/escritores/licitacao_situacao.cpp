@@ -82,17 +82,6 @@ const QList<TGrupoHomologacao>& GruposHomologacao()
     return grupos;
 }
 
-bool listaJulgamento(const QString& modalidade)
-{
-    static const QSet<QString> lista = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                                        QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
-                                        QStringLiteral("07"), QStringLiteral("10"), QStringLiteral("12"),
-                                        QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("55"),
-                                        QStringLiteral("56"), QStringLiteral("59"), QStringLiteral("60"),
-                                        QStringLiteral("61"), QStringLiteral("64"), QStringLiteral("65")};
-    return lista.contains(modalidade);
-}
-
 // A database amount as its exact text ("0" when null).
 QString valorTexto(const QVariant& v)
 {
@@ -254,7 +243,8 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParam
     e.aoAbrir = [dados](TDmArqs& m) { lerDadosSituacao(m, *dados); };
     const bool documentosObrigatorios = parametros.documentosObrigatorios;
     const bool totalDaChamadaPublica = parametros.totalHomologadoDaChamadaPublica;
-    e.mapear = [dados, documentosObrigatorios, totalDaChamadaPublica](TDmArqs& m, DataPacket& saida) {
+    const QList<int> modalidadesJulgamento = parametros.modalidadesDataJulgamento;
+    e.mapear = [dados, documentosObrigatorios, totalDaChamadaPublica, modalidadesJulgamento](TDmArqs& m, DataPacket& saida) {
         const QString numero = NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
         const QString modalidade = ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
         const QString situacao = texto(m, "SITUACAO");
@@ -267,7 +257,7 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParam
             total = formatado(QStringLiteral("V"), textoCentavos(dados->totalCotado.value(chave)), 2);
 
         QString julgamento;
-        if (listaJulgamento(modalidade)) {
+        if (modalidadesJulgamento.contains(modalidade.toInt())) {
             julgamento = formatado(QStringLiteral("D"), texto(m, "DTJULGAMENTO"), 10);
             if (EmBranco(texto(m, "DTJULGAMENTO")))
                 RegistrarAchado(m, AchadosSituacao(), QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.00001"),

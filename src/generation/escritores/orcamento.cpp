@@ -298,7 +298,7 @@ QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade)
 
 // ---- LOA --------------------------------------------------------------------
 
-TEscritorTabela EscritorLoa(const TDmArqs&)
+TEscritorTabela EscritorLoa(const TDmArqs&, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LOA");
@@ -317,7 +317,8 @@ TEscritorTabela EscritorLoa(const TDmArqs&)
                + QStringLiteral(") AS LOA_TOTALRECEITA FROM PARAMORC A")
                + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY A.PK_PARAMORC");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    const bool receitaZeroEscrita = parametros.loaReceitaZeroEscrita;
+    e.mapear = [receitaZeroEscrita](TDmArqs& m, DataPacket& saida) {
         m.VarLeiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         QString(), QStringLiteral("05"), true);
         const QString receita = formatado(QStringLiteral("V"), texto(m, "LOA_TOTALRECEITA"), 2);
@@ -327,8 +328,8 @@ TEscritorTabela EscritorLoa(const TDmArqs&)
         Definir(saida, r, "LOA_PercARO", formatado(QStringLiteral("V"), QStringLiteral("0"), 2));
         Definir(saida, r, "LOA_PercCredSup", formatado(QStringLiteral("V"), texto(m, "LOA_PERCCREDSUP"), 2));
         Definir(saida, r, "LOA_TOTALDESPESA", formatado(QStringLiteral("V"), texto(m, "LOA_TOTALDESPESA"), 2));
-        // A budget without revenue leaves the total out.
-        if (receita != QLatin1String("0.00"))
+        // A budget without revenue leaves the total out, unless the year writes its zero.
+        if (receitaZeroEscrita || receita != QLatin1String("0.00"))
             Definir(saida, r, "LOA_TOTALRECEITA", receita);
     };
     return e;
@@ -336,23 +337,19 @@ TEscritorTabela EscritorLoa(const TDmArqs&)
 
 // ---- LOA_UG_DETALHE -----------------------------------------------------------
 
-TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs&)
+TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs&, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LOA_UG_DETALHE");
     e.campos = LayoutLoaUgDetalhe();
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList&) -> QString {
-        // A council's run sends no breakdown: the file is finished without rows, so
-        // that no older file of the folder passes for this run's.
-        const bool camara = DescricaoTipoEntidade(m, m.Entidade_) == QLatin1String("CAMARA MUNICIPAL");
         return QStringLiteral("SELECT E.EMPRESA, ") + exercicio(m)
                + QStringLiteral(" AS ANO, E.COD_TCE, (SELECT SUM(D.DOTAC) FROM DESORC D WHERE D.EMPRESA = E.EMPRESA")
                + m.FiltraDB(QStringLiteral("D"))
                + QStringLiteral(") AS DESPESA, (SELECT SUM(R.TOTOR) FROM RECORC R WHERE R.EMPRESA = E.EMPRESA")
-               + m.FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS RECEITA FROM TABEMPRESA E WHERE ")
-               + (camara ? QStringLiteral("1 = 0") : QStringLiteral("1 = 1")) + m.FiltraDB(QStringLiteral("E"))
-               + QStringLiteral(" ORDER BY E.EMPRESA");
+               + m.FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS RECEITA FROM TABEMPRESA E")
+               + m.FiltraDB(QStringLiteral("E"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY E.EMPRESA");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -379,7 +376,10 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
         const QString janela = planejamento
                                    ? QStringLiteral("EXTRACT(YEAR FROM A.DATA) < ") + exercicio(m)
                                    : condicaoMes(m, QStringLiteral("A.DATA"), p);
-        return QStringLiteral("SELECT A.CODIGO, A.DATA, A.EMPRESA, A.TIPO, A.DECLARACAO, A.ATO, "
+        // The entity as the estimates screen keeps it (ENTIDADE); a row without it
+        // is taken by its EMPRESA.
+        return QStringLiteral("SELECT A.CODIGO, A.DATA, COALESCE(A.ENTIDADE, A.EMPRESA) AS EMPRESA, A.TIPO, "
+                              "A.DECLARACAO, A.ATO, "
                               "A.NOMEARQ AS LRFEI_NOMEARQPDF, A.ID_FX_ARQUIVO FROM ZOVEV_LRF_ESTIMATIVA A WHERE ")
                + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATA, A.CODIGO");
     });
@@ -1190,9 +1190,19 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
     });
     registro.Registrar(ano, QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorTransferenciaFinanceiraPrvst(m)); });
-    registro.Registrar(ano, QStringLiteral("LOA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoa(m)); });
-    registro.Registrar(ano, QStringLiteral("LOA_UG_DETALHE"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoaUgDetalhe(m)); });
+    registro.Registrar(ano, QStringLiteral("LOA"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoa(m, parametros)); });
+    registro.Registrar(ano, QStringLiteral("LOA_UG_DETALHE"), [parametros](TDmArqs& m) {
+        // A council's run sends no breakdown (unless the year lists it there too): no
+        // file, not even an empty one, and none of an earlier run left in the folder to
+        // pass for this run's.
+        if (!parametros.loaUgDetalheNaCamara
+            && DescricaoTipoEntidade(m, m.Entidade_) == QLatin1String("CAMARA MUNICIPAL")) {
+            SemArquivoNaRodada(m, QStringLiteral("LOA_UG_DETALHE"));
+            return;
+        }
+        GerarArquivoTabela(m, EscritorLoaUgDetalhe(m, parametros));
+    });
     registro.Registrar(ano, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfEstimativaImpacto(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("DOTACAO"),

@@ -102,6 +102,11 @@ struct TParametrosOrcamento {
     // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month
     // and its value; off, before them, after the sub-element.
     bool cronogramaFonteAposValor = false;
+    // LOA writes a revenue total of zero as "0.00"; off, the field is left empty.
+    bool loaReceitaZeroEscrita = false;
+    // LOA_UG_DETALHE lists every entity also in a city council's run; off, a
+    // council's run finishes the file without rows.
+    bool loaUgDetalheNaCamara = false;
     // From the older plan module's register (the year's plan source: PPA_ACOES,
     // PPA_PROGRAMA, PPA_CADASTRO, TABPROJATIV's indicator and unit) the products
     // and the programmes' values per category are read from there, with that
@@ -132,6 +137,8 @@ struct TParametrosOrcamento {
         v("naturezasLeiAlteracao", &TParametrosOrcamento::naturezasLeiAlteracao);
         v("alteracaoModalidadeSoCreditos", &TParametrosOrcamento::alteracaoModalidadeSoCreditos);
         v("cronogramaFonteAposValor", &TParametrosOrcamento::cronogramaFonteAposValor);
+        v("loaReceitaZeroEscrita", &TParametrosOrcamento::loaReceitaZeroEscrita);
+        v("loaUgDetalheNaCamara", &TParametrosOrcamento::loaUgDetalheNaCamara);
     }
 
     bool operator==(const TParametrosOrcamento&) const = default;
@@ -161,16 +168,16 @@ const TTabelaAchados& AchadosOrcamento();
 // not registered or its type is not one of the eleven.
 QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade);
 
-TEscritorTabela EscritorLoa(const TDmArqs& modulo);
-TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs& modulo);
-TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
-TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
-TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
+TEscritorTabela EscritorLoa(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
 TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
 TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs& modulo);
-TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
+TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
 // January's schedule of monthly disbursements: twelve rows per allocation.
-TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TParametrosOrcamento& parametros = {});
+TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
 
 // Registers the budget files and the revenue forecast under the layout year.
 void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros);

@@ -185,7 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {R"(UG_CODIGO="1111102" ORCINI_VALORDESPESA="500.00" ORCINI_VALORRECEITA="0.00")"}, {}},
         // The council's run sends no breakdown (partition 4's entity 1 is a council:
         // its type must not be taken for the city hall's).
-        Variante{"ugCouncilRun", nullptr, Pla, "2", "00", "LOA_UG_DETALHE", 0, {}, {}}),
+        Variante{"ugCouncilRun", nullptr, Pla, "2", "00", "LOA_UG_DETALHE", 0, {}, {}},
+        // The estimate's entity as the estimates screen keeps it (ENTIDADE): the
+        // council's estimate moved to entity 1 there is entity 1's.
+        Variante{"estimateOfTheScreensEntity",
+                 "UPDATE ZOVEV_LRF_ESTIMATIVA SET ENTIDADE = 1, EMPRESA = NULL WHERE DB = 3 AND CODIGO = 3", Pla, "1",
+                 "00", "LRF_ESTIMATIVA_IMPACTO", 2, {R"(LRFEI_NumSequencial="3")"}, {}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -559,6 +564,24 @@ TEST_F(Orcamento2026, CouncilRunRemovesAnOlderBreakdown)
     rodar("camara", TiposCarga::PecasPlanejamento, "2", "00", {QStringLiteral("LOA_UG_DETALHE")});
     EXPECT_FALSE(ler(saida + QStringLiteral("LOA_UG_DETALHE.XML")).contains("antigo"));
     EXPECT_TRUE(log.Registros().isEmpty());
+}
+
+// Nor an empty breakdown when files without records are asked for: the
+// council's run has no such file, and its list row ends as a file without records.
+TEST_F(Orcamento2026, CouncilRunWritesNoEmptyBreakdown)
+{
+    rodar("camaraSemRegistros", TiposCarga::PecasPlanejamento, "2", "00", {QStringLiteral("LOA_UG_DETALHE")},
+          {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}});
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("LOA_UG_DETALHE.XML")));
+    EXPECT_TRUE(log.Registros().isEmpty());
+    ASSERT_EQ(rodada.progresso.linhas.size(), 1);
+    EXPECT_TRUE(rodada.progresso.linhas.first().concluida);
+    EXPECT_EQ(rodada.progresso.linhas.first().dados.status.toStdString(), "");
+    EXPECT_EQ(rodada.progresso.linhas.first().imagem, IProgressoGeracao::ImagemSemRegistros);
+    // Any other entity's run with the same choice writes every entity's row.
+    rodar("prefeituraSemRegistros", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("LOA_UG_DETALHE")},
+          {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}});
+    EXPECT_EQ(ler(saida + QStringLiteral("LOA_UG_DETALHE.XML")).count("<ROW "), 3);
 }
 
 // The estimates' PDFs: saved under the name the record carries, never under

@@ -109,6 +109,16 @@ struct TParametrosPlanoEstrategico {
     // goals by the law of their programme's actions, of an included programme
     // or action, and the indicators by their programme's own law.
     bool metasPelaLeiDaMeta = false;
+    // PLANO_ESTRATEGICO_INICIATIVA's INIC_Descricao loses its carriage returns and
+    // line feeds; off, the text is sent as stored (its line breaks escaped in the
+    // packet).
+    bool iniciativaSemQuebrasDeLinha = true;
+    // The goals' and the objectives' follow-ups (PLANO_ESTRAT_META_ACOMPANHAM,
+    // PLANO_ESTRAT_OBJET_ACOMPANHAM) have a place in December's run only: any
+    // other run leaves no file of theirs, not even an empty one when files
+    // without records are asked for; off, they are finished without records
+    // there, as the indicators' follow-up always is.
+    bool acompanhamentoSoEmDezembro = true;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -122,6 +132,8 @@ struct TParametrosPlanoEstrategico {
         v("indicadorAcompanhamentoDoExercicio", &TParametrosPlanoEstrategico::indicadorAcompanhamentoDoExercicio);
         v("iniciativasDoProgramaIncluido", &TParametrosPlanoEstrategico::iniciativasDoProgramaIncluido);
         v("metasPelaLeiDaMeta", &TParametrosPlanoEstrategico::metasPelaLeiDaMeta);
+        v("iniciativaSemQuebrasDeLinha", &TParametrosPlanoEstrategico::iniciativaSemQuebrasDeLinha);
+        v("acompanhamentoSoEmDezembro", &TParametrosPlanoEstrategico::acompanhamentoSoEmDezembro);
     }
 
     bool operator==(const TParametrosPlanoEstrategico&) const = default;

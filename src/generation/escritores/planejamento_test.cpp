@@ -259,6 +259,25 @@ TEST_F(Planejamento2026, LdoAnnexesWriteTheGoldenFiles)
     compararComGabaritos(QStringLiteral("planejamento"), AnexosLdo);
 }
 
+// Compensations that cannot be held against a waiver file leave no file, also
+// when files without records are asked for: an empty one would say the waivers
+// have no compensation. The list row ends as not generated, under the error.
+TEST_F(Planejamento2026, CompensationWithoutWaiverFileWritesNoEmptyFile)
+{
+    fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"),
+                            {QStringLiteral("LDO_AMF_COMPENSACAO")}};
+    p.particao = 3;
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("semRenuncias"));
+    ASSERT_EQ(achados().size(), 1);
+    EXPECT_TRUE(achados().first().startsWith(QStringLiteral("LDO_AMF_COMPENSACAO.00003|E|LDO_AMF_COMPENSACAO|0|")))
+        << achados().first().toStdString();
+    EXPECT_FALSE(QFile::exists(rodada.saida + QStringLiteral("LDO_AMF_COMPENSACAO.XML")));
+    ASSERT_EQ(rodada.progresso.linhas.size(), 1);
+    EXPECT_TRUE(rodada.progresso.linhas.first().concluida);
+    EXPECT_EQ(rodada.progresso.linhas.first().dados.status.toStdString(), "ARQUIVO NÃO GERADO!");
+}
+
 // Variants of the annex tables, each run on the files it names: the rows of
 // each file, texts the files hold and the codes of the findings in order.
 struct VarianteAnexo {

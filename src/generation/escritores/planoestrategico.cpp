@@ -350,10 +350,12 @@ TEscritorTabela escritorIniciativa(bool mensal, const TFonteEstrategica& fonte, 
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), LayoutPlanoEstrategicoIniciativa());
     consultaDaFonte(e, &TFonteEstrategica::iniciativa, fonte, mensal, parametros);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        QString descricao = RemoveQuebrasLinha(texto(m, "DESCRICAO"));
+    const bool semQuebras = parametros.planoEstrategico.iniciativaSemQuebrasDeLinha;
+    e.mapear = [semQuebras](TDmArqs& m, DataPacket& saida) {
+        const auto limpo = [semQuebras](const QString& t) { return semQuebras ? RemoveQuebrasLinha(t) : t; };
+        QString descricao = limpo(texto(m, "DESCRICAO"));
         if (descricao.isEmpty())
-            descricao = RemoveQuebrasLinha(texto(m, "NOME"));
+            descricao = limpo(texto(m, "NOME"));
         preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"INIC_Codigo", texto(m, "INIC_CODIGO")},
                           {"INIC_Descricao", descricao}, {"PESS_Matricula", QString()}});
     };
@@ -418,8 +420,9 @@ QString textoSeHouver(const TDmArqs& m, const char* campo)
 }
 
 // The follow-ups are the exercise's: "12" in December, "99" otherwise. Their
-// queries hold only in December, so that outside it each file is finished
-// without rows (the form's row done) rather than left half done.
+// queries hold only in December; outside it the goals' and objectives' files
+// are left out where the year says so (RegistrarEscritoresPlanoEstrategico),
+// and the indicators' is finished without rows.
 QString mesAcompanhamento(const TDmArqs& m)
 {
     return m.Mes_.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
@@ -907,24 +910,28 @@ QString textoPacote(const DataPacket& p, int linha, const QString& campo)
 
 void gerarPpaExecucao(TDmArqs& m)
 {
+    const QString mes = m.Mes_.trimmed();
+    static const QStringList mesesExecucao = {QStringLiteral("04"), QStringLiteral("08"), QStringLiteral("12")};
+    // The court takes the execution only for April, August and December: in
+    // another month no file is written, not even an empty one when files
+    // without records are asked for, and none of an earlier run is left. An
+    // exchange file missing or unreadable in those months is the run's error
+    // and leaves no file either: an empty one would tell the court the plan
+    // had no execution in the period.
+    if (!cargaMensal(m) || !mesesExecucao.contains(mes)) {
+        SemArquivoNaRodada(m, QStringLiteral("PPA_EXECUCAO"));
+        return;
+    }
     m.ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
     m.VarChavePrimaria.clear();
     if (!m.PrepararArquivo(QStringLiteral("PPA_EXECUCAO")))
         return;
     DataPacket saida(LayoutPpaExecucao());
-    const QString mes = m.Mes_.trimmed();
-    static const QStringList mesesExecucao = {QStringLiteral("04"), QStringLiteral("08"), QStringLiteral("12")};
-    // Outside April, August and December there is nothing to send; a file the
-    // run cannot read is reported, and either way the file ends without rows.
-    if (!cargaMensal(m) || !mesesExecucao.contains(mes)) {
-        m.FinalizarArquivo(0, saida);
-        return;
-    }
     const QString arquivo = CaminhoNaPasta(pastaDados(m), QStringLiteral("PPAExecucao.XML"));
     if (!QFileInfo(arquivo).isFile()) {
         RegistrarAchado(m, AchadosPlano(), QStringLiteral("PPA_EXECUCAO.00001"),
                         QStringLiteral("Não foi encontrado o PPA Execução cadastrado neste Periodo."), 0);
-        m.FinalizarArquivo(0, saida);
+        m.DescartarArquivo();
         return;
     }
     DataPacket troca;
@@ -936,7 +943,7 @@ void gerarPpaExecucao(TDmArqs& m)
     } catch (const std::exception& e) {
         RegistrarAchado(m, AchadosPlano(), QStringLiteral("PPA_EXECUCAO.00002"),
                         QStringLiteral("O arquivo do PPA Execução não pôde ser lido: ") + QString::fromUtf8(e.what()), 0);
-        m.FinalizarArquivo(0, saida);
+        m.DescartarArquivo();
         return;
     }
     const QString entidade = m.Entidade_.trimmed();
@@ -1004,7 +1011,14 @@ void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano,
           std::pair{QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), &escritorMetaAcompanhamento},
           std::pair{QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"), &escritorObjetivoAcompanhamento},
           std::pair{QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), &escritorIndicadorAcompanhamento}})
-        registro.Registrar(ano, tag, [criar, parametros](TDmArqs& m) {
+        registro.Registrar(ano, tag, [tag, criar, parametros](TDmArqs& m) {
+            const bool soEmDezembro = parametros.planoEstrategico.acompanhamentoSoEmDezembro
+                                      && (tag == QLatin1String("PLANO_ESTRAT_META_ACOMPANHAM")
+                                          || tag == QLatin1String("PLANO_ESTRAT_OBJET_ACOMPANHAM"));
+            if (soEmDezembro && mesAcompanhamento(m) != QLatin1String("12")) {
+                SemArquivoNaRodada(m, tag);
+                return;
+            }
             GerarArquivoTabela(m, criar(cargaMensal(m), fontes().DaRodada(m), parametros));
         });
     registro.Registrar(ano, QStringLiteral("PPA_EXECUCAO"), gerarPpaExecucao);

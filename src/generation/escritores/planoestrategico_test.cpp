@@ -7,6 +7,7 @@
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
+#include "support/moduloalteradoteste.h"
 #include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "generation/opcoesgeracao.h"
@@ -381,3 +382,136 @@ TEST(PlanejamentoDemo2026, PlanningLoadWritesEveryFile)
 }
 
 } // namespace
+
+// The execution file with files without records asked for: outside April,
+// August and December, and when the exchange file is missing or unreadable, no
+// file is written (not even an empty one) and an earlier run's file of that name
+// is gone. Outside the periods the list row ends as a file without records;
+// where a finding says why, as not generated under the error's image. April
+// with the exchange file but no row of the entity and month writes the empty
+// file, as every file without records.
+struct ExecucaoSemRegistros {
+    const char* nome;
+    const char* mes;
+    Troca troca;
+    bool arquivo; // PPA_EXECUCAO.XML written
+    int achados;
+    int imagem; // the list row's image
+    const char* status; // the list row's status
+};
+
+void PrintTo(const ExecucaoSemRegistros& c, std::ostream* os) { *os << c.nome; }
+
+class PlanoEstrategico2026ExecucaoSemRegistros : public PlanoEstrategico2026,
+                                                 public ::testing::WithParamInterface<ExecucaoSemRegistros> {};
+
+TEST_P(PlanoEstrategico2026ExecucaoSemRegistros, WritesNoFileOutsideItsPeriods)
+{
+    const ExecucaoSemRegistros& c = GetParam();
+    QTemporaryDir dados;
+    if (c.troca != Troca::Fixture) {
+        rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
+        if (c.troca == Troca::Malformada) {
+            QFile f(dados.path() + QStringLiteral("/PPAExecucao.XML"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
+        }
+    }
+    const QString destino = pasta.path() + QLatin1Char('/') + QString::fromLatin1(c.nome) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(destino));
+    {
+        QFile antigo(destino + QStringLiteral("PPA_EXECUCAO.XML"));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("<DATAPACKET/>");
+    }
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QString::fromLatin1(c.mes),
+                            {QStringLiteral("PPA_EXECUCAO")}};
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+    EXPECT_EQ(rodada.achados().size(), c.achados) << achados().toStdString();
+    EXPECT_EQ(QFile::exists(destino + QStringLiteral("PPA_EXECUCAO.XML")), c.arquivo);
+    if (c.arquivo) {
+        EXPECT_EQ(ler(destino + QStringLiteral("PPA_EXECUCAO.XML")).count("<ROW "), 0);
+    }
+    ASSERT_EQ(rodada.progresso.linhas.size(), 1);
+    const TGravadorProgresso::Linha& linha = rodada.progresso.linhas.first();
+    EXPECT_TRUE(linha.concluida);
+    EXPECT_EQ(linha.imagem, c.imagem);
+    EXPECT_EQ(linha.dados.status.toStdString(), c.status);
+    EXPECT_EQ(linha.dados.registros.toStdString(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PlanoEstrategico2026ExecucaoSemRegistros,
+    ::testing::Values(
+        ExecucaoSemRegistros{"novembro", "11", Troca::Fixture, false, 0, IProgressoGeracao::ImagemSemRegistros, ""},
+        ExecucaoSemRegistros{"marco", "03", Troca::Ausente, false, 0, IProgressoGeracao::ImagemSemRegistros, ""},
+        ExecucaoSemRegistros{"abrilSemTroca", "04", Troca::Ausente, false, 1, IProgressoGeracao::ImagemErro,
+                             "ARQUIVO NÃO GERADO!"},
+        ExecucaoSemRegistros{"agostoMalformada", "08", Troca::Malformada, false, 1, IProgressoGeracao::ImagemErro,
+                             "ARQUIVO NÃO GERADO!"},
+        ExecucaoSemRegistros{"abrilSemLinhas", "04", Troca::Fixture, true, 0, IProgressoGeracao::ImagemSemRegistros,
+                             ""}),
+    [](const ::testing::TestParamInfo<ExecucaoSemRegistros>& i) { return std::string(i.param.nome); });
+
+// November with files without records asked for: the goals' and objectives'
+// follow-ups have no place outside December and leave no file (their rows end as
+// files without records), while the indicators' follow-up is written without records.
+// With the switch set back (the older layouts) the two are written empty too.
+using TDmArqs2026Alterado = TModuloAlteradoTeste<&TDmArqs_2026::Ano>;
+
+struct AcompanhamentoForaDeDezembro {
+    const char* nome;
+    bool soEmDezembro;
+    QStringList semArquivo; // no file
+    QStringList vazios;     // written without records
+};
+
+void PrintTo(const AcompanhamentoForaDeDezembro& c, std::ostream* os) { *os << c.nome; }
+
+class PlanoEstrategico2026AcompanhamentoForaDeDezembro
+    : public PlanoEstrategico2026,
+      public ::testing::WithParamInterface<AcompanhamentoForaDeDezembro> {};
+
+TEST_P(PlanoEstrategico2026AcompanhamentoForaDeDezembro, LeavesTheGoalsAndObjectivesOut)
+{
+    const AcompanhamentoForaDeDezembro& c = GetParam();
+    const QStringList arquivos = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
+                                  QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+                                  QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")};
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("11"), arquivos};
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    TDmArqs2026Alterado::mudanca = [&c](TAnoLayout& v) {
+        v.familias.planoEstrategico.acompanhamentoSoEmDezembro = c.soEmDezembro;
+    };
+    rodada.rodar<TDmArqs2026Alterado>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+    TDmArqs2026Alterado::mudanca = nullptr;
+    EXPECT_EQ(achados().toStdString(), "");
+    ASSERT_EQ(rodada.progresso.linhas.size(), arquivos.size());
+    todasConcluidas();
+    for (const TGravadorProgresso::Linha& l : rodada.progresso.linhas) {
+        const QString tag = l.arquivo.chopped(4);
+        SCOPED_TRACE(tag.toStdString());
+        const bool semArquivo = c.semArquivo.contains(tag);
+        EXPECT_EQ(QFile::exists(rodada.saida + l.arquivo), !semArquivo);
+        EXPECT_EQ(l.imagem, IProgressoGeracao::ImagemSemRegistros);
+        EXPECT_EQ(l.dados.status.toStdString(), "");
+        if (!semArquivo) {
+            EXPECT_TRUE(c.vazios.contains(tag));
+            EXPECT_EQ(ler(rodada.saida + l.arquivo).count("<ROW "), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PlanoEstrategico2026AcompanhamentoForaDeDezembro,
+    ::testing::Values(
+        AcompanhamentoForaDeDezembro{"soEmDezembro", true,
+                                     {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
+                                      QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM")},
+                                     {QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")}},
+        AcompanhamentoForaDeDezembro{"vaziosForaDeDezembro", false, {},
+                                     {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
+                                      QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+                                      QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")}}),
+    [](const ::testing::TestParamInfo<AcompanhamentoForaDeDezembro>& i) { return std::string(i.param.nome); });

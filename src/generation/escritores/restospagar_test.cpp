@@ -190,6 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"movimentoZeroADireita", nullptr, TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR",
                  {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 10,
                  {"UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"", "UNOR_Codigo=\"0\" EMP_Numero=\"000049/2024\""}},
+        // The bank account without ledger code is no cash account: its payments of 10/03 are
+        // still a bank payment (modality 2, 30 + 20).
+        Variante{"contaSemBalco", "UPDATE DESCON SET BALCO = NULL WHERE DB = 3 AND CONTA = '1'",
+                 TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR", {}, 10,
+                 {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"10/03/2026\" "
+                  "TMOVRP_ModalidadeMovimento=\"2\" MOVRP_Valor=\"50.00\""}},
         // February's liquidation only.
         Variante{"fevereiro", nullptr, TiposCarga::CargaMensal, "1", "02", "ITEM_RESTO_PAGAR_NAO_PROCESSAD", {}, 1,
                  {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"03/02/2026\"", "IRP_Valor=\"25.00\""}}),

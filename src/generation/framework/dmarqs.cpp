@@ -501,7 +501,7 @@ void TDmArqs::ArquivoNaoGerado(const QString& tag)
     DescartarArquivo();
 }
 
-void TDmArqs::DescartarArquivo()
+void TDmArqs::ConcluirSemArquivo(const QString& status, int imagem)
 {
     m_aosPoucos.reset();
     const QString caminho = PathXml_ + ArqXML;
@@ -511,8 +511,8 @@ void TDmArqs::DescartarArquivo()
     linha.registros = QStringLiteral("0");
     linha.data = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     linha.tamanho = QLocale().toString(0.0, 'f', 3) + QStringLiteral(" Kb");
-    linha.status = StatusArquivoNaoGerado;
-    linha.imagem = IProgressoGeracao::ImagemErro;
+    linha.status = status;
+    linha.imagem = imagem;
     HoraFinal = QDateTime::currentDateTime();
     linha.tempo = textoTempoDecorrido();
     m_progresso->ConcluirArquivo(m_linhaLista, linha);
@@ -523,6 +523,16 @@ void TDmArqs::DescartarArquivo()
     m_progresso->ProgTotalAvancar();
     m_progresso->LabParcial(QStringLiteral("Finalizado o Arquivo => ") + ArqXML);
     m_progresso->ProcessarEventos();
+}
+
+void TDmArqs::DescartarArquivo()
+{
+    ConcluirSemArquivo(StatusArquivoNaoGerado, IProgressoGeracao::ImagemErro);
+}
+
+void TDmArqs::ArquivoSemLugarNaRodada()
+{
+    ConcluirSemArquivo(QString(), IProgressoGeracao::ImagemSemRegistros);
 }
 
 void TDmArqs::GravarAosPoucos(DataPacket& saida)

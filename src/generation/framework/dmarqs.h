@@ -156,6 +156,11 @@ public:
     // file, no older file of its name left, its list row completed as not
     // generated; the run goes on with the next file.
     void DescartarArquivo();
+    // A selected file the run has no place for (a file the court takes only in
+    // some months, or not from some entities): no file, not even an empty one
+    // when files without records are asked for, no older file of its name
+    // left, and its list row completed as a file without records.
+    void ArquivoSemLugarNaRodada();
     // Records a finding in the run log and counts it ("A" warning, other kinds error).
     void RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo,
                              const QString& arquivo, const QString& problema, const QString& solucao,
@@ -287,6 +292,9 @@ private:
     void DecidirServidorArquivos();
     void LerNumeracaoContrato();
     void ArquivoNaoGerado(const QString& tag);
+    // No file of the list row's name in the folder, the row completed with
+    // `status` and `imagem` (IProgressoGeracao::Imagem).
+    void ConcluirSemArquivo(const QString& status, int imagem);
     void AvisarGeracaoInterrompida();
     void ReativarGatilhosLicitacao();
     void PrepararPastaSaida();

@@ -324,7 +324,9 @@ void TDmArqs::AnalisarDeducoesReceita()
         sql += QStringLiteral(" AND RD.CODRE_REF STARTING WITH ?");
         parametros << CodRECDeduz2;
     }
-    sql += QStringLiteral(" AND RD.COD_TCE IS NULL ORDER BY RD.PK_RECORC_DEDUCOES");
+    // The partition's budget only: another municipality's deductions are not this run's.
+    sql += QStringLiteral(" AND RD.COD_TCE IS NULL") + FiltraDB(QStringLiteral("RO"))
+           + QStringLiteral(" ORDER BY RD.PK_RECORC_DEDUCOES");
     const TResultadoConsulta r = Base().Consultar(sql, parametros);
     if (r.linhas.isEmpty())
         return;

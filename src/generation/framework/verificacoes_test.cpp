@@ -433,6 +433,9 @@ TEST_F(RegisterChecks, RevenueDeductionsWithoutCourtCode)
                             "(3, 10, '9.5.1.1', '95111', '9.5.1.1.00')"));
     executar(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (3, 11, '9.5.1.2', '95112')"));
     executar(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (3, 10, '1.9.1', '19100')"));
+    // the same entity's deduction without court code in another partition: another municipality's
+    executar(QStringLiteral("INSERT INTO RECORC (DB, EMPRESA, FICHA, CODRE, TOTOR) VALUES (4, 1, 10, '1.1.1', 100)"));
+    executar(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (4, 10, '9.5.1.9', '95119')"));
     x->m->AnalisarDeducoesReceita();
     EXPECT_EQ(x->log.Quantidade(), 0);
 

@@ -72,15 +72,18 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // managing organ of 17, 22, 23 and 25; an opening without items item by item; the item file's
         // element and unit lists; the allocation's project or activity as kept and its sub-element by
         // the run's option; the items' situation in 8 fields, deserted and failed only; minutes without
-        // the supplier rows' numbers; the registration's validity unfilled and 12 without its end; a
-        // committee's members under an ordinance of the exercise only
+        // the supplier rows' numbers, their number as read, the entity participating in each of their
+        // items; the registration's validity unfilled and 12
+        // without its end; a committee's members under an ordinance of the exercise only
         "familias.licitacao.membroComissaoSoPortariaDoExercicio",
         "familias.licitacao.layoutProcesso", "familias.licitacao.modalidadesPlanejadas",
         "familias.licitacao.modalidadesOrgaoGerenciador", "familias.licitacao.aberturaSemItensPorLote",
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
         "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
         "familias.licitacao.layoutItemSituacao",
-        "familias.licitacao.ataDosFornecedores", "familias.licitacao.validadeRegistroDoisDigitos",
+        "familias.licitacao.ataDosFornecedores", "familias.licitacao.ataNumeroComoLido",
+        "familias.licitacao.participanteAtaPelosItens",
+        "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
         // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213
         // accounts, the reallocations by month, December's closing events on their own, the control balances
@@ -101,14 +104,14 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.contabil.contaCorrente.tag16VerificaContrato", "familias.contabil.contaCorrente.mdeAspsPelaFonte",
         // Expenditure (empenho): the direct-purchase process flag up to ground 57; carried
         // commitments by their inscription coding, dated by the exercise's year when none is
-        // set, due by the year-end table in the initial load too; the deductions' reversals from
-        // the reversed withholdings
+        // set, due by the year-end table in the initial load too
         "familias.empenho.ultimoFundamentoComProcesso", "familias.empenho.restosPelaCodificacaoTce",
         "familias.empenho.anoInscricaoVazioExercicio", "familias.empenho.vencimentoInicialPelaLiquidacao",
-        "familias.empenho.estornoDescontoPelasRetencoes",
         // Plan, strategic plan, guidelines, laws and organs: the programmes' categories from the
-        // approved budget; December's follow-ups of every line, named by their place
+        // approved budget; December's follow-ups of every line, named by their place; a unit
+        // without name titled as the organ's again
         "familias.orcamento.categoriasDoOrcamento", "familias.planoEstrategico.acompanhamentoDeTodaLinha",
+        "familias.estrutura.tituloUnidadeSemNome",
         "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
         // registry, contracts, advances and per diems: the company's type and the e-mail required,
         // a partner already sent left out without a word, per diems of element 14 or 36/46

@@ -189,6 +189,59 @@ TEST_F(Contabil2021, TheUnbalanced5R006LineTakesANewNumberOfItsOwn)
     EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 6022), QStringLiteral("700"));
 }
 
+// ---- a load run again on the same database ------------------------------------------------
+
+struct CasoRepeticao {
+    const char* caso;
+    const char* fixture;
+    QString tipo;
+    const char* mes;
+    // A line whose entry the first run's repairs move to a new number, and the number.
+    int linha;
+    const char* numero;
+};
+
+void PrintTo(const CasoRepeticao& c, std::ostream* os) { *os << c.caso; }
+
+// The repairs split, join and regroup entries on every run. A second run of the same
+// load over the ledger the first one repaired sends every entry under the number the
+// first one sent: the ledger's numbers, the classes and the file are the first run's.
+const CasoRepeticao CasosRepeticao[] = {
+    // Entity 1's 5.R.006 debit of entry 700 is unbalanced alone (its credit is entity 2's):
+    // pass 3 draws 901, the 5.R.006 regrouping 902, and the first file sends 902.
+    {"March", "reparos2021.sql", TiposCarga::CargaMensal, "03", 6021, "902"},
+    // The closing events leave their entry for one of 31.12 (901) on every December run.
+    {"December", "dezembro2021.sql", TiposCarga::CargaMensal, "12", 2021, "901"},
+    // The control balances' two entries of one source become one (901).
+    {"initial", "inicial2021.sql", TiposCarga::CargaInicial, "00", 1012, "901"},
+    // The closing load closes the gap its left-out budget change leaves: 855 goes as 851.
+    {"closing", "encerramento2021.sql", TiposCarga::Encerramento, "13", 3011, "851"},
+};
+
+class Contabil2021Repeticao : public Contabil2021, public ::testing::WithParamInterface<CasoRepeticao> {};
+
+TEST_P(Contabil2021Repeticao, SendsTheNumbersTheFirstRunSent)
+{
+    const CasoRepeticao& c = GetParam();
+    carregar(c.fixture);
+    rodar(c.tipo, c.mes, {Diario}, QStringLiteral("primeira"));
+    ASSERT_TRUE(r.rodada.resultado);
+    const QStringList razaoPrimeira = razao();
+    const QByteArray arquivoPrimeira = r.rodada.arquivo(Diario + QStringLiteral(".XML"));
+    ASSERT_FALSE(arquivoPrimeira.isEmpty());
+    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), c.linha), QString::fromLatin1(c.numero));
+    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES_ENVIADO"), c.linha), QString::fromLatin1(c.numero));
+
+    rodar(c.tipo, c.mes, {Diario}, QStringLiteral("segunda"));
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(razao(), razaoPrimeira);
+    EXPECT_EQ(r.rodada.arquivo(Diario + QStringLiteral(".XML")).toStdString(), arquivoPrimeira.toStdString());
+    EXPECT_EQ(travas(), travasIniciais);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cargas, Contabil2021Repeticao, ::testing::ValuesIn(CasosRepeticao),
+                         [](const ::testing::TestParamInfo<CasoRepeticao>& i) { return std::string(i.param.caso); });
+
 // A failure in the active-debt year (a trigger refuses it) ends the run with the step's
 // message followed by the error; pass 1's numbers, the closing events' regrouping and
 // class 4, and the lifted locks are all undone; no number is taken from the generator.

@@ -72,6 +72,10 @@ const TAnoLayout& Ano2021()
         f.licitacao.layoutItemSituacao = LayoutItemProcLicitSituacao().mid(0, 8);
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.
         f.licitacao.ataDosFornecedores = false;
+        // The minute file writes the minute number as read, as its item file does.
+        f.licitacao.ataNumeroComoLido = true;
+        // The entity participates in every item its minutes register, as the item file selects them.
+        f.licitacao.participanteAtaPelosItens = true;
         // A committee's members are sent only under an ordinance dated in the exercise.
         f.licitacao.membroComissaoSoPortariaDoExercicio = true;
         // The participants' certificates go without their PDF as 2022's.
@@ -130,11 +134,10 @@ const TAnoLayout& Ano2021()
         f.empenho.anoInscricaoVazioExercicio = true;
         // The initial load's inscriptions fall due by the year-end table of liquidations still to pay.
         f.empenho.vencimentoInicialPelaLiquidacao = false;
-        // ANULACAO_ESTORNO_DESC_LIQUIDAD sums the month's reversed withholdings, as its twin with the sequence
-        // (2023's and 2022's layouts alike).
-        f.empenho.estornoDescontoPelasRetencoes = true;
 
         // Plan, strategic plan, guidelines, laws and organs (planejamento, planoestrategico, orcamento).
+        // UNIDADE_ORCAMENTARIA.00003 (a unit without name) is titled "Nome do Orgão" again (2023 and 2022: "Ano da Lei").
+        f.estrutura.tituloUnidadeSemNome = QStringLiteral("Nome do Orgão");
         // PROGRAMA_CATEGORIA_ECONOMICA's planning load sends the approved budget per programme and category.
         f.orcamento.categoriasDoOrcamento = true;
         // December's follow-ups take every goal, indicator and objective of a programme with a budget

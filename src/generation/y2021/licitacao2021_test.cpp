@@ -208,24 +208,28 @@ TEST_F(Licitacao2021, MinutesMatchTheGoldenAndNameTheFilesSent)
 }
 
 // The minute's name in the record and the file sent beside it are one, whatever the
-// minute number and the stored file's type.
+// minute number and the stored file's type; the record carries the minute number as read
+// (the item file's form, by which the court finds the minute its items name).
 TEST_F(Licitacao2021, MinuteNames)
 {
     struct Caso {
         const char* ata;
         const char* tipo;
         const char* nome;
+        const char* numAta;  // PLICATA_NumAta
         const char* achado; // the number's warning, or none
     };
     const Caso casos[] = {
-        {"00000000012/2021", "PDF", "PLICATA_202103_00012.PDF", nullptr},
-        {"00000012345/2021", "PDF", "PLICATA_202103_12345.PDF", nullptr},
-        {"ATA-0000034/2021", "PDF", "PLICATA_202103_00034.PDF", nullptr},
-        {"00000000012/2021", "pdf", "PLICATA_202103_00012.pdf", nullptr},
-        {"00000000012/2021", " DOC ", "PLICATA_202103_00012.DOC", nullptr},
-        // Malformed: the sequence 00000 for the record and its file alike.
-        {"12/2021", "PDF", "PLICATA_202103_00000.PDF", "PROC_LICIT_ATA_REGISTRO_PRECO.00002|A"},
-        {"000000000012/2021", "PDF", "PLICATA_202103_00000.PDF", "PROC_LICIT_ATA_REGISTRO_PRECO.00002|A"},
+        {"00000000012/2021", "PDF", "PLICATA_202103_00012.PDF", "00000000012/2021", nullptr},
+        {"00000012345/2021", "PDF", "PLICATA_202103_12345.PDF", "00000012345/2021", nullptr},
+        {"ATA-0000034/2021", "PDF", "PLICATA_202103_00034.PDF", "ATA-0000034/2021", nullptr},
+        {"00000000012/2021", "pdf", "PLICATA_202103_00012.pdf", "00000000012/2021", nullptr},
+        {"00000000012/2021", " DOC ", "PLICATA_202103_00012.DOC", "00000000012/2021", nullptr},
+        // Malformed: the sequence 00000 for the record and its file alike; the number as
+        // read, its first 16 characters.
+        {"12/2021", "PDF", "PLICATA_202103_00000.PDF", "12/2021", "PROC_LICIT_ATA_REGISTRO_PRECO.00002|A"},
+        {"000000000012/2021", "PDF", "PLICATA_202103_00000.PDF", "000000000012/202",
+         "PROC_LICIT_ATA_REGISTRO_PRECO.00002|A"},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -242,6 +246,9 @@ TEST_F(Licitacao2021, MinuteNames)
         EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML"))
                         .contains(("PLICATA_NomeArqPDF=\"" + nome + "\"").toUtf8()))
             << rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML")).toStdString();
+        EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML"))
+                        .contains(QByteArray("PLICATA_NumAta=\"").append(c.numAta).append('"')))
+            << rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML")).toStdString();
         EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("PLICATA_*")}, QDir::Files), QStringList({nome}));
         EXPECT_EQ(coluna(QStringLiteral("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE ID_DOC = 501")),
                   QStringList({nome}));
@@ -251,6 +258,30 @@ TEST_F(Licitacao2021, MinuteNames)
         else
             EXPECT_FALSE(achados.contains(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.0000"))) << achados.toStdString();
     }
+}
+
+// The entity participates in every item its minutes register, as the item file selects them
+// (bid 50's item 3, bid 57's minute from its document), though no winner is recorded; the
+// family's form, by the recorded winners, gives no record.
+TEST_F(Licitacao2021, MinuteParticipantsAreTheMinutesItems)
+{
+    aplicar(QStringLiteral("ata.sql"));
+    aplicar(QStringLiteral("participantes.sql"));
+    const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")};
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, arquivos, QStringLiteral("participantes"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"));
+    EXPECT_TRUE(rodada.achados().filter(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00001")).isEmpty())
+        << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+
+    TDmArqs2021Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.participanteAtaPelosItens = false; };
+    fbtest::RodadaGeracao pelosVencedores;
+    rodar<TDmArqs2021Licitacao>(pelosVencedores, arquivos, QStringLiteral("vencedores"));
+    ASSERT_TRUE(pelosVencedores.resultado);
+    EXPECT_FALSE(pelosVencedores.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML")).contains("<ROW "))
+        << pelosVencedores.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML")).toStdString();
 }
 
 // The minutes and the documents together: the documents numbered after the counter of

@@ -78,6 +78,14 @@ TEST_P(PlanoDemo2021, EveryFileOfThePlanAndTheGuidelinesIsWrittenAndReadBack)
         ASSERT_NE(linha, nullptr);
         EXPECT_TRUE(linha->concluida);
         EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
+        // The execution has a place in the four-month periods' runs only: none
+        // in another month, not even an empty one.
+        if (tag == QLatin1String("PPA_EXECUCAO")
+            && !QStringList({QStringLiteral("04"), QStringLiteral("08"), QStringLiteral("12")})
+                    .contains(QString::fromLatin1(carga.mes))) {
+            EXPECT_FALSE(QFileInfo::exists(rodada.saida + arquivo));
+            continue;
+        }
         ASSERT_TRUE(QFileInfo::exists(rodada.saida + arquivo));
         demo2025::ConferirLeitura(rodada.saida + arquivo);
     }

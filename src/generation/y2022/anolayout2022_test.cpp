@@ -85,6 +85,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.orcamento.previsaoSemNivelOnze", "familias.orcamento.metaNegativaAbsoluta",
         "familias.orcamento.metaAvisoSemValor", "familias.orcamento.metaDeducaoSoPorFichaDeduz",
         "familias.orcamento.metaDeducoesEmDuasConsultas",
+        // LOA's zero revenue total written, LOA_UG_DETALHE in a council's run
+        "familias.orcamento.loaReceitaZeroEscrita", "familias.orcamento.loaUgDetalheNaCamara",
         // Journal, ledger and balances (contabil): the five numbering passes, the closing events with
         // 8.14.02, no per-run shortcuts of the current account, tag 21 empty without group or plate
         "familias.contabil.numeracaoLancamentos", "familias.contabil.eventosEncerramento",
@@ -98,6 +100,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.empenho.layoutInscricaoRestoPagar", "familias.empenho.layoutItemLiquidacaoProcLicit",
         "familias.empenho.procLicitComEstornos", "familias.empenho.loteProcLicitPelaLicitacao",
         "familias.empenho.justificativaForaOrdem",
+        // the withholdings' reversals on a budgetary commitment line, whatever the revenue line
+        "familias.empenho.estornoRetencoesOrcamentarias",
         // Bids (licitacao): the process cut at the planning situation and its planned modalities, the opening's older layout
         // and its deadline rule, the attachments named by the run's exercise, the plan's object
         // warning at ten characters, the item file's lists
@@ -105,12 +109,14 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.aberturaPrazoSalvoDispensa",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",
-        // the item situations: only the deserted and failed ones, each row's lot from the lookup
-        "familias.licitacao.itemSituacaoComAceitos", "familias.licitacao.itemSituacaoLotePelaBusca",
+        // the item situations: only the deserted and failed ones
+        "familias.licitacao.itemSituacaoComAceitos",
         // the participants' certificates without their PDF
         "familias.licitacao.certidaoParticipanteSemArquivo",
-        // a blank lot of a bid judged by lot is lot 0, reported
-        "politica.loteEmBrancoZero",
+        // the item participation's initial-proposal value from the supplier's initial proposal
+        "familias.licitacao.participacaoValorOriginalDaProposta",
+        // a blank lot of a bid judged by lot is lot 0, reported (a lot with letters too)
+        "politica.loteEmBrancoZero", "politica.loteSomenteDigitos",
         // per diem: DIARIA without the working hours
         "familias.diaria.layoutDiaria",
         // pension fund: the update month's name

@@ -47,6 +47,10 @@ const TAnoLayout& Ano2022()
         f.orcamento.transposicaoNaLeiOrcamento = true;
         // PREVISAO_RECEITA ends at level 10: a level-11 row would count twice on its level-10 court code.
         f.orcamento.previsaoSemNivelOnze = true;
+        // LOA writes a revenue total of zero as "0.00" (2023: empty).
+        f.orcamento.loaReceitaZeroEscrita = true;
+        // LOA_UG_DETALHE lists every entity in a city council's run too (2023: no rows there).
+        f.orcamento.loaUgDetalheNaCamara = true;
         // LRF_META_ARRECADACAO: a negative bimester is written positive, its warning's hint without the amount...
         f.orcamento.metaNegativaAbsoluta = true;
         f.orcamento.metaAvisoSemValor = true;
@@ -84,9 +88,13 @@ const TAnoLayout& Ano2022()
         f.empenho.loteProcLicitPelaLicitacao = true;
         // PAGAMENTO_EMPENHO_LIQUIDACAO's out-of-order justification is left empty.
         f.empenho.justificativaForaOrdem = false;
+        // The withholdings' reversals on a budgetary commitment line, whatever the revenue line (2023: both budgetary).
+        f.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
 
         // Bids (licitacao).
-        // An item of a bid judged by lot keyed in without its lot goes as lot 0, reported.
+        // An item of a bid judged by lot keyed in without its lot goes as lot 0, reported (2023: the
+        // lot's digits without findings).
+        p.loteSomenteDigitos = false;
         p.loteEmBrancoZero = true;
         // The bidding process ends at the planning situation: no Law 14.133 flag, portal number or legal basis.
         f.licitacao.layoutProcesso = LayoutProcessoLicitatorio().mid(0, 14);
@@ -96,12 +104,12 @@ const TAnoLayout& Ano2022()
         f.licitacao.layoutAbertura = LayoutProcLicitAberturaRetific(true, true);
         // ...and sends the proposals' deadline and the price-registration flag for every modality but 08 and 09.
         f.licitacao.aberturaPrazoSalvoDispensa = true;
+        // PARTICIPACAO_PROC_LICIT_ITEM's initial-proposal value is the supplier's initial proposal (CADPRO.VATO1).
+        f.licitacao.participacaoValorOriginalDaProposta = true;
         // A bidding plan's object of ten characters or fewer is reported (2023: under ten).
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
-        // ITEM_PROC_LICIT_SITUACAO: only the deserted and failed items of the last session (no accepted ones)...
+        // ITEM_PROC_LICIT_SITUACAO: only the deserted and failed items of the last session (no accepted ones).
         f.licitacao.itemSituacaoComAceitos = false;
-        // ...each row's lot from the lot lookup, a row without lot of a bid with lots reported.
-        f.licitacao.itemSituacaoLotePelaBusca = true;
         // The participants' certificates are sent without their PDF (no attachment, no counter number).
         f.licitacao.certidaoParticipanteSemArquivo = true;
         // The item file's modality lists: no modality 48 or 64 with the product type...

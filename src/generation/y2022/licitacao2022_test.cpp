@@ -294,6 +294,15 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
          "MLIC_Codigo=\"39\" PLIC_Data=\"07/03/2022\" PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" "
          "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"",
          false},
+        // 950's winning 900 stands on its initial proposal of 1000 (the 2023 value repeats the 900).
+        {"participacaoValorOriginalDaProposta",
+         [](P& p, const P& v) { p.participacaoValorOriginalDaProposta = v.participacaoValorOriginalDaProposta; },
+         "participacao.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, "PARTICIPACAO_PROC_LICIT_ITEM.XML",
+         "CG_Identificacao=\"11.111.111/0001-11\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\" "
+         "PCPLIC_TipoParticipacao=\"2\" PCPLIC_DataProposta=\"03/03/2022\" PCPLIC_QuantidadeCotada=\"3.00\" "
+         "PCPLIC_TipoValor=\"1\" PCPLIC_ValorUnitarioCotado=\"300.0000\" PCPLIC_ValorCotado=\"900.00\" "
+         "PCPLIC_ValorPropostaOriginal=\"1000.00\"",
+         true},
         // A bid of modality 52 carries its PMI number with the 2023 list only.
         {"modalidadesPlanejadas", [](P& p, const P& v) { p.modalidadesPlanejadas = v.modalidadesPlanejadas; },
          "planejada.sql", {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML",

@@ -7,6 +7,9 @@
 #include "support/orcamentoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
+#include "app/packet/packetreader.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,60 @@ TEST(Orcamento2022, EverySwitchBackAtThe2023ValueFailsTheExpectation)
     ASSERT_TRUE(r.rodada.resultado);
     EXPECT_EQ(r.dicas(QStringLiteral("LRF_META_ARRECADACAO.00001")).value(0),
               QStringLiteral("Verifique a previsão da categoria: 1.0.0.0.00.0.0.00.00.00 Valor: -30.00"));
+}
+
+// The budget law and the entities' breakdown as the 2022 layout writes them where the
+// 2023 one leaves them out: a revenue total of zero is "0.00", and a city council's
+// run lists every entity of the breakdown (here its one entity: expenditure 2000.00,
+// revenue 1000.00 - 100.00). Each case with its switch back at 2023's value loses it.
+TEST(Orcamento2022, ZeroRevenueAndCouncilRunStillWriteTheBudgetFields)
+{
+    struct Caso {
+        const char* nome;
+        QString mudanca;
+        QString tag;
+        std::function<void(TAnoLayout&)> troca;
+        // The file's rows as "field=value|…", in the layout's order.
+        QStringList linhas2022;
+        QStringList linhas2023;
+    };
+    const QList<Caso> casos = {
+        {"revenue total of zero", QStringLiteral("UPDATE RECORC SET TOTOR = 0 WHERE DB = 3"), QStringLiteral("LOA"),
+         [](TAnoLayout& v) { v.familias.orcamento.loaReceitaZeroEscrita = false; },
+         {QStringLiteral("2022|01150/2021|0.00|15.00|2000.00|0.00")},
+         {QStringLiteral("2022|01150/2021|0.00|15.00|2000.00|")}},
+        {"council's run", QStringLiteral("UPDATE TABEMPRESA SET TIPO = 2 WHERE DB = 3 AND EMPRESA = 1"),
+         QStringLiteral("LOA_UG_DETALHE"), [](TAnoLayout& v) { v.familias.orcamento.loaUgDetalheNaCamara = false; },
+         // 2023's council has no breakdown: no file at all
+         {QStringLiteral("2022|1111101|2000.00|900.00")}, {QStringLiteral("(sem arquivo)")}},
+    };
+    const auto linhas = [](const Rodada& r, const QString& tag) {
+        if (!QFileInfo::exists(r.rodada.saida + tag + QStringLiteral(".XML")))
+            return QStringList{QStringLiteral("(sem arquivo)")};
+        const DataPacket p = readPacket(r.rodada.arquivo(tag + QStringLiteral(".XML")));
+        QStringList l;
+        for (int i = 0; i < p.rowCount(); ++i) {
+            QStringList campos;
+            for (int c = 0; c < p.fields().size(); ++c)
+                campos << p.value(i, c).toString();
+            l << campos.join(QLatin1Char('|'));
+        }
+        return l;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Pedido pedido{TiposCarga::PecasPlanejamento, "00", {c.tag}, "planejamento"};
+        {
+            Rodada r({c.mudanca});
+            r.rodar(pedido);
+            ASSERT_TRUE(r.rodada.resultado);
+            EXPECT_EQ(linhas(r, c.tag), c.linhas2022);
+        }
+        Rodada r({c.mudanca});
+        r.rodarTrocado(pedido, c.troca);
+        ASSERT_TRUE(r.rodada.resultado);
+        EXPECT_EQ(linhas(r, c.tag), c.linhas2023);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // ITEM_PROC_LICIT_SITUACAO, without the items left undecided.
 #include "support/caminhos.h"
 #include "generation/y2023/dmarqs2023.h"
+#include "generation/y2024/dmarqs2024.h"
 #include "support/rodadafixtureteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -207,6 +208,238 @@ TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
         const QByteArray p = r.rodada.arquivo(QStringLiteral("RELACAO_BENS_MOVIMENTACAO.XML"));
         EXPECT_EQ(p.contains(linha), !alterado) << p.toStdString();
         EXPECT_TRUE(p.contains(R"(RBP_TipoBemPatrimonial="1")")) << p.toStdString();
+    }
+}
+
+// The March withholding reversal of the family's sample (commitment 15 on the budgetary line 10,
+// deduction revenue line 51, the withholding of sequence 3 made -7.00 here where DESCSUB's own
+// reversal is -5.00): in 2023 both annulment files sum the reversed withholdings, and only a
+// reversal received by a budgetary revenue line (RECDIS.EXTRA 'N') is sent; with 2024's value
+// ANULACAO_ESTORNO_DESC_LIQUIDAD has DESCSUB's 5.00 and the twin file takes any revenue line.
+TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines)
+{
+    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    const CargaFixture anulacoes{"", TiposCarga::CargaMensal, "03", "1",
+                                 {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"),
+                                  QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, {}};
+    const QByteArray chave = R"(DLIQ_OrigemDesconto="5" EMP_Numero="000015/2026" LIQ_Numero="000001/2026" )"
+                             R"(ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )";
+    const QByteArray pago = R"(<ROW DLIQ_OrigemDesconto="5" DLP_NumSequencial="2" EMP_Numero="000015/2026" )"
+                            R"(LIQ_Numero="000001/2026" ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )"
+                            R"(AEDLP_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLP_Valor="7.00"/>)";
+    struct Caso {
+        const char* nome;
+        const char* extraReceita;
+        bool alterado;
+        const char* liquidad; // AEDLIQ_Valor, empty: no row
+        bool comPago;
+    } casos[] = {
+        {"2023, receita orcamentaria", "'N'", false, "7.00", true},
+        {"2023, receita extra", "'S'", false, "", false},
+        {"2023, receita sem EXTRA", "NULL", false, "", false},
+        {"2024, receita extra", "'S'", true, "5.00", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste2024::RodadaFixture r(
+            QStringLiteral("2026"), Escritores + QStringLiteral("empenho/mes.sql"),
+            {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
+             QStringLiteral("UPDATE RECDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 51").arg(QString::fromLatin1(c.extraReceita))});
+        if (c.alterado) {
+            Alterado::mudanca = [](TAnoLayout& v) {
+                v.familias.empenho.estornoDescontoPelasRetencoes = false;
+                v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
+            };
+            r.rodar<Alterado>(anulacoes, QStringLiteral("alterado"));
+            Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2023>(anulacoes, QStringLiteral("anulacoes"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray liquidad = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"));
+        const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
+        const QByteArray valor(c.liquidad);
+        EXPECT_EQ(liquidad.count("<ROW "), valor.isEmpty() ? 0 : 1) << liquidad.toStdString();
+        if (!valor.isEmpty())
+            EXPECT_TRUE(liquidad.contains(QByteArray("<ROW " + chave + R"(AEDLIQ_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLIQ_Valor=")"
+                                                     + valor + "\"/>")))
+                << liquidad.toStdString();
+        EXPECT_EQ(liqPago.count("<ROW "), c.comPago ? 1 : 0) << liqPago.toStdString();
+        if (c.comPago)
+            EXPECT_TRUE(liqPago.contains(pago)) << liqPago.toStdString();
+    }
+}
+
+// Bid 13, judged by lot, whose first item (1) is made lot 0 here: its lot 1 accepted in the last
+// session reaches item 2 alone; the lot lookup, by the bid's first item, sends it as lot 0; with
+// 2024's value the row's own lot 1.
+TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
+{
+    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    const CargaFixture situacoes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+                                 {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2024's value" : "2023");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
+        {
+            fb::Attachment att(r.db.params());
+            fb::runScriptFile(att, Escritores + QStringLiteral("licitacao_familia/itens.sql"));
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE DB = 3 AND NUMLIC = 13 AND ITEM = 1"));
+            tr.commit();
+        }
+        if (alterado) {
+            Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoLotePelaBusca = false; };
+            r.rodar<Alterado>(situacoes, QStringLiteral("alterado"));
+            Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2023>(situacoes, QStringLiteral("situacoes"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray p = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
+        const QByteArray linha = R"(MLIC_Codigo="06" PLIC_Data="00/00/0000" PLIC_Situacao="1" PLICLOTE_NumeroLote=")"
+                                 + QByteArray(alterado ? "1" : "0") + R"(" IPLIC_NumeroItem="2" MFRAC_Codigo="3")";
+        EXPECT_TRUE(p.contains(linha)) << p.toStdString();
+        EXPECT_FALSE(p.contains(R"(IPLIC_NumeroItem="1" MFRAC_Codigo="3")")) << p.toStdString();
+        EXPECT_TRUE(r.achados(QStringLiteral("BuscaLoteLicitacao")).isEmpty());
+    }
+}
+
+// Bid 13, judged by lot, decided as a whole (deserted) in its last session, with item 3 made
+// without lot: the lookup gives its lot's digits, none, so lot 0 without a finding; with 2024's
+// value the blank lot is reported (BuscaLoteLicitacao.00001).
+TEST(Amostra2023, ABlankLotIsLotZeroWithoutAFinding)
+{
+    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    const CargaFixture situacoes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+                                 {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    const QByteArray cabecalho = R"(MLIC_Codigo="06" PLIC_Data="00/00/0000" PLIC_Situacao="1" )";
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2024's value" : "2023");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
+        {
+            fb::Attachment att(r.db.params());
+            fb::runScriptFile(att, Escritores + QStringLiteral("licitacao_familia/itens.sql"));
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("UPDATE CADPROLIC SET LOTELIC = NULL WHERE DB = 3 AND NUMLIC = 13 AND ITEM = 3"));
+            tr.execute(QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                                      "VALUES (3, 13, 1, NULL, NULL, NULL, 'D')"));
+            tr.commit();
+        }
+        if (alterado) {
+            Alterado::mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
+            r.rodar<Alterado>(situacoes, QStringLiteral("alterado"));
+            Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2023>(situacoes, QStringLiteral("situacoes"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray p = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
+        for (const char* item : {"1", "2"})
+            EXPECT_TRUE(p.contains(QByteArray(cabecalho + R"(PLICLOTE_NumeroLote="1" IPLIC_NumeroItem=")" + item
+                                              + R"(" MFRAC_Codigo="1")")))
+                << item << p.toStdString();
+        // the blank lot is 0 either way, reported only with 2024's value
+        EXPECT_TRUE(p.contains(QByteArray(cabecalho + R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="3" MFRAC_Codigo="1")")))
+            << p.toStdString();
+        const QStringList lote = r.achados(QStringLiteral("BuscaLoteLicitacao"));
+        EXPECT_EQ(lote.size(), alterado ? 1 : 0) << lote.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The row of the packet whose modality is `modalidade`.
+QByteArray linhaDaModalidade(const QByteArray& pacote, const QByteArray& modalidade)
+{
+    const qsizetype i = pacote.indexOf(QByteArray("MLIC_Codigo=\"" + modalidade + "\""));
+    if (i < 0)
+        return QByteArray();
+    const qsizetype inicio = pacote.lastIndexOf("<ROW ", i);
+    return pacote.mid(inicio, pacote.indexOf("/>", i) + 2 - inicio);
+}
+
+// The 2023 modality lists, bid 10 (in phase 1, proposals due 09/03, price registration "S", judged
+// on 08/03, homologated) given the court modality of the case: the opening's deadline up to modality 64
+// and its price-registration flag up to 63, the situation's judgement date for 01 to 14 only;
+// with 2024's value the lists of the newer layout (up to 65, the judgement date also for
+// 55-65). Modality 13 has them in both.
+TEST(Amostra2023, TheOpeningAndSituationModalityListsOf2023)
+{
+    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    struct Caso {
+        const char* modalidade;
+        const char* arquivo;
+        const char* campo;
+        bool em2023;
+    } casos[] = {
+        {"65", "PROC_LICIT_ABERTURA_RETIFIC", R"(PLIC_DataLimEntrProposta="09/03/2026")", false},
+        {"64", "PROC_LICIT_ABERTURA_RETIFIC", R"(PLIC_DataLimEntrProposta="09/03/2026")", true},
+        {"64", "PROC_LICIT_ABERTURA_RETIFIC", R"(PLIC_RegistroPreco="S")", false},
+        {"63", "PROC_LICIT_ABERTURA_RETIFIC", R"(PLIC_RegistroPreco="S")", true},
+        {"55", "PROCESSO_LICITATORIO_SITUACAO", R"(PLIC_DataJulgamentoProposta="08/03/2026")", false},
+        {"13", "PROCESSO_LICITATORIO_SITUACAO", R"(PLIC_DataJulgamentoProposta="08/03/2026")", true},
+    };
+    for (const Caso& c : casos) {
+        for (const bool alterado : {false, true}) {
+            SCOPED_TRACE(std::string(c.modalidade) + " " + c.campo + (alterado ? " 2024's value" : " 2023"));
+            teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
+            {
+                fb::Attachment att(r.db.params());
+                fb::runScriptFile(att, Escritores + QStringLiteral("licitacao_familia/situacao.sql"));
+                fb::Transaction tr(att);
+                tr.execute(QStringLiteral("UPDATE CADLIC SET ESPECIETCE = '%1', COMP = '1', DTENV = '2026-03-09', "
+                                          "REGISTROPRECO = 'S' WHERE NUMLIC = 10")
+                               .arg(QString::fromLatin1(c.modalidade)));
+                tr.commit();
+            }
+            const CargaFixture carga{"", TiposCarga::EnvioImediato, "03", "1", {QString::fromLatin1(c.arquivo)},
+                                     {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+            if (alterado) {
+                Alterado::mudanca = [](TAnoLayout& v) {
+                    const TParametrosLicitacao& l2024 = Ano2024().familias.licitacao;
+                    v.familias.licitacao.modalidadesPrazoProposta = l2024.modalidadesPrazoProposta;
+                    v.familias.licitacao.modalidadesRegistroPreco = l2024.modalidadesRegistroPreco;
+                    v.familias.licitacao.modalidadesDataJulgamento = l2024.modalidadesDataJulgamento;
+                };
+                r.rodar<Alterado>(carga, QStringLiteral("alterado"));
+                Alterado::mudanca = nullptr;
+            } else {
+                r.rodar<TDmArqs_2023>(carga, QStringLiteral("listas"));
+            }
+            ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+            const QByteArray linha = linhaDaModalidade(
+                r.rodada.arquivo(QString::fromLatin1(c.arquivo) + QStringLiteral(".XML")), c.modalidade);
+            ASSERT_FALSE(linha.isEmpty())
+                << r.rodada.arquivo(QString::fromLatin1(c.arquivo) + QStringLiteral(".XML")).toStdString();
+            EXPECT_EQ(linha.contains(c.campo), alterado || c.em2023) << linha.toStdString();
+        }
+    }
+}
+
+// The unit 05.003 without name of the 2026 budget-structure fixture, in the planning load: the
+// 2023 layout titles UNIDADE_ORCAMENTARIA.00003 "Ano da Lei", its text and hint unchanged; with
+// 2024's value "Nome do Orgão".
+TEST(Amostra2023, AUnitWithoutNameIsTitledAnoDaLei)
+{
+    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    const CargaFixture planejamento{"", TiposCarga::PecasPlanejamento, "00", "1", {QStringLiteral("UNIDADE_ORCAMENTARIA")}, {}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2024's value" : "2023");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), ORVEK_FONTE("/src/generation/y2026/testdata/estrutura_falhas.sql"));
+        if (alterado) {
+            Alterado::mudanca = [](TAnoLayout& v) { v.familias.estrutura.tituloUnidadeSemNome = QStringLiteral("Nome do Orgão"); };
+            r.rodar<Alterado>(planejamento, QStringLiteral("alterado"));
+            Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2023>(planejamento, QStringLiteral("unidades"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        QStringList titulos;
+        for (const TRegistroLog& a : r.rodada.log.Registros())
+            if (a.erro == QLatin1String("UNIDADE_ORCAMENTARIA.00003"))
+                titulos << a.descricao + QLatin1Char('|') + a.problema + QLatin1Char('|') + a.solucao;
+        EXPECT_EQ(titulos, QStringList(QString(alterado ? QStringLiteral("Nome do Orgão") : QStringLiteral("Ano da Lei"))
+                                       + QStringLiteral("|Nome do Orgão não pode ser vazio (Orgão:05.003)|Módulo Dadire > "
+                                                        "Cadastros Auxiliares > 1 - Tabela da Despesa")));
     }
 }
 

@@ -49,8 +49,10 @@ const anoteste::TAnoDoTeste Linha2023 = {
         // the links by natural key, but the liquidations' payments and the commissions' members
         "politica.juncoesPorChaveNatural", "familias.empenho.pagamentoLiquidacaoPelasChavesSubstitutas",
         "familias.licitacao.membrosComissaoPelaChaveSubstituta",
-        // the items' situation without the undecided ones
-        "familias.licitacao.itemSituacaoComIndecisos",
+        // the bid items' lot as its digits, without findings
+        "politica.loteSomenteDigitos",
+        // the items' situation without the undecided ones, each row's lot from the lookup
+        "familias.licitacao.itemSituacaoComIndecisos", "familias.licitacao.itemSituacaoLotePelaBusca",
         // the journal: every entry from line 1 (also after entry 0), no numbers for the class-'10' groups
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.numeracaoLancamentos",
         // the immediate-send registry without the quotations' suppliers
@@ -59,9 +61,14 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.contratos.empenhosEstimativosNoContrato",
         // EMPENHO.00004 the warning DES35; a direct purchase keeps its bid
         "familias.empenho.achadoDes35", "familias.empenho.semLicitacaoNaCompraDireta",
+        // the deductions' reversals from the reversed withholdings, on budgetary commitment and revenue lines
+        "familias.empenho.estornoDescontoPelasRetencoes", "familias.empenho.estornoRetencoesOrcamentarias",
         // the bidding plans: numbered as the process numbers them, the document's own fields, objects under ten
         "familias.licitacao.numeroPlanoNoveDigitos", "familias.licitacao.documentoPlanoComContratacaoViavel",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
+        // the opening's deadline and price-registration lists, the situation's judgement-date list
+        "familias.licitacao.modalidadesPrazoProposta", "familias.licitacao.modalidadesRegistroPreco",
+        "familias.licitacao.modalidadesDataJulgamento",
         // the contributions due of the month they belong to; the justification of a complement only
         "familias.previdencia.devidoSemMesContabilizacao", "familias.previdencia.justificativaSoComplementar",
         // the asset movements of the accounts 1232106 as kind 2
@@ -72,6 +79,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.ldo.ldoZeroParametro", "familias.ldo.testeZeroEmTodaCarga", "familias.ldo.janeiroComoNovo",
         // the fiscal goals' text of a law above 999999
         "familias.anexosLdo.lei",
+        // UNIDADE_ORCAMENTARIA.00003 titled "Ano da Lei"
+        "familias.estrutura.tituloUnidadeSemNome",
         // the goals' follow-up of the plan's second year
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         // DOTACAO with the lines without allocation, the estimates' PDF exported, the decree test

@@ -17,6 +17,8 @@ const TAnoLayout& Ano2023()
         // The accounting product's links are read by natural key (a decree's DECRETO, a budget
         // line's FICHA, a commitment's PKEMP, ...) within the partition, as the older years read them...
         p.juncoesPorChaveNatural = true;
+        // A bid item's lot (BuscaLoteLicitacao) is the digits of its text read as a number, without findings.
+        p.loteSomenteDigitos = true;
 
         // Families.
         TParametrosFamilias& f = v.familias;
@@ -32,6 +34,8 @@ const TAnoLayout& Ano2023()
         f.licitacao.membrosComissaoPelaChaveSubstituta = true;
         // ITEM_PROC_LICIT_SITUACAO: only the items, lots and bids decided in the last session (D, F, A).
         f.licitacao.itemSituacaoComIndecisos = false;
+        // ITEM_PROC_LICIT_SITUACAO: each row's lot from the lot lookup (by the bid's first item).
+        f.licitacao.itemSituacaoLotePelaBusca = true;
         // Contracts: CONTRATO_EMPENHO lists the ordinary and global commitments only (no estimated ones).
         f.contratos.empenhosEstimativosNoContrato = false;
         // Expenditure, bids and pension fund.
@@ -39,12 +43,22 @@ const TAnoLayout& Ano2023()
         f.empenho.achadoDes35 = true;
         // A direct purchase keeps the bid the commitment names (only a commitment without one has none).
         f.empenho.semLicitacaoNaCompraDireta = false;
+        // ANULACAO_ESTORNO_DESC_LIQUIDAD sums the month's reversed withholdings, as its twin with the sequence...
+        f.empenho.estornoDescontoPelasRetencoes = true;
+        // ...and both take the reversals on a budgetary commitment line to a budgetary revenue line only.
+        f.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesaEDaReceita;
         // A bidding plan is numbered as the bidding process numbers it (nine digits, modality as stored).
         f.licitacao.numeroPlanoNoveDigitos = true;
         // A plan document carries the situation's feasibility field and names its PDF as a situation's.
         f.licitacao.documentoPlanoComContratacaoViavel = true;
         // A bidding plan's object under ten characters is reported (2024: ten or fewer).
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 10;
+        // The opening's proposals' deadline up to modality 64 and its price-registration flag up to 63.
+        f.licitacao.modalidadesPrazoProposta.removeAll(65);
+        f.licitacao.modalidadesRegistroPreco.removeAll(64);
+        f.licitacao.modalidadesRegistroPreco.removeAll(65);
+        // PROCESSO_LICITATORIO_SITUACAO's judgement date for the modalities 01 to 07, 10 and 12 to 14 only.
+        f.licitacao.modalidadesDataJulgamento = {1, 2, 3, 4, 5, 6, 7, 10, 12, 13, 14};
         // The contributions due are those of the month they belong to, not of the month they were accounted.
         f.previdencia.devidoSemMesContabilizacao = true;
         // CPD_Justificativa only for a complementary contribution (MESANTERIOR "S").
@@ -52,6 +66,8 @@ const TAnoLayout& Ano2023()
         // RELACAO_BENS_MOVIMENTACAO sends the assets of the accounts '1232106' as every '1232' account (kind 2).
         f.patrimonio.movimentacaoComConta1232106 = true;
         // Plan and budget.
+        // UNIDADE_ORCAMENTARIA.00003 (a unit without name) is titled "Ano da Lei".
+        f.estrutura.tituloUnidadeSemNome = QStringLiteral("Ano da Lei");
         // LRF_META_ARRECADACAO: a deduction's destination of resources is its own budget line's.
         f.orcamento.metaDestinacaoDaDeducao = true;
         // LDO: PPA_PARAMETRO.LDO_ZERO "S" sends every action with zero values...

@@ -145,34 +145,81 @@ TEST(Amostra2024, TheItemsAndLotsAreDatedByTheBid)
     }
 }
 
+// The bids by item and lot (30 homologated on 09/03, 33 judged globally, homologated on 09/03), each
+// with its homologation act published on 11/03/2026.
+class RodadaParticipacao : public teste2024::RodadaFixture {
+public:
+    RodadaParticipacao() : RodadaFixture(QStringLiteral("2026"), Licitacao + QStringLiteral("licitacao.sql"))
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, Licitacao + QStringLiteral("participacao.sql"));
+        fb::Transaction tr(att);
+        for (const int numlic : {30, 33}) {
+            tr.execute(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMLIC, TIPO, NUMERO, CHAVE, DATADOC) "
+                                      "VALUES (3, %1, %2, 2, %1, '%2', '2026-03-09')").arg(200 + numlic).arg(numlic));
+            tr.execute(QStringLiteral("INSERT INTO PUBLICLIC (CODPUBL, DB, NUMLIC, DTPUB, NOMPUBL) "
+                                      "VALUES (%1, 3, %2, '2026-03-11', 'DIÁRIO OFICIAL DE CONTAS')").arg(300 + numlic).arg(numlic));
+            tr.execute(QStringLiteral("INSERT INTO DOCUMENTOS_RTF_PUBLICLIC (DB, CODIGO, ID_DOC, NUMLIC, CODPUBL) "
+                                      "VALUES (3, %1, %2, %1, %3)").arg(numlic).arg(200 + numlic).arg(300 + numlic));
+        }
+        tr.commit();
+    }
+};
+
+// With the option DtEdital "S", the participation and homologation files date the homologation by
+// CADLIC.DTHOM; with 2025's value they take its act's publication.
+TEST(Amostra2024, TheHomologationIsDatedByTheBid)
+{
+    const CargaFixture participacao{"", TiposCarga::EnvioImediato, "03", "1",
+                                    {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
+                                     QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+                                     QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")},
+                                    {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")},
+                                     {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        RodadaParticipacao r;
+        if (alterado) {
+            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.politica.leDataEdital = true; };
+            r.rodar<Modulo2024Alterado>(participacao, QStringLiteral("participacao"));
+            Modulo2024Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2024>(participacao, QStringLiteral("participacao"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        // Bid 30's item rows, bid 33's lot and homologation rows.
+        for (const auto& [arquivo, numero] :
+             {std::pair{"PARTICIPACAO_PROC_LICIT_ITEM.XML", "00000000030/2026"},
+              std::pair{"PARTICIPACAO_PROC_LICIT_LOTE.XML", "00000000033/2026"},
+              std::pair{"PROC_LICIT_LOTE_ITEM_HOMOLOG.XML", "00000000033/2026"}}) {
+            SCOPED_TRACE(arquivo);
+            const QByteArray xml = r.rodada.arquivo(QString::fromLatin1(arquivo));
+            ASSERT_TRUE(xml.contains(QByteArray("PLIC_Numero=\"").append(numero))) << xml.toStdString();
+            EXPECT_EQ(xml.contains(R"(PLIC_DataSituacaoPLS="09/03/2026")"), !alterado) << xml.toStdString();
+            EXPECT_EQ(xml.contains(R"(PLIC_DataSituacaoPLS="11/03/2026")"), alterado) << xml.toStdString();
+        }
+    }
+}
+
 // Bid 13 with a third lot that has no item: the lot is one joined row without item, sent as one
-// item worth nothing; with 2025's value it counts none.
+// item worth nothing, as 2025 sends it (2024 inherits the switch); with 2026's value it counts none.
 TEST(Amostra2024, ALotWithoutItemsCountsOneItem)
 {
-    const CargaFixture lotes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_LOTE")},
-                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     const QByteArray loteVazio = R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="06" PLIC_Data="03/03/2026" )"
                                  R"(PLIC_Situacao="1" PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
                                  R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)";
     for (const bool alterado : {false, true}) {
-        SCOPED_TRACE(alterado ? "2025's value" : "2024");
-        RodadaItens r;
-        {
-            fb::Attachment att(r.db.params());
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
-                                      "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')"));
-            tr.commit();
-        }
+        SCOPED_TRACE(alterado ? "2026's value" : "2024");
+        QString erro;
+        QByteArray p;
         if (alterado) {
             Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
-            r.rodar<Modulo2024Alterado>(lotes, QStringLiteral("lotes"));
+            p = teste2024::LotesComLoteSemItens<Modulo2024Alterado>(Licitacao, erro);
             Modulo2024Alterado::mudanca = nullptr;
         } else {
-            r.rodar<TDmArqs_2024>(lotes, QStringLiteral("lotes"));
+            p = teste2024::LotesComLoteSemItens<TDmArqs_2024>(Licitacao, erro);
         }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-        const QByteArray p = r.rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML"));
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
         const QByteArray esperado = QString::fromUtf8(loteVazio).arg(alterado ? "0.00" : "1.00").toUtf8();
         EXPECT_TRUE(p.contains(QByteArray(esperado + "</ROWDATA>"))) << p.toStdString();
         // The lots with items keep their counts.
@@ -204,6 +251,39 @@ TEST(Amostra2024, ADirectPurchaseCommitmentSendsNoBid)
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("EMPENHO.XML"))
                         .contains("EMP_FundamentoCompraDireta=\"2\" PLIC_Numero=\"00000000012/2026\" MLIC_Codigo=\"13\""));
+    }
+}
+
+// With the option TratarEmpenhoGlobal, commitment 17 (GL, 80.00) and a later event of its number and
+// type of -80.00 in March: the commitment goes with the value 0.00 and no finding; with 2025's value it
+// is the error EMPENHO.00004.
+TEST(Amostra2024, ACommitmentWithoutValueIsNoFinding)
+{
+    const CargaFixture empenho{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("EMPENHO")},
+                               {{QStringLiteral("TratarEmpenhoGlobal"), QStringLiteral("S")}}};
+    const QStringList estorno = {QStringLiteral(
+        "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, EXTRA, VADEM, PRODU, CODIF, "
+        "ELEMENTO) VALUES (13, 13, 3, 10, 10, 17, 'GL', '2026-03-28', 'N', -80.00, 'ESTORNO', 100, '51')")};
+    const QString script = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql");
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), script, estorno);
+        if (alterado) {
+            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.empenho.achadoValorEmpenho = true; };
+            r.rodar<Modulo2024Alterado>(empenho, QStringLiteral("empenho"));
+            Modulo2024Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2024>(empenho, QStringLiteral("empenho"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("EMPENHO.XML"));
+        EXPECT_TRUE(xml.contains(R"(EMP_Numero="000017/2026")")) << xml.toStdString();
+        EXPECT_TRUE(xml.contains(R"(EMP_Tipo="2" EMP_Valor="0.00")")) << xml.toStdString();
+        const QStringList achados = r.achados(QStringLiteral("EMPENHO.00004"));
+        if (alterado)
+            EXPECT_EQ(achados, QStringList({"EMPENHO.00004|E|EMPENHO|4|Valor do Empenho não Informado (Empenho: 17)"}));
+        else
+            EXPECT_EQ(achados, QStringList());
     }
 }
 

@@ -107,16 +107,18 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "politica.ano", "politica.anoMinimoDbAnexos", "politica.anoMinimoFluxo", "politica.leDataEdital",
         // the initial load sends the contributions due and the periodic contributions' inscriptions
         "despacho[CARGA INICIAL]", "arquivosOferecidos[CARGA INICIAL]",
-        // an NF-e key is not checked; a direct purchase without bid number
+        // an NF-e key is not checked; a direct purchase without bid number; no finding on a commitment
+        // without value
         "familias.empenho.validarChaveNfe", "familias.empenho.semLicitacaoNaCompraDireta",
-        // the registry asks for no company type, no nationality and no second partner
+        "familias.empenho.achadoValorEmpenho",
+        // the registry asks for no company type, no nationality and no second partner; a phone with
+        // "(" keeps its punctuation
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
-        "familias.cadastro.verificaSociosEr011",
+        "familias.cadastro.verificaSociosEr011", "familias.cadastro.telefoneMascaradoPeloHifen",
         // bids: no required documents, a planning object of ten characters reported, the client as
         // the minutes' participant
         "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.anexosPeloAnoDaRodada",
-        "familias.licitacao.loteSemItensContaUm",
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",

@@ -32,19 +32,21 @@ const TAnoLayout& Ano2024()
         f.empenho.validarChaveNfe = false;
         // A direct purchase (ground 2, or the direct-purchase flag "N") sends no bid number nor modality.
         f.empenho.semLicitacaoNaCompraDireta = true;
+        // A commitment sent with the value 0.00 is no finding.
+        f.empenho.achadoValorEmpenho = false;
         // A company's type and a supplier's nationality are not required (a person's mobile still is).
         f.cadastro.exigeTipoEmpresa = false;
         f.cadastro.exigeNacionalidade = false;
         // The partners are not checked by the rule ER011.
         f.cadastro.verificaSociosEr011 = false;
+        // A phone with its area code in parentheses only loses its blanks, whatever its dash.
+        f.cadastro.telefoneMascaradoPeloHifen = false;
         // No warning on the documents an opening or a situation must have published.
         f.licitacao.documentosObrigatorios = false;
         // The documents' and minutes' files are named by the run's exercise, not the bid's year.
         f.licitacao.anexosPeloAnoDaRodada = true;
         // The price-registration participant is the client entity itself, by its punctuated CNPJ.
         f.licitacao.participanteAtaPeloCliente = true;
-        // A lot without items is sent with one item (its single joined row), as the 2024 layout counts it.
-        f.licitacao.loteSemItensContaUm = true;
         // A bidding plan's object of ten characters or fewer is reported.
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // The initial load sends the periodic contributions inscribed in the earlier exercises.

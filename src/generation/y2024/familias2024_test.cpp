@@ -144,6 +144,31 @@ TEST(Cadastro2024, RegistryAsksForTheMobileAndNotForTwoPartners)
     conferirGabarito(r.rodada, QStringLiteral("envio"), QStringLiteral("CADASTRO_GERAL_SOCIO"));
 }
 
+// A phone typed with its area code in parentheses and a dash before its last three digits: 2024
+// sends it as typed without blanks, where 2025's rule punctuates its nine digits as a phone.
+TEST(Cadastro2024, APhoneWithParenthesesIsSentAsTyped)
+{
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's rule" : "2024");
+        Rodada2024 r(Pasta + QStringLiteral("cadastro.sql"),
+                     {QStringLiteral("UPDATE DESFOR SET TELEF = '(65) 3321-123', CELULAR = '(65)99988-776' "
+                                     "WHERE DB = 3 AND CODIF = 1")});
+        r.rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/cadastro/aplic/");
+        if (alterado) {
+            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.cadastro.telefoneMascaradoPeloHifen = true; };
+            r.rodar<Modulo2024Alterado>(CadastroMarco, QStringLiteral("marco"));
+            Modulo2024Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2024>(CadastroMarco, QStringLiteral("marco"));
+        }
+        ASSERT_TRUE(r.rodada.resultado);
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML"));
+        const QByteArray fones = alterado ? R"(CG_Fone="(06)5332-1123" CG_CelFone="(65)9998-8776")"
+                                          : R"(CG_Fone="(65)3321-123" CG_CelFone="(65)99988-776")";
+        EXPECT_TRUE(xml.contains(fones)) << xml.toStdString();
+    }
+}
+
 // An NF-e key with a wrong check digit raises nothing in 2024; a blank one is still NOTA_FISCAL.00001.
 TEST(NotaFiscal2024, OnlyAMissingKeyIsReported)
 {

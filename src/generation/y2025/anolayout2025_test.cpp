@@ -187,14 +187,16 @@ const anoteste::TAnoDoTeste Linha2025 = {
         // per diems, councils, assets
         "familias.diaria.cpfSemDigitos", "familias.conselhos.membroComAnexos",
         "familias.patrimonio.bensIncorporadosNoMes",
-        // bids
+        // bids (a lot without items counted as one item)
         "familias.licitacao.layoutProcesso", "familias.licitacao.criterioTecnicaModalidades10e29",
         "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
-        "familias.licitacao.layoutAbertura",
+        "familias.licitacao.layoutAbertura", "familias.licitacao.loteSemItensContaUm",
         // the budget alteration's decree check
         "familias.orcamento.decretoAlteracaoLoa",
         // the active debt's catalogue warning
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
+        // the initiatives' description with its line breaks
+        "familias.planoEstrategico.iniciativaSemQuebrasDeLinha",
         // the LDO annexes' goal line and law, the compensation findings on the law's row
         "familias.anexosLdo.metasDaLinhaUm", "familias.anexosLdo.lei", "familias.anexosLdo.compensacaoNaLinhaDaLei",
         // the journal's line counter and current account
@@ -202,6 +204,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",
         // the bank accounts opened in the month
         "familias.bancos.contasAbertasNoMesEmTodaCarga",
+        // the goals' and objectives' follow-ups finished without records outside December
+        "familias.planoEstrategico.acompanhamentoSoEmDezembro",
         // the form's lists of the loads that differ
         "arquivosOferecidos[CARGA INICIAL]", "arquivosOferecidos[CARGA MENSAL]",
         "arquivosOferecidos[CONTRATO E CONVENIO]", "arquivosOferecidos[ENCERRAMENTO]",

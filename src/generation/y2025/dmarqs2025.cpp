@@ -90,10 +90,14 @@ const TAnoLayout& Ano2025()
         f.licitacao.aberturaSemItensPorLote = true;
         // The opening still carries the cost of the notice's copy ("0.00").
         f.licitacao.layoutAbertura = LayoutProcLicitAberturaRetific(true);
+        // A lot without items is sent with one item of 0.00 (its single joined row counted).
+        f.licitacao.loteSemItensContaUm = true;
         // ALTERACAO_LOA reports the decree missing when its reference (number zero-filled, "/", year) has no digit.
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // Every active-debt file names the revenue catalogue whole in its warning.
         f.dividas.tituloTabelaInscricaoNaoTributCortado = false;
+        // The initiatives' description is the programme's objective text as stored, line breaks too.
+        f.planoEstrategico.iniciativaSemQuebrasDeLinha = false;
         // The fiscal goals of every goal type are the annex's line 1, the compared goals too.
         f.anexosLdo.metasDaLinhaUm = true;
         // The annexes send the LDO law as the plan register keeps it, unchecked.
@@ -108,6 +112,8 @@ const TAnoLayout& Ano2025()
         f.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp = true;
         // CONTA_BANCARIA sends the accounts opened in the month in every load (none in the initial one).
         f.bancos.contasAbertasNoMesEmTodaCarga = true;
+        // Outside December the goals' and objectives' follow-ups are finished without records.
+        f.planoEstrategico.acompanhamentoSoEmDezembro = false;
 
         // The form offers the files the 2025 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

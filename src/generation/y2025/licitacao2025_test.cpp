@@ -10,6 +10,8 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "support/demo2025teste.h"
+#include "support/moduloalteradoteste.h"
+#include "support/rodadafixtureteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -38,6 +40,8 @@ QString coluna(const fb::ConnectParams& params, const QString& sql)
         l << TextoDoValor(linha.value(0));
     return l.join(QLatin1Char(' '));
 }
+
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
 
 const QString SqlEnviados =
     QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY NUMLIC");
@@ -233,6 +237,43 @@ TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
                                                  "'2025-03-10' AND COALESCE(ENVIOTCE, 'N') <> 'S'"))
                   .toStdString(),
               "0");
+}
+
+// The families' items sample (escritores/testdata/licitacao_familia, March 2026, partition 3) with a
+// third lot of bid 13 that has no item: in the 2025 layout the lot counts its one joined row, one
+// item of 0.00; with 2026's value it counts none. The lots with items are counted as they are
+// (lot 1: items 1 and 2, 0 x 10 + 2 x 10.50; lot 2: item 3, 1 x 5, without description).
+TEST(Licitacao2025Lotes, ALotWithoutItemsCountsOneItem)
+{
+    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
+    const QString chave = QStringLiteral(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="06" PLIC_Data="03/03/2026" )"
+                                         R"(PLIC_Situacao="1" )");
+    for (const bool em2026 : {false, true}) {
+        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
+        QString erro;
+        QByteArray p;
+        if (em2026) {
+            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
+            p = teste2024::LotesComLoteSemItens<TDmArqs2025Alterado>(pasta, erro);
+            TDmArqs2025Alterado::mudanca = nullptr;
+        } else {
+            p = teste2024::LotesComLoteSemItens<TDmArqs_2025>(pasta, erro);
+        }
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+        const QString esperado =
+            QStringLiteral("<ROWDATA><ROW ") + chave
+            + QStringLiteral(R"(PLICLOTE_NumeroLote="1" PLICLOTE_DescricaoLote="LOTE DE PAPEL" )"
+                             R"(PLICLOTE_QuantidadeItem="2.00" PLICLOTE_ValEstimado="21.00" PLICLOTE_LoteMicroEmpresa="S"/>)")
+            + QStringLiteral("<ROW ") + chave
+            + QStringLiteral(R"(PLICLOTE_NumeroLote="2" PLICLOTE_QuantidadeItem="1.00" PLICLOTE_ValEstimado="5.00" )"
+                             R"(PLICLOTE_LoteMicroEmpresa="N"/>)")
+            + QStringLiteral("<ROW ") + chave
+            + QStringLiteral(R"(PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
+                             R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)")
+                  .arg(em2026 ? QStringLiteral("0.00") : QStringLiteral("1.00"))
+            + QStringLiteral("</ROWDATA>");
+        EXPECT_TRUE(p.contains(esperado.toUtf8())) << p.toStdString();
+    }
 }
 
 } // namespace

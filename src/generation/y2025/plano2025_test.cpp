@@ -116,6 +116,32 @@ TEST_F(Plano2025, PlanningLoadSendsThePlansProgrammesActionsAndProducts)
     EXPECT_EQ(rodada.log.Registros().at(1).descricao, QStringLiteral("Indicador da Ação"));
 }
 
+// The initiatives of programme 0001 take its objective as typed, on two lines (the golden);
+// with 2026's value the line break is taken out.
+TEST_F(Plano2025, InitiativesKeepTheObjectivesLineBreaks)
+{
+    const QString arquivo = QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA.XML");
+    const QByteArray duasLinhas = "INIC_Descricao=\"Manter a&#013;&#010;administração\"";
+    rodar(TiposCarga::PecasPlanejamento, "1", "00", "00", {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA")});
+    EXPECT_EQ(rodada.arquivo(arquivo).count(duasLinhas), 3) << rodada.arquivo(arquivo).toStdString();
+
+    TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativaSemQuebrasDeLinha = true; };
+    QTemporaryDir outra;
+    ASSERT_TRUE(outra.isValid());
+    fbtest::RodadaGeracao em2026;
+    fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"),
+                            {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA")}};
+    p.ano = QStringLiteral("2025");
+    p.dia = QStringLiteral("00");
+    p.particao = 3;
+    em2026.rodar<TDmArqs2025Alterado>(db->params(), p, outra.path());
+    TDmArqs2025Alterado::mudanca = nullptr;
+    ASSERT_TRUE(em2026.resultado);
+    const QByteArray semQuebra = em2026.arquivo(arquivo);
+    EXPECT_EQ(semQuebra.count("INIC_Descricao=\"Manter aadministração\""), 3) << semQuebra.toStdString();
+    EXPECT_FALSE(semQuebra.contains("&#010;"));
+}
+
 // December: the changes in force from the month (the December law), not the
 // November ones: the plan's alterations per year (an inclusion by a law other
 // than the plan's own typed "4", a fall typed "2" with its amount, the exclusion

@@ -102,6 +102,30 @@ TEST_F(BudgetStructure2026, PlanningThenMonthlyRunWriteTheLayoutsFiles)
         << orgao.toStdString();
 }
 
+// Another municipality (partition 4) numbers its lines and entities alike: its line 12
+// moved in March and its budget lines 10 (organ 08, unit 08.02) and 11 (unit 02.03,
+// action 2011) change nothing in partition 3's monthly files, which stay the hand-typed March files.
+TEST_F(BudgetStructure2026, MonthlyFilesReadTheirOwnPartitionOnly)
+{
+    carregar("estrutura_planejamento.sql");
+    carregar("estrutura_mensal.sql");
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, DTLAN, TIPO, VALOR) "
+                                  "VALUES (4, 1, 12, '2026-03-10', 'AL', 50.00)"));
+        tr.execute(QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, "
+                                  "DOTAC) VALUES (4, 1, 10, 1, '08', '02', '0008', '2010', 10.00)"));
+        tr.execute(QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, "
+                                  "DOTAC) VALUES (4, 1, 11, 1, '02', '03', '0002', '2011', 10.00)"));
+        tr.commit();
+    }
+    rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"), Arquivos,
+          QStringLiteral("OUTRA_PARTICAO"));
+    EXPECT_EQ(achados(), QStringList());
+    compararComGabarito(QStringLiteral("mensal"), Arquivos);
+}
+
 // The monthly programme's value is its approved allocation in the line's entity plus
 // the month's changes of its lines, each counted once, however many plan details,
 // actions or moved lines stand beside it. Each case adds to the one before; the

@@ -16,7 +16,9 @@ escritos = []
 
 
 def esc(v):
-    return v.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;').replace('"', '&quot;')
+    # A packet escapes a carriage return and a line feed by their numbers.
+    return (v.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;').replace('"', '&quot;')
+            .replace('\r', '&#013;').replace('\n', '&#010;'))
 
 
 def texto(campos, linhas):

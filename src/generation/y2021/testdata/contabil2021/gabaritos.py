@@ -68,12 +68,15 @@ packet('dezembro', 'MOVIMENTO_CONTA_CONTABIL_ZOVEV', MOVIMENTO,
        + [[c, '15/12/2021', '2', '10.00', '10.00'] for c in NIVEIS_CAIXA]
        + [r for c in NIVEIS_CAIXA for r in ([c, '31/12/2021', '2', '12.00', '12.00'],
                                            [c, '31/12/2021', '3', '38.00', '38.00'])])
-# December for entity 0 (every entity): the closing events of class 33 are not marked (no
-# entity 0 has them) and stay out; on 15.12 entity 2's entry 70 adds 1.00 to entity 1's row.
+# December for entity 0 (every entity): every entity's closing events take class 4 for the
+# run, as each entity's own run gives them, and go with type 3 on 31.12: entity 1's 30 + 8
+# and entity 2's transfer of 2.00 added to entity 1's row, 40.00; on 15.12 entity 2's entry
+# 70 adds 1.00 to entity 1's row.
 packet('todas', 'MOVIMENTO_CONTA_CONTABIL_ZOVEV', MOVIMENTO,
        [[c, '11/12/2021', '2', '3.00', '3.00'] for c in NIVEIS_CAIXA]
        + [[c, '15/12/2021', '2', '11.00', '11.00'] for c in NIVEIS_CAIXA]
-       + [[c, '31/12/2021', '2', '12.00', '12.00'] for c in NIVEIS_CAIXA])
+       + [r for c in NIVEIS_CAIXA for r in ([c, '31/12/2021', '2', '12.00', '12.00'],
+                                           [c, '31/12/2021', '3', '40.00', '40.00'])])
 # The closing load (encerramento2021.sql), type 4 on 31.12: the cash account's debit 50 and
 # credits 50 + 20; the 62213 account's debit 20. The 9.14-03 change is marked XML = 1 and
 # left out, the transfer 8.14.02 too.

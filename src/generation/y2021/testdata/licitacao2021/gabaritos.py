@@ -53,6 +53,28 @@ packet('envio', 'PROC_LICIT_ATA_REGISTRO_PRECO', ATA, [
          PLICATA_NomeArqPDF='PLICATA_202103_00016.DOC'),
 ])
 
+# With ata.sql and participantes.sql. The entity itself as participant of every item its minutes
+# register, as the item file selects them: bid 50's item 3 (items 1 and 2 deserted and failed in
+# its last session), minute 00000000012/2021; bid 57's items 1 and 2, minute 00000000016/2021 of
+# its minute document. The bid's situation 5 of the minute document, dated by its publication
+# 12/03/2021; the item's situation that of the latest notice of situation 1 or 2 (bid 50's
+# notice, 1; bid 57 has none: 1), dated by the bid's DATAE; no lots; the client's CNPJ; the
+# item's quantity. No winner is recorded: the items are the minutes' all the same.
+PARTICIPANTE = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
+                ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
+                ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_TipoParticipacao', 'i'),
+                ('PLICATAI_CNPJParticipante', 20), ('PLICATAI_Quantidade', 17)]
+participante = dict(MLIC_Codigo='12', PLIC_Situacao='5', PLIC_DataSituacao='12/03/2021', PLIC_SituacaoItem='1',
+                    PLICLOTE_NumeroLote='0', PLICATAI_TipoParticipacao='1', PLICATAI_CNPJParticipante=CNPJ)
+packet('envio', 'PARTICIP_ATA_REG_PRECO_ITEM', PARTICIPANTE, [
+    dict(participante, PLIC_Numero=B50, PLICATA_NumAta='00000000012/2021', PLIC_DataSituacaoItem='01/03/2021',
+         IPLIC_NumeroItem='3', PLICATAI_Quantidade='1.00'),
+    dict(participante, PLIC_Numero='00000000057/2021', PLICATA_NumAta='00000000016/2021',
+         PLIC_DataSituacaoItem='02/03/2021', IPLIC_NumeroItem='1', PLICATAI_Quantidade='6.00'),
+    dict(participante, PLIC_Numero='00000000057/2021', PLICATA_NumAta='00000000016/2021',
+         PLIC_DataSituacaoItem='02/03/2021', IPLIC_NumeroItem='2', PLICATAI_Quantidade='4.00'),
+])
+
 # With processo.sql. The process ends at the managing unit's court code. Every bid names the
 # entity's CNPJ; 53 (22), an adhesion, its managing organ's document, bid, modality and minute,
 # kind 2 and unit code; 54 (48) and 55 (49) nothing more in 2021; 56 (31) its PMI number.

@@ -22,9 +22,10 @@ packet('planejamento', 'PRODUTO_UNIDADE_MEDIDA', PRODUTO, [
     dict(PRUM_Codigo='2003', UNMED_Codigo='05', PRUM_DescricaoProduto='Refeições'),
 ])
 # The approved budget per programme (0001: lines 1 and 2, 500 + 300), the plan law of each
-# programme (0003 came with the December law 1210 of 2025); 0002 has no objective.
+# programme (0003 came with the December law 1210 of 2025); 0002 has no objective; 0001's
+# objective keeps the line break it was typed with.
 packet('planejamento', 'PROGRAMA', PROGRAMA, [
-    dict(PRG_Codigo='0001', PRG_Descricao='Gestão Administrativa', PRG_Objetivo='Manter a administração',
+    dict(PRG_Codigo='0001', PRG_Descricao='Gestão Administrativa', PRG_Objetivo='Manter a\r\nadministração',
          PRG_ValorFinanceiro='800.00', TPRG_Codigo='2', LEI_Numero='01050/2021'),
     dict(PRG_Codigo='0002', PRG_Descricao='Educação', PRG_ValorFinanceiro='1000.00', TPRG_Codigo='1',
          LEI_Numero='01050/2021'),
@@ -117,7 +118,8 @@ ind2 = dict(PRG_Codigo='0001', IND_Codigo='2', IND_Descricao='Atos publicados no
             IND_UnidadeMedida='PERCENTUAL', IND_IndiceInicial='70.00', IND_IndiceDesejado='100.00')
 ind3 = dict(PRG_Codigo='0003', IND_Codigo='3', IND_Descricao='Consultas realizadas', IND_UnidadeMedida='CONSULTA',
             IND_IndiceInicial='0.00', IND_IndiceDesejado='1500.00')
-ADMIN = 'Manter a administração'
+# The initiatives take their programme's objective as typed, on its two lines.
+ADMIN = 'Manter a\r\nadministração'
 
 # Planning load: the plan law 1050 of 2021 (entity 1's row; the consortium's is filtered out).
 packet('planejamento', 'PLANO_ESTRATEGICO_PPA', PPA_LEI, [dict(LEI_Numero='01050/2021', PLNEPPA_Tipo='2')])

@@ -17,7 +17,9 @@ INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (3, 1,
 INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (3, 1, '01210', '2025', '14');
 -- programmes: two of the plan law (the second outside the LDO, without an
 -- objective), one the December law brought
-INSERT INTO TABPROGRAMA (DB, PROGRAMA, NOME, OBJETIVO, CLASSIF) VALUES (3, '0001', 'Gestão Administrativa', 'Manter a administração', '2');
+-- Programme 0001's objective is typed on two lines.
+INSERT INTO TABPROGRAMA (DB, PROGRAMA, NOME, OBJETIVO, CLASSIF)
+VALUES (3, '0001', 'Gestão Administrativa', 'Manter a' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'administração', '2');
 INSERT INTO TABPROGRAMA (DB, PROGRAMA, NOME, OBJETIVO, CLASSIF) VALUES (3, '0002', 'Educação', NULL, '1');
 INSERT INTO TABPROGRAMA (DB, PROGRAMA, NOME, OBJETIVO, CLASSIF) VALUES (3, '0003', 'Saúde', 'Atender', '1');
 INSERT INTO TABPROGRAMA (DB, PROGRAMA, NOME, OBJETIVO, CLASSIF) VALUES (4, '0001', 'Outra partição', 'Nunca', '2');
