@@ -1173,20 +1173,25 @@ TValoresDiario lerValoresDiario(TDmArqs& m)
 void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
 {
     TDmArqs& m = d.Modulo();
+    // The shortcuts answer for the lines the file sends: a run for every entity ("0")
+    // sends every entity's lines of the partition, so it asks about all of them.
+    const bool todas = d.Entidade() == 0;
     TComandoSql ant;
     ant << QStringLiteral("SELECT FIRST 1 DESPES.CATEC_ANT2 FROM DESPES INNER JOIN DESDIS ON ")
                + CondicaoJuncao(m.Politica(), juncao::FichaDespesa, QStringLiteral("DESPES"), QStringLiteral("DESDIS"))
-               + QStringLiteral(" WHERE DESDIS.EMPRESA = ")
-        << ValorSql{d.Entidade()} << QStringLiteral(" AND DESPES.CATEC_ANT2 IS NOT NULL")
-        << m.FiltraDB(QStringLiteral("DESPES"));
+               + QStringLiteral(" WHERE DESPES.CATEC_ANT2 IS NOT NULL");
+    if (!todas)
+        ant << QStringLiteral(" AND DESDIS.EMPRESA = ") << ValorSql{d.Entidade()};
+    ant << m.FiltraDB(QStringLiteral("DESPES"));
     v.categoriasAnteriores = !m.Base().Consultar(ant.sql, ant.parametros).linhas.isEmpty();
 
     TComandoSql rec;
     rec << QStringLiteral("SELECT FIRST 1 A.CODRE FROM CONDIA_TCE A INNER JOIN RECTAB R ON "
                           "SUBSTRING(R.CODRENUMERO FROM 1 FOR 14) = A.CODRE AND R.DB = A.DB WHERE ")
-        << d.W()
-        << QStringLiteral(" AND A.UG = ") << ValorSql{d.Entidade()}
-        << QStringLiteral(" AND A.CODRE IS NOT NULL AND NOT (A.CODRE LIKE '9999%') AND NOT (R.CODRENUMERO LIKE '9999%') "
+        << d.W();
+    if (!todas)
+        rec << QStringLiteral(" AND A.UG = ") << ValorSql{d.Entidade()};
+    rec << QStringLiteral(" AND A.CODRE IS NOT NULL AND NOT (A.CODRE LIKE '9999%') AND NOT (R.CODRENUMERO LIKE '9999%') "
                           "AND A.CODRE <> SUBSTRING(R.CODRE_ORIGEM FROM 1 FOR 4) || SUBSTRING(R.CODRE_ORIGEM FROM 6 FOR 2) "
                           "|| SUBSTRING(R.CODRE_ORIGEM FROM 9 FOR 1) || SUBSTRING(R.CODRE_ORIGEM FROM 11 FOR 1) "
                           "|| SUBSTRING(R.CODRE_ORIGEM FROM 13 FOR 2) || SUBSTRING(R.CODRE_ORIGEM FROM 16 FOR 2) "

@@ -819,6 +819,31 @@ TEST_F(ContabilTest, CutOffDateAndAllEntities)
     EXPECT_EQ(livro(4), (QStringList{"1=1/1", "2=1/1", "3=8/1", "4=8/1"}));
 }
 
+// A run for every entity sends the council's revenue line with the same key as the
+// council's own run: its revenue code is translated to the origin the revenue table
+// records for it (1112.51.0.1, written 1.1.1.2.51.01.00 in the key of tag 9), not sent
+// as the ledger keeps it (1.1.1.2.50.01.00), although entity "0" has no line of its own.
+TEST_F(ContabilTest, EveryEntitysRunTranslatesTheRevenueCodesAsTheEntitysOwnRun)
+{
+    inserir({{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "0", "3.00", nullptr, "RECEITA DA CAMARA", 2},
+             {2, "20", "2026-03-10", "5", "4.01-01", Deposito, "3.00", "0", nullptr, "RECEITA DA CAMARA", 2}});
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CODRE = '11125001000000' WHERE BALCO = '11111010100'"));
+    sql(QStringLiteral("UPDATE CONPLA_TCE SET TAG = '9' WHERE BALCO = '11111010100'"));
+    sql(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, CODRE_ORIGEM) "
+                       "VALUES (3, '1112.50.0.1.00.00.00.00', '1112500100000000', '1112.51.0.1.00.00.00')"));
+    aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
+    for (const char* entidade : {"2", "0"}) {
+        SCOPED_TRACE(entidade);
+        rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"},
+              QStringLiteral("E") + QString::fromLatin1(entidade), QString::fromLatin1(entidade));
+        const QStringList receita = linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"))
+                                        .filter(QStringLiteral("11111010100|"));
+        ASSERT_EQ(receita.size(), 1);
+        // date, movement type and the key's revenue part (the entry's number is the numbering's)
+        EXPECT_EQ(receita.first().section(QLatin1Char('|'), 3, 5).toStdString(), "10/03/2026|2|1.1.1.2.51.01.00");
+    }
+}
+
 // The allocation code of the main query: the unit with its zero on the left or on the
 // right, and the expense category cut after the element for the tags that carry it.
 TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)

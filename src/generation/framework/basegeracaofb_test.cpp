@@ -85,11 +85,17 @@ TEST_F(SentMarkingFbTest, MarksTheEntitysBidsOfTheSendDateInThePartition)
     EXPECT_TRUE(gatilhosAtivos());
 }
 
-TEST_F(SentMarkingFbTest, AllEntitiesMarkNothing)
+// A run for every entity sends every entity's bids of the send date in the partition,
+// and marks each of them sent.
+TEST_F(SentMarkingFbTest, AllEntitiesMarkEveryEntitysBidsOfTheSendDate)
 {
     TBaseGeracaoFb base(*att);
-    MarcarLicitacoesEnviadas(base, QStringLiteral("0"), QStringLiteral("10.03.2026"), QString());
-    EXPECT_EQ(enviado("L1"), QString());
+    MarcarLicitacoesEnviadas(base, QStringLiteral("0"), QStringLiteral("10.03.2026"), QStringLiteral(" AND CADLIC.DB = 3 "));
+    EXPECT_EQ(enviado("L1"), QStringLiteral("S"));
+    EXPECT_EQ(enviado("L2"), QStringLiteral("S"));
+    EXPECT_EQ(enviado("L3"), QString());           // another send date
+    EXPECT_EQ(enviado("L4"), QStringLiteral("S")); // the council's
+    EXPECT_EQ(enviado("L5"), QString());           // another partition
     EXPECT_TRUE(gatilhosAtivos());
 }
 

@@ -221,6 +221,13 @@ TEST(CriteriosTabela, CadaAnoComSeuTextoEChavesExatas)
     EXPECT_EQ(criterios::LinhasDoAno(2022, QStringLiteral("CADASTRO_GERAL_SOCIO.XML")), (QStringList{kSocio1, kSocio2}));
     EXPECT_EQ(criterios::LinhasDoAno(2023, QStringLiteral("CADASTRO_GERAL_SOCIO.XML")), (QStringList{kSocio1, kSocio2}));
     EXPECT_EQ(criterios::LinhasDoAno(2021, QStringLiteral("PARALISACAO_RESCISAO_CONTRATO.XML")), QStringList{kParalisacao});
+    // 2021's contract commitments are the ordinary and global ones only: its text names no
+    // estimated commitment
+    EXPECT_EQ(criterios::LinhasDoAno(2021, QStringLiteral("CONTRATO_EMPENHO.XML")),
+              (QStringList{QStringLiteral("- Certifique que o empenho está vinculado no cadastro do contrato;"), QString(),
+                           QStringLiteral("- A Data de Emissão do Empenho deve estar no período da geração da carga "
+                                          "indicada;"),
+                           QString(), QStringLiteral("- O Tipo de Empenho deve ser 'OR' (Ordinário) ou 'GL' (Global).")}));
     EXPECT_EQ(criterios::LinhasDoAno(2022, QStringLiteral("PROGRAMA.XML")).size(), 7);
     // outside the yearly table (though the program has a text for it), other letter case
     for (const char* fora : {"AGENCIA.XML", "LEI.XML", "ALTERACAO_LOA.XML", "programa.xml", "PROGRAMA", "Programa.XML"})

@@ -64,10 +64,17 @@ void MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const
     try {
         if (aoPonto)
             aoPonto(QStringLiteral("gatilhos desligados"));
-        base.Executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S' WHERE EMPRESA = ? AND DTENVIO_TCE = ? "
-                                     "AND (ENVIOTCE IS NULL OR ENVIOTCE <> 'S')")
-                          + filtroParticao,
-                      {entidade, data});
+        // A run for every entity ("0") sent every entity's bids of the date: all of them are marked.
+        const QString e = entidade.trimmed();
+        const bool todas = e.isEmpty() || e == QLatin1String("0");
+        QVariantList parametros;
+        if (!todas)
+            parametros << entidade;
+        parametros << data;
+        base.Executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S' WHERE ")
+                          + (todas ? QString() : QStringLiteral("EMPRESA = ? AND "))
+                          + QStringLiteral("DTENVIO_TCE = ? AND (ENVIOTCE IS NULL OR ENVIOTCE <> 'S')") + filtroParticao,
+                      parametros);
     } catch (const std::exception& e) {
         const QString falha = QString::fromUtf8(e.what());
         try {

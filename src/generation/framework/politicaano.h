@@ -96,7 +96,7 @@ struct TPoliticaAno {
     bool numeroContratoSoDigitos = false;
 
     // State image of a finished file with errors in the form's list
-    // (IProgressoGeracao::Imagem): 0, the error image; the 2023 layout shows 2.
+    // (IProgressoGeracao::Imagem): 0, the error image, in every layout.
     int imagemErroLista = 0;
 
     // The project/activity's court number follows the run's option
