@@ -568,6 +568,12 @@ void TDiarioTce::AgruparDesequilibrados5R006()
         TComandoSql filtro;
         filtro << QStringLiteral(" WHERE ") << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
                << QStringLiteral(" AND A.EVENTO = '5.R.006'") << Particao(QStringLiteral("A"));
+        // Both reads, the totals and the list of (date, entry) pairs, count a missing amount
+        // as 0. Compared as NULL, a pair whose debits (or credits) are all missing would never
+        // be listed: the two halves of a transfer kept as a debit-only and a credit-only entry
+        // of one date would stay two unbalanced entries, although the totals counted them and
+        // the file sends the missing amount as 0.00; whether a date's unbalanced entries become
+        // one would hang on how the product stored a zero.
         const QString desequilibrio =
             QStringLiteral(" HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> "
                            "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) ");
