@@ -568,6 +568,12 @@ void TDiarioTce::AgruparDesequilibrados5R006()
         TComandoSql filtro;
         filtro << QStringLiteral(" WHERE ") << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
                << QStringLiteral(" AND A.EVENTO = '5.R.006'") << Particao(QStringLiteral("A"));
+        // Both reads, the totals and the list of (date, entry) pairs, count a missing amount
+        // as 0. Compared as NULL, a pair whose debits (or credits) are all missing would never
+        // be listed: the two halves of a transfer kept as a debit-only and a credit-only entry
+        // of one date would stay two unbalanced entries, although the totals counted them and
+        // the file sends the missing amount as 0.00; whether a date's unbalanced entries become
+        // one would hang on how the product stored a zero.
         const QString desequilibrio =
             QStringLiteral(" HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> "
                            "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) ");
@@ -1383,14 +1389,16 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     // Without the run's shortcuts every line that asks for it is looked up.
     if (par.diario.contaCorrente.atalhosDaCarga)
         lerSinaisDiario(diario, valores);
-    // The five passes repair the ledger anew on every run; an entry a file already sent
-    // that they leave as it was keeps its number (DevolverNumerosDasEntradasInalteradas,
-    // after the repairs, and MarcarNumerosEnviados, with the file).
-    std::optional<TNumerosDasLinhas> numerosAntes;
-    if (par.diario.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens) {
-        numerosAntes = diario.NumerosAntesDosReparos();
+    // The repairs run anew on every run, whatever the year's numbering: the five passes
+    // split and join the month's entries again, and the 5.R.006 step draws a new number
+    // for an entry it joined that still does not balance. An entry a file already sent
+    // that they leave with the lines it had keeps its number
+    // (DevolverNumerosDasEntradasInalteradas, after the repairs, and
+    // MarcarNumerosEnviados, with the file): numbers sent to the court do not move on a
+    // rerun, and a first run numbers as the repairs do.
+    const TNumerosDasLinhas numerosAntes = diario.NumerosAntesDosReparos();
+    if (par.diario.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens)
         diario.NumerarPassagens();
-    }
     diario.AgruparDesequilibrados5R006();
     const bool mensal = m.TipoArq_ == TiposCarga::CargaMensal;
     if (mensal && par.diario.eventosEncerramentoEmLancamentoProprio && m.Mes_ == QLatin1String("12"))
@@ -1409,8 +1417,7 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
         if (par.diario.tipoContratoDoCadastro)
             diario.PreencherTipoContrato();
     }
-    if (numerosAntes)
-        diario.DevolverNumerosDasEntradasInalteradas(*numerosAntes);
+    diario.DevolverNumerosDasEntradasInalteradas(numerosAntes);
 
     DataPacket saida(LayoutLancamentoContabilDiario());
     carregarOuAvisar(m, par, par.tabelaEspecificacaoReceita, m.CdsVer, ArquivoDiario + QStringLiteral(".0000"),
@@ -1474,8 +1481,7 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
 
     // The numbers this file sends are the ones a rerun keeps (marked while the closing
     // events are still in the selection).
-    if (numerosAntes)
-        diario.MarcarNumerosEnviados();
+    diario.MarcarNumerosEnviados();
     if (encerramento)
         diario.ClasseEventosEncerramento(QStringLiteral("33"));
     m.FinalizarArquivo(saida.rowCount(), saida);

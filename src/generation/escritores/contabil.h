@@ -267,8 +267,10 @@ public:
     // ...and after them: an entry whose number a journal file already sent and that
     // the repairs left with exactly the lines it had takes that number back, so that
     // a run over a ledger already repaired sends the numbers it sent before (the
-    // repairs split and join entries on every run). An entry never sent keeps the
-    // numbers the repairs gave it.
+    // repairs split and join entries on every run: the five passes, and in every year
+    // the 5.R.006 step, which draws a new number for a joined entry that still does not
+    // balance, and the month's merge). An entry never sent keeps the numbers the
+    // repairs gave it.
     void DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& antes);
     // Writes on every line of the file (W after EstenderCondicao) the number it went
     // with (CONDIA_TCE.SEQ_SAGRES_ENVIADO), in the writer's transaction: what a failed

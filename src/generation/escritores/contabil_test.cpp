@@ -45,7 +45,7 @@ struct Linha {
     const char* ie;
     const char* evento;
     const char* balco;
-    const char* debito;
+    const char* debito;  // nullptr: no amount (NULL)
     const char* credito;
     const char* automa = nullptr;
     const char* discri = "LANCAMENTO DE TESTE";
@@ -108,8 +108,10 @@ protected:
                            {particao, l.ug, l.semChave ? fb::Value() : fb::Value(l.sequencia),
                             l.seq ? fb::Value(l.seq) : fb::Value(),
                             fb::Value(QDate::fromString(QString::fromLatin1(l.data), Qt::ISODate)), l.ie,
-                            l.evento ? fb::Value(l.evento) : fb::Value(), l.balco, fb::Value(QString::fromLatin1(l.debito)),
-                            fb::Value(QString::fromLatin1(l.credito)), l.automa ? fb::Value(l.automa) : fb::Value(),
+                            l.evento ? fb::Value(l.evento) : fb::Value(), l.balco,
+                            l.debito ? fb::Value(QString::fromLatin1(l.debito)) : fb::Value(),
+                            l.credito ? fb::Value(QString::fromLatin1(l.credito)) : fb::Value(),
+                            l.automa ? fb::Value(l.automa) : fb::Value(),
                             l.discri ? fb::Value(l.discri) : fb::Value()});
         tr.commit();
     }
@@ -358,6 +360,112 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1=70/33", "2=70/33", "3=71/32"}}),
     [](const ::testing::TestParamInfo<CasoLivro>& i) { return std::string(i.param.nome); });
 
+// ---- A rerun sends the numbers the first run sent ----------------------------------
+
+struct CasoRepeticao {
+    const char* nome;
+    QString tipo;
+    QString mes;
+    QList<Linha> linhas;
+    QStringList primeira; // partition 3 after the first run, the repairs' own numbers
+    QStringList segunda;  // after the same load run again on that ledger
+    bool comMarca = true; // the ledger has the sent-number column
+};
+
+void PrintTo(const CasoRepeticao& c, std::ostream* os) { *os << c.nome; }
+
+class RerunCases : public ContabilTest, public ::testing::WithParamInterface<CasoRepeticao> {};
+
+// The entry numbers' generator at 900, as a ledger whose entries the accounting product
+// numbered from it: each repair draws 901, 902, ... The first run numbers as the repairs
+// do; the same load again on the repaired ledger sends every entry under the number the
+// first file gave it and writes the same file.
+TEST_P(RerunCases, TheSecondRunSendsTheNumbersOfTheFirst)
+{
+    const CasoRepeticao& c = GetParam();
+    inserir(c.linhas);
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        DefinirSeqSagres(base, 900);
+        // (the test log reads the column: it goes first)
+        if (!c.comMarca)
+            fb::runScript(att, QStringLiteral("DROP TRIGGER TAU_CONDIA_TCE_LOG_TESTE; COMMIT; "
+                                              "ALTER TABLE CONDIA_TCE DROP SEQ_SAGRES_ENVIADO; COMMIT;"));
+    }
+    const QString diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML");
+    rodar(c.tipo, c.mes, {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("primeira"));
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_EQ(livro(3), c.primeira);
+    const QByteArray primeiroArquivo = rodada.arquivo(diario);
+    rodar(c.tipo, c.mes, {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("segunda"));
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_EQ(livro(3), c.segunda);
+    EXPECT_EQ(rodada.arquivo(diario).toStdString(), primeiroArquivo.toStdString());
+    EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journal, RerunCases,
+    ::testing::Values(
+        // J3 joins 100 and 101 of 02.03 under 901, which is still unbalanced (10 against 5):
+        // the next run's J3 finds it again and would draw 902
+        CasoRepeticao{"J3_entry_still_unbalanced", TiposCarga::CargaMensal, "03",
+                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                       {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
+                       {3, "102", "2026-03-02", "5", "5.R.006", Caixa, "7.00", "0"},
+                       {4, "102", "2026-03-02", "5", "5.R.006", Deposito, "0", "7.00"}},
+                      {"1=901/5", "2=901/5", "3=102/5", "4=102/5"},
+                      {"1=901/5", "2=901/5", "3=102/5", "4=102/5"}},
+        // a lone unbalanced entry draws its own new number on the first run and keeps it
+        CasoRepeticao{"J3_lone_entry", TiposCarga::CargaMensal, "03",
+                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                       {2, "100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}},
+                      {"1=901/5", "2=901/5"},
+                      {"1=901/5", "2=901/5"}},
+        // J3 makes 901 of 100 and 101 (10 against 4), J5 joins it with 200 (6 of credit)
+        // as 902; the next run's J3 takes the 5.R.006 lines out of 902 again (903) and J5
+        // joins them back (904): the entry has the lines it was sent with
+        CasoRepeticao{"J3_then_J5", TiposCarga::CargaMensal, "03",
+                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                       {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"},
+                       {3, "200", "2026-03-03", "5", "1.01-01", Deposito, "0", "6.00"}},
+                      {"1=902/5", "2=902/5", "3=902/5"},
+                      {"1=902/5", "2=902/5", "3=902/5"}},
+        // a 5.R.006 half whose other side is no amount at all counts it as 0: the two halves of
+        // 02.03 are unbalanced and become one entry, which balances
+        CasoRepeticao{"J3_missing_amount_counts_0", TiposCarga::CargaMensal, "03",
+                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", nullptr},
+                       {2, "101", "2026-03-02", "5", "5.R.006", Deposito, nullptr, "10.00"}},
+                      {"1=901/5", "2=901/5"},
+                      {"1=901/5", "2=901/5"}},
+        // the initial load: J3 gives 6 the number 901 and J7 closes the gaps (5, 7, 901 become
+        // 5, 6, 7); on the rerun J3 draws 902 for entry 7, which takes its number back
+        CasoRepeticao{"J3_J7_initial", TiposCarga::CargaInicial, "01",
+                      {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                       {2, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                       {3, "6", "2026-01-01", "1", "5.R.006", Caixa, "3.00", "0"},
+                       {4, "7", "2026-01-01", "1", "1.00-01", Caixa, "2.00", "0"},
+                       {5, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "2.00"}},
+                      {"1=5/1", "2=5/1", "3=7/1", "4=6/1", "5=6/1"},
+                      {"1=5/1", "2=5/1", "3=7/1", "4=6/1", "5=6/1"}},
+        // a database without the sent mark tells the numbers by their lines alone: 901 is two
+        // entries' lines and stays on the first run, then keeps its lines and its number
+        CasoRepeticao{"without_the_column_joined", TiposCarga::CargaMensal, "03",
+                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                       {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"}},
+                      {"1=901/5", "2=901/5"},
+                      {"1=901/5", "2=901/5"},
+                      false},
+        // ...and a lone entry, whose new number holds exactly its lines, keeps 100 from the start
+        CasoRepeticao{"without_the_column_lone", TiposCarga::CargaMensal, "03",
+                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                       {2, "100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}},
+                      {"1=100/5", "2=100/5"},
+                      {"1=100/5", "2=100/5"},
+                      false}),
+    [](const ::testing::TestParamInfo<CasoRepeticao>& i) { return std::string(i.param.nome); });
+
 // The renumbering's condition inside one server block: each value a typed input
 // parameter in its own place, the markers in quoted text and comments left alone.
 TEST(BlocoComParametros, EveryValueBecomesATypedParameterInItsPlace)
@@ -395,15 +503,18 @@ TEST_F(ContabilTest, TheLockIsLiftedOnlyAroundEachStepAndAnEntityWithoutLockIsNo
              {2, "101", "2026-03-03", "5", "5.R.006", Deposito, "0", "5.00"},
              {3, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0", nullptr, "OUTRA", 2}});
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("TRAVA"));
-    // one bracket per J3 update: cleared, then written back with the same date
+    // one bracket per J3 update and one around the sent mark of the file's lines: cleared,
+    // then written back with the same date
     EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")),
               (QStringList{"3:1:2026-03-05>null", "3:1:null>2026-03-05", "3:1:2026-03-05>null",
-                           "3:1:null>2026-03-05"}));
+                           "3:1:null>2026-03-05", "3:1:2026-03-05>null", "3:1:null>2026-03-05"}));
+    EXPECT_EQ(alteracoes(QStringLiteral("ENVIADO")), (QStringList{"3:1:->1", "3:2:->2"}));
     limparAlteracoes();
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("SEMTRAVA"),
           QStringLiteral("2"));
     EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")), QStringList());
     EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList{"3:3:100/5>3/5"});
+    EXPECT_EQ(alteracoes(QStringLiteral("ENVIADO")), QStringList{"3:3:->3"});
     EXPECT_EQ(trava(3, 2), QStringLiteral("null"));
 }
 
@@ -414,7 +525,10 @@ TEST_F(ContabilTest, NoGapsMeansNoWrite)
              {3, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "2.00"}});
     rodar(TiposCarga::CargaInicial, QStringLiteral("01"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("SEMLACUNA"));
     EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
-    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")), QStringList());
+    // the lock is lifted only around the sent mark of the file's three lines
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")),
+              (QStringList{"3:1:2026-03-05>null", "3:1:null>2026-03-05"}));
+    EXPECT_EQ(alteracoes(QStringLiteral("ENVIADO")), (QStringList{"3:1:->3", "3:2:->4", "3:3:->5"}));
     EXPECT_TRUE(QFile::exists(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")));
 }
 
@@ -560,9 +674,16 @@ TEST_F(ExerciseFiles, EveryLoadWritesItsFilesAndRepairsOnlyItsPartition)
                            "3:45:43/33>43/4", "3:46:43/33>43/4", "3:45:43/4>43/33", "3:46:43/4>43/33"}));
     EXPECT_EQ(livro(4), outra);
     EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
-    // the lock was lifted around each of the four class changes (J1, J8, M1, M2) and
-    // around the renumbering
-    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")).size(), 10);
+    // the lock was lifted around each of the four class changes (J1, J8, M1, M2), around
+    // the renumbering and around the sent mark of each journal since the initial load's
+    // (planning, monthly, closing)
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")).size(), 16);
+    // each journal marked its own lines with the numbers it sent them with: the planning
+    // entry 5, March's 20 and 21, the closing entries as the renumbering left them (the
+    // closing events are not in the closing load)
+    EXPECT_EQ(alteracoes(QStringLiteral("ENVIADO")),
+              (QStringList{"3:21:->5", "3:22:->5", "3:31:->20", "3:32:->20", "3:33:->21", "3:34:->21", "3:41:->40",
+                           "3:42:->40", "3:43:->41", "3:44:->41"}));
 }
 
 // The packets are read back by the independent reader when it is at hand
