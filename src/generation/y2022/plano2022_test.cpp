@@ -9,6 +9,7 @@
 #include "support/caminhos.h"
 #include "support/fbtestdb.h"
 #include "support/moduloalteradoteste.h"
+#include "support/planoteste.h"
 #include "support/rodadagabarito.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/atos.h"
@@ -29,25 +30,9 @@
 
 namespace {
 
-// The 2022 module with one change of its value.
-using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
-
-struct Pedido {
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-    const char* entidade = "1";
-};
-
-Pedido planejamento(const QStringList& arquivos)
-{
-    return {TiposCarga::PecasPlanejamento, "00", arquivos};
-}
-
-Pedido mensal(const char* mes, const QStringList& arquivos)
-{
-    return {TiposCarga::CargaMensal, mes, arquivos};
-}
+using planoteste::Pedido;
+using planoteste::mensal;
+using planoteste::planejamento;
 
 const QString Ldo = QStringLiteral("LDO");
 const QString MetaFiscal = QStringLiteral("LDO_AMF_META_FISCAL");
@@ -59,26 +44,12 @@ const QString MetaAcompanhamento = QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"
 const QString Aplic = ORVEK_FONTE("/src/generation/escritores/testdata/bancos_familia/aplic/");
 
 // A fresh database with the fixture (and the case's changes), run on partition 3.
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public planoteste::Rodada<TDmArqs_2022> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2022/plano.sql"), ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas)
+        : planoteste::Rodada<TDmArqs_2022>(ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas)
     {
         rodada.ambiente.pathAplic = Aplic;
-    }
-
-    template <class Modulo = TDmArqs_2022>
-    void rodar(const Pedido& pedido)
-    {
-        RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos, QString(),
-                                      QString::fromLatin1(pedido.entidade));
-    }
-
-    void rodarTrocado(const Pedido& pedido, const std::function<void(TAnoLayout&)>& troca)
-    {
-        TDmArqs2022Alterado::mudanca = troca;
-        rodar<TDmArqs2022Alterado>(pedido);
-        TDmArqs2022Alterado::mudanca = nullptr;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
+#include "support/planoteste.h"
 #include "support/rodadagabarito.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "support/moduloalteradoteste.h"
@@ -27,47 +28,17 @@
 
 namespace {
 
-// The 2023 module with one change of its value.
-using TDmArqs2023Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
-
-struct Pedido {
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-};
-
-Pedido planejamento(const QStringList& arquivos)
-{
-    return {TiposCarga::PecasPlanejamento, "00", arquivos};
-}
-
-Pedido mensal(const char* mes, const QStringList& arquivos)
-{
-    return {TiposCarga::CargaMensal, mes, arquivos};
-}
+using planoteste::Pedido;
+using planoteste::mensal;
+using planoteste::planejamento;
 
 const QString Ldo = QStringLiteral("LDO");
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of partition 3.
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public planoteste::Rodada<TDmArqs_2023> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2023/plano.sql"), ORVEK_DADOS_TESTE("/plano2023/"), 2023, mudancas)
-    {
-    }
-
-    template <class Modulo = TDmArqs_2023>
-    void rodar(const Pedido& pedido)
-    {
-        RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos);
-    }
-
-    void rodarTrocado(const Pedido& pedido, const std::function<void(TAnoLayout&)>& troca)
-    {
-        TDmArqs2023Alterado::mudanca = troca;
-        rodar<TDmArqs2023Alterado>(pedido);
-        TDmArqs2023Alterado::mudanca = nullptr;
-    }
+        : planoteste::Rodada<TDmArqs_2023>(ORVEK_DADOS_TESTE("/plano2023/"), 2023, mudancas) {}
 };
 
 // ---- LDO ------------------------------------------------------------------------
