@@ -14,10 +14,13 @@
 #include "support/rodadagabarito.h"
 #include "generation/framework/tipocarga.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace planoteste {
 
@@ -65,5 +68,38 @@ public:
         Alterado::mudanca = nullptr;
     }
 };
+
+// A guidelines (LDO) case: the request over the fixture with `mudancas`, its file against
+// the golden of `subpasta`; with `semAChave` (the year's switch that makes the case turned
+// back) the same request must differ from it.
+struct CasoLdo {
+    const char* nome;
+    QStringList mudancas;
+    Pedido pedido;
+    const char* subpasta;
+    std::function<void(TAnoLayout&)> semAChave; // nullptr: no switch makes the case
+};
+
+// Each case of `casos` on a fresh database of `R`; `achados` checks the year's findings of
+// the case's run.
+template <class R>
+void ConferirLdo(const QList<CasoLdo>& casos, const std::function<void(const CasoLdo&, R&)>& achados)
+{
+    const QString ldo = QStringLiteral("LDO");
+    for (const CasoLdo& c : casos) {
+        SCOPED_TRACE(c.nome);
+        R r(c.mudancas);
+        r.rodar(c.pedido);
+        ASSERT_TRUE(r.rodada.resultado);
+        r.conferir(QString::fromLatin1(c.subpasta), ldo);
+        achados(c, r);
+        if (c.semAChave) {
+            R s(c.mudancas);
+            s.rodarTrocado(c.pedido, c.semAChave);
+            ASSERT_TRUE(s.rodada.resultado);
+            EXPECT_FALSE(s.igualAoGabarito(QString::fromLatin1(c.subpasta), ldo));
+        }
+    }
+}
 
 } // namespace planoteste

@@ -61,14 +61,7 @@ public:
 // registered before it.
 TEST(Ldo2022, ActionsByLoadParameterAndEntity)
 {
-    struct Caso {
-        const char* nome;
-        QStringList mudancas;
-        Pedido pedido;
-        const char* subpasta;
-        std::function<void(TAnoLayout&)> semAChave; // nullptr: no switch makes the case
-    };
-    const QList<Caso> casos = {
+    const QList<planoteste::CasoLdo> casos = {
         {"planejamento, LDO_ZERO N", {}, planejamento({Ldo}), "planejamento", nullptr},
         {"planejamento, LDO_ZERO S", {QStringLiteral("UPDATE PPA_PARAMETRO SET LDO_ZERO = 'S' WHERE DB = 3")},
          planejamento({Ldo}), "ldozero", [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }},
@@ -78,24 +71,13 @@ TEST(Ldo2022, ActionsByLoadParameterAndEntity)
         {"marco, IN e AL, zero depois da alteração", {}, mensal("03", {Ldo}), "marco",
          [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; }},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r(c.mudancas);
-        r.rodar(c.pedido);
-        ASSERT_TRUE(r.rodada.resultado);
-        r.conferir(QString::fromLatin1(c.subpasta), Ldo);
+    planoteste::ConferirLdo<Rodada>(casos, [](const planoteste::CasoLdo& c, Rodada& r) {
         // The law is checked in the run's entity's register: entity "0" has none.
         const qsizetype leis = QLatin1String(c.pedido.entidade) == QLatin1String("0") ? 1 : 0;
         EXPECT_EQ(r.achados(QStringLiteral("VERIF.LEI.00011")).size(), leis) << r.rodada.achados().join('\n').toStdString();
         EXPECT_EQ(r.achados(QStringLiteral("VERIF.LEI")).size(), leis) << r.rodada.achados().join('\n').toStdString();
         EXPECT_TRUE(r.achados(QStringLiteral("LDO.")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
-        if (c.semAChave) {
-            Rodada s(c.mudancas);
-            s.rodarTrocado(c.pedido, c.semAChave);
-            ASSERT_TRUE(s.rodada.resultado);
-            EXPECT_FALSE(s.igualAoGabarito(QString::fromLatin1(c.subpasta), Ldo));
-        }
-    }
+    });
 }
 
 // ---- goldens ------------------------------------------------------------------

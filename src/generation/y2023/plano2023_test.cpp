@@ -48,14 +48,7 @@ public:
 // differ (LDO_ZERO "N" is what 2024 does anyway).
 TEST(Ldo2023, ActionsByLoadAndParameter)
 {
-    struct Caso {
-        const char* nome;
-        QStringList mudancas;
-        Pedido pedido;
-        const char* subpasta;
-        std::function<void(TAnoLayout&)> semAChave; // nullptr: no switch makes the case
-    };
-    const QList<Caso> casos = {
+    const QList<planoteste::CasoLdo> casos = {
         {"planejamento, LDO_ZERO N", {}, planejamento({Ldo}), "planejamento", nullptr},
         {"planejamento, LDO_ZERO S", {QStringLiteral("UPDATE PPA_PARAMETRO SET LDO_ZERO = 'S' WHERE DB = 3")},
          planejamento({Ldo}), "ldozero", [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }},
@@ -64,20 +57,9 @@ TEST(Ldo2023, ActionsByLoadAndParameter)
         {"marco, IN e AL, zero depois da alteração", {}, mensal("03", {Ldo}), "marco",
          [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; }},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r(c.mudancas);
-        r.rodar(c.pedido);
-        ASSERT_TRUE(r.rodada.resultado);
-        r.conferir(QString::fromLatin1(c.subpasta), Ldo);
+    planoteste::ConferirLdo<Rodada>(casos, [](const planoteste::CasoLdo& c, Rodada& r) {
         EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
-        if (c.semAChave) {
-            Rodada s(c.mudancas);
-            s.rodarTrocado(c.pedido, c.semAChave);
-            ASSERT_TRUE(s.rodada.resultado);
-            EXPECT_FALSE(s.igualAoGabarito(QString::fromLatin1(c.subpasta), Ldo));
-        }
-    }
+    });
 }
 
 // ---- goldens ------------------------------------------------------------------
