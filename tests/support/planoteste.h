@@ -102,4 +102,34 @@ void ConferirLdo(const QList<CasoLdo>& casos, const std::function<void(const Cas
     }
 }
 
+// One of the year's switches set back: `esperadoNoAno` holds on the run of the year's value
+// (over the fixture with `mudancas`) and must fail once `mudar` sets the switch back.
+template <class R>
+struct CasoChave {
+    const char* chave;
+    std::function<void(TAnoLayout&)> mudar;
+    QStringList mudancas;
+    Pedido pedido;
+    std::function<bool(const R&)> esperadoNoAno;
+};
+
+// Each case of `casos` run as the year `ano` and with its switch set back, each on a fresh
+// database of `R`.
+template <class R>
+void ConferirChaves(const QList<CasoChave<R>>& casos, const char* ano)
+{
+    for (const CasoChave<R>& c : casos) {
+        SCOPED_TRACE(c.chave);
+        for (const bool alterado : {false, true}) {
+            R r(c.mudancas);
+            if (alterado)
+                r.rodarTrocado(c.pedido, c.mudar);
+            else
+                r.rodar(c.pedido);
+            ASSERT_TRUE(r.rodada.resultado);
+            EXPECT_EQ(c.esperadoNoAno(r), !alterado) << (alterado ? "altered" : ano);
+        }
+    }
+}
+
 } // namespace planoteste

@@ -189,14 +189,7 @@ TEST(Plano2022, LawsAndYearsTheGuidelinesCannotSend)
 
 TEST(Chaves2022Plano, EachSwitchSetBackTo2023FailsThe2022Expectation)
 {
-    struct CasoChave {
-        const char* chave;
-        std::function<void(TAnoLayout&)> mudar;
-        QStringList mudancas;
-        Pedido pedido;
-        // Holds on the 2022 run and must fail on the altered one.
-        std::function<bool(const Rodada&)> esperado2022;
-    };
+    using CasoChave = planoteste::CasoChave<Rodada>;
     const QList<CasoChave> casos = {
         // The decrees' alterations carry only the natural keys.
         {"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, {},
@@ -221,18 +214,7 @@ TEST(Chaves2022Plano, EachSwitchSetBackTo2023FailsThe2022Expectation)
          mensal("12", {MetaAcompanhamento}),
          [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("dezembro"), MetaAcompanhamento); }},
     };
-    for (const CasoChave& c : casos) {
-        SCOPED_TRACE(c.chave);
-        for (const bool alterado : {false, true}) {
-            Rodada r(c.mudancas);
-            if (alterado)
-                r.rodarTrocado(c.pedido, c.mudar);
-            else
-                r.rodar(c.pedido);
-            ASSERT_TRUE(r.rodada.resultado);
-            EXPECT_EQ(c.esperado2022(r), !alterado) << (alterado ? "altered" : "2022");
-        }
-    }
+    planoteste::ConferirChaves<Rodada>(casos, "2022");
 }
 
 // ---- the layouts of the files without a golden here ---------------------------

@@ -205,14 +205,7 @@ TEST(Plano2023, FindingsOfTheYear)
 
 TEST(Chaves2023Plano, EachSwitchSetBackTo2024FailsThe2023Expectation)
 {
-    struct CasoChave {
-        const char* chave;
-        std::function<void(TAnoLayout&)> mudar;
-        QStringList mudancas;
-        Pedido pedido;
-        // Holds on the 2023 run and must fail on the altered one.
-        std::function<bool(const Rodada&)> esperado2023;
-    };
+    using CasoChave = planoteste::CasoChave<Rodada>;
     const QList<CasoChave> casos = {
         {"dotacaoComValorZero", [](TAnoLayout& v) { v.familias.orcamento.dotacaoComValorZero = false; }, {},
          planejamento({QStringLiteral("DOTACAO")}),
@@ -242,18 +235,7 @@ TEST(Chaves2023Plano, EachSwitchSetBackTo2024FailsThe2023Expectation)
                  QStringLiteral("maior que 99999 )"));
          }},
     };
-    for (const CasoChave& c : casos) {
-        SCOPED_TRACE(c.chave);
-        for (const bool alterado : {false, true}) {
-            Rodada r(c.mudancas);
-            if (alterado)
-                r.rodarTrocado(c.pedido, c.mudar);
-            else
-                r.rodar(c.pedido);
-            ASSERT_TRUE(r.rodada.resultado);
-            EXPECT_EQ(c.esperado2023(r), !alterado) << (alterado ? "altered" : "2023");
-        }
-    }
+    planoteste::ConferirChaves<Rodada>(casos, "2023");
 }
 
 } // namespace
