@@ -14,6 +14,7 @@
 #include "support/rodadagabarito.h"
 #include "generation/framework/tipocarga.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,26 @@ public:
         Alterado::mudanca = troca;
         rodar<Alterado>(pedido);
         Alterado::mudanca = nullptr;
+    }
+
+    // An older file `tag`.XML in the run's output folder, for a case whose file must be
+    // rewritten or removed.
+    void deixarArquivoAntigo(const QString& tag)
+    {
+        QFile antigo(pasta.path() + QLatin1Char('/') + tag + QStringLiteral(".XML"));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+    }
+
+    // The run's findings of the file `tag` as "code|kind|file|line|problem", in run order;
+    // with `soDoArquivo` only those whose code is the file's own.
+    QStringList achadosDoArquivo(const QString& tag, bool soDoArquivo = false) const
+    {
+        QStringList l;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            if (r.Arquivo == tag && (!soDoArquivo || r.erro.startsWith(tag + QLatin1Char('.'))))
+                l << QStringLiteral("%1|%2|%3|%4|%5").arg(r.erro, r.tipo, r.Arquivo).arg(r.linha).arg(r.problema);
+        return l;
     }
 };
 

@@ -230,17 +230,11 @@ TEST(Plano2021, WhatTheGuidelinesCannotSendIsAnErrorAndTheRunGoesOn)
         SCOPED_TRACE(c.nome);
         Rodada r(c.mudancas);
         const QString arquivo = c.arquivos.first();
-        QFile antigo(r.pasta.path() + QLatin1Char('/') + arquivo + QStringLiteral(".XML"));
-        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-        antigo.write("antigo");
-        antigo.close();
+        r.deixarArquivoAntigo(arquivo);
         r.rodar(planejamento(c.arquivos));
         ASSERT_TRUE(r.rodada.resultado);
-        QStringList vistos;
-        for (const TRegistroLog& l : r.rodada.log.Registros())
-            if (l.Arquivo == arquivo && l.erro.startsWith(arquivo + QLatin1Char('.')))
-                vistos << QStringLiteral("%1|%2|%3|%4|%5").arg(l.erro, l.tipo, l.Arquivo).arg(l.linha).arg(l.problema);
-        EXPECT_EQ(vistos.join(QLatin1Char('\n')).toStdString(), c.esperado.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(r.achadosDoArquivo(arquivo, true).join(QLatin1Char('\n')).toStdString(),
+                  c.esperado.join(QLatin1Char('\n')).toStdString());
         EXPECT_EQ(QFile::exists(r.rodada.saida + arquivo + QStringLiteral(".XML")), c.escrito);
         EXPECT_FALSE(r.rodada.arquivo(c.arquivos.at(1) + QStringLiteral(".XML")).isEmpty());
     }

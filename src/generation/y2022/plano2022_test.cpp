@@ -164,18 +164,10 @@ TEST(Plano2022, LawsAndYearsTheGuidelinesCannotSend)
         SCOPED_TRACE(c.nome);
         Rodada r(c.mudancas);
         const QString arquivo = c.arquivos.first();
-        // An older file of the same name in the output folder.
-        QFile antigo(r.pasta.path() + QLatin1Char('/') + arquivo + QStringLiteral(".XML"));
-        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-        antigo.write("antigo");
-        antigo.close();
+        r.deixarArquivoAntigo(arquivo);
         r.rodar(planejamento(c.arquivos));
         ASSERT_TRUE(r.rodada.resultado);
-        QStringList vistos;
-        for (const TRegistroLog& l : r.rodada.log.Registros())
-            if (l.Arquivo == arquivo)
-                vistos << QStringLiteral("%1|%2|%3|%4|%5").arg(l.erro, l.tipo, l.Arquivo).arg(l.linha).arg(l.problema);
-        EXPECT_EQ(vistos.join(QLatin1Char('\n')).toStdString(), c.esperado.toStdString());
+        EXPECT_EQ(r.achadosDoArquivo(arquivo).join(QLatin1Char('\n')).toStdString(), c.esperado.toStdString());
         if (c.gabarito) {
             r.conferir(QString::fromLatin1(c.gabarito), arquivo);
         } else {

@@ -167,11 +167,7 @@ TEST(Plano2023, FindingsOfTheYear)
         QTemporaryDir semTabelas;
         if (c.semTabelas)
             r.rodada.ambiente.pathAplic = semTabelas.path() + QLatin1Char('/');
-        // An older file of the same name in the output folder.
-        QFile antigo(r.pasta.path() + QLatin1Char('/') + c.arquivo + QStringLiteral(".XML"));
-        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-        antigo.write("antigo");
-        antigo.close();
+        r.deixarArquivoAntigo(c.arquivo);
         r.rodar(c.pedido);
         ASSERT_TRUE(r.rodada.resultado);
         QStringList vistos;
