@@ -35,6 +35,12 @@
 
 namespace licitacaoteste {
 
+// The files of a bid's process: its committee and members, the process and its opening.
+inline const QStringList ArquivosProcesso = {QStringLiteral("COMISSAO_PROC_LICIT"),
+                                             QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
+                                             QStringLiteral("PROCESSO_LICITATORIO"),
+                                             QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")};
+
 // A bid value of the year turned back to the next newer year's: the text `trecho` of
 // the file `arquivo` (of the findings when none) the run of `arquivos` writes is there
 // in the year only (`soNoAno`) or with the newer value only. `script` is added to

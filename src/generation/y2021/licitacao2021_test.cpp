@@ -64,10 +64,7 @@ TEST_F(Licitacao2021, ProcessAndOpeningMatchTheGoldens)
 {
     aplicar(QStringLiteral("processo.sql"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada,
-          {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
-           QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
-          QStringLiteral("processo"));
+    rodar(rodada, licitacaoteste::ArquivosProcesso, QStringLiteral("processo"));
     ASSERT_TRUE(rodada.resultado);
     conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO"));
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"))

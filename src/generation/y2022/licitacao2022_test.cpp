@@ -30,10 +30,7 @@ using TDmArqs2022Licitacao = Licitacao2022::Alterado;
 TEST_F(Licitacao2022, ProcessAndOpeningMatchTheGoldens)
 {
     fbtest::RodadaGeracao rodada;
-    rodar(rodada,
-          {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
-           QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
-          QStringLiteral("processo"));
+    rodar(rodada, licitacaoteste::ArquivosProcesso, QStringLiteral("processo"));
     ASSERT_TRUE(rodada.resultado);
     conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO"));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
