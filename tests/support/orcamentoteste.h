@@ -154,4 +154,42 @@ void ConferirRedacoesAnaliseTotal(const Pedido& planejamento, bool instrucaoNoPr
     }
 }
 
+// Each load case of `casos` (a type with a `pedido`) on a fresh database of `R`, the
+// request's files against the goldens of its sub-folder; `achados` checks the year's
+// findings (and whatever else the year's case carries) of the case's run.
+template <class R, class Caso>
+void ConferirCargas(const QList<Caso>& casos, const std::function<void(const Caso&, R&)>& achados)
+{
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pedido.subpasta);
+        R r;
+        r.rodar(c.pedido);
+        ASSERT_TRUE(r.rodada.resultado);
+        for (const QString& tag : c.pedido.arquivos)
+            r.conferir(QString::fromLatin1(c.pedido.subpasta), tag);
+        achados(c, r);
+    }
+}
+
+// A difference of the year's value turned back by `troca`: the files of the request that
+// must then differ from their goldens.
+struct CasoTroca {
+    const char* nome;
+    Pedido pedido;
+    std::function<void(TAnoLayout&)> troca;
+    QStringList diferentes;
+};
+
+template <class R>
+void ConferirTrocas(const QList<CasoTroca>& casos)
+{
+    for (const CasoTroca& c : casos) {
+        SCOPED_TRACE(c.nome);
+        R r;
+        r.rodarTrocado(c.pedido, c.troca);
+        ASSERT_TRUE(r.rodada.resultado);
+        EXPECT_EQ(r.diferentes(c.pedido), c.diferentes);
+    }
+}
+
 } // namespace orcamentoteste

@@ -6,12 +6,15 @@
 
 #include "support/fbtestdb.h"
 #include "support/rodadagabarito.h"
+#include "generation/escritores/anolayout.h"
 #include "platform/fb/script.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace fbtest {
 
@@ -60,10 +63,32 @@ protected:
                                 QStringLiteral("SELECT DB, EMPRESA, TRAVADIARIO FROM TABEMPRESA ORDER BY DB, EMPRESA"));
     }
 
+    // The file `tag` of a run with one of the year's switches set back: it differs from its
+    // golden of `golden` ("": not compared) and holds `trecho` (empty: not looked for).
+    void conferirVolta(const QString& tag, const char* golden, const QByteArray& trecho) const
+    {
+        const QByteArray arquivo = r.rodada.arquivo(tag + QStringLiteral(".XML"));
+        if (*golden) {
+            const QByteArray gabarito = r.gabarito(QString::fromLatin1(golden), tag);
+            ASSERT_FALSE(gabarito.isEmpty());
+            EXPECT_NE(arquivo, gabarito);
+        }
+        if (!trecho.isEmpty()) {
+            EXPECT_TRUE(arquivo.contains(trecho)) << arquivo.toStdString();
+        }
+    }
+
     const QString dados;
     const int ano;
     RodadaGabarito r;
     QTemporaryDir aplic;
 };
+
+// A change of the year's value that touches only the journal family's parameters.
+template <class F>
+std::function<void(TAnoLayout&)> MudarDiario(F f)
+{
+    return [f](TAnoLayout& v) { f(v.familias.contabil); };
+}
 
 } // namespace fbtest

@@ -247,26 +247,12 @@ TEST_P(Contabil2020Volta, BreaksItsPart)
     };
     rodar(v.tipo, v.mes, {v.arquivo}, QString::fromLatin1(v.nome), v.entidade);
     ASSERT_TRUE(r.rodada.resultado);
-    const QByteArray arquivo = r.rodada.arquivo(v.arquivo + QStringLiteral(".XML"));
-    if (*v.golden) {
-        const QByteArray golden = r.gabarito(QString::fromLatin1(v.golden), v.arquivo);
-        ASSERT_FALSE(golden.isEmpty());
-        EXPECT_NE(arquivo, golden);
-    }
-    if (!v.trecho.isEmpty()) {
-        EXPECT_TRUE(arquivo.contains(v.trecho)) << arquivo.toStdString();
-    }
+    conferirVolta(v.arquivo, v.golden, v.trecho);
     if (v.achado) {
         EXPECT_FALSE(r.rodada.achados().filter(QString::fromUtf8(v.achado)).isEmpty())
             << r.rodada.achados().join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_EQ(travas(), travasIniciais);
-}
-
-template <class F>
-std::function<void(TAnoLayout&)> mudar(F f)
-{
-    return [f](TAnoLayout& v) { f(v.familias.contabil); };
 }
 
 template <class F>
@@ -284,13 +270,13 @@ INSTANTIATE_TEST_SUITE_P(
     Regras, Contabil2020Volta,
     ::testing::Values(
         // Only the closing load closed up: entry 14 keeps its number.
-        Volta{"renumeracao", mudar([](TParametrosDiarioTce& p) { p.cargasRenumeradas = Diario2021().cargasRenumeradas; }),
+        Volta{"renumeracao", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.cargasRenumeradas = Diario2021().cargasRenumeradas; }),
               "marco2020.sql", TiposCarga::CargaMensal, "03", "1", Diario, "marco", R"(LCDTCE_NUMLANCAMENTO="14")"},
         // The programmes' balances on 511 and 611 compared.
-        Volta{"orc6710", mudar([](TParametrosDiarioTce& p) { p.verificaSaldoProgramas511e611 = true; }),
+        Volta{"orc6710", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.verificaSaldoProgramas511e611 = true; }),
               "inicial2020.sql", TiposCarga::CargaInicial, "00", "1", Diario, "", "", "Validação ORC67-10"},
         // The cash line's source 01 checked against its revenue.
-        Volta{"rec17", mudar([](TParametrosDiarioTce& p) { p.verificaFonteReceitaMdeAsps = true; }), "marco2020.sql",
+        Volta{"rec17", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.verificaFonteReceitaMdeAsps = true; }), "marco2020.sql",
               TiposCarga::CargaMensal, "03", "1", Diario, "", "", "Validação REC17-03"},
         // Tag 66 with the 2021 rule: the contract's type and numbers first.
         Volta{"tag66", mudarContaCorrente([](TParametrosContaCorrente& p) { p.ultimaTagComRegra = 66; }),
@@ -308,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
         Volta{"projeto", [](TAnoLayout& v) { v.politica.projetoAtividadePelaOpcao = false; }, "marco2020.sql",
               TiposCarga::CargaMensal, "03", "1", Diario, "marco", ".0001.20001.3.3.90.39.05."},
         // The movement fields in capitals.
-        Volta{"camposMovimento", mudar([](TParametrosDiarioTce& p) { p.layoutMovimento.clear(); }),
+        Volta{"camposMovimento", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.layoutMovimento.clear(); }),
               "movimento2020.sql", TiposCarga::CargaMensal, "03", "1", Movimento, "marco",
               R"(<FIELD attrname="ECTCE_CODIGO")"}),
     [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });

@@ -6,6 +6,7 @@
 // cheque number.
 #include "support/moduloalteradoteste.h"
 #include "support/caminhos.h"
+#include "support/despesateste.h"
 #include "support/rodadagabarito.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
@@ -24,23 +25,14 @@ const QString Pasta = ORVEK_DADOS_TESTE("/despesa2020/");
 // The 2020 module over the 2020 value with one change of the test's.
 using Modulo2020Mudado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
 
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public despesateste::Rodada<TDmArqs_2020> {
 public:
-    explicit Rodada(const QStringList& mudancas = {}, int ano = 2020) : RodadaGabarito(Script, Pasta, ano, mudancas)
+    explicit Rodada(const QStringList& mudancas = {}, int ano = 2020)
+        : despesateste::Rodada<TDmArqs_2020>(Script, Pasta, ano, mudancas)
     {
         // The court's post table of the per-diem file.
         rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     }
-
-    template <class Modulo = TDmArqs_2020>
-    void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,
-               const QString& entidade = QStringLiteral("1"))
-    {
-        RodadaGabarito::rodar<Modulo>(tipo, mes, arquivos, subpasta, entidade);
-        ASSERT_TRUE(rodada.resultado);
-    }
-
-    QString arquivo(const QString& tag) const { return QString::fromUtf8(rodada.arquivo(tag + QStringLiteral(".XML"))); }
 };
 
 const QString Mensal = TiposCarga::CargaMensal;
@@ -188,34 +180,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, ProjetoAtividade2020,
                          [](const ::testing::TestParamInfo<CasoProjeto>& i) { return std::string(i.param.nome); });
 
 // Each difference of the 2020 value turned back to the 2021 one loses what it gives.
-struct CasoDiferenca {
-    const char* nome;
-    std::function<void(TAnoLayout&)> mudanca;
-    QString tipo;
-    const char* mes;
-    QString arquivo;
-    // in the 2020 file; absent once turned back (present once turned back when `so2020Ausente`)
-    QString texto;
-    bool so2020Ausente = false;
-};
-
-void PrintTo(const CasoDiferenca& c, std::ostream* os)
-{
-    *os << c.nome;
-}
+using despesateste::CasoDiferenca;
 
 class DiferencaDe2020 : public ::testing::TestWithParam<CasoDiferenca> {};
 
 TEST_P(DiferencaDe2020, TurnedBackItFails)
 {
-    const CasoDiferenca& c = GetParam();
-    Rodada r;
-    r.rodar(c.tipo, c.mes, {c.arquivo}, QStringLiteral("2020"));
-    EXPECT_EQ(r.arquivo(c.arquivo).contains(c.texto), !c.so2020Ausente) << r.arquivo(c.arquivo).toStdString();
-    Modulo2020Mudado::mudanca = c.mudanca;
-    r.rodar<Modulo2020Mudado>(c.tipo, c.mes, {c.arquivo}, QStringLiteral("mudado"));
-    Modulo2020Mudado::mudanca = nullptr;
-    EXPECT_EQ(r.arquivo(c.arquivo).contains(c.texto), c.so2020Ausente) << r.arquivo(c.arquivo).toStdString();
+    despesateste::ConferirDiferenca<Rodada, Modulo2020Mudado>(GetParam(), QStringLiteral("2020"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

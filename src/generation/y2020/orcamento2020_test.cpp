@@ -97,13 +97,7 @@ TEST(Orcamento2020, EachLoadWritesItsGoldensFindingsAndPdfs)
         {Marco, AchadosMarco(true), {QStringLiteral("VERIF.LEI.00011|A|ALTERACAO_LOA|0")}, nullptr, {}},
         {Janeiro, AlertasMeta(), {}, "LRFEI_202001_00007.PDF", QByteArray("%PDF-1.4\n%7")},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.pedido.subpasta);
-        Rodada r;
-        r.rodar(c.pedido);
-        ASSERT_TRUE(r.rodada.resultado);
-        for (const QString& tag : c.pedido.arquivos)
-            r.conferir(QString::fromLatin1(c.pedido.subpasta), tag);
+    orcamentoteste::ConferirCargas<Rodada, Caso>(casos, [](const Caso& c, Rodada& r) {
         if (c.pedido.subpasta == Marco.subpasta)
             EXPECT_EQ(r.achadosSemTexto(QStringLiteral("ALTERACAO_LOA")), c.achados);
         else if (c.pedido.subpasta == Janeiro.subpasta)
@@ -114,7 +108,7 @@ TEST(Orcamento2020, EachLoadWritesItsGoldensFindingsAndPdfs)
         if (c.pdf) {
             EXPECT_EQ(r.rodada.arquivo(QString::fromLatin1(c.pdf)), c.bytesPdf);
         }
-    }
+    });
 }
 
 // The run's option builds the project/activity of every file alike: "S" the first character,
@@ -160,14 +154,8 @@ TEST(Orcamento2020, TheOptionBuildsTheProjectActivityInEveryFile)
 // goldens, or raises other findings.
 TEST(Orcamento2020, EverySwitchBackAtThe2021ValueFailsTheExpectation)
 {
-    struct Caso {
-        const char* nome;
-        Pedido pedido;
-        std::function<void(TAnoLayout&)> troca;
-        QStringList diferentes;
-    };
     const auto numeroDoTribunal = [](TAnoLayout& v) { v.politica.projetoAtividadePelaOpcao = false; };
-    const QList<Caso> casos = {
+    const QList<orcamentoteste::CasoTroca> casos = {
         // The court number of TABPROJATIV (11001), else 2001 as 20001.
         {"project/activity, planning", Planejamento, numeroDoTribunal, {QStringLiteral("DOTACAO")}},
         {"project/activity, March", Marco, numeroDoTribunal, {QStringLiteral("ALTERACAO_LOA")}},
@@ -179,13 +167,7 @@ TEST(Orcamento2020, EverySwitchBackAtThe2021ValueFailsTheExpectation)
         {"zero bimesters", Janeiro, [](TAnoLayout& v) { v.familias.orcamento.metaBimestreZeroEnviado = false; },
          {QStringLiteral("LRF_META_ARRECADACAO")}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r;
-        r.rodarTrocado(c.pedido, c.troca);
-        ASSERT_TRUE(r.rodada.resultado);
-        EXPECT_EQ(r.diferentes(c.pedido), c.diferentes);
-    }
+    orcamentoteste::ConferirTrocas<Rodada>(casos);
     // A decree numbered "S/N" is reported only when a number without digits counts as missing;
     // D2 without number only when a blank number does (2022), never under the 2021 value, whose
     // reference "00000/2020" holds digits.

@@ -377,24 +377,10 @@ TEST_P(Contabil2021Volta, BreaksItsPart)
     TDmArqs2021Alterado::mudanca = v.mudanca;
     rodar<TDmArqs2021Alterado>(v.tipo, v.mes, {v.arquivo}, QString::fromLatin1(v.nome), v.entidade);
     ASSERT_TRUE(r.rodada.resultado);
-    const QByteArray arquivo = r.rodada.arquivo(v.arquivo + QStringLiteral(".XML"));
-    if (*v.golden) {
-        const QByteArray golden = r.gabarito(QString::fromLatin1(v.golden), v.arquivo);
-        ASSERT_FALSE(golden.isEmpty());
-        EXPECT_NE(arquivo, golden);
-    }
-    if (!v.trecho.isEmpty()) {
-        EXPECT_TRUE(arquivo.contains(v.trecho)) << arquivo.toStdString();
-    }
+    conferirVolta(v.arquivo, v.golden, v.trecho);
     if (v.coluna) {
         EXPECT_EQ(coluna(QString::fromLatin1(v.coluna), v.linha), QString::fromLatin1(v.valor));
     }
-}
-
-template <class F>
-std::function<void(TAnoLayout&)> mudar(F f)
-{
-    return [f](TAnoLayout& v) { f(v.familias.contabil); };
 }
 
 
@@ -402,62 +388,62 @@ INSTANTIATE_TEST_SUITE_P(
     Regras, Contabil2021Volta,
     ::testing::Values(
         // Without the class-2 opening event the initial journal has no entry 5.
-        Volta{"abertura", mudar([](TParametrosDiarioTce& p) { p.inicialComAberturaClasse2 = false; }),
+        Volta{"abertura", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.inicialComAberturaClasse2 = false; }),
               "inicial2021.sql", TiposCarga::CargaInicial, "00", "1", Diario, "inicial", ""},
         // Without the control merge the two control entries keep 901 and 902 (and the family's
         // gap closing is not there to join them): no file sent 7 and 8 before, so the passes'
         // numbers stand.
-        Volta{"controle", mudar([](TParametrosDiarioTce& p) { p.unirSaldosControleInicial = false; }),
+        Volta{"controle", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.unirSaldosControleInicial = false; }),
               "inicial2021.sql", TiposCarga::CargaInicial, "00", "1", Diario, "inicial",
               R"(LCDTCE_NUMLANCAMENTO="902")"},
         // The family closes the initial load's gaps: 3, 5, 901 become 3, 4, 5.
         Volta{"renumeracao",
-              mudar([](TParametrosDiarioTce& p) { p.cargasRenumeradas = CargasRenumeradasPadrao(); }),
+              fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.cargasRenumeradas = CargasRenumeradasPadrao(); }),
               "inicial2021.sql", TiposCarga::CargaInicial, "00", "1", Diario, "inicial",
               R"(LCDTCE_NUMLANCAMENTO="4")"},
         // December's closing events stay in the entries they share.
-        Volta{"eventos", mudar([](TParametrosDiarioTce& p) { p.eventosEncerramentoEmLancamentoProprio = false; }),
+        Volta{"eventos", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.eventosEncerramentoEmLancamentoProprio = false; }),
               "dezembro2021.sql", TiposCarga::CargaMensal, "12", "1", Diario, "dezembro",
               R"(LCDTCE_NUMLANCAMENTO="811")"},
         // The element-change rule sends the reallocation of 10.12.
-        Volta{"remanejamento", mudar([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
+        Volta{"remanejamento", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
               "dezembro2021.sql", TiposCarga::CargaMensal, "12", "1", Diario, "dezembro",
               R"(LCDTCE_Historico="REMANEJAMENTO")"},
         // The closing load without the 62213 account.
-        Volta{"conta62213", mudar([](TParametrosDiarioTce& p) { p.encerramentoComContas62213 = false; }),
+        Volta{"conta62213", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.encerramentoComContas62213 = false; }),
               "encerramento2021.sql", TiposCarga::Encerramento, "13", "1", Diario, "encerramento", ""},
         // The 9.14-03 supplement is no element change: the family sends it.
-        Volta{"alteracao", mudar([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
+        Volta{"alteracao", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
               "encerramento2021.sql", TiposCarga::Encerramento, "13", "1", Diario, "encerramento",
               R"(LCDTCE_Historico="SUPLEMENTACAO")"},
         // The movements of the closing load: the family's finding text and the 62213 account.
-        Volta{"movimento62213", mudar([](TParametrosDiarioTce& p) { p.encerramentoComContas62213 = false; }),
+        Volta{"movimento62213", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.encerramentoComContas62213 = false; }),
               "encerramento2021.sql", TiposCarga::Encerramento, "13", "1", Movimento, "encerramento", ""},
-        Volta{"movimentoAlteracao", mudar([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
+        Volta{"movimentoAlteracao", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
               "encerramento2021.sql", TiposCarga::Encerramento, "13", "1", Movimento, "encerramento",
               R"(MCC_VALORDEBITO="65.00" MCC_VALORCREDITO="85.00")"},
         // Every entity by UNION: entity 2's December row is a row of its own.
-        Volta{"primeiraLinha", mudar([](TParametrosDiarioTce& p) { p.movimentoPrimeiraLinhaPorChave = false; }),
+        Volta{"primeiraLinha", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.movimentoPrimeiraLinhaPorChave = false; }),
               "dezembro2021.sql", TiposCarga::CargaMensal, "12", "0", Movimento, "todas",
               R"(MCC_VALORDEBITO="1.00")"},
         // Entity 0 as the entity 0 itself: no rows.
-        Volta{"entidadeZero", mudar([](TParametrosDiarioTce& p) { p.entidadeZeroTodasNoMovimentoESaldo = false; }),
+        Volta{"entidadeZero", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.entidadeZeroTodasNoMovimentoESaldo = false; }),
               "dezembro2021.sql", TiposCarga::CargaMensal, "12", "0", Movimento, "todas", ""},
         Volta{"saldoEntidadeZero",
-              mudar([](TParametrosDiarioTce& p) { p.entidadeZeroTodasNoMovimentoESaldo = false; }), "saldo2021.sql",
+              fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.entidadeZeroTodasNoMovimentoESaldo = false; }), "saldo2021.sql",
               TiposCarga::CargaMensal, "03", "0", Saldo, "todas", ""},
         // The balances by the element-change rule.
-        Volta{"saldoJaneiro", mudar([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }), "saldo2021.sql",
+        Volta{"saldoJaneiro", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }), "saldo2021.sql",
               TiposCarga::CargaMensal, "01", "1", Saldo, "janeiro", R"(SCC_VALORDEBITO="100.00")"},
-        Volta{"saldoMarco", mudar([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }), "saldo2021.sql",
+        Volta{"saldoMarco", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }), "saldo2021.sql",
               TiposCarga::CargaMensal, "03", "1", Saldo, "marco", R"(SCC_VALORDEBITO="107.00")"},
-        Volta{"saldoEncerramento", mudar([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
+        Volta{"saldoEncerramento", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
               "saldo2021.sql", TiposCarga::Encerramento, "13", "1", Saldo, "encerramento",
               R"(SCC_VALORDEBITO="122.00")"},
         // The derived columns are left empty.
-        Volta{"anoDoc", mudar([](TParametrosDiarioTce& p) { p.anoDocDividaAtiva = false; }), "reparos2021.sql",
+        Volta{"anoDoc", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.anoDocDividaAtiva = false; }), "reparos2021.sql",
               TiposCarga::CargaMensal, "03", "1", Diario, "", "", "ANO_DOC", 6001, "NULL"},
-        Volta{"tipoContrato", mudar([](TParametrosDiarioTce& p) { p.tipoContratoDoCadastro = false; }),
+        Volta{"tipoContrato", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.tipoContratoDoCadastro = false; }),
               "reparos2021.sql", TiposCarga::CargaMensal, "03", "1", Diario, "", "",
               "CONTRATO_TIPO", 6011, "NULL"}),
     [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
@@ -466,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Contabil2021, TheFamilysClosingFindingNamesType3)
 {
     carregar("dezembro2021.sql");
-    TDmArqs2021Alterado::mudanca = mudar(
+    TDmArqs2021Alterado::mudanca = fbtest::MudarDiario(
         [](TParametrosDiarioTce& p) { p.tipoEncerramentoExigido = TParametrosDiarioTce().tipoEncerramentoExigido; });
     rodar<TDmArqs2021Alterado>(TiposCarga::Encerramento, "13", {Movimento}, QStringLiteral("sem3"));
     ASSERT_TRUE(r.rodada.resultado);
@@ -479,7 +465,7 @@ TEST_F(Contabil2021, TheFamilysClosingFindingNamesType3)
 TEST_F(Contabil2021, TheListOfAccountsFilterWouldEndTheRun)
 {
     carregar("dezembro2021.sql");
-    TDmArqs2021Alterado::mudanca = mudar([](TParametrosDiarioTce& p) { p.movimentoFiltraElenco = true; });
+    TDmArqs2021Alterado::mudanca = fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.movimentoFiltraElenco = true; });
     bool terminou = false;
     try {
         rodar<TDmArqs2021Alterado>(TiposCarga::CargaMensal, "12", {Movimento}, QStringLiteral("elenco"));

@@ -5,6 +5,7 @@
 // from the 2022 one turned back, one case each.
 #include "support/moduloalteradoteste.h"
 #include "support/caminhos.h"
+#include "support/despesateste.h"
 #include "support/rodadagabarito.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
@@ -26,19 +27,10 @@ const QStringList ArquivosDoMes = {"EMPENHO",     "LIQUIDACAO_EMPENHO",    "NOTA
 using Modulo2021Mudado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
 
 // The fixture's database of the exercise (2021 unless said), with a case's changes.
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public despesateste::Rodada<TDmArqs_2021> {
 public:
-    explicit Rodada(const QStringList& mudancas = {}, int ano = 2021) : RodadaGabarito(Script, Pasta, ano, mudancas) {}
-
-    template <class Modulo = TDmArqs_2021>
-    void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,
-               const QString& entidade = QStringLiteral("1"))
-    {
-        RodadaGabarito::rodar<Modulo>(tipo, mes, arquivos, subpasta, entidade);
-        ASSERT_TRUE(rodada.resultado);
-    }
-
-    QString arquivo(const QString& tag) const { return QString::fromUtf8(rodada.arquivo(tag + QStringLiteral(".XML"))); }
+    explicit Rodada(const QStringList& mudancas = {}, int ano = 2021)
+        : despesateste::Rodada<TDmArqs_2021>(Script, Pasta, ano, mudancas) {}
 };
 
 const QString Mensal = TiposCarga::CargaMensal;
@@ -169,34 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoRecibo>& i) { return std::string(i.param.nome); });
 
 // Each difference of the 2021 value turned back to the 2022 one loses what it gives.
-struct CasoDiferenca {
-    const char* nome;
-    std::function<void(TAnoLayout&)> mudanca;
-    QString tipo;
-    const char* mes;
-    QString arquivo;
-    // in the 2021 file; absent once turned back (present once turned back when `so2021Ausente`)
-    QString texto;
-    bool so2021Ausente = false;
-};
-
-void PrintTo(const CasoDiferenca& c, std::ostream* os)
-{
-    *os << c.nome;
-}
+using despesateste::CasoDiferenca;
 
 class DiferencaDe2021 : public ::testing::TestWithParam<CasoDiferenca> {};
 
 TEST_P(DiferencaDe2021, TurnedBackItFails)
 {
-    const CasoDiferenca& c = GetParam();
-    Rodada r;
-    r.rodar(c.tipo, c.mes, {c.arquivo}, QStringLiteral("2021"));
-    EXPECT_EQ(r.arquivo(c.arquivo).contains(c.texto), !c.so2021Ausente) << r.arquivo(c.arquivo).toStdString();
-    Modulo2021Mudado::mudanca = c.mudanca;
-    r.rodar<Modulo2021Mudado>(c.tipo, c.mes, {c.arquivo}, QStringLiteral("mudado"));
-    Modulo2021Mudado::mudanca = nullptr;
-    EXPECT_EQ(r.arquivo(c.arquivo).contains(c.texto), c.so2021Ausente) << r.arquivo(c.arquivo).toStdString();
+    despesateste::ConferirDiferenca<Rodada, Modulo2021Mudado>(GetParam(), QStringLiteral("2021"));
 }
 
 void FonteDe2022(TAnoLayout& v)

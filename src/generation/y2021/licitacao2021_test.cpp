@@ -4,23 +4,13 @@
 // unit's code and the opening of a bid without items, against hand-written goldens;
 // the minutes' names, the documents' numbers, names and counter and a failing write;
 // each of the 2021 bid values shown by turning it back to the 2022 one.
-#include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadagabarito.h"
-#include "support/rodadageracao.h"
+#include "support/licitacaoteste.h"
 #include "generation/errogeracao.h"
-#include "generation/framework/basegeracaofb.h"
-#include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
-#include "platform/fb/attachment.h"
-#include "platform/fb/script.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSet>
-#include <QTemporaryDir>
+#include <vector>
 
 #include <functional>
 
@@ -28,67 +18,18 @@
 
 namespace {
 
-const QString Pasta = ORVEK_DADOS_TESTE("/licitacao2021/");
-
-// The 2021 module with one change of its value (a bid value turned back to the 2022 one).
-using TDmArqs2021Licitacao = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
-
-class Licitacao2021 : public ::testing::Test {
+class Licitacao2021 : public licitacaoteste::Fixture<TDmArqs_2021> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        aplicar(QStringLiteral("licitacao.sql"));
-    }
-    void TearDown() override { TDmArqs2021Licitacao::mudanca = nullptr; }
-
-    void aplicar(const QString& script)
-    {
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + script);
-    }
-
-    void executar(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        base.Executar(sql, {});
-    }
-
-    // The immediate-send load of 15/03/2021 for entity 1, with the court's document
-    // types of the family's tests.
-    template <class Modulo = TDmArqs_2021>
-    void rodar(fbtest::RodadaGeracao& rodada, const QStringList& arquivos, const QString& subpasta,
-               const QMap<QString, QString>& opcoes = {})
-    {
-        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), arquivos};
-        p.ano = QStringLiteral("2021");
-        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("15.03.2021"));
-        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        for (auto it = opcoes.cbegin(); it != opcoes.cend(); ++it)
-            p.valores.insert(it.key(), it.value());
-        rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/aplic/");
-        const QString saida = QDir(pasta.path()).filePath(subpasta);
-        QDir().mkpath(saida);
-        rodada.rodar<Modulo>(db.params(), p, saida);
-    }
-
-    void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& tag) const
-    {
-        QFile f(Pasta + QStringLiteral("envio/") + tag + QStringLiteral(".XML"));
-        fbtest::ConferirComGabarito(rodada, tag, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
-    }
-
-    QStringList coluna(const QString& sql) const { return fbtest::LinhasDaConsulta(db.params(), sql); }
+    Licitacao2021() : Fixture(ORVEK_DADOS_TESTE("/licitacao2021/"), 2021, "15.03.2021") {}
 
     QStringList enviadas() const
     {
         return coluna(QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY NUMLIC"));
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
 };
+
+// The 2021 module with one change of its value (a bid value turned back to the 2022 one).
+using TDmArqs2021Licitacao = Licitacao2021::Alterado;
 
 // The allocations of bid 50's items with the use indicator and the 2021 widths, the
 // action as kept and the sub-element as requested; the item without a budget line is
@@ -123,10 +64,7 @@ TEST_F(Licitacao2021, ProcessAndOpeningMatchTheGoldens)
 {
     aplicar(QStringLiteral("processo.sql"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada,
-          {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
-           QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
-          QStringLiteral("processo"));
+    rodar(rodada, licitacaoteste::ArquivosProcesso, QStringLiteral("processo"));
     ASSERT_TRUE(rodada.resultado);
     conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO"));
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"))
@@ -338,42 +276,18 @@ TEST_F(Licitacao2021, AFailingWriteFailsTheRunAndLeavesTheBidsUnsent)
 // certificate's PDF would be written and named.
 TEST_F(Licitacao2021, ParticipantCertificatesExportNoFile)
 {
-    aplicar(QStringLiteral("certidoes.sql"));
-    const QStringList arquivos = {QStringLiteral("PARTICIPANTE_PROC_LICIT"),
-                                  QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
-    const QString contador = QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA "
-                                            "WHERE TABELA = 'PARTICIPANTE_PROC_LICIT_CERTID.XML'");
-    fbtest::RodadaGeracao rodada;
-    rodar(rodada, arquivos, QStringLiteral("certidoes"));
-    ASSERT_TRUE(rodada.resultado);
-    conferirGabarito(rodada, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"));
-    EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("CERTP_*")}, QDir::Files), QStringList());
-    EXPECT_EQ(coluna(contador), QStringList({"0"}));
-
-    // The same bids sent again, with the export.
-    executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
-    TDmArqs2021Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.certidaoParticipanteSemArquivo = false; };
-    fbtest::RodadaGeracao exportando;
-    rodar<TDmArqs2021Licitacao>(exportando, arquivos, QStringLiteral("exportando"));
-    ASSERT_TRUE(exportando.resultado);
-    EXPECT_EQ(QDir(exportando.saida).entryList({QStringLiteral("CERTP_*")}, QDir::Files),
-              QStringList({"CERTP_202103_00001.PDF"}));
+    conferirCertidoesSemArquivo(
+        [this](const fbtest::RodadaGeracao& rodada) {
+            conferirGabarito(rodada, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"));
+        },
+        [](TAnoLayout& v) { v.familias.licitacao.certidaoParticipanteSemArquivo = false; }, "CERTP_202103_00001.PDF");
 }
 
 TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
 {
-    struct Caso {
-        const char* nome;
-        std::function<void(TParametrosLicitacao&, const TParametrosLicitacao&)> mudanca;
-        const char* script; // added to licitacao.sql, or none
-        QStringList arquivos;
-        const char* arquivo; // the written file
-        const char* trecho;  // there in 2021, not with the 2022 value
-        bool so2021;         // else there with the 2022 value only
-    };
     using P = TParametrosLicitacao;
     const QString processo = QStringLiteral("PROCESSO_LICITATORIO");
-    const Caso casos[] = {
+    const std::vector<licitacaoteste::CasoValor> casos = {
         {"layoutProcesso", [](P& p, const P& v) { p.layoutProcesso = v.layoutProcesso; }, "processo.sql", {processo},
          "PROCESSO_LICITATORIO.XML", "PLIC_NumeroPlanejamento", false},
         {"modalidadesPlanejadas", [](P& p, const P& v) { p.modalidadesPlanejadas = v.modalidadesPlanejadas; },
@@ -416,32 +330,7 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
          "membros.sql", {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
          "MEMBRO_COMISSAO_PROC_LICIT.XML", "CMPLIC_NumPortaria=\"00000000031/2020\"", false},
     };
-    QSet<QString> scripts;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        if (c.script && !scripts.contains(QString::fromLatin1(c.script))) {
-            aplicar(QString::fromLatin1(c.script));
-            scripts.insert(QString::fromLatin1(c.script));
-        }
-        auto contem = [&c](const fbtest::RodadaGeracao& r) {
-            return r.arquivo(QString::fromLatin1(c.arquivo)).contains(c.trecho);
-        };
-        // Each run sends the same bids again: the sent marks of the last one are cleared.
-        fbtest::RodadaGeracao em2021;
-        rodar(em2021, c.arquivos, QString::fromLatin1(c.nome) + QStringLiteral("-2021"));
-        ASSERT_TRUE(em2021.resultado);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
-        TDmArqs2021Licitacao::mudanca = [&c](TAnoLayout& v) {
-            c.mudanca(v.familias.licitacao, TDmArqs_2022::Ano().familias.licitacao);
-        };
-        fbtest::RodadaGeracao comValor2022;
-        rodar<TDmArqs2021Licitacao>(comValor2022, c.arquivos, QString::fromLatin1(c.nome) + QStringLiteral("-2022"));
-        TDmArqs2021Licitacao::mudanca = nullptr;
-        ASSERT_TRUE(comValor2022.resultado);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
-        EXPECT_EQ(contem(em2021), c.so2021) << em2021.arquivo(QString::fromLatin1(c.arquivo)).toStdString();
-        EXPECT_EQ(contem(comValor2022), !c.so2021) << comValor2022.arquivo(QString::fromLatin1(c.arquivo)).toStdString();
-    }
+    conferirValoresDoAno<TDmArqs_2022>(casos);
 }
 
 } // namespace

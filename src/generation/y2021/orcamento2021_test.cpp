@@ -52,13 +52,7 @@ TEST(Orcamento2021, EachLoadWritesItsGoldensWithItsFindings)
         {Marco, {}},
         {Janeiro, AlertasMeta()},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.pedido.subpasta);
-        Rodada r;
-        r.rodar(c.pedido);
-        ASSERT_TRUE(r.rodada.resultado);
-        for (const QString& tag : c.pedido.arquivos)
-            r.conferir(QString::fromLatin1(c.pedido.subpasta), tag);
+    orcamentoteste::ConferirCargas<Rodada, Caso>(casos, [](const Caso& c, Rodada& r) {
         QStringList achados = r.rodada.achados();
         const QStringList leis = r.achados(QStringLiteral("VERIF.LEI"));
         for (const QString& l : leis)
@@ -68,7 +62,7 @@ TEST(Orcamento2021, EachLoadWritesItsGoldensWithItsFindings)
         if (!leis.isEmpty()) {
             EXPECT_TRUE(leis.first().startsWith(QStringLiteral("VERIF.LEI.00011|"))) << leis.first().toStdString();
         }
-    }
+    });
 }
 
 // A destination of all nines without a description of its own is described "OUTROS";
@@ -98,15 +92,8 @@ TEST(Orcamento2021, RevenueTotalsAnalysisStatesTheTotalsAsTheProblem)
 // no longer writes the goldens (or raises another finding).
 TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
 {
-    struct Caso {
-        const char* nome;
-        Pedido pedido;
-        std::function<void(TAnoLayout&)> troca;
-        // The files that must differ from their goldens.
-        QStringList diferentes;
-    };
     const auto fonte2022 = [](TAnoLayout& v) { v.politica.fonteRecurso = TDmArqs_2022::Politica2022().fonteRecurso; };
-    const QList<Caso> casos = {
+    const QList<orcamentoteste::CasoTroca> casos = {
         // Without the use indicator, DRESP of three and DESTREC of seven characters, no description.
         {"source, planning", Planejamento, fonte2022,
          {QStringLiteral("DOTACAO"), QStringLiteral("PREVISAO_RECEITA")}},
@@ -126,13 +113,7 @@ TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
         {"schedule's source", Janeiro, [](TAnoLayout& v) { v.familias.orcamento.cronogramaFonteAposValor = false; },
          {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO")}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r;
-        r.rodarTrocado(c.pedido, c.troca);
-        ASSERT_TRUE(r.rodada.resultado);
-        EXPECT_EQ(r.diferentes(c.pedido), c.diferentes);
-    }
+    orcamentoteste::ConferirTrocas<Rodada>(casos);
     // The law 41 of nature 15 passes with the natures 12 and 15 of 2022.
     Rodada r;
     r.rodarTrocado(Marco, [](TAnoLayout& v) { v.familias.orcamento.naturezasLeiAlteracao = QStringLiteral("12,15"); });

@@ -6,6 +6,7 @@
 // expectation must fail.
 #include "support/caminhos.h"
 #include "support/moduloalteradoteste.h"
+#include "support/planoteste.h"
 #include "support/rodadagabarito.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -19,49 +20,20 @@
 
 namespace {
 
-using TDmArqs2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
-
 const QString Categorias = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
 const QString MetaAcompanhamento = QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM");
 const QString IndicadorAcompanhamento = QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM");
 const QString ObjetivoAcompanhamento = QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM");
 const QString Decreto = QStringLiteral("DECRETO");
 
-struct Pedido {
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-};
+using planoteste::Pedido;
+using planoteste::mensal;
+using planoteste::planejamento;
 
-Pedido planejamento(const QStringList& arquivos)
-{
-    return {TiposCarga::PecasPlanejamento, "00", arquivos};
-}
-
-Pedido mensal(const char* mes, const QStringList& arquivos)
-{
-    return {TiposCarga::CargaMensal, mes, arquivos};
-}
-
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public planoteste::Rodada<TDmArqs_2021> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2021/plano.sql"), ORVEK_DADOS_TESTE("/plano2021/"), 2021, mudancas)
-    {
-    }
-
-    template <class Modulo = TDmArqs_2021>
-    void rodar(const Pedido& pedido)
-    {
-        RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos);
-    }
-
-    void rodarTrocado(const Pedido& pedido, const std::function<void(TAnoLayout&)>& troca)
-    {
-        TDmArqs2021Alterado::mudanca = troca;
-        rodar<TDmArqs2021Alterado>(pedido);
-        TDmArqs2021Alterado::mudanca = nullptr;
-    }
+        : planoteste::Rodada<TDmArqs_2021>(ORVEK_DADOS_TESTE("/plano2021/"), 2021, mudancas) {}
 };
 
 TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesTheGuidelinesTheOrgansAndTheLaws)
@@ -258,17 +230,11 @@ TEST(Plano2021, WhatTheGuidelinesCannotSendIsAnErrorAndTheRunGoesOn)
         SCOPED_TRACE(c.nome);
         Rodada r(c.mudancas);
         const QString arquivo = c.arquivos.first();
-        QFile antigo(r.pasta.path() + QLatin1Char('/') + arquivo + QStringLiteral(".XML"));
-        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-        antigo.write("antigo");
-        antigo.close();
+        r.deixarArquivoAntigo(arquivo);
         r.rodar(planejamento(c.arquivos));
         ASSERT_TRUE(r.rodada.resultado);
-        QStringList vistos;
-        for (const TRegistroLog& l : r.rodada.log.Registros())
-            if (l.Arquivo == arquivo && l.erro.startsWith(arquivo + QLatin1Char('.')))
-                vistos << QStringLiteral("%1|%2|%3|%4|%5").arg(l.erro, l.tipo, l.Arquivo).arg(l.linha).arg(l.problema);
-        EXPECT_EQ(vistos.join(QLatin1Char('\n')).toStdString(), c.esperado.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(r.achadosDoArquivo(arquivo, true).join(QLatin1Char('\n')).toStdString(),
+                  c.esperado.join(QLatin1Char('\n')).toStdString());
         EXPECT_EQ(QFile::exists(r.rodada.saida + arquivo + QStringLiteral(".XML")), c.escrito);
         EXPECT_FALSE(r.rodada.arquivo(c.arquivos.at(1) + QStringLiteral(".XML")).isEmpty());
     }

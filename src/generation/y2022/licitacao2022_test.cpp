@@ -3,99 +3,26 @@
 // documents and minutes named by the run's exercise, the item file's modality
 // lists and the plan's document, against hand-written goldens; each of the 2022
 // bid values shown by turning it back to the 2023 one.
-#include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
-#include "generation/framework/basegeracaofb.h"
-#include "generation/framework/tipocarga.h"
+#include "support/licitacaoteste.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2023/dmarqs2023.h"
-#include "platform/fb/attachment.h"
-#include "platform/fb/script.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString Pasta = ORVEK_DADOS_TESTE("/licitacao2022/");
-
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+class Licitacao2022 : public licitacaoteste::Fixture<TDmArqs_2022> {
+protected:
+    Licitacao2022() : Fixture(ORVEK_DADOS_TESTE("/licitacao2022/"), 2022, "10.03.2022") {}
+};
 
 // The 2022 module with one change of its value (a bid value turned back to the 2023 one).
-using TDmArqs2022Licitacao = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
-
-class Licitacao2022 : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        aplicar(QStringLiteral("licitacao.sql"));
-    }
-    void TearDown() override { TDmArqs2022Licitacao::mudanca = nullptr; }
-
-    void aplicar(const QString& script)
-    {
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + script);
-    }
-
-    void aplicarSql(const char* sql)
-    {
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        base.Executar(QString::fromLatin1(sql), {});
-    }
-
-    // The immediate-send load of 10/03/2022 for entity 1, with the court's document
-    // types of the family's tests.
-    template <class Modulo = TDmArqs_2022>
-    void rodar(fbtest::RodadaGeracao& rodada, const QStringList& arquivos, const QString& subpasta)
-    {
-        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), arquivos};
-        p.ano = QStringLiteral("2022");
-        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2022"));
-        p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/aplic/");
-        const QString saida = QDir(pasta.path()).filePath(subpasta);
-        QDir().mkpath(saida);
-        rodada.rodar<Modulo>(db.params(), p, saida);
-    }
-
-    void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& tag) const
-    {
-        SCOPED_TRACE(tag.toStdString());
-        const QString nome = tag + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(Pasta + QStringLiteral("envio/") + nome);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(rodada.arquivo(nome).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + nome);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
-
-    QStringList coluna(const QString& sql) const
-    {
-        QStringList l;
-        for (const QString& linha : fbtest::LinhasDaConsulta(db.params(), sql))
-            l << linha;
-        return l;
-    }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-};
+using TDmArqs2022Licitacao = Licitacao2022::Alterado;
 
 // Bids 30 (08) and 36 (13) share their number: a record each in the process, which
 // ends at the planning situation; the opening in the 2022 layout. The run marks
@@ -103,10 +30,7 @@ protected:
 TEST_F(Licitacao2022, ProcessAndOpeningMatchTheGoldens)
 {
     fbtest::RodadaGeracao rodada;
-    rodar(rodada,
-          {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
-           QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
-          QStringLiteral("processo"));
+    rodar(rodada, licitacaoteste::ArquivosProcesso, QStringLiteral("processo"));
     ASSERT_TRUE(rodada.resultado);
     conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO"));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
@@ -210,31 +134,19 @@ TEST_F(Licitacao2022, ItemSituationsAreTheDesertedAndFailedOnesWithTheLookupsLot
 // PDF is written and named.
 TEST_F(Licitacao2022, ParticipantCertificatesExportNoFile)
 {
-    aplicar(QStringLiteral("certidoes.sql"));
-    const QStringList arquivos = {QStringLiteral("PARTICIPANTE_PROC_LICIT"),
-                                  QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
-    const QString contador = QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA "
-                                            "WHERE TABELA = 'PARTICIPANTE_PROC_LICIT_CERTID.XML'");
-    fbtest::RodadaGeracao rodada;
-    rodar(rodada, arquivos, QStringLiteral("certidoes"));
-    ASSERT_TRUE(rodada.resultado);
-    const QByteArray xml = rodada.arquivo(QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.XML"));
-    EXPECT_TRUE(xml.contains("PLIC_Numero=\"00000000030/2022\" MLIC_Codigo=\"08\" CG_Identificacao=\"55.666.777/0001-88\" "
-                             "CERTP_Numero=\"0000000000000000000000456\" TCERT_Codigo=\"01\" "
-                             "CERTP_DataEmissao=\"10/01/2022\" CERTP_DataValidade=\"31/12/2022\"/>"))
-        << xml.toStdString();
-    EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("CERTP_*")}, QDir::Files), QStringList());
-    EXPECT_EQ(coluna(contador), QStringList({"0"}));
-
-    aplicarSql("UPDATE CADLIC SET ENVIOTCE = NULL");
-    TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) {
-        v.familias.licitacao.certidaoParticipanteSemArquivo = TDmArqs_2023::Ano().familias.licitacao.certidaoParticipanteSemArquivo;
-    };
-    fbtest::RodadaGeracao exportando;
-    rodar<TDmArqs2022Licitacao>(exportando, arquivos, QStringLiteral("exportando"));
-    ASSERT_TRUE(exportando.resultado);
-    EXPECT_EQ(QDir(exportando.saida).entryList({QStringLiteral("CERTP_*")}, QDir::Files),
-              QStringList({"CERTP_202203_00001.PDF"}));
+    conferirCertidoesSemArquivo(
+        [](const fbtest::RodadaGeracao& rodada) {
+            const QByteArray xml = rodada.arquivo(QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.XML"));
+            EXPECT_TRUE(xml.contains("PLIC_Numero=\"00000000030/2022\" MLIC_Codigo=\"08\" CG_Identificacao=\"55.666.777/0001-88\" "
+                                     "CERTP_Numero=\"0000000000000000000000456\" TCERT_Codigo=\"01\" "
+                                     "CERTP_DataEmissao=\"10/01/2022\" CERTP_DataValidade=\"31/12/2022\"/>"))
+                << xml.toStdString();
+        },
+        [](TAnoLayout& v) {
+            v.familias.licitacao.certidaoParticipanteSemArquivo =
+                TDmArqs_2023::Ano().familias.licitacao.certidaoParticipanteSemArquivo;
+        },
+        "CERTP_202203_00001.PDF");
 }
 
 // The plan's document with its name in PLICPS_NomeArqPDF; the plan's object of ten
@@ -255,17 +167,8 @@ TEST_F(Licitacao2022, PlanDocumentMatchesTheGoldenAndAShortObjectIsReported)
 // a text of a written file (or of the run's findings) is there in one year only.
 TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
 {
-    struct Caso {
-        const char* nome;
-        std::function<void(TParametrosLicitacao&, const TParametrosLicitacao&)> mudanca;
-        const char* script; // added to licitacao.sql, or none
-        QStringList arquivos;
-        const char* arquivo; // the written file, or none for the findings
-        const char* trecho;  // there in 2022, not with the 2023 value
-        bool so2022;         // else there with the 2023 value only
-    };
     using P = TParametrosLicitacao;
-    const Caso casos[] = {
+    const std::vector<licitacaoteste::CasoValor> casos = {
         {"layoutProcesso", [](P& p, const P& v) { p.layoutProcesso = v.layoutProcesso; }, nullptr,
          {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML", "PLIC_IdPNCP", false},
         {"layoutAbertura", [](P& p, const P& v) { p.layoutAbertura = v.layoutAbertura; }, nullptr,
@@ -308,34 +211,7 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
          "planejada.sql", {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML",
          "PLIC_NUMPMIMPI=\"0000000000000003\"", false},
     };
-    QSet<QString> scripts;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        if (c.script && !scripts.contains(QString::fromLatin1(c.script))) {
-            aplicar(QString::fromLatin1(c.script));
-            scripts.insert(QString::fromLatin1(c.script));
-        }
-        auto contem = [&c](const fbtest::RodadaGeracao& r) {
-            const QByteArray texto = c.arquivo ? r.arquivo(QString::fromLatin1(c.arquivo))
-                                               : r.achados().join(QLatin1Char('\n')).toUtf8();
-            return texto.contains(c.trecho);
-        };
-        // Each run sends the same bids again: the sent marks of the last one are cleared.
-        fbtest::RodadaGeracao em2022;
-        rodar(em2022, c.arquivos, QString::fromLatin1(c.nome) + QStringLiteral("-2022"));
-        ASSERT_TRUE(em2022.resultado);
-        aplicarSql("UPDATE CADLIC SET ENVIOTCE = NULL");
-        TDmArqs2022Licitacao::mudanca = [&c](TAnoLayout& v) {
-            c.mudanca(v.familias.licitacao, TDmArqs_2023::Ano().familias.licitacao);
-        };
-        fbtest::RodadaGeracao comValor2023;
-        rodar<TDmArqs2022Licitacao>(comValor2023, c.arquivos, QString::fromLatin1(c.nome) + QStringLiteral("-2023"));
-        TDmArqs2022Licitacao::mudanca = nullptr;
-        ASSERT_TRUE(comValor2023.resultado);
-        aplicarSql("UPDATE CADLIC SET ENVIOTCE = NULL");
-        EXPECT_EQ(contem(em2022), c.so2022);
-        EXPECT_EQ(contem(comValor2023), !c.so2022);
-    }
+    conferirValoresDoAno<TDmArqs_2023>(casos);
 }
 
 } // namespace

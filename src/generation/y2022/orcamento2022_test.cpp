@@ -50,15 +50,9 @@ TEST(Orcamento2022, EachLoadWritesItsGoldensWithItsFindings)
                          "ALTLOA_TipoAlteracao = 1,2,3 ou 4")}},
         {Janeiro, AlertasMeta()},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.pedido.subpasta);
-        Rodada r;
-        r.rodar(c.pedido);
-        ASSERT_TRUE(r.rodada.resultado);
-        for (const QString& tag : c.pedido.arquivos)
-            r.conferir(QString::fromLatin1(c.pedido.subpasta), tag);
+    orcamentoteste::ConferirCargas<Rodada, Caso>(casos, [](const Caso& c, Rodada& r) {
         EXPECT_EQ(r.rodada.achados(), c.achados);
-    }
+    });
 }
 
 // The warning of a negative bimester names the court code and no amount.

@@ -9,6 +9,7 @@
 #include "support/caminhos.h"
 #include "support/fbtestdb.h"
 #include "support/moduloalteradoteste.h"
+#include "support/planoteste.h"
 #include "support/rodadagabarito.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/atos.h"
@@ -29,25 +30,9 @@
 
 namespace {
 
-// The 2022 module with one change of its value.
-using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
-
-struct Pedido {
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-    const char* entidade = "1";
-};
-
-Pedido planejamento(const QStringList& arquivos)
-{
-    return {TiposCarga::PecasPlanejamento, "00", arquivos};
-}
-
-Pedido mensal(const char* mes, const QStringList& arquivos)
-{
-    return {TiposCarga::CargaMensal, mes, arquivos};
-}
+using planoteste::Pedido;
+using planoteste::mensal;
+using planoteste::planejamento;
 
 const QString Ldo = QStringLiteral("LDO");
 const QString MetaFiscal = QStringLiteral("LDO_AMF_META_FISCAL");
@@ -59,26 +44,12 @@ const QString MetaAcompanhamento = QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"
 const QString Aplic = ORVEK_FONTE("/src/generation/escritores/testdata/bancos_familia/aplic/");
 
 // A fresh database with the fixture (and the case's changes), run on partition 3.
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public planoteste::Rodada<TDmArqs_2022> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2022/plano.sql"), ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas)
+        : planoteste::Rodada<TDmArqs_2022>(ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas)
     {
         rodada.ambiente.pathAplic = Aplic;
-    }
-
-    template <class Modulo = TDmArqs_2022>
-    void rodar(const Pedido& pedido)
-    {
-        RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos, QString(),
-                                      QString::fromLatin1(pedido.entidade));
-    }
-
-    void rodarTrocado(const Pedido& pedido, const std::function<void(TAnoLayout&)>& troca)
-    {
-        TDmArqs2022Alterado::mudanca = troca;
-        rodar<TDmArqs2022Alterado>(pedido);
-        TDmArqs2022Alterado::mudanca = nullptr;
     }
 };
 
@@ -90,14 +61,7 @@ public:
 // registered before it.
 TEST(Ldo2022, ActionsByLoadParameterAndEntity)
 {
-    struct Caso {
-        const char* nome;
-        QStringList mudancas;
-        Pedido pedido;
-        const char* subpasta;
-        std::function<void(TAnoLayout&)> semAChave; // nullptr: no switch makes the case
-    };
-    const QList<Caso> casos = {
+    const QList<planoteste::CasoLdo> casos = {
         {"planejamento, LDO_ZERO N", {}, planejamento({Ldo}), "planejamento", nullptr},
         {"planejamento, LDO_ZERO S", {QStringLiteral("UPDATE PPA_PARAMETRO SET LDO_ZERO = 'S' WHERE DB = 3")},
          planejamento({Ldo}), "ldozero", [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }},
@@ -107,24 +71,13 @@ TEST(Ldo2022, ActionsByLoadParameterAndEntity)
         {"marco, IN e AL, zero depois da alteração", {}, mensal("03", {Ldo}), "marco",
          [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; }},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r(c.mudancas);
-        r.rodar(c.pedido);
-        ASSERT_TRUE(r.rodada.resultado);
-        r.conferir(QString::fromLatin1(c.subpasta), Ldo);
+    planoteste::ConferirLdo<Rodada>(casos, [](const planoteste::CasoLdo& c, Rodada& r) {
         // The law is checked in the run's entity's register: entity "0" has none.
         const qsizetype leis = QLatin1String(c.pedido.entidade) == QLatin1String("0") ? 1 : 0;
         EXPECT_EQ(r.achados(QStringLiteral("VERIF.LEI.00011")).size(), leis) << r.rodada.achados().join('\n').toStdString();
         EXPECT_EQ(r.achados(QStringLiteral("VERIF.LEI")).size(), leis) << r.rodada.achados().join('\n').toStdString();
         EXPECT_TRUE(r.achados(QStringLiteral("LDO.")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
-        if (c.semAChave) {
-            Rodada s(c.mudancas);
-            s.rodarTrocado(c.pedido, c.semAChave);
-            ASSERT_TRUE(s.rodada.resultado);
-            EXPECT_FALSE(s.igualAoGabarito(QString::fromLatin1(c.subpasta), Ldo));
-        }
-    }
+    });
 }
 
 // ---- goldens ------------------------------------------------------------------
@@ -211,18 +164,10 @@ TEST(Plano2022, LawsAndYearsTheGuidelinesCannotSend)
         SCOPED_TRACE(c.nome);
         Rodada r(c.mudancas);
         const QString arquivo = c.arquivos.first();
-        // An older file of the same name in the output folder.
-        QFile antigo(r.pasta.path() + QLatin1Char('/') + arquivo + QStringLiteral(".XML"));
-        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-        antigo.write("antigo");
-        antigo.close();
+        r.deixarArquivoAntigo(arquivo);
         r.rodar(planejamento(c.arquivos));
         ASSERT_TRUE(r.rodada.resultado);
-        QStringList vistos;
-        for (const TRegistroLog& l : r.rodada.log.Registros())
-            if (l.Arquivo == arquivo)
-                vistos << QStringLiteral("%1|%2|%3|%4|%5").arg(l.erro, l.tipo, l.Arquivo).arg(l.linha).arg(l.problema);
-        EXPECT_EQ(vistos.join(QLatin1Char('\n')).toStdString(), c.esperado.toStdString());
+        EXPECT_EQ(r.achadosDoArquivo(arquivo).join(QLatin1Char('\n')).toStdString(), c.esperado.toStdString());
         if (c.gabarito) {
             r.conferir(QString::fromLatin1(c.gabarito), arquivo);
         } else {
@@ -236,14 +181,7 @@ TEST(Plano2022, LawsAndYearsTheGuidelinesCannotSend)
 
 TEST(Chaves2022Plano, EachSwitchSetBackTo2023FailsThe2022Expectation)
 {
-    struct CasoChave {
-        const char* chave;
-        std::function<void(TAnoLayout&)> mudar;
-        QStringList mudancas;
-        Pedido pedido;
-        // Holds on the 2022 run and must fail on the altered one.
-        std::function<bool(const Rodada&)> esperado2022;
-    };
+    using CasoChave = planoteste::CasoChave<Rodada>;
     const QList<CasoChave> casos = {
         // The decrees' alterations carry only the natural keys.
         {"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, {},
@@ -268,18 +206,7 @@ TEST(Chaves2022Plano, EachSwitchSetBackTo2023FailsThe2022Expectation)
          mensal("12", {MetaAcompanhamento}),
          [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("dezembro"), MetaAcompanhamento); }},
     };
-    for (const CasoChave& c : casos) {
-        SCOPED_TRACE(c.chave);
-        for (const bool alterado : {false, true}) {
-            Rodada r(c.mudancas);
-            if (alterado)
-                r.rodarTrocado(c.pedido, c.mudar);
-            else
-                r.rodar(c.pedido);
-            ASSERT_TRUE(r.rodada.resultado);
-            EXPECT_EQ(c.esperado2022(r), !alterado) << (alterado ? "altered" : "2022");
-        }
-    }
+    planoteste::ConferirChaves<Rodada>(casos, "2022");
 }
 
 // ---- the layouts of the files without a golden here ---------------------------

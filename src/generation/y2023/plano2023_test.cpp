@@ -10,6 +10,7 @@
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
+#include "support/planoteste.h"
 #include "support/rodadagabarito.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "support/moduloalteradoteste.h"
@@ -27,47 +28,17 @@
 
 namespace {
 
-// The 2023 module with one change of its value.
-using TDmArqs2023Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
-
-struct Pedido {
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-};
-
-Pedido planejamento(const QStringList& arquivos)
-{
-    return {TiposCarga::PecasPlanejamento, "00", arquivos};
-}
-
-Pedido mensal(const char* mes, const QStringList& arquivos)
-{
-    return {TiposCarga::CargaMensal, mes, arquivos};
-}
+using planoteste::Pedido;
+using planoteste::mensal;
+using planoteste::planejamento;
 
 const QString Ldo = QStringLiteral("LDO");
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of partition 3.
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public planoteste::Rodada<TDmArqs_2023> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2023/plano.sql"), ORVEK_DADOS_TESTE("/plano2023/"), 2023, mudancas)
-    {
-    }
-
-    template <class Modulo = TDmArqs_2023>
-    void rodar(const Pedido& pedido)
-    {
-        RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos);
-    }
-
-    void rodarTrocado(const Pedido& pedido, const std::function<void(TAnoLayout&)>& troca)
-    {
-        TDmArqs2023Alterado::mudanca = troca;
-        rodar<TDmArqs2023Alterado>(pedido);
-        TDmArqs2023Alterado::mudanca = nullptr;
-    }
+        : planoteste::Rodada<TDmArqs_2023>(ORVEK_DADOS_TESTE("/plano2023/"), 2023, mudancas) {}
 };
 
 // ---- LDO ------------------------------------------------------------------------
@@ -77,14 +48,7 @@ public:
 // differ (LDO_ZERO "N" is what 2024 does anyway).
 TEST(Ldo2023, ActionsByLoadAndParameter)
 {
-    struct Caso {
-        const char* nome;
-        QStringList mudancas;
-        Pedido pedido;
-        const char* subpasta;
-        std::function<void(TAnoLayout&)> semAChave; // nullptr: no switch makes the case
-    };
-    const QList<Caso> casos = {
+    const QList<planoteste::CasoLdo> casos = {
         {"planejamento, LDO_ZERO N", {}, planejamento({Ldo}), "planejamento", nullptr},
         {"planejamento, LDO_ZERO S", {QStringLiteral("UPDATE PPA_PARAMETRO SET LDO_ZERO = 'S' WHERE DB = 3")},
          planejamento({Ldo}), "ldozero", [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }},
@@ -93,20 +57,9 @@ TEST(Ldo2023, ActionsByLoadAndParameter)
         {"marco, IN e AL, zero depois da alteração", {}, mensal("03", {Ldo}), "marco",
          [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; }},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r(c.mudancas);
-        r.rodar(c.pedido);
-        ASSERT_TRUE(r.rodada.resultado);
-        r.conferir(QString::fromLatin1(c.subpasta), Ldo);
+    planoteste::ConferirLdo<Rodada>(casos, [](const planoteste::CasoLdo& c, Rodada& r) {
         EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
-        if (c.semAChave) {
-            Rodada s(c.mudancas);
-            s.rodarTrocado(c.pedido, c.semAChave);
-            ASSERT_TRUE(s.rodada.resultado);
-            EXPECT_FALSE(s.igualAoGabarito(QString::fromLatin1(c.subpasta), Ldo));
-        }
-    }
+    });
 }
 
 // ---- goldens ------------------------------------------------------------------
@@ -214,11 +167,7 @@ TEST(Plano2023, FindingsOfTheYear)
         QTemporaryDir semTabelas;
         if (c.semTabelas)
             r.rodada.ambiente.pathAplic = semTabelas.path() + QLatin1Char('/');
-        // An older file of the same name in the output folder.
-        QFile antigo(r.pasta.path() + QLatin1Char('/') + c.arquivo + QStringLiteral(".XML"));
-        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-        antigo.write("antigo");
-        antigo.close();
+        r.deixarArquivoAntigo(c.arquivo);
         r.rodar(c.pedido);
         ASSERT_TRUE(r.rodada.resultado);
         QStringList vistos;
@@ -252,14 +201,7 @@ TEST(Plano2023, FindingsOfTheYear)
 
 TEST(Chaves2023Plano, EachSwitchSetBackTo2024FailsThe2023Expectation)
 {
-    struct CasoChave {
-        const char* chave;
-        std::function<void(TAnoLayout&)> mudar;
-        QStringList mudancas;
-        Pedido pedido;
-        // Holds on the 2023 run and must fail on the altered one.
-        std::function<bool(const Rodada&)> esperado2023;
-    };
+    using CasoChave = planoteste::CasoChave<Rodada>;
     const QList<CasoChave> casos = {
         {"dotacaoComValorZero", [](TAnoLayout& v) { v.familias.orcamento.dotacaoComValorZero = false; }, {},
          planejamento({QStringLiteral("DOTACAO")}),
@@ -289,18 +231,7 @@ TEST(Chaves2023Plano, EachSwitchSetBackTo2024FailsThe2023Expectation)
                  QStringLiteral("maior que 99999 )"));
          }},
     };
-    for (const CasoChave& c : casos) {
-        SCOPED_TRACE(c.chave);
-        for (const bool alterado : {false, true}) {
-            Rodada r(c.mudancas);
-            if (alterado)
-                r.rodarTrocado(c.pedido, c.mudar);
-            else
-                r.rodar(c.pedido);
-            ASSERT_TRUE(r.rodada.resultado);
-            EXPECT_EQ(c.esperado2023(r), !alterado) << (alterado ? "altered" : "2023");
-        }
-    }
+    planoteste::ConferirChaves<Rodada>(casos, "2023");
 }
 
 } // namespace
