@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -31,9 +32,9 @@ struct Argumentos {
 
 bool lerArgumentos(const QStringList& args, Argumentos& a, QString& erro)
 {
-    static const QStringList comValor = {"--banco", "--usuario", "--ano", "--tipo", "--entidade", "--mes", "--dia",
-                                         "--saida", "--log", "--dtemp", "--situacoes", "--particao",
-                                         "--consultas", "--aplic", "--dados"};
+    static const QStringList comValor = {"--banco", "--usuario", "--ano", "--tipo", "--entidade", "--mes", "--saida",
+                                         "--log", "--dtemp", "--situacoes", "--particao", "--consultas",
+                                         "--aplic", "--dados"};
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         if (arg == QLatin1String("--todos")) {
@@ -118,7 +119,123 @@ private:
     QTextStream& m_saida;
 };
 
+// The options a run may choose, as the form offers them: the client's "with signature" and
+// "without rows" settings, the notice-date box and the bid situations. The record's other
+// options are the form's constants, and its other fields come from their own arguments.
+const QStringList& opcoesEscolhidas()
+{
+    static const QStringList nomes = {QStringLiteral("GerarSemRegistros"), QStringLiteral("GerarAssinatura"),
+                                      QStringLiteral("DtEdital"), QStringLiteral("Situacoes")};
+    return nomes;
+}
+
+// The arguments' choices in the form's terms, checked as the form's controls would allow
+// them, made into the record by the form's own builder. Raises ErroGeracao with the reason
+// for a refused argument.
+TOpcoesGeracao opcoesDosArgumentos(const Argumentos& a)
+{
+    const QString tipo = a.valores.value(QStringLiteral("--tipo"));
+    // The form offers only known load types; here the text comes from outside, and an
+    // unknown one would run nothing and still answer "OK".
+    if (!TiposCarga::Buscar(tipo)) {
+        QStringList conhecidos;
+        for (const TTipoCarga& t : TiposCarga::Todos())
+            conhecidos << t.texto;
+        throw ErroGeracao(QStringLiteral("Tipo de carga desconhecido: %1. Use um destes: %2.")
+                              .arg(tipo, conhecidos.join(QStringLiteral(", "))));
+    }
+    // The exercise is a year; a text that is none is a bad argument like the others.
+    bool anoOk = false;
+    const QString textoAno = a.valores.value(QStringLiteral("--ano")).trimmed();
+    const int ano = textoAno.toInt(&anoOk);
+    if (!anoOk || textoAno.size() != 4 || ano <= 0)
+        throw ErroGeracao(QStringLiteral("Exercício inválido: %1 (informe o ano com quatro algarismos, por exemplo 2026).")
+                              .arg(a.valores.value(QStringLiteral("--ano"))));
+    // Only a month the form offers for the load.
+    const QString mes = a.valores.value(QStringLiteral("--mes"));
+    if (const QString recusa = PartidaGeracao::VerificarMes(tipo, mes); !recusa.isEmpty())
+        throw ErroGeracao(recusa);
+    // Only the files the form offers for the load in the exercise's layout: another
+    // one would be answered as if it had been written. (An exercise without a
+    // module is refused when the run starts.)
+    const bool temModulo = TDmGeracaoFactory::Valor(TDmGeracaoFactory::AnoLayout(ano)) != nullptr;
+    const QStringList oferecidos = PartidaGeracao::ArquivosDoTipo(tipo, textoAno);
+    for (const QString& tag : a.arquivos) {
+        if (temModulo && !oferecidos.contains(tag))
+            throw ErroGeracao(QStringLiteral("O arquivo %1 não é oferecido para a carga %2 no exercício %3. Arquivos "
+                                             "da carga: %4.")
+                                  .arg(tag, tipo, textoAno,
+                                       oferecidos.isEmpty() ? QStringLiteral("nenhum")
+                                                            : oferecidos.join(QStringLiteral(", "))));
+        if (!TOpcoesGeracao::DefineCampo(TiposCarga::Prefixo(tipo) + tag))
+            throw ErroGeracao(QStringLiteral("O arquivo %1 não é oferecido para a carga %2.").arg(tag, tipo));
+    }
+
+    PartidaGeracao::TEntradaOpcoes e;
+    e.tipo = tipo;
+    // The form's entity is the code without leading zeros; a text that is no code is
+    // kept as given, for the checks against the database to refuse by its name.
+    const QString entidade = a.valores.value(QStringLiteral("--entidade")).trimmed();
+    bool entidadeOk = false;
+    const qint64 numero = entidade.toLongLong(&entidadeOk);
+    e.entidade = entidadeOk && numero >= 0 ? QString::number(numero) : entidade;
+    // --saida is the run's folder, the output folder and the run's subfolder of the form.
+    e.pathXml = QDir::toNativeSeparators(QDir(a.valores.value(QStringLiteral("--saida"))).absolutePath()
+                                         + QLatin1Char('/'));
+    e.ano = a.valores.value(QStringLiteral("--ano"));
+    // The month item the form's list holds for --mes (the other loads read none).
+    for (const QString& item : PartidaGeracao::Meses())
+        if (item.left(2) == mes)
+            e.itemMes = item;
+    e.dataEnvio = a.valores.value(QStringLiteral("--dtemp"));
+    e.comAssinatura = QStringLiteral("N");
+    e.comRegistro = QStringLiteral("S");
+    e.situacoes = a.valores.value(QStringLiteral("--situacoes"), QStringLiteral("0000000000000"));
+    for (const QString& o : a.opcoes) {
+        const qsizetype igual = o.indexOf(QLatin1Char('='));
+        if (igual <= 0)
+            throw ErroGeracao(QStringLiteral("Opção inválida: %1 (use CAMPO=VALOR).").arg(o));
+        const QString campo = o.left(igual).trimmed();
+        const QString valor = o.mid(igual + 1);
+        const auto escolhida = std::find_if(opcoesEscolhidas().cbegin(), opcoesEscolhidas().cend(),
+                                            [&](const QString& n) { return n.compare(campo, Qt::CaseInsensitive) == 0; });
+        if (escolhida == opcoesEscolhidas().cend())
+            throw ErroGeracao(QStringLiteral("A opção %1 não é uma escolha da geração: use %2.")
+                                  .arg(campo, opcoesEscolhidas().join(QStringLiteral(", "))));
+        if (*escolhida == QLatin1String("Situacoes")) {
+            e.situacoes = valor;
+            continue;
+        }
+        if (valor != QLatin1String("S") && valor != QLatin1String("N"))
+            throw ErroGeracao(QStringLiteral("Valor inválido para a opção %1: %2 (use S ou N).").arg(*escolhida, valor));
+        const bool sim = valor == QLatin1String("S");
+        if (*escolhida == QLatin1String("GerarSemRegistros"))
+            e.comRegistro = sim ? QStringLiteral("N") : QStringLiteral("S");
+        else if (*escolhida == QLatin1String("GerarAssinatura"))
+            e.comAssinatura = sim ? QStringLiteral("S") : QStringLiteral("N");
+        else
+            e.dtEdital = sim;
+    }
+    // The form's thirteen situation boxes, each marked or not.
+    if (!QRegularExpression(QStringLiteral("^[01]{13}$")).match(e.situacoes).hasMatch())
+        throw ErroGeracao(QStringLiteral("Situações inválidas: %1 (informe 13 algarismos 0 ou 1, um por situação).")
+                              .arg(e.situacoes));
+    // Every file the form lists for the load, ticked or not, as the form sends them.
+    for (const QString& nome : oferecidos)
+        e.arquivos.append({nome, a.todos || a.arquivos.contains(nome)});
+    return PartidaGeracao::PreencherOpcoes(e);
+}
+
 } // namespace
+
+TOpcoesGeracao OpcoesDaLinhaComando(const QStringList& argumentos)
+{
+    Argumentos a;
+    QString erro;
+    if (!lerArgumentos(argumentos, a, erro))
+        throw ErroGeracao(erro);
+    return opcoesDosArgumentos(a);
+}
 
 int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& saida)
 {
@@ -131,78 +248,14 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         return 3;
     }
     const QString tipo = a.valores.value(QStringLiteral("--tipo"));
-    // The form offers only known load types; here the text comes from outside, and an
-    // unknown one would run nothing and still answer "OK".
-    if (!TiposCarga::Buscar(tipo)) {
-        QStringList conhecidos;
-        for (const TTipoCarga& t : TiposCarga::Todos())
-            conhecidos << t.texto;
-        saida << QStringLiteral("Tipo de carga desconhecido: %1. Use um destes: %2.").arg(tipo, conhecidos.join(QStringLiteral(", "))) << '\n';
-        return 3;
-    }
-    const QString prefixo = TiposCarga::Prefixo(tipo);
-    // The exercise is a year; a text that is none is a bad argument like the others.
-    bool anoOk = false;
-    const QString textoAno = a.valores.value(QStringLiteral("--ano")).trimmed();
-    const int ano = textoAno.toInt(&anoOk);
-    if (!anoOk || textoAno.size() != 4 || ano <= 0) {
-        saida << QStringLiteral("Exercício inválido: %1 (informe o ano com quatro algarismos, por exemplo 2026).")
-                     .arg(a.valores.value(QStringLiteral("--ano")))
-              << '\n';
-        return 3;
-    }
-    // Only the files the form offers for the load in the exercise's layout: another
-    // one would be answered as if it had been written. (An exercise without a
-    // module is refused when the run starts.)
-    if (TDmGeracaoFactory::Valor(TDmGeracaoFactory::AnoLayout(ano))) {
-        const QStringList oferecidos = PartidaGeracao::ArquivosDoTipo(tipo, textoAno);
-        for (const QString& tag : a.arquivos)
-            if (!oferecidos.contains(tag)) {
-                saida << QStringLiteral("O arquivo %1 não é oferecido para a carga %2 no exercício %3. Arquivos da "
-                                        "carga: %4.")
-                             .arg(tag, tipo, textoAno,
-                                  oferecidos.isEmpty() ? QStringLiteral("nenhum") : oferecidos.join(QStringLiteral(", ")))
-                      << '\n';
-                return 3;
-            }
-    }
-
     TOpcoesGeracao opcoes;
     try {
-        const QString pasta = QDir::toNativeSeparators(QDir(a.valores.value(QStringLiteral("--saida"))).absolutePath()
-                                                       + QLatin1Char('/'));
-        opcoes.SetValor(QStringLiteral("TIPOARQ"), tipo);
-        opcoes.SetValor(QStringLiteral("ENTIDADE"), a.valores.value(QStringLiteral("--entidade")));
-        opcoes.SetValor(QStringLiteral("PATHXML"), pasta);
-        opcoes.SetValor(QStringLiteral("DIA"), a.valores.value(QStringLiteral("--dia"), QStringLiteral("00")));
-        opcoes.SetValor(QStringLiteral("MES"), a.valores.value(QStringLiteral("--mes")));
-        opcoes.SetValor(QStringLiteral("ANO"), a.valores.value(QStringLiteral("--ano")));
-        opcoes.SetValor(QStringLiteral("DTEMP"), a.valores.value(QStringLiteral("--dtemp")));
-        for (const TOpcoesGeracao::CampoTexto& c : TOpcoesGeracao::CamposTexto())
-            if (c.tamanho == 1)
-                opcoes.SetValor(QString::fromLatin1(c.nome), QStringLiteral("N"));
-        opcoes.SetValor(QStringLiteral("Situacoes"),
-                        a.valores.value(QStringLiteral("--situacoes"), QStringLiteral("0000000000000")));
-        for (const QString& o : a.opcoes) {
-            const qsizetype igual = o.indexOf(QLatin1Char('='));
-            if (igual <= 0)
-                throw ErroGeracao(QStringLiteral("Opção inválida: %1 (use CAMPO=VALOR).").arg(o));
-            opcoes.SetValor(o.left(igual), o.mid(igual + 1));
-        }
-        if (!prefixo.isEmpty()) {
-            for (const QString& f : TOpcoesGeracao::NomesFlags())
-                if (f.startsWith(prefixo))
-                    opcoes.SetFlag(f, a.todos);
-            for (const QString& tag : a.arquivos) {
-                if (!TOpcoesGeracao::DefineCampo(prefixo + tag))
-                    throw ErroGeracao(QStringLiteral("O arquivo %1 não é oferecido para a carga %2.").arg(tag, tipo));
-                opcoes.SetFlag(prefixo + tag, true);
-            }
-        }
+        opcoes = opcoesDosArgumentos(a);
     } catch (const ErroGeracao& e) {
         saida << e.mensagem() << '\n';
         return 3;
     }
+    const int ano = a.valores.value(QStringLiteral("--ano")).trimmed().toInt();
 
     ProgressoTexto progresso(saida);
     TLogGeracao log;
@@ -242,7 +295,7 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
             };
 
         QObject dono;
-        IDmGeracao* modulo = anoOk ? TDmGeracaoFactory::GetInstanciaDmGeracao(ano, &dono, ambiente) : nullptr;
+        IDmGeracao* modulo = TDmGeracaoFactory::GetInstanciaDmGeracao(ano, &dono, ambiente);
         if (!modulo)
             throw ErroGeracao(QStringLiteral("Não há gerador de arquivos para o exercício %1.")
                                   .arg(a.valores.value(QStringLiteral("--ano"))));

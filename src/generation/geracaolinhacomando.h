@@ -4,7 +4,7 @@
 // options. Used by the orvek_gerar tool and by end-to-end tests.
 //
 //   orvek_gerar --banco ARQUIVO.FDB|host[/porta]:caminho --ano 2026
-//               --tipo "CARGA MENSAL" --entidade 1 --mes 03 [--dia 31]
+//               --tipo "CARGA MENSAL" --entidade 1 --mes 03
 //               --saida PASTA [--log LOG.json] [--dtemp DD.MM.AAAA]
 //               [--situacoes 0000000000000] [--particao N]
 //               [--opcao CAMPO=VALOR ...] (--arquivo TAG ... | --todos)
@@ -20,14 +20,27 @@
 // empty) and its password from the environment variable ORVEK_FB_PASSWORD, never
 // from the command line.
 //
+// The choices become the option record as the form's do (PartidaGeracao::PreencherOpcoes):
+// --saida is the run's folder (the form's output folder and the run's subfolder); the day
+// is the month's last for the monthly loads; --opcao takes only what the form lets the user
+// choose (GerarSemRegistros, GerarAssinatura and DtEdital, S or N; Situacoes, as
+// --situacoes, thirteen 0s and 1s); the other options are the form's constants; every file
+// the form lists for the load is sent ticked or not.
+//
 // --ano is a year of four digits; --arquivo a file the load offers in that
 // exercise's layout; --dtemp, for the immediate-send load, a real date. A failure
 // of the database or the system is said in Portuguese, its own text after it.
 //
 // Exit codes: 0 finished without errors (warnings allowed), 1 finished with
 // errors, 2 the run failed, 3 bad arguments (nothing written).
+#include "generation/opcoesgeracao.h"
+
 #include <QStringList>
 
 class QTextStream;
 
 int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& saida);
+
+// The option record a run with these arguments hands to the generator. Raises
+// ErroGeracao with the reason for arguments refused before the database is opened.
+TOpcoesGeracao OpcoesDaLinhaComando(const QStringList& argumentos);

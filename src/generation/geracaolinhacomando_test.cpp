@@ -228,6 +228,20 @@ TEST_F(HeadlessRunTest, BadArgumentsAndFailuresHaveTheirOwnExitCodes)
         {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--aplic",
           saida() + QStringLiteral("/nao-existe")},
          3, "A pasta de --aplic não existe: "},
+        // only what the form lets the user choose: its constant options and the day are not arguments
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--opcao",
+          "TratarEmpenhoGlobal=S"},
+         3, "A opção TratarEmpenhoGlobal não é uma escolha da geração: use GerarSemRegistros, GerarAssinatura, "
+            "DtEdital, Situacoes."},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--opcao",
+          "GerarAssinatura=s"},
+         3, "Valor inválido para a opção GerarAssinatura: s (use S ou N)."},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(),
+          "--situacoes", "0101"},
+         3, "Situações inválidas: 0101 (informe 13 algarismos 0 ou 1, um por situação)."},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--dia", "31", "--saida",
+          saida()},
+         3, "Argumento desconhecido: --dia"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(rodar(c.args), c.codigo) << texto.toStdString();

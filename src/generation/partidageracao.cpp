@@ -287,15 +287,22 @@ QStringList MesesDoTipo(const QString& tipo)
     return {MesDiaDaExecucao(tipo, QString(), QString()).first};
 }
 
+QString VerificarMes(const QString& tipo, const QString& mes)
+{
+    const QStringList meses = MesesDoTipo(tipo);
+    if (meses.isEmpty())
+        return QStringLiteral("Tipo de carga desconhecido: %1.").arg(tipo);
+    if (!meses.contains(mes))
+        return QStringLiteral("Mês de referência '%1' inválido para a carga %2: use %3.")
+            .arg(mes, tipo,
+                 meses.size() == 1 ? meses.first() : QStringLiteral("de %1 a %2").arg(meses.first(), meses.last()));
+    return QString();
+}
+
 QString VerificarPedido(IBaseGeracao& base, const TPedidoRodada& p)
 {
-    const QStringList meses = MesesDoTipo(p.tipo);
-    if (meses.isEmpty())
-        return QStringLiteral("Tipo de carga desconhecido: %1.").arg(p.tipo);
-    if (!meses.contains(p.mes))
-        return QStringLiteral("Mês de referência '%1' inválido para a carga %2: use %3.")
-            .arg(p.mes, p.tipo,
-                 meses.size() == 1 ? meses.first() : QStringLiteral("de %1 a %2").arg(meses.first(), meses.last()));
+    if (const QString recusa = VerificarMes(p.tipo, p.mes); !recusa.isEmpty())
+        return recusa;
     // The bids of the send date are read and marked by the run: a date the run
     // would refuse is refused here, before the run's folder is touched.
     if (p.tipo == TiposCarga::EnvioImediato) {

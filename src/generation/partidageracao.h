@@ -81,7 +81,7 @@ struct TEntradaOpcoes {
     QString pathXml;       // output folder + subfolder
     QString ano;           // MEXER
     QString itemMes;       // chosen month item or empty
-    QString dataEnvio;     // send date text "DD/MM/YYYY" or empty
+    QString dataEnvio;     // send date text "DD/MM/YYYY" or empty (only the digits' places are read)
     QString comAssinatura; // ZOVEV_COM_ASSINATURA
     QString comRegistro;   // ZOVEV_COM_REGISTRO
     QString situacoes;     // 13 characters "0"/"1"
@@ -114,6 +114,9 @@ struct TPedidoRodada {
 // monthly loads, "13" for ENCERRAMENTO, "00" for the others). Empty for an
 // unknown type.
 QStringList MesesDoTipo(const QString& tipo);
+// The month against the load type, the first of VerificarPedido's rules (it needs no
+// database). Empty when the month is one the form offers, else the reason in Portuguese.
+QString VerificarMes(const QString& tipo, const QString& mes);
 // The same rules for every way a run starts: the month against the load type,
 // the send date of the immediate-send load, the partition, the exercise of the
 // database and the entity against the database. Empty when the run may start, else the reason in Portuguese.

@@ -871,6 +871,25 @@ bool TFrmGeraAplic::verificar(PartidaGeracao::TParametrosCliente& cliente)
     return true;
 }
 
+PartidaGeracao::TEntradaOpcoes TFrmGeraAplic::EntradaOpcoes(const PartidaGeracao::TParametrosCliente& cliente) const
+{
+    TEntradaOpcoes entrada;
+    entrada.tipo = ComboTIPO->currentText();
+    entrada.entidade = QString::number(codigoEntidade().toInt());
+    entrada.pathXml = PastaExecucao(EdtLocal->text(), entrada.tipo, itemMes());
+    entrada.ano = cliente.mexer;
+    entrada.itemMes = itemMes();
+    entrada.dataEnvio = EdDtTemp->DateEmpty() ? QString() : EdDtTemp->DateText();
+    entrada.comAssinatura = cliente.comAssinatura;
+    entrada.comRegistro = cliente.comRegistro;
+    for (QCheckBox* c : CkSit)
+        entrada.situacoes += c->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    entrada.dtEdital = CheckDtEdital->isChecked();
+    for (int i = 0; i < lstOpcoes->count(); ++i)
+        entrada.arquivos.append({lstOpcoes->item(i)->text(), lstOpcoes->item(i)->checkState() == Qt::Checked});
+    return entrada;
+}
+
 void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
 {
     GravarParametros();
@@ -895,24 +914,11 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
     int erros = 0;
     int advertencias = 0;
     try {
-        TipoArq = ComboTIPO->currentText();
-        Pasta = PastaExecucao(EdtLocal->text(), TipoArq, itemMes());
+        const TEntradaOpcoes entrada = EntradaOpcoes(cliente);
+        TipoArq = entrada.tipo;
+        Pasta = entrada.pathXml;
         if (!QDir(Pasta).exists() && !QDir().mkdir(Pasta))
             throw ErroGeracao(QStringLiteral("Não foi possível criar a pasta %1.").arg(Pasta));
-        TEntradaOpcoes entrada;
-        entrada.tipo = TipoArq;
-        entrada.entidade = Entidade;
-        entrada.pathXml = Pasta;
-        entrada.ano = Ano;
-        entrada.itemMes = itemMes();
-        entrada.dataEnvio = EdDtTemp->DateEmpty() ? QString() : EdDtTemp->DateText();
-        entrada.comAssinatura = cliente.comAssinatura;
-        entrada.comRegistro = cliente.comRegistro;
-        for (QCheckBox* c : CkSit)
-            entrada.situacoes += c->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
-        entrada.dtEdital = CheckDtEdital->isChecked();
-        for (int i = 0; i < lstOpcoes->count(); ++i)
-            entrada.arquivos.append({lstOpcoes->item(i)->text(), lstOpcoes->item(i)->checkState() == Qt::Checked});
         const TOpcoesGeracao opcoes = PreencherOpcoes(entrada);
 
         TAmbienteGeracao amb;

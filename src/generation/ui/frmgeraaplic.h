@@ -103,6 +103,10 @@ public:
     // Renders the run log's visible rows on a printer (a PDF printer in tests).
     void ImprimirLog(QPrinter& printer);
 
+    // The run's choices on the form as the option record takes them (PartidaGeracao::PreencherOpcoes);
+    // the exercise and the client's options come from the client parameters.
+    PartidaGeracao::TEntradaOpcoes EntradaOpcoes(const PartidaGeracao::TParametrosCliente& cliente) const;
+
     // Run state.
     QString TipoArq, Caminho, Pasta, Entidade, Ano, PathAplic;
     IDmGeracao* _dmarqs = nullptr;

@@ -9,6 +9,9 @@
 #include "components/ui/edateed.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/criterios.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/geracaolinhacomando.h"
+#include "generation/opcoesgeracao.h"
 #include "generation/ui/frmlicittemp.h"
 #include "generation/ui/testdata/basecontabil.h"
 #include "support/despachoteste.h"
@@ -659,6 +662,142 @@ TEST_F(FormGeracaoTest, ARunWhileAnotherHoldsTheDatabaseIsRefusedBeforeTheStarts
     f->BtnConfirmaClick();
     ASSERT_GE(rec.quantidade(), 1);
     EXPECT_EQ(rec.textos().first(), QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
+}
+
+// One option builder for both ways a run starts: for every load type of the form's list, the
+// same choices made on the form and given to the headless tool send the same record, every
+// text field and every file's flag (those of the other load types left empty by both).
+TEST_F(FormGeracaoTest, TheFormAndTheHeadlessToolSendTheSameRecordForEveryLoadType)
+{
+    struct Caso {
+        const char* tipo;
+        const char* mes;      // --mes, and MES of the record; the form's month item starts with it
+        const char* subpasta; // the run's subfolder under the output folder
+        const char* dia;      // DIA of the record
+        const char* entidade; // --entidade; the form's entity item starts with it zero-padded
+        const char* data;     // send date on the form, "" for none
+        const char* situacoes;
+        bool semRegistros, assinatura, dtEdital;
+        QStringList arquivos; // ticked; {"*"}: every file (--todos)
+    };
+    const Caso casos[] = {
+        {"PEÇAS DE PLANEJAMENTO", "00", "PEÇAS DE PLANEJAMENTO/", "00", "0001", "", "0000000000000", true, false, false,
+         {"ORGAO", "PPA"}},
+        {"CARGA INICIAL", "00", "CARGA INICIAL/", "00", "2", "", "0000000000000", false, true, false, {"*"}},
+        {"CARGA MENSAL", "02", "CARGA MENSAL (02)/", "28", "1", "", "0000000000000", false, false, false,
+         {"EMPENHO", "LIQUIDACAO_EMPENHO", "NOTA_FISCAL"}},
+        // a send date left on the form goes with any load, as the form sends it
+        {"DECRETO LEGISLATIVO", "00", "DECRETO LEGISLATIVO/", "00", "1", "05/01/2026", "0000000000000", true, true,
+         false, {"DECRETO_LEGISLATIVO"}},
+        {"CARGA ESPECIAL DE DADIRE DE GOVERNO", "00", "CARGA ESPECIAL DE DADIRE DE GOVERNO/", "00", "2", "",
+         "0000000000000", false, false, false, {}},
+        {"CARGA ESPECIAL DO PPA", "00", "CARGA ESPECIAL DO PPA/", "00", "1", "", "0000000000000", false, false, false,
+         {"*"}},
+        {"CARGA ESPECIAL DA LDO", "00", "CARGA ESPECIAL DA LDO/", "00", "1", "", "0000000000000", true, false, false,
+         {"DOCUMENTO_DIVERSO"}},
+        {"CARGA ESPECIAL DA LOA", "00", "CARGA ESPECIAL DA LOA/", "00", "1", "", "0000000000000", true, true, false, {}},
+        {"CARGA DE ENVIO IMEDIATO", "00", "CARGA DE ENVIO IMEDIATO/", "00", "0002", "10/03/2026", "1000100000001",
+         false, true, true, {"PROCESSO_LICITATORIO", "ITEM_PROC_LICIT"}},
+        {"CONTRATO E CONVENIO", "12", "CONTRATO E CONVENIO (12)/", "31", "1", "", "1111111111111", false, false, false,
+         {"*"}},
+        {"PATRIMONIO", "04", "PATRIMONIO (04)/", "30", "1", "", "0000000000000", true, false, false, {"DIARIA"}},
+        // the notice-date box goes whatever the load type
+        {"ENCERRAMENTO", "13", "ENCERRAMENTO/", "00", "1", "", "0000000000000", false, true, true, {"*"}},
+    };
+    QStringList tipos;
+    for (const Caso& c : casos)
+        tipos << QString::fromUtf8(c.tipo);
+    ASSERT_EQ(tipos, PartidaGeracao::TiposDeGeracao());
+
+    const QString local = dir.filePath(QStringLiteral("xml"));
+    auto f = abrir();
+    for (const Caso& c : casos) {
+        const QString tipo = QString::fromUtf8(c.tipo);
+        SCOPED_TRACE(c.tipo);
+        const bool todos = c.arquivos == QStringList{QStringLiteral("*")};
+        const QString sn = QStringLiteral("S");
+
+        // On the form.
+        f->ComboTIPO->setCurrentText(tipo);
+        ASSERT_EQ(f->ComboTIPO->currentText(), tipo);
+        // the month list holds a month for every load; only the monthly ones read it
+        const int mes = QString::fromLatin1(c.mes).toInt();
+        f->CbMes->setCurrentIndex(mes >= 1 && mes <= 12 ? mes - 1 : 5);
+        const QString codigo = QString::fromLatin1(c.entidade).rightJustified(4, QLatin1Char('0'));
+        f->Cbent->setCurrentIndex(f->Cbent->findText(codigo, Qt::MatchStartsWith));
+        ASSERT_TRUE(f->Cbent->currentText().startsWith(codigo));
+        f->EdtLocal->setText(local);
+        if (*c.data)
+            f->EdDtTemp->setDateText(QString::fromLatin1(c.data));
+        else
+            f->EdDtTemp->setDateValue(TEvDateEdit::EmptyDate);
+        ASSERT_EQ(f->EdDtTemp->DateEmpty(), !*c.data);
+        for (int i = 0; i < f->CkSit.size(); ++i)
+            f->CkSit.at(i)->setChecked(c.situacoes[i] == '1');
+        f->CheckDtEdital->setChecked(c.dtEdital);
+        for (int i = 0; i < f->lstOpcoes->count(); ++i)
+            f->lstOpcoes->item(i)->setCheckState(todos || c.arquivos.contains(f->lstOpcoes->item(i)->text())
+                                                     ? Qt::Checked
+                                                     : Qt::Unchecked);
+        PartidaGeracao::TParametrosCliente cliente;
+        cliente.mexer = QStringLiteral("2026");
+        cliente.comRegistro = c.semRegistros ? QStringLiteral("N") : sn;
+        cliente.comAssinatura = c.assinatura ? sn : QStringLiteral("N");
+        const TOpcoesGeracao doForm = PartidaGeracao::PreencherOpcoes(f->EntradaOpcoes(cliente));
+
+        // The same choices as arguments (the database is not opened to build the record).
+        QStringList args = {"--banco", dir.filePath(QStringLiteral("nao-aberta.fdb")), "--ano", "2026", "--tipo", tipo,
+                            "--entidade", c.entidade, "--mes", c.mes, "--saida", local + QLatin1Char('/') + c.subpasta};
+        if (*c.data)
+            args << "--dtemp" << QString::fromLatin1(c.data).replace(QLatin1Char('/'), QLatin1Char('.'));
+        if (QString::fromLatin1(c.situacoes) != QLatin1String("0000000000000"))
+            args << "--situacoes" << c.situacoes;
+        // an option left out and one given as N are the same choice
+        if (c.semRegistros)
+            args << "--opcao" << "GerarSemRegistros=S";
+        args << "--opcao" << (c.assinatura ? "GerarAssinatura=S" : "GerarAssinatura=N");
+        if (c.dtEdital)
+            args << "--opcao" << "DtEdital=S";
+        if (todos)
+            args << "--todos";
+        else
+            for (const QString& a : c.arquivos)
+                args << "--arquivo" << a;
+        const TOpcoesGeracao daLinha = OpcoesDaLinhaComando(args);
+
+        for (const TOpcoesGeracao::CampoTexto& campo : TOpcoesGeracao::CamposTexto()) {
+            const QString nome = QString::fromLatin1(campo.nome);
+            EXPECT_EQ(daLinha.Valor(nome), doForm.Valor(nome)) << campo.nome;
+        }
+        int marcadas = 0, definidas = 0;
+        for (const QString& nome : TOpcoesGeracao::NomesFlags()) {
+            EXPECT_EQ(daLinha.Flag(nome), doForm.Flag(nome)) << nome.toStdString();
+            definidas += doForm.Flag(nome).has_value();
+            marcadas += doForm.Flag(nome).value_or(false);
+        }
+
+        // And what both send, as the form's rules give it.
+        EXPECT_EQ(doForm.Valor("TIPOARQ"), tipo);
+        EXPECT_EQ(doForm.Valor("ENTIDADE"), QString::number(QString::fromLatin1(c.entidade).toInt()));
+        EXPECT_EQ(doForm.Valor("PATHXML"), QDir::toNativeSeparators(local + QLatin1Char('/') + c.subpasta));
+        EXPECT_EQ(doForm.Valor("ANO"), "2026");
+        EXPECT_EQ(doForm.Valor("MES"), c.mes);
+        EXPECT_EQ(doForm.Valor("DIA"), c.dia);
+        EXPECT_EQ(doForm.Valor("DTEMP"),
+                  *c.data ? QString::fromLatin1(c.data).replace(QLatin1Char('/'), QLatin1Char('.')) : QStringLiteral(".."));
+        EXPECT_EQ(doForm.Valor("GerarSemRegistros"), c.semRegistros ? "S" : "N");
+        EXPECT_EQ(doForm.Valor("GerarAssinatura"), c.assinatura ? "S" : "N");
+        EXPECT_EQ(doForm.Valor("DtEdital"), c.dtEdital ? "S" : "N");
+        EXPECT_EQ(doForm.Valor("Situacoes"), c.situacoes);
+        EXPECT_EQ(doForm.Valor("ZeroADireitaNoProjetoAtividade"), "S");
+        EXPECT_EQ(doForm.Valor("TratarEmpenhoGlobal"), "N");
+        EXPECT_EQ(definidas, f->lstOpcoes->count());
+        EXPECT_EQ(marcadas, todos ? f->lstOpcoes->count() : c.arquivos.size());
+        if (!todos) {
+            for (const QString& a : c.arquivos)
+                EXPECT_EQ(doForm.Flag(TiposCarga::Prefixo(tipo) + a), std::optional<bool>(true)) << a.toStdString();
+        }
+    }
 }
 
 TEST_F(FormGeracaoTest, SendDateFromTheBidPickerAndAlreadyProcessedQuestion)
