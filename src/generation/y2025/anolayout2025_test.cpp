@@ -179,6 +179,10 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.empenho.layoutEmpenho", "familias.empenho.layoutNotaFiscal",
         "familias.empenho.numeroNotaCompletado", "familias.empenho.modelosNotaServico",
         "familias.empenho.chaveNfeEmBrancoAusente",
+        // the reversed withholdings of a budgetary commitment line only
+        "familias.empenho.estornoRetencoesOrcamentarias",
+        // the bid items' lot as its digits, without findings
+        "politica.loteSomenteDigitos",
         // registry, contracts and agreements
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
         "familias.cadastro.exigeCelular", "familias.contratos.responsavelJuridico",
