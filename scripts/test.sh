@@ -23,4 +23,8 @@ mkdir -p "$TMPDIR"
 # program can stop it, and a new run starts from fresh files.
 export FIREBIRD_LOCK="$TMPDIR/firebird"
 mkdir -p "$FIREBIRD_LOCK"
-ctest --output-on-failure -j "$(nproc)" --timeout 600 "$@"
+# Twice the cores on a small machine: a case spends part of its time waiting on the engine's
+# file writes, which another case's processing fills (a later -j overrides this one).
+jobs="$(nproc)"
+[ "$jobs" -ge 4 ] || jobs=$((jobs * 2))
+ctest --output-on-failure -j "$jobs" --timeout 600 "$@"

@@ -9,6 +9,8 @@
 #include "generation/y2022/dmarqs2022.h"
 #include "app/packet/packetreader.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -155,9 +157,12 @@ TEST(Orcamento2022, ZeroRevenueAndCouncilRunStillWriteTheBudgetFields)
          {QStringLiteral("2022|01150/2021|0.00|15.00|2000.00|")}},
         {"council's run", QStringLiteral("UPDATE TABEMPRESA SET TIPO = 2 WHERE DB = 3 AND EMPRESA = 1"),
          QStringLiteral("LOA_UG_DETALHE"), [](TAnoLayout& v) { v.familias.orcamento.loaUgDetalheNaCamara = false; },
-         {QStringLiteral("2022|1111101|2000.00|900.00")}, {}},
+         // 2023's council has no breakdown: no file at all
+         {QStringLiteral("2022|1111101|2000.00|900.00")}, {QStringLiteral("(sem arquivo)")}},
     };
     const auto linhas = [](const Rodada& r, const QString& tag) {
+        if (!QFileInfo::exists(r.rodada.saida + tag + QStringLiteral(".XML")))
+            return QStringList{QStringLiteral("(sem arquivo)")};
         const DataPacket p = readPacket(r.rodada.arquivo(tag + QStringLiteral(".XML")));
         QStringList l;
         for (int i = 0; i < p.rowCount(); ++i) {
