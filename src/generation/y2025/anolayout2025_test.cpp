@@ -195,6 +195,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.licitacao.layoutProcesso", "familias.licitacao.criterioTecnicaModalidades10e29",
         "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
         "familias.licitacao.layoutAbertura", "familias.licitacao.loteSemItensContaUm",
+        // the participation's qualified supplier: the winner with an active bidder row
+        "familias.licitacao.participacaoHabilitadoPeloVencedor",
         // the budget alteration's decree check
         "familias.orcamento.decretoAlteracaoLoa",
         // the active debt's catalogue warning

@@ -96,6 +96,8 @@ const TAnoLayout& Ano2025()
         f.licitacao.layoutAbertura = LayoutProcLicitAberturaRetific(true);
         // A lot without items is sent with one item of 0.00 (its single joined row counted).
         f.licitacao.loteSemItensContaUm = true;
+        // A participation's qualified supplier is the item's winner with an active, not disqualified bidder row.
+        f.licitacao.participacaoHabilitadoPeloVencedor = true;
         // ALTERACAO_LOA reports the decree missing when its reference (number zero-filled, "/", year) has no digit.
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // Every active-debt file names the revenue catalogue whole in its warning.
