@@ -1602,6 +1602,8 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
         const QString semBanco = QStringLiteral("CAST(NULL AS VARCHAR(3)), CAST(NULL AS VARCHAR(10)), "
                                                 "CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(20)), ");
         const QString grupo = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+        // The cash accounts (3111) pay in cash; an account detail without ledger code is
+        // no cash account, so its payments go by bank.
         QString sql = QStringLiteral("SELECT F.EMPRESA, CASE WHEN ") + semNumero
                       + QStringLiteral(" THEN CAST(A.ORDPG AS VARCHAR(20)) ELSE A.CHEQN END AS PGTODOC_NUMDOCUMENTO, "
                                        "CASE WHEN ")
@@ -1611,7 +1613,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
                                        "SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4) AS CCBCO_TIPO, SUM(A.VALOR) AS PGTODOC_VALOR")
                       + deRateio + detalhe + QStringLiteral("LEFT JOIN AGENCIA G ON G.AGENCIA = C.AGENCIA AND G.DB = C.DB ")
                       + despesa + QStringLiteral("WHERE ") + condicaoPagamentos(m, QStringLiteral("E"), QStringLiteral("F"), p)
-                      + QStringLiteral(" AND A.VALOR > 0 AND CD.BALCO_ZEVA NOT LIKE '3111%' AND ") + SemDesconto + grupo;
+                      + QStringLiteral(" AND A.VALOR > 0 AND COALESCE(CD.BALCO_ZEVA, '') NOT LIKE '3111%' AND ") + SemDesconto + grupo;
         sql += QStringLiteral(" UNION ALL SELECT F.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
                + QStringLiteral("COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4), SUM(A.VALOR)")
                + deRateio + detalhe + despesa + QStringLiteral("WHERE ")

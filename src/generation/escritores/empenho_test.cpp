@@ -183,6 +183,22 @@ TEST_F(ExpenditureFiles, MonthWritesTheFourteenFilesAsTheLayoutsGiveThem)
 // Every finding of the fixture month: code, kind, file, record number and text.
 // A commitment's amount too long for its field is not cut into another amount:
 // the run stops naming the file and the field, and writes no commitment file.
+// A payment from an account detail without ledger code is no cash payment: it is still
+// written as a bank payment, not lost from both.
+TEST_F(ExpenditureFiles, APaymentFromAnAccountWithoutLedgerCodeIsABankPayment)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, CONTA, CONTAD, BALCO_ZEVA) VALUES (3, '1001', 3, NULL)"));
+    executar(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CONTAD = 3 WHERE DB = 3 AND ORDPG = 502"));
+    rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO_DOCUMENTO"}, QStringLiteral("SEM_BALCO"));
+    const QString l = linhas("PAGAMENTO_EMPENHO_DOCUMENTO");
+    EXPECT_TRUE(l.contains(QStringLiteral("<ROW PGTODOC_NumDocumento=\"502\" PGTODOC_TipoDocumento=\"5\" "
+                                          "PGTO_Numero=\"00000000032/2026\" PGTODOC_Valor=\"200.00\" "
+                                          "BCO_Codigo=\"001\" AGN_Codigo=\"0012\" CCBCO_Numero=\"12345-6\"")))
+        << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("PGTO_Numero=\"00000000032/2026\"")), 1) << l.toStdString();
+}
+
 TEST_F(ExpenditureFiles, ACommitmentAmountTooLongForItsFieldStopsTheRun)
 {
     carregar(QStringLiteral("mes.sql"));

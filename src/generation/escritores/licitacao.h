@@ -62,6 +62,11 @@ struct TParametrosLicitacao {
     // initial proposal for the item (the sum of CADPRO.VATO1 of the same bid,
     // last session, supplier and item); off, the final value (VATOF).
     bool participacaoValorOriginalDaProposta = false;
+    // PARTICIPACAO_PROC_LICIT_ITEM's qualified supplier is the item's winner (CADPRO_FINAL.SUBEM
+    // '1') whose bidder row of the session is active (PROLICS.STATUS 'A', null as 'A') and not
+    // disqualified (PROLICS.HABILITADO 'N'); off, a supplier with a valid bid for the item in the
+    // last session's rounds.
+    bool participacaoHabilitadoPeloVencedor = false;
     // The document and minute files are named by the run's exercise
     // (PLICDOC_/PLICATA_ + the exercise + the send date's month); off, by the
     // bid's year.
@@ -178,6 +183,7 @@ struct TParametrosLicitacao {
         v("modalidadesRegistroPreco", &TParametrosLicitacao::modalidadesRegistroPreco);
         v("modalidadesDataJulgamento", &TParametrosLicitacao::modalidadesDataJulgamento);
         v("participacaoValorOriginalDaProposta", &TParametrosLicitacao::participacaoValorOriginalDaProposta);
+        v("participacaoHabilitadoPeloVencedor", &TParametrosLicitacao::participacaoHabilitadoPeloVencedor);
         v("anexosPeloAnoDaRodada", &TParametrosLicitacao::anexosPeloAnoDaRodada);
         v("modalidadesItem", &TParametrosLicitacao::modalidadesItem);
         v("modalidadesOrgaoGerenciador", &TParametrosLicitacao::modalidadesOrgaoGerenciador);

@@ -147,7 +147,8 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
     e.campos = LayoutParticipacaoProcLicitItem();
     e.filtroEntidade = false;
     const bool originalDaProposta = parametros.participacaoValorOriginalDaProposta;
-    definirConsulta(e, [originalDaProposta](TDmArqs& m, QVariantList& p) -> QString {
+    const bool habilitadoPeloVencedor = parametros.participacaoHabilitadoPeloVencedor;
+    definirConsulta(e, [originalDaProposta, habilitadoPeloVencedor](TDmArqs& m, QVariantList& p) -> QString {
         QStringList colunas = {
             QStringLiteral("CASE WHEN A.CHAMADAPUB = 'S' AND A.MODLIC IN ('DIS1', 'INE9', 'IE01') THEN 'S' ELSE 'N' END "
                            "AS CHAMADAPUBLICA"),
@@ -163,6 +164,10 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
             colunas << QStringLiteral("(SELECT SUM(Q.VATO1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC "
                                       "AND Q.ULT_SESSAO = F.ULT_SESSAO AND Q.CODIF = F.CODIF AND Q.ITEMP = F.ITEMP "
                                       "AND Q.DB IS NOT DISTINCT FROM F.DB) AS VALOR_ORIGINAL");
+        // The winner with an active, not disqualified bidder row of the session.
+        if (habilitadoPeloVencedor)
+            colunas << QStringLiteral("CASE WHEN F.SUBEM = '1' AND COALESCE(PL.STATUS, 'A') = 'A' "
+                                      "AND COALESCE(PL.HABILITADO, 'S') = 'S' THEN 'S' ELSE 'N' END AS HABILITADO");
         const QStringList somas = {
             QStringLiteral("PP.QUAN1 AS QUANTIDADE"),
             QStringLiteral("PP.COTA_QTD_FORNECIMENTO AS QTD_CHAMADA"),
@@ -184,7 +189,7 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
                                                   "AND A.MODLIC IN ('DIS1', 'INE9', 'IE01')))");
         return consultaParticipacao(m, p, colunas, somas, status, condicao, QStringLiteral("X.PROCLIC, X.ITEMP, X.INSMF"));
     });
-    e.mapear = [originalDaProposta](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [originalDaProposta, habilitadoPeloVencedor](TDmArqs& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
         QString situacao = QStringLiteral("1");
@@ -197,8 +202,9 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
         }
         const bool chamadaPublica = texto(m, "CHAMADAPUBLICA") == QLatin1String("S");
         QString vencedor = chamadaPublica ? QStringLiteral("S") : texto(m, "VENCEDOR");
-        QString habilitado = ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEMP"))) ? QStringLiteral("S")
-                                                                                                  : QStringLiteral("N");
+        QString habilitado = habilitadoPeloVencedor ? texto(m, "HABILITADO")
+                             : ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEMP"))) ? QStringLiteral("S")
+                                                                                                    : QStringLiteral("N");
         static const QStringList semResultado = {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("R"),
                                                  QStringLiteral("F")};
         if (semResultado.contains(texto(m, "ACEITO").trimmed())) {

@@ -81,8 +81,7 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
         "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
         "familias.licitacao.layoutItemSituacao",
-        "familias.licitacao.ataDosFornecedores", "familias.licitacao.ataNumeroComoLido",
-        "familias.licitacao.participanteAtaPelosItens",
+        "familias.licitacao.ataDosFornecedores",
         "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
         // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213

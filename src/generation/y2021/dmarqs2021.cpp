@@ -72,10 +72,6 @@ const TAnoLayout& Ano2021()
         f.licitacao.layoutItemSituacao = LayoutItemProcLicitSituacao().mid(0, 8);
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.
         f.licitacao.ataDosFornecedores = false;
-        // The minute file writes the minute number as read, as its item file does.
-        f.licitacao.ataNumeroComoLido = true;
-        // The entity participates in every item its minutes register, as the item file selects them.
-        f.licitacao.participanteAtaPelosItens = true;
         // A committee's members are sent only under an ordinance dated in the exercise.
         f.licitacao.membroComissaoSoPortariaDoExercicio = true;
         // The participants' certificates go without their PDF as 2022's.

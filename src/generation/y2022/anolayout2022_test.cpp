@@ -111,6 +111,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.modalidadesItem.unidade",
         // the item situations: only the deserted and failed ones
         "familias.licitacao.itemSituacaoComAceitos",
+        // the minute file's number as read
+        "familias.licitacao.ataNumeroComoLido",
         // the participants' certificates without their PDF
         "familias.licitacao.certidaoParticipanteSemArquivo",
         // the item participation's initial-proposal value from the supplier's initial proposal

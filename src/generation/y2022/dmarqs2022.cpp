@@ -92,7 +92,7 @@ const TAnoLayout& Ano2022()
         f.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
 
         // Bids (licitacao).
-        // An item of a bid judged by lot keyed in without its lot goes as lot 0, reported (2023: the
+        // An item of a bid judged by lot keyed in without its lot goes as lot 0, reported (2023 on: the
         // lot's digits without findings).
         p.loteSomenteDigitos = false;
         p.loteEmBrancoZero = true;
@@ -108,6 +108,8 @@ const TAnoLayout& Ano2022()
         f.licitacao.participacaoValorOriginalDaProposta = true;
         // A bidding plan's object of ten characters or fewer is reported (2023: under ten).
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
+        // The minute file writes the minute number as read, as its item file does (2023: rebuilt).
+        f.licitacao.ataNumeroComoLido = true;
         // ITEM_PROC_LICIT_SITUACAO: only the deserted and failed items of the last session (no accepted ones).
         f.licitacao.itemSituacaoComAceitos = false;
         // The participants' certificates are sent without their PDF (no attachment, no counter number).

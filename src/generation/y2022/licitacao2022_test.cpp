@@ -67,6 +67,33 @@ TEST_F(Licitacao2022, MinuteAndDocumentsAreNamedByTheRunsExercise)
               QStringList({"10.03.2022=2"}));
 }
 
+// A minute number keyed in short (12/2022): the minute file writes it as read, as its item
+// file does; with 2023's value it is rebuilt from its digits, eleven, "/" and four. Either way
+// the sequence is 00000 (the minute document is a DOC file).
+TEST_F(Licitacao2022, AShortMinuteNumberIsWrittenAsRead)
+{
+    aplicar(QStringLiteral("ata.sql"));
+    aplicarSql("UPDATE CADLIC SET CONTROLE_ATA_RP = '12/2022' WHERE NUMLIC = 34");
+    for (const bool com2023 : {false, true}) {
+        SCOPED_TRACE(com2023 ? "2023's value" : "2022");
+        fbtest::RodadaGeracao rodada;
+        if (com2023) {
+            TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.ataNumeroComoLido = false; };
+            rodar<TDmArqs2022Licitacao>(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata2023"));
+            TDmArqs2022Licitacao::mudanca = nullptr;
+        } else {
+            rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata2022"));
+        }
+        ASSERT_TRUE(rodada.resultado);
+        aplicarSql("UPDATE CADLIC SET ENVIOTCE = NULL");
+        const QByteArray p = rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML"));
+        EXPECT_TRUE(p.contains(com2023 ? QByteArray(R"(PLICATA_NumAta="00000122022/0000")")
+                                       : QByteArray(R"(PLICATA_NumAta="12/2022")")))
+            << p.toStdString();
+        EXPECT_TRUE(p.contains(R"(PLICATA_NomeArqPDF="PLICATA_202203_00000.DOC")")) << p.toStdString();
+    }
+}
+
 // One bid per modality list, and 48 and 39, which the 2022 lists leave out.
 TEST_F(Licitacao2022, ItemsFollowThe2022ModalityLists)
 {

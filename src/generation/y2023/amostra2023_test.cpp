@@ -306,8 +306,8 @@ TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
 }
 
 // Bid 13, judged by lot, decided as a whole (deserted) in its last session, with item 3 made
-// without lot: the lookup gives its lot's digits, none, so lot 0 without a finding; with 2024's
-// value the blank lot is reported (BuscaLoteLicitacao.00001).
+// without lot: the lookup gives its lot's digits, none, so lot 0 without a finding; with 2022's
+// lookup the blank lot is reported (BuscaLoteLicitacao.00001).
 TEST(Amostra2023, ABlankLotIsLotZeroWithoutAFinding)
 {
     using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
@@ -315,7 +315,7 @@ TEST(Amostra2023, ABlankLotIsLotZeroWithoutAFinding)
                                  {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     const QByteArray cabecalho = R"(MLIC_Codigo="06" PLIC_Data="00/00/0000" PLIC_Situacao="1" )";
     for (const bool alterado : {false, true}) {
-        SCOPED_TRACE(alterado ? "2024's value" : "2023");
+        SCOPED_TRACE(alterado ? "2022's lookup" : "2023");
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
         {
             fb::Attachment att(r.db.params());

@@ -49,8 +49,6 @@ const anoteste::TAnoDoTeste Linha2023 = {
         // the links by natural key, but the liquidations' payments and the commissions' members
         "politica.juncoesPorChaveNatural", "familias.empenho.pagamentoLiquidacaoPelasChavesSubstitutas",
         "familias.licitacao.membrosComissaoPelaChaveSubstituta",
-        // the bid items' lot as its digits, without findings
-        "politica.loteSomenteDigitos",
         // the items' situation without the undecided ones, each row's lot from the lookup
         "familias.licitacao.itemSituacaoComIndecisos", "familias.licitacao.itemSituacaoLotePelaBusca",
         // the journal: every entry from line 1 (also after entry 0), no numbers for the class-'10' groups

@@ -17,8 +17,6 @@ const TAnoLayout& Ano2023()
         // The accounting product's links are read by natural key (a decree's DECRETO, a budget
         // line's FICHA, a commitment's PKEMP, ...) within the partition, as the older years read them...
         p.juncoesPorChaveNatural = true;
-        // A bid item's lot (BuscaLoteLicitacao) is the digits of its text read as a number, without findings.
-        p.loteSomenteDigitos = true;
 
         // Families.
         TParametrosFamilias& f = v.familias;

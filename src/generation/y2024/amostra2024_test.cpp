@@ -58,7 +58,11 @@ TEST(Amostra2024, TheMinutesParticipantIsTheClient)
         EXPECT_EQ(p.count("PLICATAI_CNPJParticipante=\"98.765.432/0001-10\""), 3) << p.toStdString();
     }
     {
-        Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.participanteAtaPeloCliente = false; };
+        // 2025's value: the items' winning suppliers.
+        Modulo2024Alterado::mudanca = [](TAnoLayout& v) {
+            v.familias.licitacao.participanteAtaPeloCliente = false;
+            v.familias.licitacao.participanteAtaPelosItens = false;
+        };
         RodadaAtas r;
         r.rodar<Modulo2024Alterado>(Atas, QStringLiteral("atas"));
         Modulo2024Alterado::mudanca = nullptr;
@@ -66,6 +70,27 @@ TEST(Amostra2024, TheMinutesParticipantIsTheClient)
         EXPECT_NE(r.rodada.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML")), gabarito);
         EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML")),
                   ler(Licitacao + QStringLiteral("envio/PARTICIP_ATA_REG_PRECO_ITEM.XML")));
+    }
+    // Bid 40's item without a recorded winner: the entity still participates in it, as the item
+    // file selects it; by the winners (the switch set back) the bid has no record.
+    for (const bool pelosItens : {true, false}) {
+        SCOPED_TRACE(pelosItens ? "2024" : "by the winners");
+        RodadaAtas r;
+        {
+            fb::Attachment att(r.db.params());
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("DELETE FROM CADPRO_FINAL WHERE DB = 3 AND NUMLIC = 40"));
+            tr.commit();
+        }
+        Modulo2024Alterado::mudanca = [pelosItens](TAnoLayout& v) { v.familias.licitacao.participanteAtaPelosItens = pelosItens; };
+        r.rodar<Modulo2024Alterado>(Atas, QStringLiteral("atas"));
+        Modulo2024Alterado::mudanca = nullptr;
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray p = r.rodada.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML"));
+        if (pelosItens)
+            EXPECT_EQ(p.toStdString(), gabarito.toStdString());
+        else
+            EXPECT_FALSE(p.contains("PLIC_Numero=\"00000000040/2026\"")) << p.toStdString();
     }
 }
 
@@ -320,6 +345,39 @@ TEST(Amostra2024, ADocumentsPublicationGoesWithTheDocument)
         const QByteArray gabarito = ler(atos + QStringLiteral("mensal/") + arquivo);
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(r.rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
+    }
+}
+
+// The March withholding reversal of the families' expenditure sample (commitment 15 on line 10,
+// made extra-budgetary here, the withholding of sequence 3 made -7.00): 2024's
+// ANULACAO_ESTORNO_DESC_LIQ_PAGO takes every reversal, whatever its commitment line; with
+// 2025's value none on that line.
+TEST(Amostra2024, WithholdingReversalsOnAnyCommitmentLine)
+{
+    const CargaFixture anulacoes{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, {}};
+    const QByteArray pago = R"(<ROW DLIQ_OrigemDesconto="5" DLP_NumSequencial="2" EMP_Numero="000015/2026" )"
+                            R"(LIQ_Numero="000001/2026" ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )"
+                            R"(AEDLP_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLP_Valor="7.00"/>)";
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        teste2024::RodadaFixture r(
+            QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
+            {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
+             QStringLiteral("UPDATE DESDIS SET EXTRA = 'S' WHERE DB = 3 AND FICHA = 10")});
+        if (alterado) {
+            Modulo2024Alterado::mudanca = [](TAnoLayout& v) {
+                v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
+            };
+            r.rodar<Modulo2024Alterado>(anulacoes, QStringLiteral("alterado"));
+            Modulo2024Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2024>(anulacoes, QStringLiteral("anulacoes"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
+        EXPECT_EQ(liqPago.count("<ROW "), alterado ? 0 : 1) << liqPago.toStdString();
+        if (!alterado)
+            EXPECT_TRUE(liqPago.contains(pago)) << liqPago.toStdString();
     }
 }
 

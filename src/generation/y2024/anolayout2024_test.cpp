@@ -111,14 +111,17 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // without value
         "familias.empenho.validarChaveNfe", "familias.empenho.semLicitacaoNaCompraDireta",
         "familias.empenho.achadoValorEmpenho",
+        // every reversed withholding, whatever its commitment line
+        "familias.empenho.estornoRetencoesOrcamentarias",
         // the registry asks for no company type, no nationality and no second partner; a phone with
         // "(" keeps its punctuation
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
         "familias.cadastro.verificaSociosEr011", "familias.cadastro.telefoneMascaradoPeloHifen",
         // bids: no required documents, a planning object of ten characters reported, the client as
-        // the minutes' participant
+        // the minutes' participant in every item the item file selects
         "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
-        "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.anexosPeloAnoDaRodada",
+        "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.participanteAtaPelosItens",
+        "familias.licitacao.anexosPeloAnoDaRodada",
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",

@@ -34,6 +34,8 @@ const TAnoLayout& Ano2024()
         f.empenho.semLicitacaoNaCompraDireta = true;
         // A commitment sent with the value 0.00 is no finding.
         f.empenho.achadoValorEmpenho = false;
+        // ANULACAO_ESTORNO_DESC_LIQ_PAGO takes every reversed withholding, whatever its commitment line.
+        f.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
         // A company's type and a supplier's nationality are not required (a person's mobile still is).
         f.cadastro.exigeTipoEmpresa = false;
         f.cadastro.exigeNacionalidade = false;
@@ -45,8 +47,10 @@ const TAnoLayout& Ano2024()
         f.licitacao.documentosObrigatorios = false;
         // The documents' and minutes' files are named by the run's exercise, not the bid's year.
         f.licitacao.anexosPeloAnoDaRodada = true;
-        // The price-registration participant is the client entity itself, by its punctuated CNPJ.
+        // The price-registration participant is the client entity itself, by its punctuated CNPJ...
         f.licitacao.participanteAtaPeloCliente = true;
+        // ...in every item its minutes register, as the item file selects them (2025: the items' winners).
+        f.licitacao.participanteAtaPelosItens = true;
         // A bidding plan's object of ten characters or fewer is reported.
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // The initial load sends the periodic contributions inscribed in the earlier exercises.

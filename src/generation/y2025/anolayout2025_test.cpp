@@ -179,6 +179,10 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.empenho.layoutEmpenho", "familias.empenho.layoutNotaFiscal",
         "familias.empenho.numeroNotaCompletado", "familias.empenho.modelosNotaServico",
         "familias.empenho.chaveNfeEmBrancoAusente",
+        // the reversed withholdings of a budgetary commitment line only
+        "familias.empenho.estornoRetencoesOrcamentarias",
+        // the bid items' lot as its digits, without findings
+        "politica.loteSomenteDigitos",
         // registry, contracts and agreements
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
         "familias.cadastro.exigeCelular", "familias.contratos.responsavelJuridico",
@@ -191,6 +195,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.licitacao.layoutProcesso", "familias.licitacao.criterioTecnicaModalidades10e29",
         "familias.licitacao.aberturaExigeEstudoTecnico", "familias.licitacao.aberturaSemItensPorLote",
         "familias.licitacao.layoutAbertura", "familias.licitacao.loteSemItensContaUm",
+        // the participation's qualified supplier: the winner with an active bidder row
+        "familias.licitacao.participacaoHabilitadoPeloVencedor",
         // the budget alteration's decree check
         "familias.orcamento.decretoAlteracaoLoa",
         // the active debt's catalogue warning

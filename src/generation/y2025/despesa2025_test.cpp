@@ -11,6 +11,8 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "support/demo2025teste.h"
+#include "support/moduloalteradoteste.h"
+#include "support/rodadafixtureteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -147,6 +149,50 @@ TEST(CargasDespesaDemo2025, EveryExpenditureFileIsWrittenAndReadBack)
     // in one of the months.
     EXPECT_EQ(despachados, QSet<QString>(ArquivosDespesa().cbegin(), ArquivosDespesa().cend()));
     EXPECT_EQ(comLinhas, despachados);
+}
+
+// The March withholding reversal of the families' expenditure sample (commitment 15 on line 10,
+// the withholding of sequence 3 made -7.00 here): ANULACAO_ESTORNO_DESC_LIQ_PAGO takes it on a
+// budgetary commitment line only (DESDIS.EXTRA 'N'); with 2026's value on any line.
+TEST(Despesa2025Estornos, WithholdingReversalsOnBudgetaryCommitmentLinesOnly)
+{
+    using Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+    const teste2024::CargaFixture anulacoes{"", TiposCarga::CargaMensal, "03", "1",
+                                            {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, {}};
+    const QByteArray pago = R"(<ROW DLIQ_OrigemDesconto="5" DLP_NumSequencial="2" EMP_Numero="000015/2026" )"
+                            R"(LIQ_Numero="000001/2026" ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )"
+                            R"(AEDLP_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLP_Valor="7.00"/>)";
+    struct Caso {
+        const char* nome;
+        const char* extraDespesa;
+        bool em2026;
+        bool comPago;
+    } casos[] = {
+        {"2025, budgetary line", "N", false, true},
+        {"2025, extra-budgetary line", "S", false, false},
+        {"2026's value, extra-budgetary line", "S", true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste2024::RodadaFixture r(
+            QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
+            {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
+             QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE DB = 3 AND FICHA = 10").arg(QString::fromLatin1(c.extraDespesa))});
+        if (c.em2026) {
+            Alterado::mudanca = [](TAnoLayout& v) {
+                v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
+            };
+            r.rodar<Alterado>(anulacoes, QStringLiteral("alterado"));
+            Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2025>(anulacoes, QStringLiteral("anulacoes"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
+        EXPECT_EQ(liqPago.count("<ROW "), c.comPago ? 1 : 0) << liqPago.toStdString();
+        if (c.comPago)
+            EXPECT_TRUE(liqPago.contains(pago)) << liqPago.toStdString();
+    }
 }
 
 } // namespace

@@ -24,6 +24,8 @@ const TAnoLayout& Ano2025()
                            "importadas e existem no menu Alterações.");
         // The plan, its programmes, actions, goals and laws are in the older plan module's register.
         p.fontePlano = TFontePlano::CadastroPpa;
+        // A bid item's lot (BuscaLoteLicitacao) is the digits of its text read as a number, without findings.
+        p.loteSomenteDigitos = true;
 
         // The plan in force is 2022-2025.
         v.anoInicialPlano = 2022;
@@ -64,6 +66,8 @@ const TAnoLayout& Ano2025()
         f.empenho.modelosNotaServico = {QStringLiteral("NFS-E (ISS)")};
         // An NF-e key of blanks is no key (NOTA_FISCAL.00001).
         f.empenho.chaveNfeEmBrancoAusente = true;
+        // ANULACAO_ESTORNO_DESC_LIQ_PAGO takes the reversed withholdings of a budgetary commitment line only.
+        f.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
         // A supplier's company type and nationality and a person's mobile number are required.
         f.cadastro.exigeTipoEmpresa = f.cadastro.exigeNacionalidade = f.cadastro.exigeCelular = true;
         // CONTRATO names the legal-opinion author.
@@ -92,6 +96,8 @@ const TAnoLayout& Ano2025()
         f.licitacao.layoutAbertura = LayoutProcLicitAberturaRetific(true);
         // A lot without items is sent with one item of 0.00 (its single joined row counted).
         f.licitacao.loteSemItensContaUm = true;
+        // A participation's qualified supplier is the item's winner with an active, not disqualified bidder row.
+        f.licitacao.participacaoHabilitadoPeloVencedor = true;
         // ALTERACAO_LOA reports the decree missing when its reference (number zero-filled, "/", year) has no digit.
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // Every active-debt file names the revenue catalogue whole in its warning.

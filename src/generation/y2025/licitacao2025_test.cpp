@@ -276,4 +276,87 @@ TEST(Licitacao2025Lotes, ALotWithoutItemsCountsOneItem)
     }
 }
 
+// The families' participation sample with bid 33's proposals keyed in on lot "Lote 1" (the bid
+// judged by lot): the lot lookup gives the lot's digits, lot 1, without a finding; with 2022's
+// value a lot with letters is reported (BuscaLoteLicitacao.00002) and its number left empty.
+TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
+{
+    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
+    const teste2024::CargaFixture participacao{"", TiposCarga::EnvioImediato, "03", "1",
+                                               {QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")},
+                                               {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2022's value" : "2025");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
+        {
+            fb::Attachment att(r.db.params());
+            fb::runScriptFile(att, pasta + QStringLiteral("participacao.sql"));
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("UPDATE CADPRO_PROPOSTA SET LOTELIC = 'Lote 1' WHERE DB = 3 AND NUMLIC = 33 "
+                                      "AND LOTELIC = '1'"));
+            tr.commit();
+        }
+        if (alterado) {
+            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
+            r.rodar<TDmArqs2025Alterado>(participacao, QStringLiteral("alterado"));
+            TDmArqs2025Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2025>(participacao, QStringLiteral("participacao"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray p = r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE.XML"));
+        ASSERT_TRUE(p.contains(R"(PLIC_Numero="00000000033/2026")")) << p.toStdString();
+        EXPECT_EQ(p.contains(R"(PLICLOTE_NumeroLote="1")"), !alterado) << p.toStdString();
+        const QStringList lote = r.achados(QStringLiteral("BuscaLoteLicitacao"));
+        if (alterado) {
+            ASSERT_FALSE(lote.isEmpty()) << p.toStdString();
+            for (const QString& a : lote)
+                EXPECT_TRUE(a.startsWith(QStringLiteral("BuscaLoteLicitacao.00002"))) << a.toStdString();
+        } else {
+            EXPECT_TRUE(lote.isEmpty()) << lote.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// The families' participation sample with bid 30's winner of item 1 (900, 1500.00) disqualified
+// in the session (PROLICS.HABILITADO 'N'): in 2025 the qualified supplier is the winner with an
+// active, not disqualified bidder row, so 900 is the winner but not qualified; with 2026's value,
+// a bid without rounds in the last session qualifies its suppliers.
+TEST(Licitacao2025Participacao, TheQualifiedSupplierIsTheWinnerWithAQualifiedBidderRow)
+{
+    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
+    const teste2024::CargaFixture participacao{"", TiposCarga::EnvioImediato, "03", "1",
+                                               {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
+                                               {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    for (const bool em2026 : {false, true}) {
+        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
+        {
+            fb::Attachment att(r.db.params());
+            fb::runScriptFile(att, pasta + QStringLiteral("participacao.sql"));
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, STATUS, HABILITADO) "
+                                      "VALUES (3, 30, 1, 900, 'A', 'N')"));
+            tr.commit();
+        }
+        if (em2026) {
+            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.participacaoHabilitadoPeloVencedor = false; };
+            r.rodar<TDmArqs2025Alterado>(participacao, QStringLiteral("alterado"));
+            TDmArqs2025Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2025>(participacao, QStringLiteral("participacao"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QString p = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML")));
+        QStringList linhas;
+        for (const QString& l : p.split(QStringLiteral("<ROW ")))
+            if (l.contains(QStringLiteral("PCPLIC_ValorCotado=\"1500.00\"")))
+                linhas << l;
+        ASSERT_EQ(linhas.size(), 1) << p.toStdString();
+        EXPECT_TRUE(linhas.first().contains(em2026 ? QStringLiteral("PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\"")
+                                                   : QStringLiteral("PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"N\"")))
+            << linhas.first().toStdString();
+    }
+}
+
 } // namespace
