@@ -146,6 +146,10 @@ struct TParametrosLicitacao {
     // registered quantity; off, one record per item won in the bid's latest session
     // (CADPRO_FINAL), the minute number from the bid or the winner's supplier row.
     bool participanteAtaPelosItens = false;
+    // PROC_LICIT_ATA_REG_PRECO_ITEM and PARTICIP_ATA_REG_PRECO_ITEM take the lot they write
+    // from the lot lookup (BuscaLoteLicitacao, as the lot files do: judged by the bid's
+    // first item, the year's lot rule); off, the item's own lot read as a number.
+    bool lotesAtaPelaBusca = false;
     // PROC_LICIT_LOTE counts a lot without item rows as one item (PLICLOTE_QuantidadeItem
     // "1.00", one joined row with no item); off, as none ("0.00").
     bool loteSemItensContaUm = false;
@@ -194,6 +198,7 @@ struct TParametrosLicitacao {
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
         v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
+        v("lotesAtaPelaBusca", &TParametrosLicitacao::lotesAtaPelaBusca);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);

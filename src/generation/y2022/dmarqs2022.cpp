@@ -106,6 +106,8 @@ const TAnoLayout& Ano2022()
         f.licitacao.aberturaPrazoSalvoDispensa = true;
         // PARTICIPACAO_PROC_LICIT_ITEM's initial-proposal value is the supplier's initial proposal (CADPRO.VATO1).
         f.licitacao.participacaoValorOriginalDaProposta = true;
+        // Both minute-item files take their lot from the lot lookup, as the lot files do.
+        f.licitacao.lotesAtaPelaBusca = true;
         // A bidding plan's object of ten characters or fewer is reported (2023: under ten).
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // ITEM_PROC_LICIT_SITUACAO: only the deserted and failed items of the last session (no accepted ones).
