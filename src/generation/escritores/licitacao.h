@@ -62,6 +62,19 @@ struct TParametrosLicitacao {
     // initial proposal for the item (the sum of CADPRO.VATO1 of the same bid,
     // last session, supplier and item); off, the final value (VATOF).
     bool participacaoValorOriginalDaProposta = false;
+    // PARTICIPACAO_PROC_LICIT_ITEM keys every proposal by the bid's own date and situation 1,
+    // a rectified notice too; off, a rectified notice by situation 2 and its rectification
+    // date, as the item files.
+    bool participacaoItemSemRetificacao = false;
+    // PARTICIPACAO_PROC_LICIT_ITEM counts a public call of modality IE01 as one (with DIS1
+    // and INE9); off, a public call of IE01 gives no proposal, as one of any other modality.
+    bool chamadaPublicaComIE01 = true;
+    // PARTICIPACAO_PROC_LICIT_ITEM takes winner and qualification from the final proposal
+    // alone: the winner its SUBEM '1', qualified only a winner whose participant row of the
+    // session is active ('A') and qualified ('S'), a missing value read so; the item's
+    // status changes neither. Off, qualified a supplier with a standing bid of the item,
+    // and a deserted, cancelled, revoked or failed item neither wins nor qualifies anyone.
+    bool participacaoItemMarcasDaProposta = false;
     // The document and minute files are named by the run's exercise
     // (PLICDOC_/PLICATA_ + the exercise + the send date's month); off, by the
     // bid's year.
@@ -182,6 +195,9 @@ struct TParametrosLicitacao {
         v("modalidadesRegistroPreco", &TParametrosLicitacao::modalidadesRegistroPreco);
         v("modalidadesDataJulgamento", &TParametrosLicitacao::modalidadesDataJulgamento);
         v("participacaoValorOriginalDaProposta", &TParametrosLicitacao::participacaoValorOriginalDaProposta);
+        v("participacaoItemSemRetificacao", &TParametrosLicitacao::participacaoItemSemRetificacao);
+        v("chamadaPublicaComIE01", &TParametrosLicitacao::chamadaPublicaComIE01);
+        v("participacaoItemMarcasDaProposta", &TParametrosLicitacao::participacaoItemMarcasDaProposta);
         v("anexosPeloAnoDaRodada", &TParametrosLicitacao::anexosPeloAnoDaRodada);
         v("modalidadesItem", &TParametrosLicitacao::modalidadesItem);
         v("modalidadesOrgaoGerenciador", &TParametrosLicitacao::modalidadesOrgaoGerenciador);

@@ -439,6 +439,118 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0", "3", "3"}),
     [](const ::testing::TestParamInfo<CasoLoteAta>& i) { return std::string(i.param.nome); });
 
+// The item participations of bid 31, rectified on 07/03 (its own date 01/03): the 2020
+// layout keys them by the bid's date and situation 1; the switch set back, by the
+// rectification's date and situation 2.
+struct CasoParticipacaoRetificada {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    const char* chave;
+};
+
+class Licitacao2020ParticipacaoRetificada : public Licitacao2020,
+                                            public ::testing::WithParamInterface<CasoParticipacaoRetificada> {};
+
+TEST_P(Licitacao2020ParticipacaoRetificada, ItemParticipationsOfARectifiedBid)
+{
+    const CasoParticipacaoRetificada& c = GetParam();
+    carregar(scriptFamilia("licitacao.sql"));
+    carregar(scriptFamilia("participacao.sql"));
+    TDmArqs2020Alterado::mudanca = c.mudanca;
+    rodar<TDmArqs2020Alterado>(QString::fromLatin1(c.nome), {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
+    const QByteArray xml = arquivo("PARTICIPACAO_PROC_LICIT_ITEM");
+    EXPECT_EQ(xml.count("PLIC_Numero=\"00000000031/2026\""), 1) << xml.toStdString();
+    const QByteArray chave = QByteArray("PLIC_Numero=\"00000000031/2026\" MLIC_Codigo=\"13\" ").append(c.chave);
+    EXPECT_EQ(xml.count(chave), 1) << xml.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Retificacao, Licitacao2020ParticipacaoRetificada,
+    ::testing::Values(
+        CasoParticipacaoRetificada{"ano2020", {}, R"(PLIC_Data="01/03/2026" PLIC_Situacao="1")"},
+        CasoParticipacaoRetificada{"pelaRetificacao",
+                                   [](TAnoLayout& v) { v.familias.licitacao.participacaoItemSemRetificacao = false; },
+                                   R"(PLIC_Data="07/03/2026" PLIC_Situacao="2")"}),
+    [](const ::testing::TestParamInfo<CasoParticipacaoRetificada>& i) { return std::string(i.param.nome); });
+
+// A public call of modality IE01 (bid 32 made IE01): the 2020 layout counts only DIS1 and
+// INE9 as public calls, so its two proposals are not sent; the switch set back sends them.
+TEST_F(Licitacao2020, AnIE01PublicCallSendsNoItemParticipation)
+{
+    carregar(scriptFamilia("licitacao.sql"));
+    carregar(scriptFamilia("participacao.sql"));
+    executar(QStringLiteral("UPDATE CADLIC SET MODLIC = 'IE01' WHERE DB = 3 AND NUMLIC = 32"));
+    const QByteArray bid32 = "PLIC_Numero=\"00000000032/2026\"";
+    rodar(QStringLiteral("ano2020"), {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
+    const QByteArray ano2020 = arquivo("PARTICIPACAO_PROC_LICIT_ITEM");
+    EXPECT_EQ(ano2020.count(bid32), 0) << ano2020.toStdString();
+    // Bid 30's proposals are sent as ever: item 1's two and the revoked item 2's (only a failed item has none).
+    EXPECT_EQ(ano2020.count("PLIC_Numero=\"00000000030/2026\""), 3) << ano2020.toStdString();
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.chamadaPublicaComIE01 = true; };
+    rodar<TDmArqs2020Alterado>(QStringLiteral("comIE01"), {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
+    const QByteArray comIE01 = arquivo("PARTICIPACAO_PROC_LICIT_ITEM");
+    EXPECT_EQ(comIE01.count(bid32), 2) << comIE01.toStdString();
+}
+
+// Winner and qualification of bid 30's proposals: the 2020 layout takes them from the final
+// proposal (only a winner qualifies, the session's participant row read as active and
+// qualified when missing), so 901's price of 0 on item 1 is neither, and 902's win on the
+// revoked item 2 stays a qualified win. The switch set back: the revoked item without
+// winner.
+struct CasoMarcasParticipacao {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    const char* marcas901;
+    const char* marcas902;
+};
+
+class Licitacao2020MarcasParticipacao : public Licitacao2020,
+                                        public ::testing::WithParamInterface<CasoMarcasParticipacao> {};
+
+TEST_P(Licitacao2020MarcasParticipacao, WinnerAndQualificationOfTheItemParticipations)
+{
+    const CasoMarcasParticipacao& c = GetParam();
+    carregar(scriptFamilia("licitacao.sql"));
+    carregar(scriptFamilia("participacao.sql"));
+    TDmArqs2020Alterado::mudanca = c.mudanca;
+    rodar<TDmArqs2020Alterado>(QString::fromLatin1(c.nome), {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
+    const QByteArray xml = arquivo("PARTICIPACAO_PROC_LICIT_ITEM");
+    const auto linhas = [&xml](const QByteArray& marcas) {
+        int n = 0;
+        for (const QByteArray& linha : xml.split('<'))
+            if (linha.contains("PLIC_Numero=\"00000000030/2026\"") && linha.contains(marcas))
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(linhas(R"(IPLIC_NumeroItem="1" PLIC_SituacaoPLS="5" PLIC_DataSituacaoPLS="09/03/2026" )"
+                     R"(CG_Identificacao="11.111.111/0001-11" PCPLIC_Vencedor="S" PCPLIC_Habilitado="S")"),
+              1)
+        << xml.toStdString();
+    if (c.marcas901) {
+        EXPECT_EQ(linhas(QByteArray(R"(IPLIC_NumeroItem="1" PLIC_SituacaoPLS="5" PLIC_DataSituacaoPLS="09/03/2026" )"
+                                    R"(CG_Identificacao="22.222.222/0001-22" )")
+                             .append(c.marcas901)),
+                  1)
+            << xml.toStdString();
+    }
+    EXPECT_EQ(linhas(QByteArray(R"(IPLIC_NumeroItem="2" PLIC_SituacaoPLS="5" PLIC_DataSituacaoPLS="09/03/2026" )"
+                                R"(CG_Identificacao="33.333.333/0001-33" )")
+                         .append(c.marcas902)),
+              1)
+        << xml.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marcas, Licitacao2020MarcasParticipacao,
+    ::testing::Values(
+        CasoMarcasParticipacao{"ano2020", {}, R"(PCPLIC_Vencedor="N" PCPLIC_Habilitado="N")",
+                               R"(PCPLIC_Vencedor="S" PCPLIC_Habilitado="S")"},
+        CasoMarcasParticipacao{"pelosLances",
+                               [](TAnoLayout& v) { v.familias.licitacao.participacaoItemMarcasDaProposta = false; },
+                               nullptr,
+                               R"(PCPLIC_Vencedor="N" PCPLIC_Habilitado="N")"}),
+    [](const ::testing::TestParamInfo<CasoMarcasParticipacao>& i) { return std::string(i.param.nome); });
+
 // The demo of 2020: the immediate-send load of 10/03 writes the bid files of every bid
 // of that date, the one already sent (700) among them, and leaves the bids' marks as
 // they were.
