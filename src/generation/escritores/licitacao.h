@@ -67,6 +67,19 @@ struct TParametrosLicitacao {
     // disqualified (PROLICS.HABILITADO 'N'); off, a supplier with a valid bid for the item in the
     // last session's rounds.
     bool participacaoHabilitadoPeloVencedor = false;
+    // PARTICIPACAO_PROC_LICIT_ITEM keys every proposal by the bid's own date and situation 1,
+    // a rectified notice too; off, a rectified notice by situation 2 and its rectification
+    // date, as the item files.
+    bool participacaoItemSemRetificacao = false;
+    // PARTICIPACAO_PROC_LICIT_ITEM counts a public call of modality IE01 as one (with DIS1
+    // and INE9); off, a public call of IE01 gives no proposal, as one of any other modality.
+    bool chamadaPublicaComIE01 = true;
+    // PARTICIPACAO_PROC_LICIT_ITEM takes winner and qualification from the final proposal
+    // alone: the winner its SUBEM '1', qualified only a winner whose participant row of the
+    // session is active ('A') and qualified ('S'), a missing value read so; the item's
+    // status changes neither. Off, qualified a supplier with a standing bid of the item,
+    // and a deserted, cancelled, revoked or failed item neither wins nor qualifies anyone.
+    bool participacaoItemMarcasDaProposta = false;
     // The document and minute files are named by the run's exercise
     // (PLICDOC_/PLICATA_ + the exercise + the send date's month); off, by the
     // bid's year.
@@ -151,6 +164,10 @@ struct TParametrosLicitacao {
     // registered quantity; off, one record per item won in the bid's latest session
     // (CADPRO_FINAL), the minute number from the bid or the winner's supplier row.
     bool participanteAtaPelosItens = false;
+    // PROC_LICIT_ATA_REG_PRECO_ITEM and PARTICIP_ATA_REG_PRECO_ITEM take the lot they write
+    // from the lot lookup (BuscaLoteLicitacao, as the lot files do: judged by the bid's
+    // first item, the year's lot rule); off, the item's own lot read as a number.
+    bool lotesAtaPelaBusca = false;
     // PROC_LICIT_LOTE counts a lot without item rows as one item (PLICLOTE_QuantidadeItem
     // "1.00", one joined row with no item); off, as none ("0.00").
     bool loteSemItensContaUm = false;
@@ -184,6 +201,9 @@ struct TParametrosLicitacao {
         v("modalidadesDataJulgamento", &TParametrosLicitacao::modalidadesDataJulgamento);
         v("participacaoValorOriginalDaProposta", &TParametrosLicitacao::participacaoValorOriginalDaProposta);
         v("participacaoHabilitadoPeloVencedor", &TParametrosLicitacao::participacaoHabilitadoPeloVencedor);
+        v("participacaoItemSemRetificacao", &TParametrosLicitacao::participacaoItemSemRetificacao);
+        v("chamadaPublicaComIE01", &TParametrosLicitacao::chamadaPublicaComIE01);
+        v("participacaoItemMarcasDaProposta", &TParametrosLicitacao::participacaoItemMarcasDaProposta);
         v("anexosPeloAnoDaRodada", &TParametrosLicitacao::anexosPeloAnoDaRodada);
         v("modalidadesItem", &TParametrosLicitacao::modalidadesItem);
         v("modalidadesOrgaoGerenciador", &TParametrosLicitacao::modalidadesOrgaoGerenciador);
@@ -200,6 +220,7 @@ struct TParametrosLicitacao {
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
         v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
+        v("lotesAtaPelaBusca", &TParametrosLicitacao::lotesAtaPelaBusca);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);

@@ -14,6 +14,7 @@
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracao.h"
+#include "generation/framework/contratos.h"
 #include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
 
@@ -438,8 +439,9 @@ bool itemDecididoNaSessao(TDmArqs& m)
 
 // Whether an item row of the minutes' selection stays in the minute `ata`: an item of a
 // bid without lots needs a bid of its own, and with minutes per supplier an item
-// belongs only to the minute of the supplier that won it. Sets the row's lot.
-bool itemDaAta(TDmArqs& m, const TAtasDaRodada& atas, bool dosFornecedores, const QString& ata)
+// belongs only to the minute of the supplier that won it. Sets the row's lot: the
+// item's own, or with `pelaBusca` the lot lookup's for a row that stays.
+bool itemDaAta(TDmArqs& m, const TAtasDaRodada& atas, bool dosFornecedores, bool pelaBusca, const QString& ata)
 {
     const QString loteLinha = texto(m, "LOTELIC").trimmed();
     const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
@@ -457,6 +459,8 @@ bool itemDaAta(TDmArqs& m, const TAtasDaRodada& atas, bool dosFornecedores, cons
                 return false;
         }
     }
+    if (pelaBusca)
+        BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), loteLinha);
     return true;
 }
 
@@ -465,6 +469,7 @@ bool itemDaAta(TDmArqs& m, const TAtasDaRodada& atas, bool dosFornecedores, cons
 TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     const bool dosFornecedores = parametros.ataDosFornecedores;
+    const bool pelaBusca = parametros.lotesAtaPelaBusca;
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM");
     e.campos = LayoutProcLicitAtaRegPrecoItem();
@@ -508,7 +513,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
                                 "ORDER BY 1, 2, 3, 14");
     });
     e.aoAbrir = [atas](TDmArqs& m) { lerAtasDaRodada(m, *atas); };
-    e.mapear = [atas, dosFornecedores](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [atas, dosFornecedores, pelaBusca](TDmArqs& m, DataPacket& saida) {
         if (itemDecididoNaSessao(m))
             return;
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
@@ -519,7 +524,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero), 0);
         else if (malFormada)
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00002"), numeroAtaMalFormado(numero), 0);
-        if (!itemDaAta(m, *atas, dosFornecedores, ata))
+        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, ata))
             return;
         const double quantidade = texto(m, "QUANTIDADE").toDouble();
         const double fator = texto(m, "FATOR").toDouble();
@@ -608,7 +613,8 @@ TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametros
         verificarModelosSemSituacao(m);
     };
     const bool dosFornecedores = parametros.ataDosFornecedores;
-    e.mapear = [clientes, cnpjPadrao, atas, dosFornecedores](TDmArqs& m, DataPacket& saida) {
+    const bool pelaBusca = parametros.lotesAtaPelaBusca;
+    e.mapear = [clientes, cnpjPadrao, atas, dosFornecedores, pelaBusca](TDmArqs& m, DataPacket& saida) {
         if (itemDecididoNaSessao(m))
             return;
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
@@ -617,7 +623,7 @@ TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametros
             RegistrarAchado(m, Achados(), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero), 0);
             ata = QStringLiteral("00000");
         }
-        if (!itemDaAta(m, *atas, dosFornecedores, texto(m, "ATA")))
+        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, texto(m, "ATA")))
             return;
         const QString cgc = clientes->value(texto(m, "EMPRESA").trimmed());
         m.VarCPFCNPJ = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
@@ -651,6 +657,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
     e.campos = LayoutParticipAtaRegPrecoItem();
     e.filtroEntidade = false;
     const bool peloCliente = parametros.participanteAtaPeloCliente;
+    const bool pelaBusca = parametros.lotesAtaPelaBusca;
     definirConsulta(e, [peloCliente](TDmArqs& m, QVariantList& p) -> QString {
         const QString ultimaSessao = QStringLiteral("(SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
                                                     "AND SS.DB IS NOT DISTINCT FROM A.DB)");
@@ -710,7 +717,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
         }
         verificarModelosSemSituacao(m);
     };
-    e.mapear = [peloCliente, cnpjPadrao, escritos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [peloCliente, pelaBusca, cnpjPadrao, escritos](TDmArqs& m, DataPacket& saida) {
         const QString numero =
             formatado(QStringLiteral("S"), NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANO")), 16);
         QString ata = texto(m, "ATA");
@@ -733,6 +740,8 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
         } else {
             m.VarCPFCNPJ = texto(m, "INSMF");
         }
+        if (pelaBusca)
+            BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), numero, texto(m, "LOTELIC"));
         const QString situacaoItem = texto(m, "SITUACAO_ITEM").trimmed();
         const int r = saida.appendRow();
         Definir(saida, r, "PLIC_Numero", numero);

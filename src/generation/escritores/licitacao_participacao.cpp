@@ -148,12 +148,16 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
     e.filtroEntidade = false;
     const bool originalDaProposta = parametros.participacaoValorOriginalDaProposta;
     const bool habilitadoPeloVencedor = parametros.participacaoHabilitadoPeloVencedor;
-    definirConsulta(e, [originalDaProposta, habilitadoPeloVencedor](TDmArqs& m, QVariantList& p) -> QString {
+    const QString modalidadesChamada = parametros.chamadaPublicaComIE01 ? QStringLiteral("('DIS1', 'INE9', 'IE01')")
+                                                                        : QStringLiteral("('DIS1', 'INE9')");
+    definirConsulta(e, [originalDaProposta, habilitadoPeloVencedor, modalidadesChamada](TDmArqs& m, QVariantList& p) -> QString {
         QStringList colunas = {
-            QStringLiteral("CASE WHEN A.CHAMADAPUB = 'S' AND A.MODLIC IN ('DIS1', 'INE9', 'IE01') THEN 'S' ELSE 'N' END "
-                           "AS CHAMADAPUBLICA"),
+            QStringLiteral("CASE WHEN A.CHAMADAPUB = 'S' AND A.MODLIC IN ") + modalidadesChamada
+                + QStringLiteral(" THEN 'S' ELSE 'N' END AS CHAMADAPUBLICA"),
             QStringLiteral("F.ITEMP"),
             QStringLiteral("CASE WHEN F.SUBEM = '1' THEN 'S' ELSE 'N' END AS VENCEDOR"),
+            QStringLiteral("CASE WHEN F.SUBEM = '1' AND COALESCE(PL.STATUS, 'A') = 'A' AND COALESCE(PL.HABILITADO, 'S') = 'S' "
+                           "THEN 'S' ELSE 'N' END AS HABILITADO_PROPOSTA"),
             QStringLiteral("F.VATOF"),
             QStringLiteral("A.HOUVE_RETIF"),
             QStringLiteral("A.DTRETIF"),
@@ -186,28 +190,37 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
         const QString condicao = QStringLiteral(" AND NOT ") + PorPrecoGlobal
                                  + QStringLiteral(" AND (S.ACEITO IS NULL OR S.ACEITO <> 'F') "
                                                   "AND (COALESCE(A.CHAMADAPUB, '') <> 'S' OR (F.STATUS = 'C' "
-                                                  "AND A.MODLIC IN ('DIS1', 'INE9', 'IE01')))");
+                                                  "AND A.MODLIC IN ")
+                                 + modalidadesChamada + QStringLiteral("))");
         return consultaParticipacao(m, p, colunas, somas, status, condicao, QStringLiteral("X.PROCLIC, X.ITEMP, X.INSMF"));
     });
-    e.mapear = [originalDaProposta, habilitadoPeloVencedor](TDmArqs& m, DataPacket& saida) {
+    const bool semRetificacao = parametros.participacaoItemSemRetificacao;
+    const bool marcasDaProposta = parametros.participacaoItemMarcasDaProposta;
+    e.mapear = [originalDaProposta, habilitadoPeloVencedor, semRetificacao, marcasDaProposta](TDmArqs& m,
+                                                                                              DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
         QString situacao = QStringLiteral("1");
         QString dataLicitacao = DataLicitacaoDaLinha(m);
         const QString dataHomologacao = DataHomologacaoDaLinha(m);
         // A rectified notice: the court reads the rectification's date, always DD/MM/YYYY.
-        if (texto(m, "HOUVE_RETIF") == QLatin1String("S")) {
+        if (!semRetificacao && texto(m, "HOUVE_RETIF") == QLatin1String("S")) {
             situacao = QStringLiteral("2");
             dataLicitacao = formatado(QStringLiteral("D"), texto(m, "DTRETIF"), 10);
         }
         const bool chamadaPublica = texto(m, "CHAMADAPUBLICA") == QLatin1String("S");
         QString vencedor = chamadaPublica ? QStringLiteral("S") : texto(m, "VENCEDOR");
-        QString habilitado = habilitadoPeloVencedor ? texto(m, "HABILITADO")
-                             : ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEMP"))) ? QStringLiteral("S")
-                                                                                                    : QStringLiteral("N");
+        QString habilitado;
+        if (marcasDaProposta)
+            habilitado = texto(m, "HABILITADO_PROPOSTA");
+        else if (habilitadoPeloVencedor)
+            habilitado = texto(m, "HABILITADO");
+        else
+            habilitado = ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEMP"))) ? QStringLiteral("S")
+                                                                                             : QStringLiteral("N");
         static const QStringList semResultado = {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("R"),
                                                  QStringLiteral("F")};
-        if (semResultado.contains(texto(m, "ACEITO").trimmed())) {
+        if (!marcasDaProposta && semResultado.contains(texto(m, "ACEITO").trimmed())) {
             vencedor = QStringLiteral("N");
             habilitado = QStringLiteral("N");
         }

@@ -121,6 +121,42 @@ TEST_F(Contabil2020, MarchRunAgainSendsTheNumbersTheFirstRunSent)
     EXPECT_EQ(travas(), travasIniciais);
 }
 
+// The same with the monthly gap closing at work: the merged entry of 800 and 801 closes up
+// behind 790, 795 and 810 as 793 on the first run. A balanced entry of 31.03 typed without
+// number before the second run draws a number of its own that closes up behind the
+// others (794); the entry the first file sent as 793 keeps 793, though the passes split
+// and join it again on the second run and its new number comes after the new entry's.
+// Each line carries the number its file sent it with.
+TEST_F(Contabil2020, MarchRunAgainKeepsTheSentNumbersThroughTheGapClosing)
+{
+    carregar("repeticao2020.sql");
+    carregar("repeticaolacuna2020.sql");
+    const auto razaoComMarca = [this] {
+        return fbtest::LinhasDaConsulta(r.db.params(),
+                                        QStringLiteral("SELECT SEQUENCIA, SEQ_SAGRES, SEQ_SAGRES_ENVIADO FROM CONDIA_TCE "
+                                                       "WHERE DB = 3 ORDER BY SEQUENCIA"));
+    };
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("primeira"));
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(razaoComMarca(), QStringList({"5071|790|790", "5072|790|790", "5073|791|791", "5074|791|791",
+                                            "5075|792|792", "5076|792|792", "5081|793|793", "5082|793|793",
+                                            "5083|793|793", "5084|793|793"}));
+
+    carregar("repeticaonova2020.sql");
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("segunda"));
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(razaoComMarca(), QStringList({"5071|790|790", "5072|790|790", "5073|791|791", "5074|791|791",
+                                            "5075|792|792", "5076|792|792", "5081|793|793", "5082|793|793",
+                                            "5083|793|793", "5084|793|793", "5091|794|794", "5092|794|794"}));
+    const QByteArray xml = r.rodada.arquivo(Diario + QStringLiteral(".XML"));
+    EXPECT_EQ(xml.count(R"(LCDTCE_NUMLANCAMENTO="793")"), 4) << xml.toStdString();
+    EXPECT_EQ(xml.count(R"(LCDTCE_NUMLANCAMENTO="794" LCDTCE_NumSequencial="1" MCC_Data="31/03/2020")"), 1)
+        << xml.toStdString();
+    EXPECT_EQ(xml.count(R"(LCDTCE_NUMLANCAMENTO="794" LCDTCE_NumSequencial="2" MCC_Data="31/03/2020")"), 1)
+        << xml.toStdString();
+    EXPECT_EQ(travas(), travasIniciais);
+}
+
 // A failure in the gap closing (a trigger refuses the number 12) ends the run with the
 // step's message followed by the error; the first pass's number of the unnumbered line and
 // the renumbered lines are undone, and the lock holds its date again.

@@ -334,6 +334,223 @@ TEST_F(Licitacao2020, AdhesionUnitValueAndMinuteFileName)
               "PLICATA_202603_00123.DOC");
 }
 
+// The minute numbers: the registration minutes write the number as read, bid 41's
+// malformed "123/2026" as it is (with its warning), and bid 40's short minute "123" goes
+// as "123" in the minute file, its item file and its participants' file alike, so the
+// court finds the minute the participants name. The switch set back rebuilds the
+// minute file's number from its digits; the item and participant files keep it as read.
+struct CasoNumeroAta {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    const char* ata41;
+    int ata40NaAta;
+};
+
+class Licitacao2020NumeroAta : public Licitacao2020, public ::testing::WithParamInterface<CasoNumeroAta> {};
+
+TEST_P(Licitacao2020NumeroAta, MinuteNumbersAsTheLayoutWritesThem)
+{
+    const CasoNumeroAta& c = GetParam();
+    carregar(scriptFamilia("licitacao.sql"));
+    carregar(scriptFamilia("atas.sql"));
+    executar(QStringLiteral("UPDATE CADLIC SET CONTROLE_ATA_RP = '123' WHERE DB = 3 AND NUMLIC = 40"));
+    TDmArqs2020Alterado::mudanca = c.mudanca;
+    rodar<TDmArqs2020Alterado>(QString::fromLatin1(c.nome), {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
+                                                           QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+                                                           QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")});
+    const QByteArray atas = arquivo("PROC_LICIT_ATA_REGISTRO_PRECO");
+    const QByteArray ata41 = QByteArray("PLICATA_NumAta=\"") + QByteArray(c.ata41)
+                             + QByteArray("\" PLICATA_DataAssinatura=\"29/02/2024\"");
+    EXPECT_EQ(atas.count(ata41), 1) << atas.toStdString();
+    EXPECT_TRUE(codigos().contains(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00002"))) << codigos().toStdString();
+    const QByteArray ata40 = "PLIC_Numero=\"00000000040/2026\"";
+    const QByteArray numero40 = "PLICATA_NumAta=\"123\"";
+    const auto linhas = [&](const QByteArray& xml, const QByteArray& numero) {
+        int n = 0;
+        for (const QByteArray& linha : xml.split('<'))
+            if (linha.contains(ata40) && linha.contains(numero))
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(linhas(atas, numero40), c.ata40NaAta) << atas.toStdString();
+    const QByteArray itens = arquivo("PROC_LICIT_ATA_REG_PRECO_ITEM");
+    EXPECT_EQ(linhas(itens, numero40), 1) << itens.toStdString();
+    const QByteArray participantes = arquivo("PARTICIP_ATA_REG_PRECO_ITEM");
+    EXPECT_EQ(linhas(participantes, numero40), 1) << participantes.toStdString();
+    EXPECT_EQ(linhas(participantes, "PLICATA_NumAta=\"00123\""), 0) << participantes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numeros, Licitacao2020NumeroAta,
+    ::testing::Values(CasoNumeroAta{"ano2020", {}, "123/2026", 1},
+                      CasoNumeroAta{"reconstruido",
+                                    [](TAnoLayout& v) { v.familias.licitacao.ataNumeroComoLido = false; },
+                                    "00001232026/0000", 0}),
+    [](const ::testing::TestParamInfo<CasoNumeroAta>& i) { return std::string(i.param.nome); });
+
+// The minute items' lot: bid 40 (not awarded globally) gets a second item, under lot 3,
+// its first item under lot `loteItem1`. The lot lookup judges by the bid's first item:
+// with a first item under lot 1 the second goes as lot 3 in both minute-item files, with
+// a first item without lot (0) as lot 0. With the switch set back each file sends the
+// item's own lot, 3.
+struct CasoLoteAta {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    const char* loteItem1;
+    const char* loteItens;
+    const char* loteParticipantes;
+};
+
+class Licitacao2020LoteAta : public Licitacao2020, public ::testing::WithParamInterface<CasoLoteAta> {};
+
+TEST_P(Licitacao2020LoteAta, MinuteItemsTakeTheLotOfTheLookup)
+{
+    const CasoLoteAta& c = GetParam();
+    carregar(scriptFamilia("licitacao.sql"));
+    carregar(scriptFamilia("atas.sql"));
+    executar(QStringLiteral("UPDATE CADPROLIC SET LOTELIC = '%1' WHERE DB = 3 AND NUMLIC = 40 AND ITEM = 1")
+                 .arg(QString::fromLatin1(c.loteItem1)));
+    executar(QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, CADPRO, QUAN1, VAMED1) "
+                            "VALUES (3, 40, 3, 2, 'P1', 4, 5)"));
+    executar(QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) VALUES (3, 40, 1, 2, 2, 'S')"));
+    executar(QStringLiteral("INSERT INTO CADPRO_FINAL (DB, NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF) "
+                            "VALUES (3, 40, 1, 900, 2, '1', 20)"));
+    TDmArqs2020Alterado::mudanca = c.mudanca;
+    rodar<TDmArqs2020Alterado>(QString::fromLatin1(c.nome), {QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+                                                           QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")});
+    for (const auto& [tag, esperado] : {std::pair{"PROC_LICIT_ATA_REG_PRECO_ITEM", c.loteItens},
+                                         std::pair{"PARTICIP_ATA_REG_PRECO_ITEM", c.loteParticipantes}}) {
+        const QByteArray lote = QByteArray("PLICLOTE_NumeroLote=\"") + QByteArray(esperado)
+                                + QByteArray("\" IPLIC_NumeroItem=\"2\"");
+        const QByteArray xml = arquivo(tag);
+        int encontrados = 0;
+        for (const QByteArray& linha : xml.split('<'))
+            if (linha.contains("PLIC_Numero=\"00000000040/2026\"") && linha.contains(lote))
+                ++encontrados;
+        EXPECT_EQ(encontrados, 1) << tag << xml.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lotes, Licitacao2020LoteAta,
+    ::testing::Values(CasoLoteAta{"ano2020", {}, "1", "3", "3"},
+                      CasoLoteAta{"ano2020PrimeiroSemLote", {}, "0", "0", "0"},
+                      CasoLoteAta{"loteDoItem", [](TAnoLayout& v) { v.familias.licitacao.lotesAtaPelaBusca = false; },
+                                  "0", "3", "3"}),
+    [](const ::testing::TestParamInfo<CasoLoteAta>& i) { return std::string(i.param.nome); });
+
+// The item participations of bid 31, rectified on 07/03 (its own date 01/03): the 2020
+// layout keys them by the bid's date and situation 1; the switch set back, by the
+// rectification's date and situation 2.
+struct CasoParticipacaoRetificada {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    const char* chave;
+};
+
+class Licitacao2020ParticipacaoRetificada : public Licitacao2020,
+                                            public ::testing::WithParamInterface<CasoParticipacaoRetificada> {};
+
+TEST_P(Licitacao2020ParticipacaoRetificada, ItemParticipationsOfARectifiedBid)
+{
+    const CasoParticipacaoRetificada& c = GetParam();
+    carregar(scriptFamilia("licitacao.sql"));
+    carregar(scriptFamilia("participacao.sql"));
+    TDmArqs2020Alterado::mudanca = c.mudanca;
+    rodar<TDmArqs2020Alterado>(QString::fromLatin1(c.nome), {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
+    const QByteArray xml = arquivo("PARTICIPACAO_PROC_LICIT_ITEM");
+    EXPECT_EQ(xml.count("PLIC_Numero=\"00000000031/2026\""), 1) << xml.toStdString();
+    const QByteArray chave = QByteArray("PLIC_Numero=\"00000000031/2026\" MLIC_Codigo=\"13\" ").append(c.chave);
+    EXPECT_EQ(xml.count(chave), 1) << xml.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Retificacao, Licitacao2020ParticipacaoRetificada,
+    ::testing::Values(
+        CasoParticipacaoRetificada{"ano2020", {}, R"(PLIC_Data="01/03/2026" PLIC_Situacao="1")"},
+        CasoParticipacaoRetificada{"pelaRetificacao",
+                                   [](TAnoLayout& v) { v.familias.licitacao.participacaoItemSemRetificacao = false; },
+                                   R"(PLIC_Data="07/03/2026" PLIC_Situacao="2")"}),
+    [](const ::testing::TestParamInfo<CasoParticipacaoRetificada>& i) { return std::string(i.param.nome); });
+
+// A public call of modality IE01 (bid 32 made IE01): the 2020 layout counts only DIS1 and
+// INE9 as public calls, so its two proposals are not sent; the switch set back sends them.
+TEST_F(Licitacao2020, AnIE01PublicCallSendsNoItemParticipation)
+{
+    carregar(scriptFamilia("licitacao.sql"));
+    carregar(scriptFamilia("participacao.sql"));
+    executar(QStringLiteral("UPDATE CADLIC SET MODLIC = 'IE01' WHERE DB = 3 AND NUMLIC = 32"));
+    const QByteArray bid32 = "PLIC_Numero=\"00000000032/2026\"";
+    rodar(QStringLiteral("ano2020"), {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
+    const QByteArray ano2020 = arquivo("PARTICIPACAO_PROC_LICIT_ITEM");
+    EXPECT_EQ(ano2020.count(bid32), 0) << ano2020.toStdString();
+    // Bid 30's proposals are sent as ever: item 1's two and the revoked item 2's (only a failed item has none).
+    EXPECT_EQ(ano2020.count("PLIC_Numero=\"00000000030/2026\""), 3) << ano2020.toStdString();
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.chamadaPublicaComIE01 = true; };
+    rodar<TDmArqs2020Alterado>(QStringLiteral("comIE01"), {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
+    const QByteArray comIE01 = arquivo("PARTICIPACAO_PROC_LICIT_ITEM");
+    EXPECT_EQ(comIE01.count(bid32), 2) << comIE01.toStdString();
+}
+
+// Winner and qualification of bid 30's proposals: the 2020 layout takes them from the final
+// proposal (only a winner qualifies, the session's participant row read as active and
+// qualified when missing), so 901's price of 0 on item 1 is neither, and 902's win on the
+// revoked item 2 stays a qualified win. The switch set back: the revoked item without
+// winner.
+struct CasoMarcasParticipacao {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    const char* marcas901;
+    const char* marcas902;
+};
+
+class Licitacao2020MarcasParticipacao : public Licitacao2020,
+                                        public ::testing::WithParamInterface<CasoMarcasParticipacao> {};
+
+TEST_P(Licitacao2020MarcasParticipacao, WinnerAndQualificationOfTheItemParticipations)
+{
+    const CasoMarcasParticipacao& c = GetParam();
+    carregar(scriptFamilia("licitacao.sql"));
+    carregar(scriptFamilia("participacao.sql"));
+    TDmArqs2020Alterado::mudanca = c.mudanca;
+    rodar<TDmArqs2020Alterado>(QString::fromLatin1(c.nome), {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
+    const QByteArray xml = arquivo("PARTICIPACAO_PROC_LICIT_ITEM");
+    const auto linhas = [&xml](const QByteArray& marcas) {
+        int n = 0;
+        for (const QByteArray& linha : xml.split('<'))
+            if (linha.contains("PLIC_Numero=\"00000000030/2026\"") && linha.contains(marcas))
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(linhas(R"(IPLIC_NumeroItem="1" PLIC_SituacaoPLS="5" PLIC_DataSituacaoPLS="09/03/2026" )"
+                     R"(CG_Identificacao="11.111.111/0001-11" PCPLIC_Vencedor="S" PCPLIC_Habilitado="S")"),
+              1)
+        << xml.toStdString();
+    if (c.marcas901) {
+        EXPECT_EQ(linhas(QByteArray(R"(IPLIC_NumeroItem="1" PLIC_SituacaoPLS="5" PLIC_DataSituacaoPLS="09/03/2026" )"
+                                    R"(CG_Identificacao="22.222.222/0001-22" )")
+                             .append(c.marcas901)),
+                  1)
+            << xml.toStdString();
+    }
+    EXPECT_EQ(linhas(QByteArray(R"(IPLIC_NumeroItem="2" PLIC_SituacaoPLS="5" PLIC_DataSituacaoPLS="09/03/2026" )"
+                                R"(CG_Identificacao="33.333.333/0001-33" )")
+                         .append(c.marcas902)),
+              1)
+        << xml.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marcas, Licitacao2020MarcasParticipacao,
+    ::testing::Values(
+        CasoMarcasParticipacao{"ano2020", {}, R"(PCPLIC_Vencedor="N" PCPLIC_Habilitado="N")",
+                               R"(PCPLIC_Vencedor="S" PCPLIC_Habilitado="S")"},
+        CasoMarcasParticipacao{"pelosLances",
+                               [](TAnoLayout& v) { v.familias.licitacao.participacaoItemMarcasDaProposta = false; },
+                               nullptr,
+                               R"(PCPLIC_Vencedor="N" PCPLIC_Habilitado="N")"}),
+    [](const ::testing::TestParamInfo<CasoMarcasParticipacao>& i) { return std::string(i.param.nome); });
+
 // The demo of 2020: the immediate-send load of 10/03 writes the bid files of every bid
 // of that date, the one already sent (700) among them, and leaves the bids' marks as
 // they were.

@@ -76,6 +76,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // items; the registration's validity unfilled and 12
         // without its end; a committee's members under an ordinance of the exercise only
         "familias.licitacao.membroComissaoSoPortariaDoExercicio",
+        // the item participations under the bid's own date and situation 1
+        "familias.licitacao.participacaoItemSemRetificacao",
         "familias.licitacao.layoutProcesso", "familias.licitacao.modalidadesPlanejadas",
         "familias.licitacao.modalidadesOrgaoGerenciador", "familias.licitacao.aberturaSemItensPorLote",
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",

@@ -74,6 +74,9 @@ const TAnoLayout& Ano2021()
         f.licitacao.ataDosFornecedores = false;
         // A committee's members are sent only under an ordinance dated in the exercise.
         f.licitacao.membroComissaoSoPortariaDoExercicio = true;
+        // PARTICIPACAO_PROC_LICIT_ITEM sends every proposal under the bid's own date and situation 1, a
+        // rectified notice too (2022: situation 2 and the rectification date).
+        f.licitacao.participacaoItemSemRetificacao = true;
         // The participants' certificates go without their PDF as 2022's.
 
         // Contracts and agreements (contratos).

@@ -329,6 +329,12 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
          [](P& p, const P& v) { p.membroComissaoSoPortariaDoExercicio = v.membroComissaoSoPortariaDoExercicio; },
          "membros.sql", {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
          "MEMBRO_COMISSAO_PROC_LICIT.XML", "CMPLIC_NumPortaria=\"00000000031/2020\"", false},
+        // Last: bid 50's notice is rectified on 03/03 and 960 won its item 3; the proposal goes under the bid's
+        // own date and situation 1 (2022: the rectification's date and situation 2).
+        {"participacaoItemSemRetificacao",
+         [](P& p, const P& v) { p.participacaoItemSemRetificacao = v.participacaoItemSemRetificacao; }, "retificada.sql",
+         {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, "PARTICIPACAO_PROC_LICIT_ITEM.XML",
+         "PLIC_Numero=\"00000000050/2021\" MLIC_Codigo=\"12\" PLIC_Data=\"01/03/2021\" PLIC_Situacao=\"1\"", true},
     };
     conferirValoresDoAno<TDmArqs_2022>(casos);
 }

@@ -106,6 +106,14 @@ const TAnoLayout& Ano2022()
         f.licitacao.aberturaPrazoSalvoDispensa = true;
         // PARTICIPACAO_PROC_LICIT_ITEM's initial-proposal value is the supplier's initial proposal (CADPRO.VATO1).
         f.licitacao.participacaoValorOriginalDaProposta = true;
+        // Its public calls are those of the modalities DIS1 and INE9 only: a public call of IE01 sends no
+        // proposal (2023: IE01 too)...
+        f.licitacao.chamadaPublicaComIE01 = false;
+        // ...and its winner and qualification come from the final proposal and the session's participant row
+        // alone (only a winner qualifies), whatever the item's status.
+        f.licitacao.participacaoItemMarcasDaProposta = true;
+        // Both minute-item files take their lot from the lot lookup, as the lot files do.
+        f.licitacao.lotesAtaPelaBusca = true;
         // A bidding plan's object of ten characters or fewer is reported (2023: under ten).
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // The minute file writes the minute number as read, as its item file does (2023: rebuilt).

@@ -73,7 +73,7 @@ TEST_F(Licitacao2022, MinuteAndDocumentsAreNamedByTheRunsExercise)
 TEST_F(Licitacao2022, AShortMinuteNumberIsWrittenAsRead)
 {
     aplicar(QStringLiteral("ata.sql"));
-    aplicarSql("UPDATE CADLIC SET CONTROLE_ATA_RP = '12/2022' WHERE NUMLIC = 34");
+    executar(QStringLiteral("UPDATE CADLIC SET CONTROLE_ATA_RP = '12/2022' WHERE NUMLIC = 34"));
     for (const bool com2023 : {false, true}) {
         SCOPED_TRACE(com2023 ? "2023's value" : "2022");
         fbtest::RodadaGeracao rodada;
@@ -85,7 +85,7 @@ TEST_F(Licitacao2022, AShortMinuteNumberIsWrittenAsRead)
             rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata2022"));
         }
         ASSERT_TRUE(rodada.resultado);
-        aplicarSql("UPDATE CADLIC SET ENVIOTCE = NULL");
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
         const QByteArray p = rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML"));
         EXPECT_TRUE(p.contains(com2023 ? QByteArray(R"(PLICATA_NumAta="00000122022/0000")")
                                        : QByteArray(R"(PLICATA_NumAta="12/2022")")))
@@ -237,6 +237,16 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
         {"modalidadesPlanejadas", [](P& p, const P& v) { p.modalidadesPlanejadas = v.modalidadesPlanejadas; },
          "planejada.sql", {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML",
          "PLIC_NUMPMIMPI=\"0000000000000003\"", false},
+        // The public call 51 of IE01 sends its accredited 950 with the 2023 value only (2022: DIS1 and INE9 only).
+        {"chamadaPublicaComIE01", [](P& p, const P& v) { p.chamadaPublicaComIE01 = v.chamadaPublicaComIE01; },
+         "chamada.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, "PARTICIPACAO_PROC_LICIT_ITEM.XML",
+         "PLIC_Numero=\"00000000051/2022\"", false},
+        // 952's win of bid 52's revoked item stays a qualified win in 2022 (no participant row read as active
+        // and qualified); the 2023 value sends a revoked item without winner.
+        {"participacaoItemMarcasDaProposta",
+         [](P& p, const P& v) { p.participacaoItemMarcasDaProposta = v.participacaoItemMarcasDaProposta; },
+         "chamada.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, "PARTICIPACAO_PROC_LICIT_ITEM.XML",
+         "CG_Identificacao=\"33.333.333/0001-33\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\"", true},
     };
     conferirValoresDoAno<TDmArqs_2023>(casos);
 }
