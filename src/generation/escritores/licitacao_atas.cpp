@@ -464,6 +464,24 @@ bool itemDaAta(TDmArqs& m, const TAtasDaRodada& atas, bool dosFornecedores, bool
     return true;
 }
 
+// A new record of the minutes' item files with the columns both files share: the bid,
+// its situation, the minute, the item's situation, its lot and number.
+int linhaDoItemDaAta(TDmArqs& m, DataPacket& saida, const QString& numero, const QString& ata)
+{
+    const QString situacaoItem = texto(m, "SITUACAO_ITEM").trimmed();
+    const int r = saida.appendRow();
+    Definir(saida, r, "PLIC_Numero", numero);
+    Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
+    Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
+    Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
+    Definir(saida, r, "PLICATA_NumAta", ata);
+    Definir(saida, r, "PLIC_SituacaoItem", InteiroDoCampo(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem));
+    Definir(saida, r, "PLIC_DataSituacaoItem", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
+    Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.LOTE_NumeroLote));
+    Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
+    return r;
+}
+
 } // namespace
 
 TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametrosLicitacao& parametros)
@@ -528,17 +546,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
             return;
         const double quantidade = texto(m, "QUANTIDADE").toDouble();
         const double fator = texto(m, "FATOR").toDouble();
-        const QString situacaoItem = texto(m, "SITUACAO_ITEM").trimmed();
-        const int r = saida.appendRow();
-        Definir(saida, r, "PLIC_Numero", numero);
-        Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
-        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
-        Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
-        Definir(saida, r, "PLICATA_NumAta", ata);
-        Definir(saida, r, "PLIC_SituacaoItem", InteiroDoCampo(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem));
-        Definir(saida, r, "PLIC_DataSituacaoItem", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
-        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.LOTE_NumeroLote));
-        Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
+        const int r = linhaDoItemDaAta(m, saida, numero, ata);
         Definir(saida, r, "PLICATAI_QtdeGerencParticip", formatado(QStringLiteral("V"), QString::number(quantidade, 'f', 4), 2));
         Definir(saida, r, "PLICATAI_QtdeMaxAdesoes", formatado(QStringLiteral("V"), QString::number(quantidade * fator, 'f', 4), 2));
     };
@@ -627,18 +635,8 @@ TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametros
             return;
         const QString cgc = clientes->value(texto(m, "EMPRESA").trimmed());
         m.VarCPFCNPJ = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
-        const QString situacaoItem = texto(m, "SITUACAO_ITEM").trimmed();
         const double quantidade = texto(m, "QUANTIDADE").toDouble();
-        const int r = saida.appendRow();
-        Definir(saida, r, "PLIC_Numero", numero);
-        Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
-        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
-        Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
-        Definir(saida, r, "PLICATA_NumAta", ata);
-        Definir(saida, r, "PLIC_SituacaoItem", InteiroDoCampo(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem));
-        Definir(saida, r, "PLIC_DataSituacaoItem", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
-        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.LOTE_NumeroLote));
-        Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
+        const int r = linhaDoItemDaAta(m, saida, numero, ata);
         Definir(saida, r, "PLICATAI_TipoParticipacao", 1);
         Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
         Definir(saida, r, "PLICATAI_Quantidade", formatado(QStringLiteral("V"), QString::number(quantidade, 'f', 4), 2));
