@@ -931,8 +931,10 @@ QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs
             + QStringLiteral(" HAVING CAST(SUM(A.VALOR) AS NUMERIC(14, 2)) <> 0");
         return sql;
     };
-    // Rows in the order of their classification, date and decree.
-    const QString ordem = QStringLiteral(" ORDER BY ") + posicoes(1, 12) + QStringLiteral(", 14, 15, 16, 17, 18, 20, 22, 23");
+    // Rows in the order every layout gives them: classification up to the
+    // subfunction, then the decree's law (columns 1 to 11 and 18); the rest only
+    // fixes the order of rows the layout leaves tied.
+    const QString ordem = QStringLiteral(" ORDER BY ") + posicoes(1, 11) + QStringLiteral(", 18, 12, 14, 15, 16, 17, 20, 22, 23");
     // Some layouts read at the modality the credits alone, their type written with a dash.
     if (nivelModalidade && modalidadeSoCreditos)
         return bloco(QStringLiteral("COALESCE(A.IE, '0')"),

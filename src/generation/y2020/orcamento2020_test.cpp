@@ -69,16 +69,16 @@ QStringList Achados(const char* codigo, std::initializer_list<int> linhas)
     return l;
 }
 
-// March's rows in query order: 1 D1's credit, 2 its movement without type, 3 its movement
-// without kind of resources, 4 its change of source, 5 to 7 D2 (no number), 8 D3 (law 41 of
-// nature 15, a warning of the law check with record 0), 9 D4 ("S/N").
+// March's rows in query order (by the decree's law, then date): 1 D1's credit, 2 its movement
+// without type, 3 its movement without kind of resources, 4 its change of source, 5 to 7 D2
+// (no number), 8 D4 ("S/N"), 9 D3 (law 41 of nature 15, a warning of the law check with record 0).
 QStringList AchadosMarco(bool d4SemDigito, bool d2SemNumero = true)
 {
     QStringList l = Achados("ALTERACAO_LOA.00002", {2}) + Achados("ALTERACAO_LOA.00001", {3});
     if (d2SemNumero)
         l += Achados("ALTERACAO_LOA.00004", {5, 6, 7});
     if (d4SemDigito)
-        l += Achados("ALTERACAO_LOA.00004", {9});
+        l += Achados("ALTERACAO_LOA.00004", {8});
     return l;
 }
 
