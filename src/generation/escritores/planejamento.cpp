@@ -612,7 +612,8 @@ namespace {
 // alteration laws of the partition ("ALTERADO"), or only those of programmes the
 // plan's own laws did not bring ("INCLUIDO"). The financial changes of an action
 // in a movement and its physical changes are summed apart, so that neither
-// multiplies the other.
+// multiplies the other. A physical change that names the action is that
+// action's; one that names none is the movement's, as the layout joins it.
 QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVariantList& p)
 {
     p << ano;
@@ -622,7 +623,7 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
            + NumeroAcaoTce(QStringLiteral("I"))
            + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.DATAMOV, B.LEI AS LEI_NUMERO, "
                             "EXTRACT(YEAR FROM B.DTLEI) AS ANOLEI, SUM(C.VLR) AS FINANCEIRO, "
-                            "SUM(COALESCE(J.INDICE, 0)) AS FISICO "
+                            "SUM(COALESCE(J.INDICE, 0) + COALESCE(J0.INDICE, 0)) AS FISICO "
                             "FROM PLA_PPAMOV A "
                             "INNER JOIN AUTORCAM B ON B.PK_AUTORCAM = A.FK_AUTORCAM "
                             "INNER JOIN (SELECT X.FK_PLA_PPAMOV, X.FK_PLA_PPAACOES, SUM(X.VLR%1) AS VLR "
@@ -637,6 +638,9 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
                             "LEFT JOIN (SELECT Y.FK_PLA_PPAMOV, Y.FK_PLA_PPAACOES, SUM(COALESCE(Y.INDICE%1, 0)) AS "
                             "INDICE FROM PLA_PPAINDICADORMOV Y GROUP BY 1, 2) J "
                             "ON J.FK_PLA_PPAMOV = A.PK_PLA_PPAMOV AND J.FK_PLA_PPAACOES = D.PK_PLA_PPAACOES "
+                            "LEFT JOIN (SELECT Y.FK_PLA_PPAMOV, SUM(COALESCE(Y.INDICE%1, 0)) AS INDICE "
+                            "FROM PLA_PPAINDICADORMOV Y WHERE Y.FK_PLA_PPAACOES IS NULL GROUP BY 1) J0 "
+                            "ON J0.FK_PLA_PPAMOV = A.PK_PLA_PPAMOV "
                             "WHERE B.TIPOLEI = 'ALT'")
                  .arg(k)
            + (incluido ? ProgramaForaDoPlano(m, QStringLiteral("F.PROGRAMA")) : QString())
