@@ -526,6 +526,8 @@ void Composicao::verificarReceita(Ocorrencia o, int tag)
         registrar(o, {l.SEQUENCIA});
         break;
     default:
+        if (c.parametros.receitaTags7879ComoTags4142 && (tag == 78 || tag == 79))
+            tag = tag == 78 ? 41 : 42;
         registrar(o, {QString::number(tag), l.ECTCE_CODIGO});
         break;
     }

@@ -209,6 +209,9 @@ struct TParametrosContaCorrente {
     // from the DESALD entry alone, never from an act the line carries (off: the
     // line's act first when it has all of them).
     bool tags3040AtoSoDaAlteracao = false;
+    // The empty-revenue warning of tags 78 and 79 names the tags whose keys they share,
+    // "(tag 41)" and "(tag 42)" (off: their own numbers).
+    bool receitaTags7879ComoTags4142 = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -228,6 +231,7 @@ struct TParametrosContaCorrente {
         v("mdeAspsPelaFonte", &TParametrosContaCorrente::mdeAspsPelaFonte);
         v("mdeAspsOutroAnoSemTipoZero", &TParametrosContaCorrente::mdeAspsOutroAnoSemTipoZero);
         v("tags3040AtoSoDaAlteracao", &TParametrosContaCorrente::tags3040AtoSoDaAlteracao);
+        v("receitaTags7879ComoTags4142", &TParametrosContaCorrente::receitaTags7879ComoTags4142);
     }
 
     bool operator==(const TParametrosContaCorrente&) const = default;

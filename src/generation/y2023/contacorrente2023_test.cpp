@@ -123,4 +123,36 @@ TEST_P(ContaCorrente2023, KeyOfThe2023LayoutBesideThe2026One)
 INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrente2023, ::testing::ValuesIn(Casos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
+// Tags 78 and 79 without revenue code: the 2023 warning names tags 41 and 42, whose keys
+// these tags share; 2026 names the tags themselves. The key is built all the same.
+TEST(ContaCorrente2023Receita, TheEmptyRevenueOfTags78And79IsWarnedAsTags41And42)
+{
+    const QString aviso =
+        QStringLiteral("RECEITA|A|0|Localizar Receita|Cód. Receita está vazio (tag %1)|Verifique lançamentos "
+                       "envolvendo conta contábil: 11111190100");
+    struct {
+        const char* tag;
+        QString chave;
+        const char* tag2023;
+        const char* tag2026;
+    } const casos[] = {
+        {"78", QStringLiteral("....|1|500|0001500|02"), "41", "78"},
+        {"79", QStringLiteral("....|1|500|0001500"), "42", "79"},
+    };
+    for (const auto& caso : casos) {
+        for (const auto& [parametros, tag] :
+             {std::pair{TDmArqs_2023::Ano().familias.contabil.contaCorrente, caso.tag2023},
+              std::pair{TDmArqs_2026::Ano().familias.contabil.contaCorrente, caso.tag2026}}) {
+            Cenario s;
+            s.l.TAG = QString::fromLatin1(caso.tag);
+            s.l.ESPRC_CODIGO.clear();
+            s.c.parametros = parametros;
+            Achados a;
+            TContaCorrente cc(s.c, s.q, a.sink());
+            EXPECT_EQ(cc.Montar(s.l), caso.chave) << caso.tag;
+            EXPECT_EQ(a.lista, QStringList{aviso.arg(QString::fromLatin1(tag))}) << caso.tag;
+        }
+    }
+}
+
 } // namespace
