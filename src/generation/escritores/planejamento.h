@@ -103,6 +103,10 @@ struct TParametrosPlanoEstrategico {
     // (PPA_PROGRAMA.TIPO_LANC 'IN'); off, the initiatives by the month of their
     // law's change start (DTINIALT), both of an included programme or action.
     bool iniciativasDoProgramaIncluido = false;
+    // The monthly load's INICIATIVA_PROJETO_ATIVIDADE lists only the actions a later
+    // law included (PPA_ACOES.TIPO_LANC 'IN'); off, also the other actions of a
+    // programme a later law included (PPA_PROGRAMA.TIPO_LANC 'IN').
+    bool iniciativaProjetoSoAcaoIncluida = false;
     // The monthly load's goals (PLANO_ESTRATEGICO_META) and indicators
     // (PLANO_ESTRATEGICO_INDICADOR) are the goals whose own law (PPA_METAS.CODLEI)
     // is dated (DTLEI) in the month, of a programme with a new line; off, the
@@ -131,6 +135,7 @@ struct TParametrosPlanoEstrategico {
         v("avisoMetaAcompanhamentoZero", &TParametrosPlanoEstrategico::avisoMetaAcompanhamentoZero);
         v("indicadorAcompanhamentoDoExercicio", &TParametrosPlanoEstrategico::indicadorAcompanhamentoDoExercicio);
         v("iniciativasDoProgramaIncluido", &TParametrosPlanoEstrategico::iniciativasDoProgramaIncluido);
+        v("iniciativaProjetoSoAcaoIncluida", &TParametrosPlanoEstrategico::iniciativaProjetoSoAcaoIncluida);
         v("metasPelaLeiDaMeta", &TParametrosPlanoEstrategico::metasPelaLeiDaMeta);
         v("iniciativaSemQuebrasDeLinha", &TParametrosPlanoEstrategico::iniciativaSemQuebrasDeLinha);
         v("acompanhamentoSoEmDezembro", &TParametrosPlanoEstrategico::acompanhamentoSoEmDezembro);

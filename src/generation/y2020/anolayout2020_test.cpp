@@ -134,6 +134,7 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.planoEstrategico.avisoMetaAcompanhamentoZero",
         "familias.planoEstrategico.indicadorAcompanhamentoDoExercicio",
         "familias.planoEstrategico.iniciativasDoProgramaIncluido",
+        "familias.planoEstrategico.iniciativaProjetoSoAcaoIncluida",
         "familias.planoEstrategico.metasPelaLeiDaMeta",
         "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
         "familias.planoEstrategico.relatorioSemNomeAvisado",

@@ -41,6 +41,14 @@ const QStringList MetasDeOutroMes = {
     QStringLiteral("UPDATE PPA_METAS SET CODLEI = 23 WHERE CODMETA = 1 AND DB = 3"),
 };
 
+// Action 6 of programme 4, which February's law 1130 included (its changes from 05/03), registered
+// as an alteration of that law ('AL'), not as an included action.
+const QStringList AcaoNaoIncluida = {
+    QStringLiteral("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, CODPROG, "
+                   "CODLEI, ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4, ORGAO, CATEGORIA) "
+                   "VALUES (3, 6, 1, '15', '451', '2006', 'AL', 4, 23, 0, 0, 50, 0, 0, 0, 1, 0, '02', '4')"),
+};
+
 // The waivers as the user keeps them: amount, tax and a compensation written by hand.
 struct LinhaRenuncia {
     double vano1;
@@ -190,6 +198,16 @@ TEST(Plano2020, FebruaryWritesTheGoalsOfTheMonthsLawsInProgrammesWithANewLine)
     ASSERT_TRUE(r.rodada.resultado);
     r.conferir(QStringLiteral("fevereiro_metas"), Meta);
     r.conferir(QStringLiteral("fevereiro_metas"), Indicador);
+}
+
+// March's initiatives' projects are the actions the laws whose changes start in March included,
+// not another action of the programme law 1130 included.
+TEST(Plano2020, MarchWritesTheProjectsOfTheIncludedActionsOnly)
+{
+    Rodada r(AcaoNaoIncluida);
+    r.rodar(TiposCarga::CargaMensal, "03", {QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")});
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("marco_iniciativas"), QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"));
 }
 
 // March's inclusion by law 1110, of neither the plan's nor the guidelines' own law: kinds "4",
@@ -414,6 +432,9 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
         {"planoEstrategico.iniciativasDoProgramaIncluido",
          [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativasDoProgramaIncluido = false; }, {},
          TiposCarga::CargaMensal, "02", "fevereiro", {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA")}, {}},
+        {"planoEstrategico.iniciativaProjetoSoAcaoIncluida",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativaProjetoSoAcaoIncluida = false; }, AcaoNaoIncluida,
+         TiposCarga::CargaMensal, "03", "marco_iniciativas", {QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")}, {}},
         {"planoEstrategico.metasPelaLeiDaMeta (goals)",
          [](TAnoLayout& v) { v.familias.planoEstrategico.metasPelaLeiDaMeta = false; }, MetasDeOutroMes,
          TiposCarga::CargaMensal, "02", "fevereiro_metas", {Meta}, {}},
