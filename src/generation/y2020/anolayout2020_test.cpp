@@ -128,7 +128,7 @@ const anoteste::TAnoDoTeste Linha2020 = {
         // with the values in force; December's goals
         // of the third plan year with the zero warning, the indicators of the exercise's lines, the
         // objectives' reports under their court names with the empty-name warning
-        "familias.anexosLdo.fonteRenuncia", "familias.anexosLdo.compensacaoNaLinhaDaLei",
+        "familias.anexosLdo.fonteRenuncia",
         "familias.ldo.valoresNaCargaMensal",
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         "familias.planoEstrategico.avisoMetaAcompanhamentoZero",

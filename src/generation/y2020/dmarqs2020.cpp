@@ -111,8 +111,6 @@ const TAnoLayout& Ano2020()
         f.ldo.valoresNaCargaMensal = true;
         // The waivers and their compensations come from the packet LDORENUNCIA.XML of the run's folder.
         f.anexosLdo.fonteRenuncia = TFonteRenunciaLdo::PacoteDaPasta;
-        // Their findings name the packet's row, the waiver's position.
-        f.anexosLdo.compensacaoNaLinhaDaLei = false;
         // December's goals reached are the plan's third-year quantities (2020 is the plan's third year),
         // a zero one sent with its warning...
         f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO3");
