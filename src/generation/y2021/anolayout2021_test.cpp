@@ -109,6 +109,7 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // set, due by the year-end table in the initial load too
         "familias.empenho.ultimoFundamentoComProcesso", "familias.empenho.restosPelaCodificacaoTce",
         "familias.empenho.anoInscricaoVazioExercicio", "familias.empenho.vencimentoInicialPelaLiquidacao",
+        "familias.empenho.anulacaoPagamentoPelaOrdemAnulada",
         // Plan, strategic plan, guidelines, laws and organs: the programmes' categories from the
         // approved budget; December's follow-ups of every line, named by their place; a unit
         // without name titled as the organ's again
