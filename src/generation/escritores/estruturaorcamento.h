@@ -19,6 +19,9 @@ struct TParametrosEstruturaOrcamento {
     // field order.
     // The title of UNIDADE_ORCAMENTARIA.00003, a unit without name.
     QString tituloUnidadeSemNome = QStringLiteral("Nome do Orgão");
+    // PROGRAMA checks a row's objective and name (.00001, .00002) before its law,
+    // so the run log lists them before the law's findings; off, the law first.
+    bool programaAchadosAntesDaLei = false;
 
     bool operator==(const TParametrosEstruturaOrcamento&) const = default;
 
@@ -28,6 +31,7 @@ struct TParametrosEstruturaOrcamento {
     {
         v("anoInicialPpa", &TParametrosEstruturaOrcamento::anoInicialPpa);
         v("tituloUnidadeSemNome", &TParametrosEstruturaOrcamento::tituloUnidadeSemNome);
+        v("programaAchadosAntesDaLei", &TParametrosEstruturaOrcamento::programaAchadosAntesDaLei);
     }
 };
 

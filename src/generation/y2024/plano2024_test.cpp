@@ -223,6 +223,43 @@ TEST(Plano2024, EachEstimateWarnsOfItsPdf)
     }
 }
 
+// A programme of the approved budget with neither objective nor name, whose plan row names no
+// law: its two checks come before its law's finding, all on its record; 2025's order (the law
+// first) fails it.
+TEST(Plano2024, AProgrammesObjectiveAndNameAreReportedBeforeItsLaw)
+{
+    const QStringList mudancas = {
+        QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = NULL, NOME = '' WHERE DB = 3 AND PROGRAMA = '0001'"),
+        QStringLiteral("UPDATE PPA_PROGRAMA SET CODLEI = 99 WHERE DB = 3 AND CODPROG = 1")};
+    const QString objetivo = QStringLiteral("PROGRAMA.00001|E|Objetivo do Programa|1|Objetivo do Programa não pode ser "
+                                            "vazio|Módulo Orçamento > Despesa > Metas e Indicadores ");
+    const QString nome = QStringLiteral("PROGRAMA.00002|E|Nome do Programa|1|Nome do Programa não pode ser vazio|"
+                                        "Módulo Orçamento > Despesa > Tabela da Despesa");
+    const QString lei = QStringLiteral("VERIF.LEI.00002|E|Verificar Lei|1|Lei/Ano não pode ser vazio|PPA > Lei do PPA > "
+                                       "Campo Lei e Data da Lei ou verifique se todas as leis foram importadas e "
+                                       "existem no menu Alterações.");
+    const Pedido programa{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("PROGRAMA")}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's order" : "2024");
+        Rodada r(mudancas);
+        if (alterado) {
+            TDmArqs2024Trocado::mudanca = [](TAnoLayout& v) { v.familias.estrutura.programaAchadosAntesDaLei = false; };
+            r.rodar<TDmArqs2024Trocado>(programa);
+            TDmArqs2024Trocado::mudanca = nullptr;
+        } else {
+            r.rodar(programa);
+        }
+        ASSERT_TRUE(r.rodada.resultado);
+        QStringList vistos;
+        for (const TRegistroLog& l : r.rodada.log.Registros())
+            vistos << QStringList{l.erro, l.tipo, l.descricao, QString::number(l.linha), l.problema, l.solucao}.join(
+                QLatin1Char('|'));
+        EXPECT_EQ(vistos, alterado ? QStringList({lei, objetivo, nome}) : QStringList({objetivo, nome, lei}));
+        // The record is written either way.
+        EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PROGRAMA.XML")).count("<ROW "), 1);
+    }
+}
+
 // ---- each switch set back to 2025's fails the 2024 expectation ------------------------
 
 struct CasoChave {
