@@ -131,7 +131,9 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.diaria.cargoInvalidoComoGuardado",
         // plan and budget: PROGRAMA's checks before its law, the goals' follow-up from the plan's
         // third year, ALTERACAO_LOA's type and decree, the impact estimates' PDF only named
-        "familias.estrutura.programaAchadosAntesDaLei", "familias.planoEstrategico.colunaMetaAcompanhamento", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
+        "familias.estrutura.programaAchadosAntesDaLei", "familias.planoEstrategico.colunaMetaAcompanhamento",
+        // the plan alterations without the exclusions' rows
+        "familias.ldo.alteracoesSemExclusoes", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
         "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaNomeDaRodada", "familias.orcamento.estimativaPdfPeloUsuario",
         // the current account's change types ("10", else the first digit), tag 83 from DESALD alone,
         // tag 70 read as 30/40

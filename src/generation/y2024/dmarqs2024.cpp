@@ -68,6 +68,8 @@ const TAnoLayout& Ano2024()
         // Plan and budget.
         // PROGRAMA reports a programme's objective and name before its law.
         f.estrutura.programaAchadosAntesDaLei = true;
+        // ALTERACAO_PPA and ALTERACAO_LDO read no exclusions of actions (they never write them).
+        f.ldo.alteracoesSemExclusoes = true;
         // The goals' follow-up is the plan's value of the exercise, its third year (PPA_METAS.ANO3).
         f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO3");
         // ALTERACAO_LOA's type is the movement's type text alone ("11" gives 1; indicator 9 not reclassified)...
