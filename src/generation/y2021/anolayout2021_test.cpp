@@ -116,6 +116,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.orcamento.categoriasDoOrcamento", "familias.planoEstrategico.acompanhamentoDeTodaLinha",
         "familias.estrutura.tituloUnidadeSemNome",
         "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
+        // the plan alterations read the exclusions and pass over them
+        "familias.ldo.alteracoesSemExclusoes",
         // registry, contracts, advances and per diems: the company's type and the e-mail required,
         // a partner already sent left out without a word, per diems of element 14 or 36/46
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeEmail", "familias.cadastro.achadoSocioJaEnviado",

@@ -149,6 +149,8 @@ const TAnoLayout& Ano2021()
         f.planoEstrategico.acompanhamentoDeTodaLinha = true;
         // ...and name each objective's report by its place in the file.
         f.planoEstrategico.relatorioObjetivoPelaPosicao = true;
+        // ALTERACAO_PPA and ALTERACAO_LDO read the exclusions of actions too, and pass over them.
+        f.ldo.alteracoesSemExclusoes = false;
 
         // Registry, contracts, advances and per diems.
         // A company's type is required again (CADASTRO_GERAL.00005 "Tipo de Empresa"); the mobile of a
