@@ -60,9 +60,9 @@ if [ ! -x "$gerar" ]; then
   echo "$gerar não encontrado: compile antes (scripts/build.sh)." >&2
   exit 1
 fi
-if grep -qx 'ORVEK_BIBLIOTECAS_O1:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
-  echo "$build está compilado para os testes (bibliotecas em -O1): meça o programa como o usuário o compila:" >&2
-  echo "  ORVEK_CMAKE_OPCOES=-DORVEK_BIBLIOTECAS_O1=OFF bash scripts/build.sh" >&2
+if grep -q '^ORVEK_OTIMIZACAO_BIBLIOTECAS:STRING=.' "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "$build está compilado para os testes (bibliotecas em -Og): meça o programa como o usuário o compila:" >&2
+  echo "  ORVEK_CMAKE_OPCOES=-DORVEK_OTIMIZACAO_BIBLIOTECAS= bash scripts/build.sh" >&2
   exit 1
 fi
 if [ ! -x /usr/bin/time ]; then
