@@ -182,10 +182,13 @@ struct TParametrosContaCorrente {
     // The highest tag with a rule: a line of a higher tag gets an empty key and
     // the warning of a tag without rule (2020-2021: 66, tag 67 included).
     int ultimaTagComRegra = 83;
-    // Tags 45 (and 2) and 55 at IE 1 send the movement type "102" whatever
-    // TIPO_MOV holds (off: below IE 4 they keep TIPO_MOV, tag 55 sends "102"
-    // only for an empty one).
+    // Tags 45 (and 2) and 55 at IE 1 send the movement type movimentoIe1Codigo
+    // whatever TIPO_MOV holds (off: below IE 4 they keep TIPO_MOV, tag 55 sends
+    // that code only for an empty one).
     bool movimentoIe1Tipo102 = true;
+    // The movement type of those lines ("102"; 2025: "101"), also tag 55's
+    // below IE 4 for an empty TIPO_MOV.
+    QString movimentoIe1Codigo = QStringLiteral("102");
     // Where tags 45 and 48 read the organ and unit of the line's commitment.
     TLocalEmpenho localEmpenho = TLocalEmpenho::TceSenaoAnterior;
     // A revenue code without origin in the revenue table gives the warning
@@ -224,6 +227,7 @@ struct TParametrosContaCorrente {
         v("atalhosDaCarga", &TParametrosContaCorrente::atalhosDaCarga);
         v("ultimaTagComRegra", &TParametrosContaCorrente::ultimaTagComRegra);
         v("movimentoIe1Tipo102", &TParametrosContaCorrente::movimentoIe1Tipo102);
+        v("movimentoIe1Codigo", &TParametrosContaCorrente::movimentoIe1Codigo);
         v("localEmpenho", &TParametrosContaCorrente::localEmpenho);
         v("receitaSemOrigemEmBranco", &TParametrosContaCorrente::receitaSemOrigemEmBranco);
         v("tag44ConsultaOrigemReceita", &TParametrosContaCorrente::tag44ConsultaOrigemReceita);

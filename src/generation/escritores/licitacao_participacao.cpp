@@ -203,10 +203,12 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
         QString situacao = QStringLiteral("1");
         QString dataLicitacao = DataLicitacaoDaLinha(m);
         const QString dataHomologacao = DataHomologacaoDaLinha(m);
-        // A rectified notice: the court reads the rectification's date, always DD/MM/YYYY.
+        // A rectified notice: the court reads the rectification's date, always DD/MM/YYYY,
+        // and none when the bid has none (as the bid's item files write it).
         if (!semRetificacao && texto(m, "HOUVE_RETIF") == QLatin1String("S")) {
             situacao = QStringLiteral("2");
-            dataLicitacao = formatado(QStringLiteral("D"), texto(m, "DTRETIF"), 10);
+            const QString retificacao = texto(m, "DTRETIF");
+            dataLicitacao = EmBranco(retificacao) ? QString() : formatado(QStringLiteral("D"), retificacao, 10);
         }
         const bool chamadaPublica = texto(m, "CHAMADAPUBLICA") == QLatin1String("S");
         QString vencedor = chamadaPublica ? QStringLiteral("S") : texto(m, "VENCEDOR");

@@ -91,6 +91,12 @@ const Caso Casos[] = {
      Alocacao + "|01500/2025|00045/2023|6|2"},
     {"Tag21GrupoEmBranco", T(s.l.TAG = "21"; s.l.GRUPO_PAT = ""; s.l.CHAPA_PAT = "8"; s.l.MOV_NUMRP = "8"), "8", ""},
     {"Tag21ChapaEmBranco", T(s.l.TAG = "21"; s.l.GRUPO_PAT = "20"; s.l.CHAPA_PAT = " "; s.l.MOV_NUMRP = "20"), "20", ""},
+    // The bank tags at IE 1 send the movement type "102" in both layouts (2025 alone: "101").
+    {"Tag45Ie1", T(s.l.TAG = "45"; s.l.IE = "1"; s.l.TIPO_MOV = "103"),
+     Banco + "|" + Fonte + "|102|000|0000000000|0000000000000000|0|" + CaudaZero,
+     Banco + "|" + Fonte + "|102|000|0000000000|0000000000000000|0|" + CaudaZero},
+    {"Tag55Ie1", T(s.l.TAG = "55"; s.l.IE = "1"; s.l.TIPO_MOV = "103"), Banco + "|" + Fonte + "|102|" + Zerada,
+     Banco + "|" + Fonte + "|102|" + Zerada},
 };
 
 #undef T

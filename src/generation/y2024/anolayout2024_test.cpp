@@ -135,6 +135,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // tag 70 read as 30/40
         "familias.contabil.contaCorrente.tiposAlteracao", "familias.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro",
         "familias.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa",
+        // the movement type "102" of the bank tags at IE 1 (2025: "101")
+        "familias.contabil.contaCorrente.movimentoIe1Codigo",
         // the December reconciliation names a document only with its PDF
         "familias.bancos.nomeConciliacaoSoComPdf",
         // the public debt from the court module's tables, its balances in the initial load only, its

@@ -82,6 +82,8 @@ const TAnoLayout& Ano2024()
         f.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro = false;
         // Tag 70 reads the act on its line as tags 30 and 40 do (no decree type 9/10, no budget law).
         f.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa = false;
+        // Tags 45 (and 2), 55 and 80 send the movement type "102" at IE 1, as 2026 does (2025: "101").
+        f.contabil.contaCorrente.movimentoIe1Codigo = QStringLiteral("102");
         // December's reconciliation names a statement or reconciliation document only with its PDF stored.
         f.bancos.nomeConciliacaoSoComPdf = true;
         // The public debt is read from the court module's tables alone.
