@@ -1142,7 +1142,8 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TPa
     e.tag = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO");
     e.campos = LayoutLrfCronogramaDesembolso(modulo.Politica().fonteRecurso, parametros.cronogramaFonteAposValor);
     e.filtroEntidade = true;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const QString grupo = parametros.cronogramaGrupoDaDotacaoAtual ? QStringLiteral("C.FONGRUPO") : QStringLiteral("A.FONGRUPO");
+    definirConsulta(e, [grupo](TDmArqs& m, QVariantList& p) -> QString {
         // The schedule is the budget's, sent once, with January's load.
         const bool janeiro = m.Mes_.trimmed() == QLatin1String("01");
         const TFonteRecurso& f = m.Politica().fonteRecurso;
@@ -1153,7 +1154,8 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TPa
                + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
                                 "A.MODALIDADE AS MDAP_CODIGO, "
                                 "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, "
-                                "A.DESDOBRO AS DESDOBRO, A.FONGRUPO AS DRGRP_CODIGO, ")
+                                "A.DESDOBRO AS DESDOBRO, ")
+               + grupo + QStringLiteral(" AS DRGRP_CODIGO, ")
                + fonterecurso::SqlEspecificacao(f, QStringLiteral("C.FONCODIGO")) + QStringLiteral(" AS DRESP_CODIGO, ")
                + fonterecurso::SqlDestinacao(f, QStringLiteral("C.FONRO"))
                + QStringLiteral(" AS DESTREC_CODIGO, C.FONINDUSO AS DRIDS_CODIGO, "

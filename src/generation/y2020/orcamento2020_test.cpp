@@ -186,6 +186,30 @@ TEST(Orcamento2020, EverySwitchBackAtThe2021ValueFailsTheExpectation)
     }
 }
 
+// LRF_CRONOGRAMA_DESEMBOLSO takes the whole source, its group too, from the allocation in force:
+// line 1's group moved to 2 after its approval (DESDIS) is sent as 2 in its twelve months, beside
+// line 3's own twelve; the approved line's group (DESORC, the 2021 reading) keeps it 1.
+TEST(Orcamento2020, DisbursementScheduleTakesTheSourceGroupOfTheAllocationInForce)
+{
+    const struct {
+        const char* nome;
+        bool daDotacaoAtual;
+        int grupo1, grupo2;
+    } casos[] = {{"2020", true, 12, 24}, {"2021", false, 24, 12}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r({QStringLiteral("UPDATE DESDIS SET FONGRUPO = '2' WHERE DB = 3 AND FICHA = 1")});
+        r.rodarTrocado(Janeiro, [&c](TAnoLayout& v) {
+            v.familias.orcamento.cronogramaGrupoDaDotacaoAtual = c.daDotacaoAtual;
+        });
+        ASSERT_TRUE(r.rodada.resultado);
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"));
+        EXPECT_EQ(xml.count("<ROW "), 36);
+        EXPECT_EQ(xml.count("DRGRP_Codigo=\"1\""), c.grupo1) << xml.toStdString();
+        EXPECT_EQ(xml.count("DRGRP_Codigo=\"2\""), c.grupo2);
+    }
+}
+
 // PREVISAO_RECEITA's findings in the 2020 wording (2021's too): .00001 (no forecast) titled
 // "Previsão de Receit" as .00002 is, and .00002's problem "esta divergentes"; the 2022 wording
 // otherwise.

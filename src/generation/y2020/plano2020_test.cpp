@@ -283,7 +283,8 @@ TEST(Plano2020, TheProjectNumberFollowsTheRunsOption)
 
 // The waivers and their compensations come from the packet of the run's folder: five waivers
 // numbered by position and the kind-2 row; each compensation's amount read as a Brazilian
-// amount, one without an amount sent as 0.00 with its error.
+// amount, one without an amount sent as 0.00 with its error, which names the row of the LDO's
+// law the reference was read from (1), not the waiver's position (2).
 TEST(Plano2020, WaiversAndCompensationsComeFromThePacketOfTheRunsFolder)
 {
     Rodada r;
@@ -293,7 +294,7 @@ TEST(Plano2020, WaiversAndCompensationsComeFromThePacketOfTheRunsFolder)
     r.conferir(QStringLiteral("planejamento"), Renuncia);
     r.conferir(QStringLiteral("planejamento"), Compensacao);
     EXPECT_EQ(r.doCodigo(QStringLiteral("LDO_AMF_COMPENSACAO.00001")).join('\n').toStdString(),
-              "E|LDO_AMF_COMPENSACAO|2|O conteúdo do campo \"COMPENSAÇÃO\" deve ser preenchido ou maior que zero");
+              "E|LDO_AMF_COMPENSACAO|1|O conteúdo do campo \"COMPENSAÇÃO\" deve ser preenchido ou maior que zero");
     EXPECT_EQ(r.rodada.achados().size(), 1) << r.rodada.achados().join('\n').toStdString();
 }
 
