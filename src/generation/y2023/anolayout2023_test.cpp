@@ -81,8 +81,6 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.anexosLdo.lei",
         // UNIDADE_ORCAMENTARIA.00003 titled "Ano da Lei"
         "familias.estrutura.tituloUnidadeSemNome",
-        // PROGRAMA's objective and name checked before its plan law
-        "familias.estrutura.programaAchadosAntesDaLei",
         // the goals' follow-up of the plan's second year
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         // DOTACAO with the lines without allocation, the estimates' PDF exported, the decree test

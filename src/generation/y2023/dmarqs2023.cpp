@@ -68,8 +68,6 @@ const TAnoLayout& Ano2023()
         // Plan and budget.
         // UNIDADE_ORCAMENTARIA.00003 (a unit without name) is titled "Ano da Lei".
         f.estrutura.tituloUnidadeSemNome = QStringLiteral("Ano da Lei");
-        // PROGRAMA checks a row's objective and name before its plan law (the run log's order).
-        f.estrutura.programaAchadosAntesDaLei = true;
         // LRF_META_ARRECADACAO: a deduction's destination of resources is its own budget line's.
         f.orcamento.metaDestinacaoDaDeducao = true;
         // LDO: PPA_PARAMETRO.LDO_ZERO "S" sends every action with zero values...

@@ -139,10 +139,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.contabil.contaCorrente.movimentoIe1Codigo",
         // the December reconciliation names a document only with its PDF
         "familias.bancos.nomeConciliacaoSoComPdf",
-        // the public debt from the court module's tables, its balances in the initial load only, its
-        // movements joined by PKEMP and FICHA
+        // the public debt from the court module's tables, its balances in the initial load only
         "familias.dividas.somenteTabelasModulo", "familias.dividas.saldoSoNaCargaInicial",
-        "familias.dividas.movimentoModuloPorChaveNatural",
         // a monthly decree's PDF from the court-module row of its number and law, named by position
         "familias.atos.pdfDecretoMensal",
     },

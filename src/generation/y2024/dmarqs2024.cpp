@@ -90,8 +90,6 @@ const TAnoLayout& Ano2024()
         f.dividas.somenteTabelasModulo = true;
         // The balances of the public debt are sent in the initial load only.
         f.dividas.saldoSoNaCargaInicial = true;
-        // The month's debt movements reach a liquidation's commitment by PKEMP and its budget line by FICHA.
-        f.dividas.movimentoModuloPorChaveNatural = true;
         // A monthly decree's PDF and name come from the court-module row of its number and law, the default
         // name numbered by the record's position.
         f.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei;
