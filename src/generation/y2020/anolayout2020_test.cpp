@@ -161,8 +161,6 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.orcamento.decretoAlteracaoLoa",
         "familias.orcamento.alteracaoSemTipoEnviada",
         "familias.orcamento.metaBimestreZeroEnviado",
-        // LRF_CRONOGRAMA_DESEMBOLSO's source group from the allocation in force
-        "familias.orcamento.cronogramaGrupoDaDotacaoAtual",
     },
     .quantidades = "Pla 36, Ini 15, Mes 95, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 29, Con 23, Pat 21, Enc 5",
     // The nine placeholders of the layout; the 2021 lists but the monthly load's.

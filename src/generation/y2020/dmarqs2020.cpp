@@ -41,8 +41,6 @@ const TAnoLayout& Ano2020()
         f.orcamento.alteracaoSemTipoEnviada = true;
         // LRF_META_ARRECADACAO writes the bimesters whose goal is 0.00 too.
         f.orcamento.metaBimestreZeroEnviado = true;
-        // LRF_CRONOGRAMA_DESEMBOLSO takes the source's group from the allocation in force, as the rest of its source.
-        f.orcamento.cronogramaGrupoDaDotacaoAtual = true;
 
         // Dispatch: the 2021 lists but for these.
         TTabelaDespacho& d = v.despacho;

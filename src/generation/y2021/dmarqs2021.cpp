@@ -172,8 +172,10 @@ const TAnoLayout& Ano2021()
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // ...and at the level of the modality only the credits written "1-" to "4-" are read, with their unfolding.
         f.orcamento.alteracaoModalidadeSoCreditos = true;
-        // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month's value.
+        // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month's value...
         f.orcamento.cronogramaFonteAposValor = true;
+        // ...and takes the source's group from the allocation in force, as the rest of its source.
+        f.orcamento.cronogramaGrupoDaDotacaoAtual = true;
         // CONTA_BANCARIA carries the account's nature of resources, its opening date after the type.
         f.bancos.contaComNaturezaRecurso = true;
         // A monthly decree at the modality's detail level is brought by the credits ("1-" to "4-") alone.
