@@ -123,12 +123,9 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "politica.licitacoesSoNaoEnviadas",
         "politica.marcaLicitacoesEnviadas",
         "familias.licitacao.participacaoPelaCarona",
-        // the item situations' item -1, no .00003 and the shorter .00002 of the items, the lot files
-        // without the public-call rule
+        // the item situations' item -1 and the shorter .00002 of the items
         "familias.licitacao.itemSituacaoMenosUmSemItem",
-        "familias.licitacao.itemSemRegistrosAchado",
         "familias.licitacao.unidadeFornecedorNoAchado",
-        "familias.licitacao.lotesComChamadaPublica",
         // plan, strategic plan and guidelines: the waivers from the folder's packet; December's goals
         // plan, strategic plan and guidelines: the waivers from the folder's packet, the monthly LDO
         // with the values in force; December's goals

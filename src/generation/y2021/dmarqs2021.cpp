@@ -77,6 +77,12 @@ const TAnoLayout& Ano2021()
         // PARTICIPACAO_PROC_LICIT_ITEM sends every proposal under the bid's own date and situation 1, a
         // rectified notice too (2022: situation 2 and the rectification date).
         f.licitacao.participacaoItemSemRetificacao = true;
+        // A public call judged by lot is read as any bid's in the lot files: the lot participations' winner
+        // is the winning proposal, and only the winning quotes are homologated.
+        f.licitacao.lotesComChamadaPublica = false;
+        // ITEM_PROC_LICIT_SITUACAO reads only a decision without item (NULL) as one on the whole bid or its
+        // lot; a decision stored under the item -1 is no item's.
+        f.licitacao.itemSituacaoMenosUmSemItem = false;
         // The participants' certificates go without their PDF as 2022's.
 
         // Contracts and agreements (contratos).

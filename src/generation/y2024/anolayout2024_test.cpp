@@ -122,6 +122,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.participanteAtaPelosItens",
         "familias.licitacao.anexosPeloAnoDaRodada",
+        // the item situations' decision under the item -1 on the whole bid or its lot
+        "familias.licitacao.itemSituacaoMenosUmSemItem",
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",

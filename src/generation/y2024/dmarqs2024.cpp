@@ -53,6 +53,8 @@ const TAnoLayout& Ano2024()
         f.licitacao.participanteAtaPelosItens = true;
         // A bidding plan's object of ten characters or fewer is reported.
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
+        // ITEM_PROC_LICIT_SITUACAO: a decision stored under the item -1 is one on the whole bid or its lot.
+        f.licitacao.itemSituacaoMenosUmSemItem = true;
         // The initial load sends the periodic contributions inscribed in the earlier exercises.
         f.previdencia.aporteInicialExerciciosAnteriores = true;
         // A contribution due takes its complement and justification from its group's first row, as stored.
