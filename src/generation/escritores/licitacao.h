@@ -181,6 +181,11 @@ struct TParametrosLicitacao {
     // from the lot lookup (BuscaLoteLicitacao, as the lot files do: judged by the bid's
     // first item, the year's lot rule); off, the item's own lot read as a number.
     bool lotesAtaPelaBusca = false;
+    // An item of a bid judged item by item stays in PROC_LICIT_ATA_REG_PRECO_ITEM and
+    // PARTICIP_ATA_REG_PRECO_ITEM only when its bids in the bid's latest session settle it
+    // (ExisteLanceItem: none keyed, or a valid one); off, whatever its bids, the item's
+    // session status alone leaving it out.
+    bool ataItemPeloLance = true;
     // PROC_LICIT_LOTE counts a lot without item rows as one item (PLICLOTE_QuantidadeItem
     // "1.00", one joined row with no item); off, as none ("0.00").
     bool loteSemItensContaUm = false;
@@ -234,6 +239,7 @@ struct TParametrosLicitacao {
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
         v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
         v("lotesAtaPelaBusca", &TParametrosLicitacao::lotesAtaPelaBusca);
+        v("ataItemPeloLance", &TParametrosLicitacao::ataItemPeloLance);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);

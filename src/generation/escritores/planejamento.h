@@ -164,6 +164,11 @@ struct TParametrosLdo {
     // they stand on the month's last day (the plan's plus the alterations in
     // force); off, "0.00".
     bool valoresNaCargaMensal = false;
+    // The plan module's alteration files (ALTERACAO_PPA, ALTERACAO_LDO) select the
+    // inclusions and alterations alone: an exclusion ('EX'), which they never
+    // write, is no row of their query and takes no record number from the rows
+    // after it (their law findings); off, the exclusions are read and passed over.
+    bool alteracoesSemExclusoes = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -173,6 +178,7 @@ struct TParametrosLdo {
         v("testeZeroEmTodaCarga", &TParametrosLdo::testeZeroEmTodaCarga);
         v("janeiroComoNovo", &TParametrosLdo::janeiroComoNovo);
         v("valoresNaCargaMensal", &TParametrosLdo::valoresNaCargaMensal);
+        v("alteracoesSemExclusoes", &TParametrosLdo::alteracoesSemExclusoes);
     }
 
     bool operator==(const TParametrosLdo&) const = default;

@@ -129,9 +129,13 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",
         // the journal counts its lines on after entry 0
         "familias.contabil.sequencialReiniciaAposLancamentoZero",
-        // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type
-        // and decree, the impact estimates' PDF only named
-        "familias.planoEstrategico.colunaMetaAcompanhamento", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
+        // DIARIA.00006 names the post as the request keeps it
+        "familias.diaria.cargoInvalidoComoGuardado",
+        // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type and
+        // decree, the impact estimates' PDF only named
+        "familias.planoEstrategico.colunaMetaAcompanhamento",
+        // the plan alterations without the exclusions' rows
+        "familias.ldo.alteracoesSemExclusoes", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
         "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaNomeDaRodada", "familias.orcamento.estimativaPdfPeloUsuario",
         // the current account's change types ("10", else the first digit), tag 83 from DESALD alone,
         // tag 70 read as 30/40
