@@ -125,6 +125,25 @@ TEST(PlanosConsultas, TheBudgetRequestOfEachBidItemLineIsReported)
     EXPECT_EQ(resumo(AnalisarPlano(plano)),
               (QStringList{QStringLiteral("CADORC laço aninhado"), QStringLiteral("ICADORC_FIC laço aninhado")}))
         << plano.toStdString();
+    // The run's lines kept apart (distinct) and inner-joined to the requests and their
+    // items, with the pairs without a partner found by counting: each table read once.
+    const QString lidasUmaVez = QStringLiteral(
+        "WITH R AS (SELECT DISTINCT X1.PK_CADPROLIC_DETALHE AS LINHA, X1.NUMORC, X1.ITEMORC, X1.DB, L1.EMPRESA "
+        "FROM CADPROLIC_DETALHE X1 INNER JOIN CADLIC L1 ON L1.NUMLIC = X1.NUMLIC AND L1.DB = X1.DB "
+        "WHERE L1.DTENVIO_TCE = ? AND L1.EMPRESA = ?), "
+        "PO AS (SELECT R.LINHA, O1.ID_CADORC, R.ITEMORC, R.DB FROM R INNER JOIN CADORC O1 "
+        "ON O1.NUMORC = R.NUMORC AND O1.EMPRESA = R.EMPRESA AND O1.DB = R.DB), "
+        "PF AS (SELECT PO.LINHA, PO.ID_CADORC, F1.FICHA FROM PO INNER JOIN ICADORC_FIC F1 "
+        "ON F1.ID_CADORC = PO.ID_CADORC AND F1.ITEM = PO.ITEMORC AND F1.DB = PO.DB) "
+        "SELECT DISTINCT L.NUMLIC, F.FICHA FROM CADPROLIC_DETALHE X "
+        "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
+        "INNER JOIN (SELECT LINHA, FICHA FROM PF UNION ALL SELECT K.LINHA, NULL FROM "
+        "(SELECT LINHA, CAST(NULL AS INTEGER) AS ORC, 0 AS PAR FROM R UNION ALL SELECT LINHA, NULL, 1 FROM PO "
+        "UNION ALL SELECT LINHA, ID_CADORC, 0 FROM PO UNION ALL SELECT LINHA, ID_CADORC, 1 FROM PF) K "
+        "GROUP BY K.LINHA, K.ORC HAVING MAX(K.PAR) = 0) F ON F.LINHA = X.PK_CADPROLIC_DETALHE "
+        "WHERE L.DTENVIO_TCE = ? AND L.EMPRESA = ?");
+    const QString planoUmaVez = planoDe(att, lidasUmaVez);
+    EXPECT_EQ(resumo(AnalisarPlano(planoUmaVez)), QStringList()) << planoUmaVez.toStdString();
 }
 
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
