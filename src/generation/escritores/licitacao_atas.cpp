@@ -223,36 +223,52 @@ QString chaveArquivoAta(const QVariant& numlic, const QString& sequencia)
 QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool anoDaRodada, bool dosFornecedores)
 {
     QHash<QString, QString> nomes;
+    // The supplier rows with a minute number of the run's bids, read once (PROLIC keeps
+    // no index on the bid): per bid the count, per bid and supplier the first number.
+    QHash<QString, int> fornecedoresComAta;          // bid|partition
+    QHash<QString, QString> ataDoFornecedor;         // bid|partition|supplier
+    {
+        QVariantList pf;
+        const QString sqlFornecedores =
+            QStringLiteral("SELECT D.NUMLIC, D.DB, D.CODIF, D.CONTROLE_ATA_RP FROM PROLIC D "
+                           "INNER JOIN CADLIC A ON A.NUMLIC = D.NUMLIC AND A.DB IS NOT DISTINCT FROM D.DB WHERE ")
+            + definido(QStringLiteral("D.CONTROLE_ATA_RP")) + QStringLiteral(" AND ")
+            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), pf) + QStringLiteral(" ORDER BY D.PK_PROLIC");
+        for (const QList<QVariant>& l : m.Base().Consultar(sqlFornecedores, pf).linhas) {
+            const QString lic = TextoDoValor(l.value(0)) + QLatin1Char('|') + TextoDoValor(l.value(1));
+            ++fornecedoresComAta[lic];
+            if (!l.value(2).isNull()) {
+                const QString k = lic + QLatin1Char('|') + TextoDoValor(l.value(2));
+                if (!ataDoFornecedor.contains(k))
+                    ataDoFornecedor.insert(k, TextoDoValor(l.value(3)));
+            }
+        }
+    }
     QVariantList p;
-    const QString provenienteDosFornecedores =
-        QStringLiteral("(SELECT FIRST 1 D.CONTROLE_ATA_RP FROM PROLIC D WHERE D.NUMLIC = B.NUMLIC AND D.CODIF = B.CODIF "
-                       "AND D.DB IS NOT DISTINCT FROM B.DB AND ")
-        + definido(QStringLiteral("D.CONTROLE_ATA_RP")) + QStringLiteral(" ORDER BY D.PK_PROLIC)");
     const QString sql =
-        QStringLiteral("SELECT A.CONTROLE_ATA_RP AS ATA_LICITACAO, ") + provenienteDosFornecedores
-        + QStringLiteral(" AS ATA_FORNECEDOR, B.CONTROLE_ATA_RP AS ATA_DOCUMENTO, B.CODIF, "
-                         "(SELECT COUNT(*) FROM PROLIC PX WHERE PX.NUMLIC = A.NUMLIC AND PX.DB IS NOT DISTINCT FROM A.DB "
-                         "AND ")
-        + definido(QStringLiteral("PX.CONTROLE_ATA_RP"))
-        + QStringLiteral(") AS FORNECEDORES_COM_ATA, B.NUMERODOCUMENTO_TCE, EXTRACT(YEAR FROM A.DATAE) AS ANO_DATAE, "
-                         "A.NUMLIC AS NUMLIC_ATA, B.ID_DOC, B.DB AS DB_DOC, B.TPARQDIGITAL FROM DOCUMENTOS_RTF B "
-                         "INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC AND A.DB IS NOT DISTINCT FROM B.DB "
-                         "INNER JOIN MODELO_RTF C ON ")
+        QStringLiteral("SELECT A.CONTROLE_ATA_RP AS ATA_LICITACAO, B.CONTROLE_ATA_RP AS ATA_DOCUMENTO, B.CODIF, "
+                       "B.NUMERODOCUMENTO_TCE, EXTRACT(YEAR FROM A.DATAE) AS ANO_DATAE, "
+                       "A.NUMLIC AS NUMLIC_ATA, B.ID_DOC, B.DB AS DB_DOC, B.TPARQDIGITAL FROM DOCUMENTOS_RTF B "
+                       "INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC AND A.DB IS NOT DISTINCT FROM B.DB "
+                       "INNER JOIN MODELO_RTF C ON ")
         + documentoAta(QStringLiteral("B"), QStringLiteral("C")) + QStringLiteral(" WHERE B.ARQDIGITAL IS NOT NULL AND ")
         + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC, B.ID_DOC");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     TDocumentosRtf linhasDocumentos(m);
     for (const QList<QVariant>& linha : r.linhas) {
         auto valor = [&](const char* coluna) -> QString { return TextoDoValor(linha.value(r.Indice(QString::fromLatin1(coluna)))); };
+        const QString lic = valor("NUMLIC_ATA") + QLatin1Char('|') + valor("DB_DOC");
+        const QString ataFornecedor =
+            valor("CODIF").isEmpty() ? QString() : ataDoFornecedor.value(lic + QLatin1Char('|') + valor("CODIF"));
         auto setado = [](const QString& ata) { return !ata.trimmed().isEmpty() && ata.trimmed() != QLatin1String("/"); };
         // The minute the document belongs to, by the precedence of the minute numbers.
         QString ata;
         if (setado(valor("ATA_LICITACAO")))
             ata = valor("ATA_LICITACAO");
-        else if (dosFornecedores && setado(valor("ATA_FORNECEDOR")))
-            ata = valor("ATA_FORNECEDOR");
+        else if (dosFornecedores && setado(ataFornecedor))
+            ata = ataFornecedor;
         else if (setado(valor("ATA_DOCUMENTO")) && !valor("CODIF").isEmpty()
-                 && (!dosFornecedores || valor("FORNECEDORES_COM_ATA") == QLatin1String("0")))
+                 && (!dosFornecedores || fornecedoresComAta.value(lic) == 0))
             ata = valor("ATA_DOCUMENTO");
         else
             continue;
