@@ -1657,6 +1657,87 @@ TEST_F(Licitacao2026Atas, MinutesAdhesionsAndQuotationsMatchTheGoldens)
               "401=PLICATA_202603_00123.PDF 421=PLICATA_202603_00201.PDF 422=- 431=-");
 }
 
+// An item's decision is that of the bid's latest session: the item's own, else the
+// whole bid's; an item it deserted or failed, or of a lot it failed, is in no minute;
+// with minutes per supplier, the decision's item number picks the winner.
+TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
+{
+    const QString lic40 = QStringLiteral("00000000040/2026|00000000123/2026|1");
+    const QString lic42item1 = QStringLiteral("00000000042/2026|00000000201/2026|1");
+    const QString lic42item2 = QStringLiteral("00000000042/2026|00000000202/2026|2");
+    struct Caso {
+        const char* nome;
+        QStringList sql;
+        QStringList desfazer;
+        QStringList registros;
+    };
+    const QString segundaSessao = QStringLiteral("INSERT INTO CADLIC_SESSAO (DB, NUMLIC, SESSAO, DTREAL) "
+                                                 "VALUES (3, 40, 2, '2026-03-06')");
+    const QStringList semSegundaSessao = {QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND SESSAO = 2"),
+                                          QStringLiteral("DELETE FROM CADLIC_SESSAO WHERE NUMLIC = 40 AND SESSAO = 2")};
+    const QString semDecisoesDaLicitacao =
+        QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND ITEM IS NULL");
+    const Caso casos[] = {
+        {"comoOFixture", {}, {}, {lic40, lic42item1, lic42item2}},
+        {"desertoNaUltimaSessao",
+         {segundaSessao, QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) "
+                                        "VALUES (3, 40, 2, 1, 1, 'D')")},
+         semSegundaSessao,
+         {lic42item1, lic42item2}},
+        {"aSessaoAnteriorNaoConta",
+         {segundaSessao,
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) VALUES (3, 40, 2, 1, 1, 'S')"),
+          QStringLiteral("UPDATE CADPRO_STATUS SET ACEITO = 'F' WHERE NUMLIC = 40 AND SESSAO = 1")},
+         semSegundaSessao + QStringList{QStringLiteral("UPDATE CADPRO_STATUS SET ACEITO = 'S' WHERE NUMLIC = 40")},
+         {lic40, lic42item1, lic42item2}},
+        {"fracassadoNaLicitacaoInteira",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = NULL, ACEITO = 'F' WHERE NUMLIC = 40")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = 1, ACEITO = 'S' WHERE NUMLIC = 40")},
+         {lic42item1, lic42item2}},
+        {"oDoItemAntesDoDaLicitacao",
+         {QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, 1, NULL, '', 'F')")},
+         {semDecisoesDaLicitacao},
+         {lic40, lic42item1, lic42item2}},
+        {"loteFracassado",
+         {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 5 WHERE NUMLIC = 40"),
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, NULL, NULL, '5 ', 'F')")},
+         {semDecisoesDaLicitacao, QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE NUMLIC = 40")},
+         {lic42item1, lic42item2}},
+        {"outroLoteFracassado",
+         {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 5 WHERE NUMLIC = 40"),
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, NULL, NULL, '6', 'F')")},
+         {semDecisoesDaLicitacao, QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE NUMLIC = 40")},
+         {QStringLiteral("00000000040/2026|00000000123/2026|1"), lic42item1, lic42item2}},
+        // Item 2's decision names item 1: 900 won it, so it goes under 900's minute.
+        {"numeroDoItemNaDecisao",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 1 WHERE NUMLIC = 42 AND ITEM = 2")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 2 WHERE NUMLIC = 42 AND ITEM = 2")},
+         {lic40, lic42item1, QStringLiteral("00000000042/2026|00000000201/2026|2")}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        "<ROW PLIC_Numero=\"([^\"]*)\".* PLICATA_NumAta=\"([^\"]*)\".* IPLIC_NumeroItem=\"([^\"]*)\""));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& sql : c.sql)
+            executar(sql);
+        rodar(c.nome, {QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")});
+        const QByteArray conteudo = arquivo("PROC_LICIT_ATA_REG_PRECO_ITEM");
+        QStringList registros;
+        for (const QByteArray& r : conteudo.split('>')) {
+            const QRegularExpressionMatch m = linha.match(QString::fromUtf8(r));
+            if (m.hasMatch())
+                registros << m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3);
+        }
+        EXPECT_EQ(registros, c.registros) << conteudo.toStdString();
+        for (const QString& sql : c.desfazer)
+            executar(sql);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC BETWEEN 40 AND 43"));
+    }
+}
+
 // A price-registration bid in phase "03" is in phase 3: its minute is sent.
 TEST_F(Licitacao2026Atas, AMinuteOfAPhaseWithItsZero)
 {
