@@ -146,6 +146,53 @@ TEST(PlanosConsultas, TheBudgetRequestOfEachBidItemLineIsReported)
     EXPECT_EQ(resumo(AnalisarPlano(planoUmaVez)), QStringList()) << planoUmaVez.toStdString();
 }
 
+// A minute's supplier rows and an item's session decisions: PROLIC and CADPRO_STATUS
+// keep no index on the bid, so a sub-query per document or per item row reads them
+// whole each time; read once for the run's bids, joined to the bids, they are read once.
+TEST(PlanosConsultas, TheSuppliersAndDecisionsOfEachBidRowAreReportedAndTheReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const QStringList tabelas = {QStringLiteral("PROLIC"), QStringLiteral("CADPRO_STATUS")};
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the supplier's minute and the count of suppliers with one, per minute document",
+         "SELECT B.ID_DOC, (SELECT FIRST 1 D.CONTROLE_ATA_RP FROM PROLIC D WHERE D.NUMLIC = B.NUMLIC "
+         "AND D.CODIF = B.CODIF AND D.DB IS NOT DISTINCT FROM B.DB ORDER BY D.PK_PROLIC) AS ATA_FORNECEDOR, "
+         "(SELECT COUNT(*) FROM PROLIC PX WHERE PX.NUMLIC = A.NUMLIC AND PX.DB IS NOT DISTINCT FROM A.DB) AS COM_ATA "
+         "FROM DOCUMENTOS_RTF B INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC AND A.DB IS NOT DISTINCT FROM B.DB "
+         "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?",
+         {QStringLiteral("PROLIC subconsulta"), QStringLiteral("PROLIC subconsulta")}},
+        {"the supplier rows of the run's bids read once",
+         "SELECT D.NUMLIC, D.DB, D.CODIF, D.CONTROLE_ATA_RP FROM PROLIC D "
+         "INNER JOIN CADLIC A ON A.NUMLIC = D.NUMLIC AND A.DB IS NOT DISTINCT FROM D.DB "
+         "WHERE D.CONTROLE_ATA_RP IS NOT NULL AND A.DTENVIO_TCE = ? AND A.EMPRESA = ? ORDER BY D.PK_PROLIC",
+         {}},
+        {"the item's decision in the latest session, per item row",
+         "SELECT I.ITEM, (SELECT FIRST 1 S.ACEITO FROM CADPRO_STATUS S WHERE S.NUMLIC = I.NUMLIC "
+         "AND S.DB IS NOT DISTINCT FROM I.DB AND S.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS "
+         "WHERE SS.NUMLIC = A.NUMLIC AND SS.DB IS NOT DISTINCT FROM A.DB) AND S.ITEM = I.ITEM "
+         "ORDER BY S.ITEM NULLS LAST) AS ACEITO FROM CADPROLIC I "
+         "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
+         "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?",
+         {QStringLiteral("CADPRO_STATUS subconsulta")}},
+        {"the latest session's decisions of the run's bids read once",
+         "SELECT S.DB, S.NUMLIC, S.ITEM, S.LOTELIC, S.ITEMP, S.ACEITO FROM CADPRO_STATUS S "
+         "INNER JOIN CADLIC A ON A.NUMLIC = S.NUMLIC AND A.DB IS NOT DISTINCT FROM S.DB "
+         "WHERE S.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
+         "AND SS.DB IS NOT DISTINCT FROM A.DB) AND A.DTENVIO_TCE = ? AND A.EMPRESA = ? ORDER BY S.PK_CADPRO_STATUS",
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString plano = planoDe(att, QString::fromUtf8(c.sql));
+        EXPECT_EQ(resumo(AnalisarPlano(plano, tabelas)), c.esperado) << plano.toStdString();
+    }
+}
+
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
 {
     const struct {
