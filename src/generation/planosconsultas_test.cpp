@@ -193,6 +193,46 @@ TEST(PlanosConsultas, TheSuppliersAndDecisionsOfEachBidRowAreReportedAndTheReadO
     }
 }
 
+// A lot's items: without the item table's bid index, a lot outer-joined to its items
+// reads the items whole per lot; the run's items read once and inner-joined, with an
+// empty item for each lot without any (lots and items counted together), are read once.
+TEST(PlanosConsultas, TheItemsOfEachLotAreReportedWithoutTheItemIndexAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("DROP INDEX IX_CADPROLIC_NUMLIC"));
+        tr.commit();
+    }
+    const QString porLote = QStringLiteral(
+        "SELECT A.NUMLIC, C.LOTELIC, COUNT(F.PK_CADPROLIC) FROM CADLIC A "
+        "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
+        "LEFT JOIN CADPROLIC F ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC AND F.DB IS NOT DISTINCT FROM A.DB "
+        "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ? GROUP BY A.NUMLIC, C.LOTELIC");
+    const QString planoPorLote = planoDe(att, porLote);
+    EXPECT_EQ(resumo(AnalisarPlano(planoPorLote)), QStringList{QStringLiteral("CADPROLIC laço aninhado")})
+        << planoPorLote.toStdString();
+    const QString itensDaRodada = QStringLiteral(
+        "FROM CADPROLIC F1 INNER JOIN CADLIC A1 ON A1.NUMLIC = F1.NUMLIC AND A1.DB IS NOT DISTINCT FROM F1.DB "
+        "WHERE A1.DTENVIO_TCE = ? AND A1.EMPRESA = ?");
+    const QString umaVez =
+        QStringLiteral("SELECT A.NUMLIC, C.LOTELIC, COUNT(F.PK_CADPROLIC) FROM CADLIC A "
+                       "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
+                       "INNER JOIN (SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, F1.PK_CADPROLIC ")
+        + itensDaRodada
+        + QStringLiteral(" UNION ALL SELECT K.NUMLIC, K.DB, K.LOTELIC, NULL FROM (SELECT C1.NUMLIC, C1.DB, C1.LOTELIC, "
+                         "0 AS PAR FROM CADLOTELIC C1 INNER JOIN CADLIC A1 ON A1.NUMLIC = C1.NUMLIC "
+                         "AND A1.DB IS NOT DISTINCT FROM C1.DB WHERE A1.DTENVIO_TCE = ? AND A1.EMPRESA = ? "
+                         "UNION ALL SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, 1 ")
+        + itensDaRodada
+        + QStringLiteral(") K GROUP BY K.NUMLIC, K.DB, K.LOTELIC HAVING MAX(K.PAR) = 0) F "
+                         "ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC AND F.DB IS NOT DISTINCT FROM A.DB "
+                         "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ? GROUP BY A.NUMLIC, C.LOTELIC");
+    const QString planoUmaVez = planoDe(att, umaVez);
+    EXPECT_EQ(resumo(AnalisarPlano(planoUmaVez)), QStringList()) << planoUmaVez.toStdString();
+}
+
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
 {
     const struct {
