@@ -63,8 +63,6 @@ const TAnoLayout& Ano2024()
         f.previdencia.despesasSemAnexo = true;
         // The journal's line counter counts on after the rows of entry "0" (no restart per entry).
         f.contabil.sequencialReiniciaAposLancamentoZero = false;
-        // DIARIA.00006 names the payroll's post code as the request keeps it.
-        f.diaria.cargoInvalidoComoGuardado = true;
         // Plan and budget.
         // PROGRAMA reports a programme's objective and name before its law.
         f.estrutura.programaAchadosAntesDaLei = true;
