@@ -84,7 +84,6 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
         "familias.licitacao.layoutItemSituacao",
         "familias.licitacao.ataDosFornecedores",
-        "familias.licitacao.ataItemPeloLance",
         "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
         // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213

@@ -78,9 +78,6 @@ const TAnoLayout& Ano2021()
         // rectified notice too (2022: situation 2 and the rectification date).
         f.licitacao.participacaoItemSemRetificacao = true;
         // The participants' certificates go without their PDF as 2022's.
-        // A minute's item of a bid judged item by item stays in both minute-item files whatever its bids
-        // in the latest session (only its session status leaves it out).
-        f.licitacao.ataItemPeloLance = false;
 
         // Contracts and agreements (contratos).
         // The contractor of a contract and of its amendments is the contract's supplier.
