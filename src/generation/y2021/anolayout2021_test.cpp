@@ -84,7 +84,6 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
         "familias.licitacao.layoutItemSituacao",
         "familias.licitacao.ataDosFornecedores",
-        "familias.licitacao.ataItemPeloLance",
         "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
         // the lot files without the public-call rule; the item situations' item -1 no item's

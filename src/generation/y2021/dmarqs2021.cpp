@@ -84,9 +84,6 @@ const TAnoLayout& Ano2021()
         // lot; a decision stored under the item -1 is no item's.
         f.licitacao.itemSituacaoMenosUmSemItem = false;
         // The participants' certificates go without their PDF as 2022's.
-        // A minute's item of a bid judged item by item stays in both minute-item files whatever its bids
-        // in the latest session (only its session status leaves it out).
-        f.licitacao.ataItemPeloLance = false;
 
         // Contracts and agreements (contratos).
         // The contractor of a contract and of its amendments is the contract's supplier.

@@ -36,6 +36,9 @@ const TAnoLayout& Ano2023()
         f.licitacao.itemSituacaoComIndecisos = false;
         // ITEM_PROC_LICIT_SITUACAO: each row's lot from the lot lookup (by the bid's first item).
         f.licitacao.itemSituacaoLotePelaBusca = true;
+        // A minute's item of a bid judged item by item stays in both minute-item files whatever its bids
+        // in the latest session (only its session status leaves it out).
+        f.licitacao.ataItemPeloLance = false;
         // Contracts: CONTRATO_EMPENHO lists the ordinary and global commitments only (no estimated ones).
         f.contratos.empenhosEstimativosNoContrato = false;
         // Expenditure, bids and pension fund.

@@ -188,8 +188,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.cadastro.exigeCelular", "familias.contratos.responsavelJuridico",
         "familias.contratos.publicacaoConvenioObrigatoria", "familias.contratos.semNomeDoAnexoQueFalhou",
         "familias.contratos.certidoesEPrestacaoConvenio",
-        // per diems, councils, assets
-        "familias.diaria.cpfSemDigitos", "familias.conselhos.membroComAnexos",
+        // per diems (DIARIA.00006 names the post as the request keeps it), councils, assets
+        "familias.diaria.cpfSemDigitos", "familias.diaria.cargoInvalidoComoGuardado", "familias.conselhos.membroComAnexos",
         "familias.patrimonio.bensIncorporadosNoMes",
         // bids (a lot without items counted as one item)
         "familias.licitacao.layoutProcesso", "familias.licitacao.criterioTecnicaModalidades10e29",

@@ -80,6 +80,8 @@ const TAnoLayout& Ano2025()
         f.contratos.certidoesEPrestacaoConvenio = true;
         // A payroll number without digits names the per-diem beneficiary by the CPF.
         f.diaria.cpfSemDigitos = true;
+        // DIARIA.00006 names the payroll's post code as the request keeps it.
+        f.diaria.cargoInvalidoComoGuardado = true;
         // The council members' record ends at the PDF name, left empty; no document goes beside it.
         f.conselhos.membroComAnexos = false;
         // The assets are those incorporated in the month, at their acquisition value.
