@@ -185,7 +185,7 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "politica.loteSomenteDigitos",
         // registry, contracts and agreements
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
-        "familias.cadastro.exigeCelular", "familias.contratos.responsavelJuridico",
+        "familias.cadastro.exigeCelular", "familias.contratos.layoutContrato",
         "familias.contratos.publicacaoConvenioObrigatoria", "familias.contratos.semNomeDoAnexoQueFalhou",
         "familias.contratos.certidoesEPrestacaoConvenio",
         // per diems, councils, assets

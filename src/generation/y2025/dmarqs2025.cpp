@@ -71,7 +71,7 @@ const TAnoLayout& Ano2025()
         // A supplier's company type and nationality and a person's mobile number are required.
         f.cadastro.exigeTipoEmpresa = f.cadastro.exigeNacionalidade = f.cadastro.exigeCelular = true;
         // CONTRATO names the legal-opinion author.
-        f.contratos.responsavelJuridico = true;
+        f.contratos.layoutContrato = LayoutContratoComResponsavelJuridico();
         // An agreement without publication date is refused (CONVENIO.0002).
         f.contratos.publicacaoConvenioObrigatoria = true;
         // An agreement PDF the file service did not give leaves its name empty.
