@@ -134,7 +134,7 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.orcamento.transposicaoNaLeiOrcamento", "familias.orcamento.naturezasLeiAlteracao",
         "familias.orcamento.decretoAlteracaoLoa",
         "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
-        "familias.bancos.contaComNaturezaRecurso", "familias.atos.publicacaoLocalZero",
+        "familias.bancos.layoutContaBancaria", "familias.atos.publicacaoLocalZero",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
         // annulment files; a bond's operations in the bond's month
         "familias.previdencia.devidoSemComplemento", "familias.previdencia.anulacaoNoProprioDevido",

@@ -175,7 +175,7 @@ const TAnoLayout& Ano2021()
         // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month's value.
         f.orcamento.cronogramaFonteAposValor = true;
         // CONTA_BANCARIA carries the account's nature of resources, its opening date after the type.
-        f.bancos.contaComNaturezaRecurso = true;
+        f.bancos.layoutContaBancaria = LayoutContaBancariaComNatureza();
         // A monthly decree at the modality's detail level is brought by the credits ("1-" to "4-") alone.
         f.atos.decretoModalidadeSoCreditos = true;
         // A document published at the place of code 0 has its publication record.
