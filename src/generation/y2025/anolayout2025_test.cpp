@@ -189,7 +189,7 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.contratos.publicacaoConvenioObrigatoria", "familias.contratos.semNomeDoAnexoQueFalhou",
         "familias.contratos.certidoesEPrestacaoConvenio",
         // per diems, councils, assets
-        "familias.diaria.cpfSemDigitos", "familias.conselhos.membroComAnexos",
+        "familias.diaria.cpfSemDigitos", "familias.conselhos.layoutMembro", "familias.conselhos.membroComAnexos",
         "familias.patrimonio.bensIncorporadosNoMes",
         // bids (a lot without items counted as one item)
         "familias.licitacao.layoutProcesso", "familias.licitacao.criterioTecnicaModalidades10e29",

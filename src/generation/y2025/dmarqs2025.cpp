@@ -80,7 +80,9 @@ const TAnoLayout& Ano2025()
         f.contratos.certidoesEPrestacaoConvenio = true;
         // A payroll number without digits names the per-diem beneficiary by the CPF.
         f.diaria.cpfSemDigitos = true;
-        // The council members' record ends at the PDF name, left empty; no document goes beside it.
+        // The council members' record ends at the PDF name (no certificate fields)...
+        f.conselhos.layoutMembro = LayoutMembroConselhoMunicipal(false);
+        // ...left empty; no document goes beside it.
         f.conselhos.membroComAnexos = false;
         // The assets are those incorporated in the month, at their acquisition value.
         f.patrimonio.bensIncorporadosNoMes = true;
