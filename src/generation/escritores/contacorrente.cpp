@@ -526,6 +526,8 @@ void Composicao::verificarReceita(Ocorrencia o, int tag)
         registrar(o, {l.SEQUENCIA});
         break;
     default:
+        if (c.parametros.receitaTags7879ComoTags4142 && (tag == 78 || tag == 79))
+            tag = tag == 78 ? 41 : 42;
         registrar(o, {QString::number(tag), l.ECTCE_CODIGO});
         break;
     }
@@ -751,7 +753,7 @@ QString Composicao::movimentoBancarioLongo()
     const QString& tipo = l.TIPO_MOV;
     const QString abertura = QStringLiteral("|000|0000000000|0000000000000000|0|");
     if (ie <= 3)
-        return juntar({m_banco, m_fonte, ie == 1 && c.parametros.movimentoIe1Tipo102 ? QStringLiteral("102") : tipo})
+        return juntar({m_banco, m_fonte, ie == 1 && c.parametros.movimentoIe1Tipo102 ? c.parametros.movimentoIe1Codigo : tipo})
                + abertura + CaudaMovimento;
     const bool transferencia = (tipo == QLatin1String("104") || tipo == QLatin1String("204"))
                                && l.NDOC.startsWith(QLatin1String("TR"));
@@ -789,7 +791,7 @@ QString Composicao::movimentoBancarioCurto()
     if (ie <= 3) {
         if (!tipo.isEmpty() && (ie != 1 || !c.parametros.movimentoIe1Tipo102))
             return juntar({m_banco, m_fonte, tipo, PessoaZerada});
-        return juntar({m_banco, m_fonte, QStringLiteral("102"), PessoaZerada});
+        return juntar({m_banco, m_fonte, c.parametros.movimentoIe1Codigo, PessoaZerada});
     }
     if ((tipo == QLatin1String("104") || tipo == QLatin1String("204")) && l.NDOC.startsWith(QLatin1String("TR")))
         return juntar({m_banco, m_fonte, tipo, PessoaZerada});

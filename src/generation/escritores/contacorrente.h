@@ -182,10 +182,13 @@ struct TParametrosContaCorrente {
     // The highest tag with a rule: a line of a higher tag gets an empty key and
     // the warning of a tag without rule (2020-2021: 66, tag 67 included).
     int ultimaTagComRegra = 83;
-    // Tags 45 (and 2) and 55 at IE 1 send the movement type "102" whatever
-    // TIPO_MOV holds (off: below IE 4 they keep TIPO_MOV, tag 55 sends "102"
-    // only for an empty one).
+    // Tags 45 (and 2) and 55 at IE 1 send the movement type movimentoIe1Codigo
+    // whatever TIPO_MOV holds (off: below IE 4 they keep TIPO_MOV, tag 55 sends
+    // that code only for an empty one).
     bool movimentoIe1Tipo102 = true;
+    // The movement type of those lines ("102"; 2025: "101"), also tag 55's
+    // below IE 4 for an empty TIPO_MOV.
+    QString movimentoIe1Codigo = QStringLiteral("102");
     // Where tags 45 and 48 read the organ and unit of the line's commitment.
     TLocalEmpenho localEmpenho = TLocalEmpenho::TceSenaoAnterior;
     // A revenue code without origin in the revenue table gives the warning
@@ -209,6 +212,9 @@ struct TParametrosContaCorrente {
     // from the DESALD entry alone, never from an act the line carries (off: the
     // line's act first when it has all of them).
     bool tags3040AtoSoDaAlteracao = false;
+    // The empty-revenue warning of tags 78 and 79 names the tags whose keys they share,
+    // "(tag 41)" and "(tag 42)" (off: their own numbers).
+    bool receitaTags7879ComoTags4142 = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -221,6 +227,7 @@ struct TParametrosContaCorrente {
         v("atalhosDaCarga", &TParametrosContaCorrente::atalhosDaCarga);
         v("ultimaTagComRegra", &TParametrosContaCorrente::ultimaTagComRegra);
         v("movimentoIe1Tipo102", &TParametrosContaCorrente::movimentoIe1Tipo102);
+        v("movimentoIe1Codigo", &TParametrosContaCorrente::movimentoIe1Codigo);
         v("localEmpenho", &TParametrosContaCorrente::localEmpenho);
         v("receitaSemOrigemEmBranco", &TParametrosContaCorrente::receitaSemOrigemEmBranco);
         v("tag44ConsultaOrigemReceita", &TParametrosContaCorrente::tag44ConsultaOrigemReceita);
@@ -228,6 +235,7 @@ struct TParametrosContaCorrente {
         v("mdeAspsPelaFonte", &TParametrosContaCorrente::mdeAspsPelaFonte);
         v("mdeAspsOutroAnoSemTipoZero", &TParametrosContaCorrente::mdeAspsOutroAnoSemTipoZero);
         v("tags3040AtoSoDaAlteracao", &TParametrosContaCorrente::tags3040AtoSoDaAlteracao);
+        v("receitaTags7879ComoTags4142", &TParametrosContaCorrente::receitaTags7879ComoTags4142);
     }
 
     bool operator==(const TParametrosContaCorrente&) const = default;

@@ -225,7 +225,8 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
             // Without the court's table (already reported) the post is not checked.
             else if (m.CdsVer3.Aberta() && m.CdsVer3.Localizar({QStringLiteral("CFPESS_CODIGO")}, {cargo}) < 0)
                 RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00006"),
-                          QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"") + cargo
+                          QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"")
+                              + (parametros.cargoInvalidoComoGuardado ? texto(m, "CARGOCODFOLHA") : cargo)
                               + QStringLiteral("\") não é um valor válido. Nº Empenho: ") + empenho,
                           linha);
         }

@@ -28,6 +28,9 @@ struct TParametrosDiaria {
     // The details of element 36 that are per diems (element 14 always is), for every
     // file of advances, per diems, their accounts and their requests.
     QStringList desdobrosDiaria36 = DesdobrosDiariaPadrao();
+    // DIARIA.00006 of a post the court's table lacks names the payroll's post code
+    // as the request keeps it (CARGOCODFOLHA); off, the court's form of it ("1234.56").
+    bool cargoInvalidoComoGuardado = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -38,6 +41,7 @@ struct TParametrosDiaria {
         v("prestacaoEmpenhosAnteriores", &TParametrosDiaria::prestacaoEmpenhosAnteriores);
         v("prestacaoMotivoNaoAprovacaoExigido", &TParametrosDiaria::prestacaoMotivoNaoAprovacaoExigido);
         v("desdobrosDiaria36", &TParametrosDiaria::desdobrosDiaria36);
+        v("cargoInvalidoComoGuardado", &TParametrosDiaria::cargoInvalidoComoGuardado);
     }
 
     bool operator==(const TParametrosDiaria&) const = default;

@@ -528,10 +528,12 @@ QString sqlParte(TDmArqs& m, QVariantList& p, const TParteMovimento& t)
     return sql;
 }
 
-// The commitment's (E) budget line (D).
-QString fichaDoEmpenho(const TDmArqs& m)
+// The commitment's (E) budget line (D): by the year's policy, or by its FICHA
+// within the partition (`porChaveNatural`).
+QString fichaDoEmpenho(const TDmArqs& m, bool porChaveNatural = false)
 {
-    return CondicaoJuncao(m.Politica(), juncao::FichaDespesa, QStringLiteral("E"), QStringLiteral("D"));
+    return CondicaoJuncao(porChaveNatural || m.Politica().juncoesPorChaveNatural, juncao::FichaDespesa,
+                          QStringLiteral("E"), QStringLiteral("D"));
 }
 
 // The court-module movements: liquidations and payment apportionments of the
@@ -540,14 +542,16 @@ QList<TParteMovimento> partesModulo(const TDmArqs& m, const TParametrosDividas& 
 {
     const QString elementos = QStringLiteral("E.ELEMENTO IN ('71', '72', '73', '74', '77')");
     const QString juros = QStringLiteral("(E.CATEC STARTING WITH '3.2.90.21' OR E.CATEC STARTING WITH '3.2.90.22')");
-    const QString liquidacao = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES")
-                               + m.FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m)
-                               + m.FiltraDB(QStringLiteral("D"));
+    const bool natural = par.movimentoModuloPorChaveNatural;
+    const QString liquidacao = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON ")
+                               + CondicaoJuncao(natural, juncao::EmpenhoLiquidacao, QStringLiteral("A"), QStringLiteral("E"))
+                               + m.FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON ")
+                               + fichaDoEmpenho(m, natural) + m.FiltraDB(QStringLiteral("D"));
     const QString rateio =
         QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP") + m.FiltraDB(QStringLiteral("E"))
         + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB") + m.FiltraDB(QStringLiteral("S"))
         + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ") + m.FiltraDB(QStringLiteral("L"))
-        + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m) + m.FiltraDB(QStringLiteral("D"));
+        + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m, natural) + m.FiltraDB(QStringLiteral("D"));
     auto liq = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
         return {tipo, QStringLiteral("D.EMPRESA"), QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("CAST(A.DATAE AS DATE)"),
                 QString(), valor, QString(), QString(), QString(), QStringLiteral("E.NEMPG"),

@@ -34,6 +34,12 @@ struct TParametrosDividas {
     // off, only the liquidations and payments of the debt elements (71, 72, 73,
     // 74, 77) go.
     bool movimentoComJurosEncargos = true;
+    // MOVIMENTO_DIVIDA_PUBLICA of the court-module tables reaches a liquidation's
+    // commitment by its PKEMP and a commitment's budget line by its FICHA, each
+    // within the partition, so a row whose surrogate link (VIEWLIQ.FK_DESPES,
+    // DESPES.FK_DESDIS) was never filled still goes; off, by those links (the
+    // budget line as the year's policy joins it).
+    bool movimentoModuloPorChaveNatural = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -43,6 +49,7 @@ struct TParametrosDividas {
         v("somenteTabelasModulo", &TParametrosDividas::somenteTabelasModulo);
         v("saldoSoNaCargaInicial", &TParametrosDividas::saldoSoNaCargaInicial);
         v("movimentoComJurosEncargos", &TParametrosDividas::movimentoComJurosEncargos);
+        v("movimentoModuloPorChaveNatural", &TParametrosDividas::movimentoModuloPorChaveNatural);
     }
 
     bool operator==(const TParametrosDividas&) const = default;

@@ -1474,18 +1474,23 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs&, const TParame
 
 // ---- ANULACAO_PAGAMENTO_EMPENHO -------------------------------------------------------
 
-TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs&)
+TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO");
     e.campos = LayoutAnulacaoPagamentoEmpenho();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    // The annulment's number: the annulling order's own, or the annulled order's.
+    const QString numeroAnulacao = parametros.anulacaoPagamentoPelaOrdemAnulada
+                                       ? QStringLiteral("COALESCE(E.ORDPG, l.ORDPG)")
+                                       : QStringLiteral("COALESCE(B.ORDPG, E.ORDPG, l.ORDPG)");
+    definirConsulta(e, [numeroAnulacao](TDmArqs& m, QVariantList& p) -> QString {
         // The annulled payment is found through the sub-commitment it annuls (E) or
         // through the annulled commitment (l). Movements without a cheque number are
         // annulments too; only the deduction movements stay out.
         return QStringLiteral("SELECT COALESCE(G.EMPRESA, i.EMPRESA) AS EMPRESA, "
-                              "COALESCE(E.ORDPGSEQ, l.ORDPGSEQ) AS PGTO_NUMERO, "
-                              "COALESCE(B.ORDPG, E.ORDPG, l.ORDPG) AS ANUL_NUMNOTAANULACAO, "
+                              "COALESCE(E.ORDPGSEQ, l.ORDPGSEQ) AS PGTO_NUMERO, ")
+               + numeroAnulacao
+               + QStringLiteral(" AS ANUL_NUMNOTAANULACAO, "
                               "COALESCE(EXTRACT(YEAR FROM E.DTPAG), EXTRACT(YEAR FROM l.DTPAG)) AS ANOPAGAMENTO, "
                               "EXTRACT(YEAR FROM A.DTLAN) AS ANOANULACAO, A.DTLAN AS ANUL_DATA, "
                               "SUBSTRING(COALESCE(B.PRODU, l.PRODU) FROM 1 FOR 120) AS ANUL_MOTIVO, "
@@ -2976,7 +2981,7 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     comParametros("ANULACAO_ESTORNO_DESC_LIQUIDAD", &EscritorAnulacaoEstornoDescLiquidad);
     comParametros("DESCONTO_LIQUIDADO_PAGO", &EscritorDescontoLiquidadoPago);
     comParametros("ANULACAO_ESTORNO_DESC_LIQ_PAGO", &EscritorAnulacaoEstornoDescLiqPago);
-    simples("ANULACAO_PAGAMENTO_EMPENHO", &EscritorAnulacaoPagamentoEmpenho);
+    comParametros("ANULACAO_PAGAMENTO_EMPENHO", &EscritorAnulacaoPagamentoEmpenho);
     simples("PAGAMENTO_EMPENHO", &EscritorPagamentoEmpenho);
     simples("PAGAMENTO_EMPENHO_DOCUMENTO", &EscritorPagamentoEmpenhoDocumento);
     comParametros("PAGAMENTO_EMPENHO_LIQUIDACAO", &EscritorPagamentoEmpenhoLiquidacao);

@@ -105,6 +105,10 @@ struct TParametrosEmpenho {
     // line by their surrogate keys (FK_DESPES, FK_DESDIS), also in a year whose policy
     // joins the other files by natural key.
     bool pagamentoLiquidacaoPelasChavesSubstitutas = false;
+    // ANULACAO_PAGAMENTO_EMPENHO's ANUL_NumNotaAnulacao is the number of the payment order
+    // annulled (found through the annulled sub-commitment, else the annulled commitment);
+    // off, the annulling order's own number first.
+    bool anulacaoPagamentoPelaOrdemAnulada = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -136,6 +140,7 @@ struct TParametrosEmpenho {
         v("vencimentoMaisAntigo", &TParametrosEmpenho::vencimentoMaisAntigo);
         v("movimentoRestoComRetencoes", &TParametrosEmpenho::movimentoRestoComRetencoes);
         v("pagamentoLiquidacaoPelasChavesSubstitutas", &TParametrosEmpenho::pagamentoLiquidacaoPelasChavesSubstitutas);
+        v("anulacaoPagamentoPelaOrdemAnulada", &TParametrosEmpenho::anulacaoPagamentoPelaOrdemAnulada);
     }
 };
 
@@ -190,7 +195,7 @@ TEscritorTabela EscritorDescontoLiquidado(const TDmArqs& modulo, const TParametr
 TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs& modulo);
+TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs& modulo);
 TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs& modulo, const TParametrosEmpenho& parametros);

@@ -471,9 +471,14 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
     definirConsulta(e, [mensal, anoInicialPpa, &fonte](TDmArqs& m, QVariantList& p) -> QString {
         return fonte.consultaProgramas(m, mensal, anoInicialPpa, p);
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarLeiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
-                                        texto(m, "EMPRESA"), QString(), true);
+    const bool achadosAntesDaLei = parametros.programaAchadosAntesDaLei;
+    e.mapear = [achadosAntesDaLei](TDmArqs& m, DataPacket& saida) {
+        const auto verificarLei = [&m] {
+            m.VarLeiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+                                            texto(m, "EMPRESA"), QString(), true);
+        };
+        if (!achadosAntesDaLei)
+            verificarLei();
         const QString objetivo = texto(m, "PRG_OBJETIVO");
         const QString nome = texto(m, "PRG_DESCRICAO");
         const int linha = m.CdsGeral.RecNo();
@@ -485,6 +490,8 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
             m.RegistrarOcorrencia(QStringLiteral("PROGRAMA.00002"), QStringLiteral("Nome do Programa"),
                                   QStringLiteral("E"), m.Arq, QStringLiteral("Nome do Programa não pode ser vazio"),
                                   QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa"), linha);
+        if (achadosAntesDaLei)
+            verificarLei();
         const int r = saida.appendRow();
         Definir(saida, r, "PRG_Codigo", texto(m, "PRG_CODIGO"));
         Definir(saida, r, "PRG_Descricao", nome);

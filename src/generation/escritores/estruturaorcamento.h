@@ -19,6 +19,9 @@ struct TParametrosEstruturaOrcamento {
     // field order.
     // The title of UNIDADE_ORCAMENTARIA.00003, a unit without name.
     QString tituloUnidadeSemNome = QStringLiteral("Nome do Orgão");
+    // PROGRAMA checks each row's objective and name (PROGRAMA.00001, .00002) before its
+    // plan law, so the run log lists them in that order (off: the law's findings first).
+    bool programaAchadosAntesDaLei = false;
 
     bool operator==(const TParametrosEstruturaOrcamento&) const = default;
 
@@ -28,6 +31,7 @@ struct TParametrosEstruturaOrcamento {
     {
         v("anoInicialPpa", &TParametrosEstruturaOrcamento::anoInicialPpa);
         v("tituloUnidadeSemNome", &TParametrosEstruturaOrcamento::tituloUnidadeSemNome);
+        v("programaAchadosAntesDaLei", &TParametrosEstruturaOrcamento::programaAchadosAntesDaLei);
     }
 };
 

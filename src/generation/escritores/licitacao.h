@@ -141,6 +141,19 @@ struct TParametrosLicitacao {
     // lot: by the bid's first item, with its findings (a row without lot of a bid with
     // lots is reported); off, the row's own lot, 0 when it has none, without findings.
     bool itemSituacaoLotePelaBusca = false;
+    // ITEM_PROC_LICIT_SITUACAO reads a decision stored under the item -1 as one on
+    // no item (the whole bid, or a lot); off, only a decision without item.
+    bool itemSituacaoMenosUmSemItem = false;
+    // ITEM_PROC_LICIT reports a file left without records (.00003: the bid may be
+    // marked processed); off, no finding.
+    bool itemSemRegistrosAchado = true;
+    // ITEM_PROC_LICIT.00002 names the supplier unit the product keeps ("Código
+    // atualmente relacionado: ..."); off, the product alone.
+    bool unidadeFornecedorNoAchado = true;
+    // A public call's lot participations are all winners, and its quotes of any rank
+    // are homologated (those after the first priced at the item's estimate); off,
+    // the winners' only, as any bid's.
+    bool lotesComChamadaPublica = true;
     // A minute number may also come from the bid's supplier rows (PROLIC, one
     // minute per supplier); off, from the bid itself or its supplier-bound minute
     // documents only.
@@ -170,6 +183,11 @@ struct TParametrosLicitacao {
     // from the lot lookup (BuscaLoteLicitacao, as the lot files do: judged by the bid's
     // first item, the year's lot rule); off, the item's own lot read as a number.
     bool lotesAtaPelaBusca = false;
+    // An item of a bid judged item by item stays in PROC_LICIT_ATA_REG_PRECO_ITEM and
+    // PARTICIP_ATA_REG_PRECO_ITEM only when its bids in the bid's latest session settle it
+    // (ExisteLanceItem: none keyed, or a valid one); off, whatever its bids, the item's
+    // session status alone leaving it out.
+    bool ataItemPeloLance = true;
     // PROC_LICIT_LOTE counts a lot without item rows as one item (PLICLOTE_QuantidadeItem
     // "1.00", one joined row with no item); off, as none ("0.00").
     bool loteSemItensContaUm = false;
@@ -223,11 +241,16 @@ struct TParametrosLicitacao {
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
         v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
         v("lotesAtaPelaBusca", &TParametrosLicitacao::lotesAtaPelaBusca);
+        v("ataItemPeloLance", &TParametrosLicitacao::ataItemPeloLance);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);
         v("certidaoParticipanteSemArquivo", &TParametrosLicitacao::certidaoParticipanteSemArquivo);
         v("itemSituacaoLotePelaBusca", &TParametrosLicitacao::itemSituacaoLotePelaBusca);
+        v("itemSituacaoMenosUmSemItem", &TParametrosLicitacao::itemSituacaoMenosUmSemItem);
+        v("itemSemRegistrosAchado", &TParametrosLicitacao::itemSemRegistrosAchado);
+        v("unidadeFornecedorNoAchado", &TParametrosLicitacao::unidadeFornecedorNoAchado);
+        v("lotesComChamadaPublica", &TParametrosLicitacao::lotesComChamadaPublica);
     }
 
     bool operator==(const TParametrosLicitacao&) const = default;
@@ -298,8 +321,8 @@ const QList<PacketField>& LayoutParticipacaoProcLicitItem();
 const QList<PacketField>& LayoutParticipacaoProcLicitLote();
 const QList<PacketField>& LayoutProcLicitLoteItemHomolog();
 TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs& modulo, const TParametrosLicitacao& parametros);
-TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs& modulo);
-TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs& modulo);
+TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 
 // The price-registration minutes of the run's homologated bids (exporting the
 // minute documents and keeping their court names, in one transaction with the

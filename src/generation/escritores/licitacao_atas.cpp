@@ -440,15 +440,17 @@ bool itemDecididoNaSessao(TDmArqs& m)
 // Whether an item row of the minutes' selection stays in the minute `ata`: an item of a
 // bid without lots needs a bid of its own, and with minutes per supplier an item
 // belongs only to the minute of the supplier that won it. Sets the row's lot: the
-// item's own, or with `pelaBusca` the lot lookup's for a row that stays.
-bool itemDaAta(TDmArqs& m, const TAtasDaRodada& atas, bool dosFornecedores, bool pelaBusca, const QString& ata)
+// item's own, or with `pelaBusca` the lot lookup's for a row that stays. Without
+// `peloLance` an item not in a lot stays whatever its bids.
+bool itemDaAta(TDmArqs& m, const TAtasDaRodada& atas, bool dosFornecedores, bool pelaBusca, bool peloLance,
+               const QString& ata)
 {
     const QString loteLinha = texto(m, "LOTELIC").trimmed();
     const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
     m.PLIC_LoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
     m.LOTE_NumeroLote = porLote ? loteLinha : QStringLiteral("0");
     const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
-    if (!porLote && !ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEM"))))
+    if (peloLance && !porLote && !ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEM"))))
         return false;
     const QString lic = chave({texto(m, "DB"), texto(m, "NUMLIC")});
     if (dosFornecedores && atas.atasDosFornecedores.value(lic).size() > 1 && !texto(m, "ITEM").isEmpty()) {
@@ -488,6 +490,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
 {
     const bool dosFornecedores = parametros.ataDosFornecedores;
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
+    const bool peloLance = parametros.ataItemPeloLance;
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM");
     e.campos = LayoutProcLicitAtaRegPrecoItem();
@@ -531,7 +534,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
                                 "ORDER BY 1, 2, 3, 14");
     });
     e.aoAbrir = [atas](TDmArqs& m) { lerAtasDaRodada(m, *atas); };
-    e.mapear = [atas, dosFornecedores, pelaBusca](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [atas, dosFornecedores, pelaBusca, peloLance](TDmArqs& m, DataPacket& saida) {
         if (itemDecididoNaSessao(m))
             return;
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
@@ -542,7 +545,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero), 0);
         else if (malFormada)
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00002"), numeroAtaMalFormado(numero), 0);
-        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, ata))
+        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, peloLance, ata))
             return;
         const double quantidade = texto(m, "QUANTIDADE").toDouble();
         const double fator = texto(m, "FATOR").toDouble();
@@ -622,7 +625,8 @@ TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametros
     };
     const bool dosFornecedores = parametros.ataDosFornecedores;
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
-    e.mapear = [clientes, cnpjPadrao, atas, dosFornecedores, pelaBusca](TDmArqs& m, DataPacket& saida) {
+    const bool peloLance = parametros.ataItemPeloLance;
+    e.mapear = [clientes, cnpjPadrao, atas, dosFornecedores, pelaBusca, peloLance](TDmArqs& m, DataPacket& saida) {
         if (itemDecididoNaSessao(m))
             return;
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
@@ -631,7 +635,7 @@ TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametros
             RegistrarAchado(m, Achados(), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero), 0);
             ata = QStringLiteral("00000");
         }
-        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, texto(m, "ATA")))
+        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, peloLance, texto(m, "ATA")))
             return;
         const QString cgc = clientes->value(texto(m, "EMPRESA").trimmed());
         m.VarCPFCNPJ = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
@@ -715,7 +719,8 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
         }
         verificarModelosSemSituacao(m);
     };
-    e.mapear = [peloCliente, pelaBusca, cnpjPadrao, escritos](TDmArqs& m, DataPacket& saida) {
+    const bool peloLance = parametros.ataItemPeloLance;
+    e.mapear = [peloCliente, pelaBusca, peloLance, cnpjPadrao, escritos](TDmArqs& m, DataPacket& saida) {
         const QString numero =
             formatado(QStringLiteral("S"), NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANO")), 16);
         QString ata = texto(m, "ATA");
@@ -726,7 +731,8 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
         const bool porLote = texto(m, "TIPO") == QLatin1String("LOTE");
         m.PLIC_LoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
         m.LOTE_NumeroLote = porLote ? texto(m, "LOTELIC").trimmed() : QStringLiteral("0");
-        if (!porLote && !ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))
+        if (peloLance && !porLote
+            && !ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))
             return;
         if (peloCliente) {
             const QString chave = QStringList{texto(m, "NUMLIC"), ata, m.LOTE_NumeroLote, texto(m, "ITEM")}.join(QLatin1Char('|'));

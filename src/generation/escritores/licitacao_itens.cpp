@@ -335,7 +335,8 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao
     auto registros = std::make_shared<int>(0);
     e.aoAbrir = [registros](TDmArqs&) { *registros = 0; };
     const TParametrosLicitacao::TModalidadesItem listas = parametros.modalidadesItem;
-    e.mapear = [registros, listas](TDmArqs& m, DataPacket& saida) {
+    const bool unidadeNoAchado = parametros.unidadeFornecedorNoAchado;
+    e.mapear = [registros, listas, unidadeNoAchado](TDmArqs& m, DataPacket& saida) {
         m.LOTE_NumeroLote = QStringLiteral("0");
         if (!EmBranco(texto(m, "LOTELIC")) || m.Politica().loteEmBrancoZero)
             loteDaLinha(m);
@@ -368,7 +369,9 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao
             if (digitos != guardada)
                 RegistrarAchado(m, AchadosItens(), QStringLiteral("ITEM_PROC_LICIT.00002"),
                           QStringLiteral("Unidade de Medida do TCE deve ser somente numérico para o produto ")
-                              + texto(m, "CADPRO") + QStringLiteral("\rCódigo atualmente relacionado: ") + guardada, 0);
+                              + texto(m, "CADPRO")
+                              + (unidadeNoAchado ? QStringLiteral("\rCódigo atualmente relacionado: ") + guardada : QString()),
+                      0);
             Definir(saida, r, "TIPL_CODIGO", texto(m, "CADPROTCE"));
             if (!digitos.isEmpty())
                 Definir(saida, r, "UNDFRN_CODIGO", digitos.toInt());
@@ -418,6 +421,8 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao
             m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("PLICLOTE_NumeroLote"), lote);
         ++*registros;
     };
+    if (!parametros.itemSemRegistrosAchado)
+        return e;
     e.aoTerminar = [registros](TDmArqs& m) {
         if (*registros == 0)
             RegistrarAchado(m, AchadosItens(), QStringLiteral("ITEM_PROC_LICIT.00003"),
@@ -450,7 +455,9 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
     e.tag = QStringLiteral("ITEM_PROC_LICIT_SITUACAO");
     e.campos = parametros.layoutItemSituacao.isEmpty() ? LayoutItemProcLicitSituacao() : parametros.layoutItemSituacao;
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const QString semItem = parametros.itemSituacaoMenosUmSemItem ? QStringLiteral("COALESCE(S.ITEM, -1) = -1")
+                                                                  : QStringLiteral("S.ITEM IS NULL");
+    definirConsulta(e, [semItem](TDmArqs& m, QVariantList& p) -> QString {
         // The decisions of the bid's last session: on the whole bid or on a lot
         // (bids judged by lot), on an item (the others); one row per item concerned.
         const QString base =
@@ -467,9 +474,9 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
         QStringList partes;
         const QStringList selecoes[] = {
             {QStringLiteral("'GLOBAL'"), QString(),
-             JulgadaPorLote + QStringLiteral(" AND S.ITEM IS NULL AND COALESCE(TRIM(S.LOTELIC), '') = ''")},
+             JulgadaPorLote + QStringLiteral(" AND ") + semItem + QStringLiteral(" AND COALESCE(TRIM(S.LOTELIC), '') = ''")},
             {QStringLiteral("'LOTE'"), QStringLiteral("AND TRIM(S.LOTELIC) = CAST(I.LOTELIC AS VARCHAR(20))"),
-             JulgadaPorLote + QStringLiteral(" AND S.ITEM IS NULL AND COALESCE(TRIM(S.LOTELIC), '') <> ''")},
+             JulgadaPorLote + QStringLiteral(" AND ") + semItem + QStringLiteral(" AND COALESCE(TRIM(S.LOTELIC), '') <> ''")},
             {QStringLiteral("'ITEM'"), QStringLiteral("AND S.ITEM = I.ITEM"),
              QStringLiteral("NOT (") + JulgadaPorLote + QStringLiteral(")")},
         };

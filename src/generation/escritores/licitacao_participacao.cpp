@@ -203,10 +203,12 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
         QString situacao = QStringLiteral("1");
         QString dataLicitacao = DataLicitacaoDaLinha(m);
         const QString dataHomologacao = DataHomologacaoDaLinha(m);
-        // A rectified notice: the court reads the rectification's date, always DD/MM/YYYY.
+        // A rectified notice: the court reads the rectification's date, always DD/MM/YYYY,
+        // and none when the bid has none (as the bid's item files write it).
         if (!semRetificacao && texto(m, "HOUVE_RETIF") == QLatin1String("S")) {
             situacao = QStringLiteral("2");
-            dataLicitacao = formatado(QStringLiteral("D"), texto(m, "DTRETIF"), 10);
+            const QString retificacao = texto(m, "DTRETIF");
+            dataLicitacao = EmBranco(retificacao) ? QString() : formatado(QStringLiteral("D"), retificacao, 10);
         }
         const bool chamadaPublica = texto(m, "CHAMADAPUBLICA") == QLatin1String("S");
         QString vencedor = chamadaPublica ? QStringLiteral("S") : texto(m, "VENCEDOR");
@@ -314,16 +316,18 @@ const QList<PacketField>& LayoutParticipacaoProcLicitLote()
     return campos;
 }
 
-TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&)
+TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE");
     e.campos = LayoutParticipacaoProcLicitLote();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool chamadaPublica = parametros.lotesComChamadaPublica;
+    definirConsulta(e, [chamadaPublica](TDmArqs& m, QVariantList& p) -> QString {
         const QStringList colunas = {
-            QStringLiteral("CASE WHEN (F.SUBEM = '1' AND COALESCE(S.ACEITO, 'S') = 'S') OR A.CHAMADAPUB = 'S' "
-                           "THEN 'S' ELSE 'N' END AS VENCEDOR"),
+            QStringLiteral("CASE WHEN (F.SUBEM = '1' AND COALESCE(S.ACEITO, 'S') = 'S')")
+                + (chamadaPublica ? QStringLiteral(" OR A.CHAMADAPUB = 'S'") : QString())
+                + QStringLiteral(" THEN 'S' ELSE 'N' END AS VENCEDOR"),
             QStringLiteral("CASE WHEN PL.STATUS = 'A' AND COALESCE(S.ACEITO, 'S') = 'S' THEN 'S' ELSE 'N' END "
                            "AS HABILITADO"),
             QStringLiteral("E.TIPOPRO"),
@@ -423,13 +427,14 @@ const QList<TAchadoEscritor>& AchadosHomologacao()
     return tabela;
 }
 
-TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&)
+TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG");
     e.campos = LayoutProcLicitLoteItemHomolog();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const bool chamadaPublica = parametros.lotesComChamadaPublica;
+    definirConsulta(e, [chamadaPublica](TDmArqs& m, QVariantList& p) -> QString {
         // The homologated quotas of the closed bids judged by global price, per lot,
         // item and supplier; a public call's shared quotas are priced at the estimate.
         return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE, A.DATAE, A.DTHOM, "
@@ -449,8 +454,9 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&)
                                 "LEFT JOIN DESFOR D ON D.CODIF = Q.CODIF AND D.DB IS NOT DISTINCT FROM Q.DB "
                                 "WHERE ")
                + FaseEntre(QStringLiteral("A"), 3, 3)
-               + QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND (Q.SUBEM = 1 OR A.CHAMADAPUB = 'S') "
-                                "AND (Q.STATUS = 'C' OR Q.STATUS IS NULL) AND ")
+               + (chamadaPublica ? QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND (Q.SUBEM = 1 OR A.CHAMADAPUB = 'S') ")
+                                 : QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND Q.SUBEM = 1 "))
+               + QStringLiteral("AND (Q.STATUS = 'C' OR Q.STATUS IS NULL) AND ")
                + PorPrecoGlobal + QStringLiteral(" AND ") + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
                + m.FiltraDB(QStringLiteral("Q"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ORDER BY 8, 9, 10");

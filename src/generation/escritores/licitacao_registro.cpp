@@ -46,9 +46,9 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
                            GerarArquivoTabela(m, EscritorParticipacaoProcLicitItem(m, parametros));
                        });
     registro.Registrar(ano, QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitLote(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipacaoProcLicitLote(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLoteItemHomolog(m)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProcLicitLoteItemHomolog(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
                        [parametros](TDmArqs& m) { Gera_PROC_LICIT_ATA_REGISTRO_PRECO(m, parametros); });
     registro.Registrar(ano, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),

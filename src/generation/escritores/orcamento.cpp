@@ -931,8 +931,10 @@ QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs
             + QStringLiteral(" HAVING CAST(SUM(A.VALOR) AS NUMERIC(14, 2)) <> 0");
         return sql;
     };
-    // Rows in the order of their classification, date and decree.
-    const QString ordem = QStringLiteral(" ORDER BY ") + posicoes(1, 12) + QStringLiteral(", 14, 15, 16, 17, 18, 20, 22, 23");
+    // Rows in the order every layout gives them: classification up to the
+    // subfunction, then the decree's law (columns 1 to 11 and 18); the rest only
+    // fixes the order of rows the layout leaves tied.
+    const QString ordem = QStringLiteral(" ORDER BY ") + posicoes(1, 11) + QStringLiteral(", 18, 12, 14, 15, 16, 17, 20, 22, 23");
     // Some layouts read at the modality the credits alone, their type written with a dash.
     if (nivelModalidade && modalidadeSoCreditos)
         return bloco(QStringLiteral("COALESCE(A.IE, '0')"),
@@ -1140,7 +1142,8 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TPa
     e.tag = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO");
     e.campos = LayoutLrfCronogramaDesembolso(modulo.Politica().fonteRecurso, parametros.cronogramaFonteAposValor);
     e.filtroEntidade = true;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    const QString grupo = parametros.cronogramaGrupoDaDotacaoAtual ? QStringLiteral("C.FONGRUPO") : QStringLiteral("A.FONGRUPO");
+    definirConsulta(e, [grupo](TDmArqs& m, QVariantList& p) -> QString {
         // The schedule is the budget's, sent once, with January's load.
         const bool janeiro = m.Mes_.trimmed() == QLatin1String("01");
         const TFonteRecurso& f = m.Politica().fonteRecurso;
@@ -1151,7 +1154,8 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TPa
                + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
                                 "A.MODALIDADE AS MDAP_CODIGO, "
                                 "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, "
-                                "A.DESDOBRO AS DESDOBRO, A.FONGRUPO AS DRGRP_CODIGO, ")
+                                "A.DESDOBRO AS DESDOBRO, ")
+               + grupo + QStringLiteral(" AS DRGRP_CODIGO, ")
                + fonterecurso::SqlEspecificacao(f, QStringLiteral("C.FONCODIGO")) + QStringLiteral(" AS DRESP_CODIGO, ")
                + fonterecurso::SqlDestinacao(f, QStringLiteral("C.FONRO"))
                + QStringLiteral(" AS DESTREC_CODIGO, C.FONINDUSO AS DRIDS_CODIGO, "

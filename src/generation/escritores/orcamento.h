@@ -102,6 +102,10 @@ struct TParametrosOrcamento {
     // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month
     // and its value; off, before them, after the sub-element.
     bool cronogramaFonteAposValor = false;
+    // ...and takes the source's group from the allocation in force (DESDIS.FONGRUPO),
+    // as its use indicator, source code and destination; off, from the approved
+    // line (DESORC.FONGRUPO).
+    bool cronogramaGrupoDaDotacaoAtual = false;
     // LOA writes a revenue total of zero as "0.00"; off, the field is left empty.
     bool loaReceitaZeroEscrita = false;
     // LOA_UG_DETALHE lists every entity also in a city council's run; off, a
@@ -137,6 +141,7 @@ struct TParametrosOrcamento {
         v("naturezasLeiAlteracao", &TParametrosOrcamento::naturezasLeiAlteracao);
         v("alteracaoModalidadeSoCreditos", &TParametrosOrcamento::alteracaoModalidadeSoCreditos);
         v("cronogramaFonteAposValor", &TParametrosOrcamento::cronogramaFonteAposValor);
+        v("cronogramaGrupoDaDotacaoAtual", &TParametrosOrcamento::cronogramaGrupoDaDotacaoAtual);
         v("loaReceitaZeroEscrita", &TParametrosOrcamento::loaReceitaZeroEscrita);
         v("loaUgDetalheNaCamara", &TParametrosOrcamento::loaUgDetalheNaCamara);
     }

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -110,16 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
                               "TCE/MT do Indicador da Ação n.º 2005 não Informado")}},
         // March: line 10's two movements are left out of the alterations (one
         // without resource type, one of an unknown type); the reduction has no law.
+        // Line 10's rows by their decree's law: 31 (20/03) before 45 (15/03).
         Carga{"mensal",
               TiposCarga::CargaMensal,
               "03",
               {QStringLiteral("ALTERACAO_LOA"), QStringLiteral("DOTACAO"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
                QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA")},
-              {QStringLiteral("ALTERACAO_LOA.00001|E|ALTERACAO_LOA|4|Tipo de Recurso do Registro de Dotação com data "
+              {QStringLiteral("ALTERACAO_LOA.00002|E|ALTERACAO_LOA|4|Tipo de Alteração do Registro de Dotação com data "
+                              "\"20/03/2026\" não foi informado e é necessário."),
+               QStringLiteral("ALTERACAO_LOA.00001|E|ALTERACAO_LOA|5|Tipo de Recurso do Registro de Dotação com data "
                               "\"15/03/2026\" e IE: 3 não foi informado e é necessário."),
                QStringLiteral("VERIF.LEI.00011|A|ALTERACAO_LOA|0|Lei Não Registrada: 45 Ano: 2026 Tipo: '12','15'"),
-               QStringLiteral("ALTERACAO_LOA.00002|E|ALTERACAO_LOA|5|Tipo de Alteração do Registro de Dotação com data "
-                              "\"20/03/2026\" não foi informado e é necessário."),
                QStringLiteral("ALTERACAO_LOA.00005|E|ALTERACAO_LOA|6|Número da Lei está em branco"),
                QStringLiteral("ALTERACAO_LOA.00003|E|ALTERACAO_LOA|6|Número da Lei não pode ser vazio quando "
                               "ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
@@ -441,23 +443,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
         Variante{"alteracaoUnitRight", nullptr, Mes, "1", "03", "ALTERACAO_LOA", 4,
                  {R"(<ROW LOA_AnoExercicio="2026" ORG_Codigo="02" UNOR_Codigo="010" )"},
-                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005",
+                 {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005",
                   "ALTERACAO_LOA.00003"},
                  UnidadeADireita},
         // The decree's law not registered: written all the same, a warning per row.
         Variante{"alteracaoLawNotRegistered", "DELETE FROM ZOVEV_LEI WHERE LEI_NUMERO = '00031'", Mes, "1", "03",
                  "ALTERACAO_LOA", 4, {R"(LEI_Numero="00031/2026" DECR_Numero="00031/2026")"},
-                 {"VERIF.LEI.00011", "VERIF.LEI.00011", "ALTERACAO_LOA.00001", "VERIF.LEI.00011",
-                  "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
+                 {"VERIF.LEI.00011", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001",
+                  "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
         // No budget parameters: the transpositions carry the empty budget law.
         Variante{"alteracaoWithoutBudgetLaw", "DELETE FROM PARAMORC WHERE DB = 3", Mes, "1", "03", "ALTERACAO_LOA", 4,
                  {R"(AORC_Data="15/03/2026" LEI_Numero="00000/" DECR_Numero="00033/2026")"},
-                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005",
+                 {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005",
                   "ALTERACAO_LOA.00003"}},
         // A movement without indicator is an alteration like any other.
         Variante{"alteracaoWithoutIndicator", "UPDATE DESALD SET IE = NULL WHERE VALOR = -1200.40", Mes, "1", "03",
                  "ALTERACAO_LOA", 4, {R"(ALTLOA_TipoAlteracao="4" ALTLOA_TipoRecursos="3" ALTLOA_Valor="1200.40")"},
-                 {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00005",
+                 {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005",
                   "ALTERACAO_LOA.00003"}},
         Variante{"alteracaoOtherEntity", nullptr, Mes, "2", "03", "ALTERACAO_LOA", 0, {}, {}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
@@ -523,6 +525,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         Variante{"previsaoMonthly", nullptr, Mes, "1", "03", "PREVISAO_RECEITA", 0, {}, {}}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+
+// Level E, ordered by columns 1 to 11 and then the decree's law (column 18):
+// line 1's credit of 5 March under law 50 comes after its rows of laws 31 (10
+// March) and 45 (the transposition of 15 March), not first by its date. Line 4
+// follows: the reduction without law, then its half of the transposition.
+TEST_F(Orcamento2026, AlterationsInTheOrderOfTheirLineAndLaw)
+{
+    executar(QStringLiteral(
+        "INSERT INTO CADDECRETO (PK_CADDECRETO, DB, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) "
+        "VALUES (5, 3, '34', DATE '2026-03-05', '50', DATE '2026-03-01', 'S');"
+        "INSERT INTO DESALD (DB, EMPRESA, FICHA, FK_DESDIS, FK_DECRETO, DTLAN, VALOR, IE, TIPO_MS, TIPO_RECURSO) "
+        "VALUES (3, 1, 1, 1, 5, DATE '2026-03-05', 70.00, '1', '1-SUPLEMENTAR', '1')"));
+    rodar("ordem", TiposCarga::CargaMensal, "1", "03", {QStringLiteral("ALTERACAO_LOA")});
+    const QString xml = QString::fromUtf8(ler(saida + QStringLiteral("ALTERACAO_LOA.XML")));
+    QStringList ordem;
+    static const QRegularExpression linha(QStringLiteral("PRAT_Numero=\"(\\d+)\".*? AORC_Data=\"([^\"]*)\" "
+                                                         "LEI_Numero=\"([^\"]*)\""));
+    for (auto it = linha.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ordem << m.captured(1) + QLatin1Char(' ') + m.captured(2) + QLatin1Char(' ') + m.captured(3);
+    }
+    EXPECT_EQ(ordem.join(QLatin1Char('\n')).toStdString(),
+              "20001 10/03/2026 00031/2026\n20001 15/03/2026 01300/2025\n20001 05/03/2026 00050/2026\n"
+              "20099 12/03/2026 00000/0000\n20099 15/03/2026 01300/2025");
+}
 
 TEST_F(Orcamento2026, DivergentForecastNamesBothAmounts)
 {

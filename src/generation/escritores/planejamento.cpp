@@ -44,7 +44,8 @@ struct TFontePlanejamento {
     void (*gerarLdo)(TDmArqs& m, const TParametrosPlanejamento& parametros);
     // The alterations of the plan's goals (ALTERACAO_PPA with `ppa`, else
     // ALTERACAO_LDO), from the plan's four years.
-    QString (*consultaAlteracao)(TDmArqs& m, const QStringList& anos, bool ppa, QVariantList& p);
+    // `semExclusoes`: no row for the exclusions (TParametrosLdo::alteracoesSemExclusoes).
+    QString (*consultaAlteracao)(TDmArqs& m, const QStringList& anos, bool ppa, bool semExclusoes, QVariantList& p);
     // ALTERACAO_LDO: an inclusion by the guidelines' own law keeps its types, as
     // an inclusion by the plan's own law does in ALTERACAO_PPA.
     bool ldoTiposDaLeiDeCriacao;
@@ -612,7 +613,8 @@ namespace {
 // alteration laws of the partition ("ALTERADO"), or only those of programmes the
 // plan's own laws did not bring ("INCLUIDO"). The financial changes of an action
 // in a movement and its physical changes are summed apart, so that neither
-// multiplies the other.
+// multiplies the other. A physical change that names the action is that
+// action's; one that names none is the movement's, as the layout joins it.
 QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVariantList& p)
 {
     p << ano;
@@ -622,7 +624,7 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
            + NumeroAcaoTce(QStringLiteral("I"))
            + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.DATAMOV, B.LEI AS LEI_NUMERO, "
                             "EXTRACT(YEAR FROM B.DTLEI) AS ANOLEI, SUM(C.VLR) AS FINANCEIRO, "
-                            "SUM(COALESCE(J.INDICE, 0)) AS FISICO "
+                            "SUM(COALESCE(J.INDICE, 0) + COALESCE(J0.INDICE, 0)) AS FISICO "
                             "FROM PLA_PPAMOV A "
                             "INNER JOIN AUTORCAM B ON B.PK_AUTORCAM = A.FK_AUTORCAM "
                             "INNER JOIN (SELECT X.FK_PLA_PPAMOV, X.FK_PLA_PPAACOES, SUM(X.VLR%1) AS VLR "
@@ -637,6 +639,9 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
                             "LEFT JOIN (SELECT Y.FK_PLA_PPAMOV, Y.FK_PLA_PPAACOES, SUM(COALESCE(Y.INDICE%1, 0)) AS "
                             "INDICE FROM PLA_PPAINDICADORMOV Y GROUP BY 1, 2) J "
                             "ON J.FK_PLA_PPAMOV = A.PK_PLA_PPAMOV AND J.FK_PLA_PPAACOES = D.PK_PLA_PPAACOES "
+                            "LEFT JOIN (SELECT Y.FK_PLA_PPAMOV, SUM(COALESCE(Y.INDICE%1, 0)) AS INDICE "
+                            "FROM PLA_PPAINDICADORMOV Y WHERE Y.FK_PLA_PPAACOES IS NULL GROUP BY 1) J0 "
+                            "ON J0.FK_PLA_PPAMOV = A.PK_PLA_PPAMOV "
                             "WHERE B.TIPOLEI = 'ALT'")
                  .arg(k)
            + (incluido ? ProgramaForaDoPlano(m, QStringLiteral("F.PROGRAMA")) : QString())
@@ -646,7 +651,7 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
 // The alterations in the plan tables: the guidelines law (`ppa` off) has the
 // first plan year only. Changes, then inclusions; within them by year,
 // programme and action.
-QString consultaAlteracaoTabelas(TDmArqs& m, const QStringList& anosPlano, bool ppa, QVariantList& p)
+QString consultaAlteracaoTabelas(TDmArqs& m, const QStringList& anosPlano, bool ppa, bool, QVariantList& p)
 {
     const QStringList anos = ppa ? anosPlano : anosPlano.mid(0, 1);
     QStringList blocos;
@@ -661,7 +666,7 @@ QString consultaAlteracaoTabelas(TDmArqs& m, const QStringList& anosPlano, bool 
 // the actions the month's laws included ("INCLUIDO", their goals), altered
 // ("ALTERADO", the alteration's amounts) or excluded ("EXCLUIDO", passed over),
 // of the programmes of the plan (`ppa`) or of those the LDO takes up.
-QString consultaAlteracaoPpaCadastro(TDmArqs& m, const QStringList& anos, bool ppa, QVariantList& p)
+QString consultaAlteracaoPpaCadastro(TDmArqs& m, const QStringList& anos, bool ppa, bool semExclusoes, QVariantList& p)
 {
     // The guidelines law is the exercise's: its file has no year field, so it
     // takes the changes of the exercise's year of the plan only (the other
@@ -678,6 +683,8 @@ QString consultaAlteracaoPpaCadastro(TDmArqs& m, const QStringList& anos, bool p
     QStringList blocos;
     for (const int k : anosDoArquivo) {
         for (const char* situacao : {"INCLUIDO", "ALTERADO", "EXCLUIDO"}) {
+            if (semExclusoes && qstrcmp(situacao, "EXCLUIDO") == 0)
+                continue;
             const bool incluido = qstrcmp(situacao, "INCLUIDO") == 0;
             const QString valores = incluido ? QStringLiteral("A") : QStringLiteral("B");
             p << anos.at(k - 1);
@@ -791,8 +798,9 @@ TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosP
     e.filtroEntidade = true;
     const TFontePlanejamento& fonte = fontes().DaRodada(modulo);
     const QStringList anos = parametros.anosPlano;
-    definirConsulta(e, [anos, ppa, &fonte](TDmArqs& m, QVariantList& p) -> QString {
-        return fonte.consultaAlteracao(m, anos, ppa, p);
+    const bool semExclusoes = parametros.ldo.alteracoesSemExclusoes;
+    definirConsulta(e, [anos, ppa, semExclusoes, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+        return fonte.consultaAlteracao(m, anos, ppa, semExclusoes, p);
     });
     auto leisCriacao = std::make_shared<QSet<QString>>();
     // An inclusion keeps its types when the plan's own law made it (PPA), or,

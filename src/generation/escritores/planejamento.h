@@ -103,6 +103,10 @@ struct TParametrosPlanoEstrategico {
     // (PPA_PROGRAMA.TIPO_LANC 'IN'); off, the initiatives by the month of their
     // law's change start (DTINIALT), both of an included programme or action.
     bool iniciativasDoProgramaIncluido = false;
+    // The monthly load's INICIATIVA_PROJETO_ATIVIDADE lists only the actions a later
+    // law included (PPA_ACOES.TIPO_LANC 'IN'); off, also the other actions of a
+    // programme a later law included (PPA_PROGRAMA.TIPO_LANC 'IN').
+    bool iniciativaProjetoSoAcaoIncluida = false;
     // The monthly load's goals (PLANO_ESTRATEGICO_META) and indicators
     // (PLANO_ESTRATEGICO_INDICADOR) are the goals whose own law (PPA_METAS.CODLEI)
     // is dated (DTLEI) in the month, of a programme with a new line; off, the
@@ -131,6 +135,7 @@ struct TParametrosPlanoEstrategico {
         v("avisoMetaAcompanhamentoZero", &TParametrosPlanoEstrategico::avisoMetaAcompanhamentoZero);
         v("indicadorAcompanhamentoDoExercicio", &TParametrosPlanoEstrategico::indicadorAcompanhamentoDoExercicio);
         v("iniciativasDoProgramaIncluido", &TParametrosPlanoEstrategico::iniciativasDoProgramaIncluido);
+        v("iniciativaProjetoSoAcaoIncluida", &TParametrosPlanoEstrategico::iniciativaProjetoSoAcaoIncluida);
         v("metasPelaLeiDaMeta", &TParametrosPlanoEstrategico::metasPelaLeiDaMeta);
         v("iniciativaSemQuebrasDeLinha", &TParametrosPlanoEstrategico::iniciativaSemQuebrasDeLinha);
         v("acompanhamentoSoEmDezembro", &TParametrosPlanoEstrategico::acompanhamentoSoEmDezembro);
@@ -159,6 +164,11 @@ struct TParametrosLdo {
     // they stand on the month's last day (the plan's plus the alterations in
     // force); off, "0.00".
     bool valoresNaCargaMensal = false;
+    // The plan module's alteration files (ALTERACAO_PPA, ALTERACAO_LDO) select the
+    // inclusions and alterations alone: an exclusion ('EX'), which they never
+    // write, is no row of their query and takes no record number from the rows
+    // after it (their law findings); off, the exclusions are read and passed over.
+    bool alteracoesSemExclusoes = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -168,6 +178,7 @@ struct TParametrosLdo {
         v("testeZeroEmTodaCarga", &TParametrosLdo::testeZeroEmTodaCarga);
         v("janeiroComoNovo", &TParametrosLdo::janeiroComoNovo);
         v("valoresNaCargaMensal", &TParametrosLdo::valoresNaCargaMensal);
+        v("alteracoesSemExclusoes", &TParametrosLdo::alteracoesSemExclusoes);
     }
 
     bool operator==(const TParametrosLdo&) const = default;

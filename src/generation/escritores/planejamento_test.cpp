@@ -203,6 +203,20 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"alteracaoLdoLawOfOtherNature", "DELETE FROM ZOVEV_LEI WHERE NATUREZA = '13'", TiposCarga::CargaMensal,
                  "1", "03", "ALTERACAO_LDO", 3, {R"(ALTLDO_ValorMetaFisica="5.00" LEI_Numero="00020/2026"/>)"},
                  {"VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011"}},
+        // A physical change of movement 1 that names no action is the movement's,
+        // as the layout joins the indicator changes: 3 more for every action it
+        // moves (action 1: 5 + 3; action 3: 2 + 3, also as included).
+        Variante{"alteracaoLdoPhysicalOfTheMovement",
+                 "INSERT INTO PLA_PPAINDICADORMOV (DB, FK_PLA_PPAMOV, INDICE1) VALUES (3, 1, 3)",
+                 TiposCarga::CargaMensal, "1", "03", "ALTERACAO_LDO", 3,
+                 {R"(<ROW FN_Codigo="04" SFN_Codigo="122" PRG_Codigo="0001" PRAT_Numero="10001" ALTLDO_Data="12/03/2026" )"
+                  R"(ALTLDO_TipoMetaFinanceira="1" ALTLDO_TipoMetaFisica="1" ALTLDO_ValorMetaFinanceira="1000.00" )"
+                  R"(ALTLDO_ValorMetaFisica="8.00" LEI_Numero="00020/2026"/>)",
+                  R"(ALTLDO_TipoMetaFinanceira="1" ALTLDO_TipoMetaFisica="1" ALTLDO_ValorMetaFinanceira="150.00" )"
+                  R"(ALTLDO_ValorMetaFisica="5.00")",
+                  R"(ALTLDO_TipoMetaFinanceira="4" ALTLDO_TipoMetaFisica="4" ALTLDO_ValorMetaFinanceira="150.00" )"
+                  R"(ALTLDO_ValorMetaFisica="5.00")"},
+                 {}},
         // The alteration law is the plan's creation in the register: the PPA's
         // included rows keep their computed types; LDO's still go as type 4.
         Variante{"alteracaoPpaOfThePlanLaw",

@@ -566,12 +566,15 @@ QString iniciativaProjetoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[ma
                + QStringLiteral("INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
                                 "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB ")
                + projeto + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + resto;
-    // The inclusions whose change starts in the month, with or without a budget line.
+    // The inclusions whose change starts in the month, with or without a budget line: the
+    // included actions, and where the year says so the other actions of an included programme.
     return colunas
            + QStringLiteral("LEFT JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI AND C.DB = PA.DB "
                             "LEFT JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB ")
            + projeto
-           + QStringLiteral(" WHERE (PA.TIPO_LANC = 'IN' OR PP.TIPO_LANC = 'IN') AND ")
+           + (parametros.planoEstrategico.iniciativaProjetoSoAcaoIncluida
+                  ? QStringLiteral(" WHERE PA.TIPO_LANC = 'IN' AND ")
+                  : QStringLiteral(" WHERE (PA.TIPO_LANC = 'IN' OR PP.TIPO_LANC = 'IN') AND "))
            + DentroDoMes(QStringLiteral("C.DTINIALT"), m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p)
            + m.FiltraDB(QStringLiteral("PA")) + resto;
 }

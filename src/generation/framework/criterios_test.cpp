@@ -200,8 +200,13 @@ TEST(CriteriosTabela, TabelaAnualTemAsSessentaEDuasChavesComSuasContagens)
             if (c.licitacao && c.linhas > 1) {
                 EXPECT_EQ(l.at(1), QString()) << c.arquivo;
             }
-            // the yearly tables show the texts the program shows for every exercise
-            EXPECT_EQ(l, criterios::LinhasPadrao(a)) << c.arquivo;
+            // the yearly tables show the texts the program shows for every exercise, but for
+            // the contract commitments, which these years send without the estimated ones
+            if (a != QStringLiteral("CONTRATO_EMPENHO.XML")) {
+                EXPECT_EQ(l, criterios::LinhasPadrao(a)) << c.arquivo;
+            } else {
+                EXPECT_NE(l, criterios::LinhasPadrao(a)) << c.arquivo;
+            }
         }
         total += c.linhas;
     }
@@ -221,13 +226,19 @@ TEST(CriteriosTabela, CadaAnoComSeuTextoEChavesExatas)
     EXPECT_EQ(criterios::LinhasDoAno(2022, QStringLiteral("CADASTRO_GERAL_SOCIO.XML")), (QStringList{kSocio1, kSocio2}));
     EXPECT_EQ(criterios::LinhasDoAno(2023, QStringLiteral("CADASTRO_GERAL_SOCIO.XML")), (QStringList{kSocio1, kSocio2}));
     EXPECT_EQ(criterios::LinhasDoAno(2021, QStringLiteral("PARALISACAO_RESCISAO_CONTRATO.XML")), QStringList{kParalisacao});
-    // 2021's contract commitments are the ordinary and global ones only: its text names no
-    // estimated commitment
-    EXPECT_EQ(criterios::LinhasDoAno(2021, QStringLiteral("CONTRATO_EMPENHO.XML")),
-              (QStringList{QStringLiteral("- Certifique que o empenho está vinculado no cadastro do contrato;"), QString(),
-                           QStringLiteral("- A Data de Emissão do Empenho deve estar no período da geração da carga "
-                                          "indicada;"),
-                           QString(), QStringLiteral("- O Tipo de Empenho deve ser 'OR' (Ordinário) ou 'GL' (Global).")}));
+    // the contract commitments of 2021-2023 are the ordinary and global ones only: their text
+    // names no estimated commitment (the program's own text, for the newer years, does)
+    for (int ano : {2021, 2022, 2023})
+        EXPECT_EQ(criterios::LinhasDoAno(ano, QStringLiteral("CONTRATO_EMPENHO.XML")),
+                  (QStringList{QStringLiteral("- Certifique que o empenho está vinculado no cadastro do contrato;"),
+                               QString(),
+                               QStringLiteral("- A Data de Emissão do Empenho deve estar no período da geração da "
+                                              "carga indicada;"),
+                               QString(),
+                               QStringLiteral("- O Tipo de Empenho deve ser 'OR' (Ordinário) ou 'GL' (Global).")}))
+            << ano;
+    EXPECT_EQ(criterios::LinhasPadrao(QStringLiteral("CONTRATO_EMPENHO.XML")).last(),
+              QStringLiteral("- O Tipo de Empenho deve ser 'OR' (Ordinário), 'GL' (Global) ou 'ES' (Estimativo)."));
     EXPECT_EQ(criterios::LinhasDoAno(2022, QStringLiteral("PROGRAMA.XML")).size(), 7);
     // outside the yearly table (though the program has a text for it), other letter case
     for (const char* fora : {"AGENCIA.XML", "LEI.XML", "ALTERACAO_LOA.XML", "programa.xml", "PROGRAMA", "Programa.XML"})

@@ -315,11 +315,18 @@ QString TDmArqs::LocalizarReceita(const QString& codigo)
 
 void TDmArqs::AnalisarDeducoesReceita()
 {
+    // A run for every entity ("0") checks every entity's deductions: the forecast file it writes
+    // carries them all.
+    const QVariant entidade = parametroEntidade(Entidade_);
     QString sql = QStringLiteral(
         "SELECT FIRST 1 RD.CODRE FROM RECORC_DEDUCOES RD "
         "INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA AND RO.DB = RD.DB "
-        "WHERE RO.EMPRESA = ? AND RD.CODRE_REF STARTING WITH ?");
-    QVariantList parametros = {parametroEntidade(Entidade_), CodRECDeduz1};
+        "WHERE RD.CODRE_REF STARTING WITH ?");
+    QVariantList parametros = {CodRECDeduz1};
+    if (entidade.toLongLong() != 0) {
+        sql += QStringLiteral(" AND RO.EMPRESA = ?");
+        parametros << entidade;
+    }
     if (!CodRECDeduz2.isEmpty()) {
         sql += QStringLiteral(" AND RD.CODRE_REF STARTING WITH ?");
         parametros << CodRECDeduz2;
@@ -338,19 +345,25 @@ void TDmArqs::AnalisarDeducoesReceita()
 
 void TDmArqs::AnalisarTotalReceita()
 {
+    // A run for every entity ("0") compares every entity's totals, as its forecast file sends them.
     const QVariant entidade = parametroEntidade(Entidade_);
+    const bool umaEntidade = entidade.toLongLong() != 0;
+    const QString daEntidade = umaEntidade ? QStringLiteral(" AND R.EMPRESA = ?") : QString();
+    QVariantList parametros;
+    if (umaEntidade)
+        parametros << entidade << entidade;
     const TResultadoConsulta r = Base().Consultar(
         // Both totals of the partition's budget.
         QStringLiteral("SELECT "
                        "(SELECT CAST(SUM(P.TOTAL) AS NUMERIC(18, 2)) FROM PREREC P "
                        "INNER JOIN RECORC R ON ")
             + CondicaoJuncao(m_politica, juncao::ReceitaOrcada, QStringLiteral("P"), QStringLiteral("R"))
-            + QStringLiteral(" WHERE R.EMPRESA = ?")
+            + QStringLiteral(" WHERE 1 = 1") + daEntidade
             + FiltraDB(QStringLiteral("R")) + FiltraDB(QStringLiteral("P"))
             + QStringLiteral(") AS CRONOGRAMA, "
-                             "(SELECT CAST(SUM(R.TOTOR) AS NUMERIC(18, 2)) FROM RECORC R WHERE R.EMPRESA = ?")
-            + FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS ORCAMENTO FROM RDB$DATABASE"),
-        {entidade, entidade});
+                             "(SELECT CAST(SUM(R.TOTOR) AS NUMERIC(18, 2)) FROM RECORC R WHERE 1 = 1")
+            + daEntidade + FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS ORCAMENTO FROM RDB$DATABASE"),
+        parametros);
     const QString cronograma = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
     const QString orcamento = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(1));
     if (cronograma == orcamento)

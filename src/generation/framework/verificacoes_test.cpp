@@ -439,6 +439,16 @@ TEST_F(RegisterChecks, RevenueDeductionsWithoutCourtCode)
     x->m->AnalisarDeducoesReceita();
     EXPECT_EQ(x->log.Quantidade(), 0);
 
+    // a run for every entity checks entity 2's deduction too, never another partition's
+    x->m->Entidade_ = QStringLiteral("0");
+    x->m->AnalisarDeducoesReceita();
+    ASSERT_EQ(x->log.Quantidade(), 1);
+    EXPECT_EQ(x->log.Registros().first().problema,
+              QStringLiteral("A Receita de Deduções \"9.5.1.2\" está sem parametrização e é necessário."));
+    x->log.Recriar();
+    x->m->ErrosGeral = 0;
+    x->m->Entidade_ = QStringLiteral("1");
+
     executar(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (3, 10, '9.5.1.3', '95113')"));
     executar(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (3, 10, '9.5.1.4', '95114')"));
     x->m->AnalisarDeducoesReceita();
@@ -484,6 +494,14 @@ TEST_F(RegisterChecks, RevenueScheduleTotalAgainstTheBudget)
     x->log.Recriar();
     x->m->AnalisarTotalReceita();
     EXPECT_EQ(x->log.Quantidade(), 0);
+
+    // a run for every entity adds entity 2's budget (99) and schedule (7) to both totals, and
+    // still no other partition's
+    x->m->Entidade_ = QStringLiteral("0");
+    x->m->AnalisarTotalReceita();
+    ASSERT_EQ(x->log.Quantidade(), 1);
+    EXPECT_EQ(x->log.Registros().first().problema,
+              QStringLiteral("O Total da Receita do Cronograma: \"1507.50\" está diferente que do Orçamento: 1599.50"));
 }
 
 // ---- cut-off date -----------------------------------------------------------------

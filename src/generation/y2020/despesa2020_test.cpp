@@ -103,7 +103,9 @@ TEST(Despesa2020, TheExercise2019FindsTheBalancesOfItsOwnYearEnd)
     EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Valor=\"70.00\""))) << linhas.toStdString();
 }
 
-// A payment annulled is sent whatever its cheque number, but for the deduction marker.
+// A payment annulled is sent whatever its cheque number, but for the deduction marker; it is
+// numbered by the payment order it annuls (50, of the annulment's year), as the 2021 value
+// the 2020 one inherits.
 struct CasoAnulacao {
     const char* nome;
     const char* cheque;  // SQL literal
@@ -124,7 +126,7 @@ TEST_P(AnulacaoPagamento2020, IsSentUnlessADeduction)
                   .arg(QString::fromLatin1(c.cheque))});
     r.rodar(Mensal, "03", {QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO")}, QString::fromLatin1(c.nome));
     const QString linhas = r.arquivo(QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO"));
-    const QString linha = QStringLiteral("<ROW PGTO_Numero=\"00000000040/2020\" ANUL_NumNotaAnulacao=\"000051/2020\" "
+    const QString linha = QStringLiteral("<ROW PGTO_Numero=\"00000000040/2020\" ANUL_NumNotaAnulacao=\"000050/2020\" "
                                          "ANUL_Data=\"20/03/2020\" ANUL_Valor=\"50.00\"");
     EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), c.enviada ? 1 : 0) << linhas.toStdString();
     EXPECT_EQ(linhas.contains(linha), c.enviada) << linhas.toStdString();

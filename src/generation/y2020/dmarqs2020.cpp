@@ -41,6 +41,8 @@ const TAnoLayout& Ano2020()
         f.orcamento.alteracaoSemTipoEnviada = true;
         // LRF_META_ARRECADACAO writes the bimesters whose goal is 0.00 too.
         f.orcamento.metaBimestreZeroEnviado = true;
+        // LRF_CRONOGRAMA_DESEMBOLSO takes the source's group from the allocation in force, as the rest of its source.
+        f.orcamento.cronogramaGrupoDaDotacaoAtual = true;
 
         // Dispatch: the 2021 lists but for these.
         TTabelaDespacho& d = v.despacho;
@@ -105,14 +107,21 @@ const TAnoLayout& Ano2020()
         f.licitacao.participacaoPelaCarona = false;
         // A public call's homologated total is its VALOR1, as any bid's, not the sum of its suppliers' quotes.
         f.licitacao.totalHomologadoDaChamadaPublica = false;
+        // ITEM_PROC_LICIT_SITUACAO: a decision stored under the item -1 is one on the whole bid or its lot.
+        f.licitacao.itemSituacaoMenosUmSemItem = true;
+        // ITEM_PROC_LICIT has no finding for a file without records (no .00003), and its .00002 names the
+        // product alone, not the supplier unit it keeps.
+        f.licitacao.itemSemRegistrosAchado = false;
+        f.licitacao.unidadeFornecedorNoAchado = false;
+        // A public call judged by lot is read as any bid's in the lot files: the lot participations' winner
+        // is the winning proposal, and only the winning quotes are homologated.
+        f.licitacao.lotesComChamadaPublica = false;
 
         // Plan, strategic plan and guidelines (planejamento, planoestrategico, anexosldo).
         // The monthly LDO sends the LDO year's values of its actions, with the alterations in force.
         f.ldo.valoresNaCargaMensal = true;
         // The waivers and their compensations come from the packet LDORENUNCIA.XML of the run's folder.
         f.anexosLdo.fonteRenuncia = TFonteRenunciaLdo::PacoteDaPasta;
-        // Their findings name the packet's row, the waiver's position.
-        f.anexosLdo.compensacaoNaLinhaDaLei = false;
         // December's goals reached are the plan's third-year quantities (2020 is the plan's third year),
         // a zero one sent with its warning...
         f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO3");
@@ -121,6 +130,8 @@ const TAnoLayout& Ano2020()
         f.planoEstrategico.indicadorAcompanhamentoDoExercicio = true;
         // ...the month's initiatives those of the month's laws in programmes a later law included...
         f.planoEstrategico.iniciativasDoProgramaIncluido = true;
+        // ...the month's initiatives' projects those of the actions the month's laws included...
+        f.planoEstrategico.iniciativaProjetoSoAcaoIncluida = true;
         // ...the month's goals and indicators those of the goals' own laws of the month...
         f.planoEstrategico.metasPelaLeiDaMeta = true;
         // ...and each objective's report under the court name the programme keeps, an objective without

@@ -169,6 +169,15 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
         return std::string(linha.contains(R"(PLIC_TipoParticipacao="2")") ? "2" : "1") + " "
                + t.codigos().toStdString();
     };
+    auto achado = [](const char* codigo) {
+        return [codigo](Licitacao2020& t) {
+            QStringList l;
+            for (const TRegistroLog& r : t.rodada.log.Registros())
+                if (r.erro == QLatin1String(codigo))
+                    l << r.problema;
+            return l.join(QLatin1Char('|')).toStdString();
+        };
+    };
     const Caso casos[] = {
         {"jaEnviada", nullptr, [](TAnoLayout& v) { v.politica.licitacoesSoNaoEnviadas = true; }, "PROCESSO_LICITATORIO",
          contem("PROCESSO_LICITATORIO", R"(PLIC_Numero="00000000015/2026")"), "com", "sem"},
@@ -197,6 +206,35 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
                 R"(PLIC_DataJulgamentoProposta="00/00/0000" PLIC_DataAdjudicacao="07/03/2026" )"
                 R"(PLIC_ValTotalHomologado="999.00")"),
          "com", "sem", "situacao.sql"},
+        // A decision on the whole of bid 13 (judged by lot) stored under the item -1: its items are
+        // deserted, item 3 among them (lot 2, the other decisions of which settle nothing).
+        {"itemMenosUm", "INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                        "VALUES (3, 13, 1, NULL, -1, NULL, 'D')",
+         [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; }, "ITEM_PROC_LICIT_SITUACAO",
+         contem("ITEM_PROC_LICIT_SITUACAO", R"(PLICLOTE_NumeroLote="2" IPLIC_NumeroItem="3" MFRAC_Codigo="1")"),
+         "com", "sem", "itens.sql"},
+        // No item in the run's bids: the file goes without records and without finding.
+        {"itemSemRegistros", nullptr, [](TAnoLayout& v) { v.familias.licitacao.itemSemRegistrosAchado = true; },
+         "ITEM_PROC_LICIT",
+         [](Licitacao2020& t) { return std::string(t.codigos().contains("ITEM_PROC_LICIT.00003") ? "com" : "sem"); },
+         "sem", "com"},
+        // Bid 10's pen (modality 13) keeps the supplier unit "12A": the finding names the product only.
+        {"unidadeFornecedor", nullptr, [](TAnoLayout& v) { v.familias.licitacao.unidadeFornecedorNoAchado = true; },
+         "ITEM_PROC_LICIT", achado("ITEM_PROC_LICIT.00002"),
+         "Unidade de Medida do TCE deve ser somente numérico para o produto P2",
+         "Unidade de Medida do TCE deve ser somente numérico para o produto P2\rCódigo atualmente relacionado: 12A",
+         "itens.sql"},
+        // Bid 33 (judged by lot, homologated and released) made a public call: 901's losing lot-1
+        // proposal stays a loser, and its quote (SUBEM 0) is not homologated.
+        {"loteChamadaPublica", "UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 3 AND NUMLIC = 33",
+         [](TAnoLayout& v) { v.familias.licitacao.lotesComChamadaPublica = true; }, "PARTICIPACAO_PROC_LICIT_LOTE",
+         contem("PARTICIPACAO_PROC_LICIT_LOTE",
+                R"(CG_Identificacao="22.222.222/0001-22" PLICLOTE_NumeroLote="1" PCPLICLOTE_Vencedor="S")"),
+         "sem", "com", "participacao.sql"},
+        {"homologacaoChamadaPublica", "UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 3 AND NUMLIC = 33",
+         [](TAnoLayout& v) { v.familias.licitacao.lotesComChamadaPublica = true; }, "PROC_LICIT_LOTE_ITEM_HOMOLOG",
+         contem("PROC_LICIT_LOTE_ITEM_HOMOLOG", R"(CG_Identificacao="22.222.222/0001-22")"), "sem", "com",
+         "participacao.sql"},
     };
     for (const Caso& c : casos) {
         for (const bool desligado : {false, true}) {

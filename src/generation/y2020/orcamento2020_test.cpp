@@ -69,16 +69,16 @@ QStringList Achados(const char* codigo, std::initializer_list<int> linhas)
     return l;
 }
 
-// March's rows in query order: 1 D1's credit, 2 its movement without type, 3 its movement
-// without kind of resources, 4 its change of source, 5 to 7 D2 (no number), 8 D3 (law 41 of
-// nature 15, a warning of the law check with record 0), 9 D4 ("S/N").
+// March's rows in query order (by the decree's law, then date): 1 D1's credit, 2 its movement
+// without type, 3 its movement without kind of resources, 4 its change of source, 5 to 7 D2
+// (no number), 8 D4 ("S/N"), 9 D3 (law 41 of nature 15, a warning of the law check with record 0).
 QStringList AchadosMarco(bool d4SemDigito, bool d2SemNumero = true)
 {
     QStringList l = Achados("ALTERACAO_LOA.00002", {2}) + Achados("ALTERACAO_LOA.00001", {3});
     if (d2SemNumero)
         l += Achados("ALTERACAO_LOA.00004", {5, 6, 7});
     if (d4SemDigito)
-        l += Achados("ALTERACAO_LOA.00004", {9});
+        l += Achados("ALTERACAO_LOA.00004", {8});
     return l;
 }
 
@@ -183,6 +183,30 @@ TEST(Orcamento2020, EverySwitchBackAtThe2021ValueFailsTheExpectation)
         r.rodarTrocado(Marco, [&d](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = d.verificacao; });
         ASSERT_TRUE(r.rodada.resultado);
         EXPECT_EQ(r.achadosSemTexto(QStringLiteral("ALTERACAO_LOA")), AchadosMarco(false, d.d2));
+    }
+}
+
+// LRF_CRONOGRAMA_DESEMBOLSO takes the whole source, its group too, from the allocation in force:
+// line 1's group moved to 2 after its approval (DESDIS) is sent as 2 in its twelve months, beside
+// line 3's own twelve; the approved line's group (DESORC, the 2021 reading) keeps it 1.
+TEST(Orcamento2020, DisbursementScheduleTakesTheSourceGroupOfTheAllocationInForce)
+{
+    const struct {
+        const char* nome;
+        bool daDotacaoAtual;
+        int grupo1, grupo2;
+    } casos[] = {{"2020", true, 12, 24}, {"2021", false, 24, 12}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r({QStringLiteral("UPDATE DESDIS SET FONGRUPO = '2' WHERE DB = 3 AND FICHA = 1")});
+        r.rodarTrocado(Janeiro, [&c](TAnoLayout& v) {
+            v.familias.orcamento.cronogramaGrupoDaDotacaoAtual = c.daDotacaoAtual;
+        });
+        ASSERT_TRUE(r.rodada.resultado);
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"));
+        EXPECT_EQ(xml.count("<ROW "), 36);
+        EXPECT_EQ(xml.count("DRGRP_Codigo=\"1\""), c.grupo1) << xml.toStdString();
+        EXPECT_EQ(xml.count("DRGRP_Codigo=\"2\""), c.grupo2);
     }
 }
 

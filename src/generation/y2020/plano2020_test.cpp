@@ -41,6 +41,14 @@ const QStringList MetasDeOutroMes = {
     QStringLiteral("UPDATE PPA_METAS SET CODLEI = 23 WHERE CODMETA = 1 AND DB = 3"),
 };
 
+// Action 6 of programme 4, which February's law 1130 included (its changes from 05/03), registered
+// as an alteration of that law ('AL'), not as an included action.
+const QStringList AcaoNaoIncluida = {
+    QStringLiteral("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, CODPROG, "
+                   "CODLEI, ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4, ORGAO, CATEGORIA) "
+                   "VALUES (3, 6, 1, '15', '451', '2006', 'AL', 4, 23, 0, 0, 50, 0, 0, 0, 1, 0, '02', '4')"),
+};
+
 // The waivers as the user keeps them: amount, tax and a compensation written by hand.
 struct LinhaRenuncia {
     double vano1;
@@ -192,6 +200,16 @@ TEST(Plano2020, FebruaryWritesTheGoalsOfTheMonthsLawsInProgrammesWithANewLine)
     r.conferir(QStringLiteral("fevereiro_metas"), Indicador);
 }
 
+// March's initiatives' projects are the actions the laws whose changes start in March included,
+// not another action of the programme law 1130 included.
+TEST(Plano2020, MarchWritesTheProjectsOfTheIncludedActionsOnly)
+{
+    Rodada r(AcaoNaoIncluida);
+    r.rodar(TiposCarga::CargaMensal, "03", {QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")});
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("marco_iniciativas"), QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"));
+}
+
 // March's inclusion by law 1110, of neither the plan's nor the guidelines' own law: kinds "4",
 // the law checked under the natures 14 and 13.
 TEST(Plano2020, MarchWritesTheInclusionInThePlanAndTheGuidelinesAlterations)
@@ -265,7 +283,8 @@ TEST(Plano2020, TheProjectNumberFollowsTheRunsOption)
 
 // The waivers and their compensations come from the packet of the run's folder: five waivers
 // numbered by position and the kind-2 row; each compensation's amount read as a Brazilian
-// amount, one without an amount sent as 0.00 with its error.
+// amount, one without an amount sent as 0.00 with its error, which names the row of the LDO's
+// law the reference was read from (1), not the waiver's position (2).
 TEST(Plano2020, WaiversAndCompensationsComeFromThePacketOfTheRunsFolder)
 {
     Rodada r;
@@ -275,7 +294,7 @@ TEST(Plano2020, WaiversAndCompensationsComeFromThePacketOfTheRunsFolder)
     r.conferir(QStringLiteral("planejamento"), Renuncia);
     r.conferir(QStringLiteral("planejamento"), Compensacao);
     EXPECT_EQ(r.doCodigo(QStringLiteral("LDO_AMF_COMPENSACAO.00001")).join('\n').toStdString(),
-              "E|LDO_AMF_COMPENSACAO|2|O conteúdo do campo \"COMPENSAÇÃO\" deve ser preenchido ou maior que zero");
+              "E|LDO_AMF_COMPENSACAO|1|O conteúdo do campo \"COMPENSAÇÃO\" deve ser preenchido ou maior que zero");
     EXPECT_EQ(r.rodada.achados().size(), 1) << r.rodada.achados().join('\n').toStdString();
 }
 
@@ -414,6 +433,9 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
         {"planoEstrategico.iniciativasDoProgramaIncluido",
          [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativasDoProgramaIncluido = false; }, {},
          TiposCarga::CargaMensal, "02", "fevereiro", {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA")}, {}},
+        {"planoEstrategico.iniciativaProjetoSoAcaoIncluida",
+         [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativaProjetoSoAcaoIncluida = false; }, AcaoNaoIncluida,
+         TiposCarga::CargaMensal, "03", "marco_iniciativas", {QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")}, {}},
         {"planoEstrategico.metasPelaLeiDaMeta (goals)",
          [](TAnoLayout& v) { v.familias.planoEstrategico.metasPelaLeiDaMeta = false; }, MetasDeOutroMes,
          TiposCarga::CargaMensal, "02", "fevereiro_metas", {Meta}, {}},

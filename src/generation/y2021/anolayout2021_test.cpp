@@ -84,6 +84,7 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
         "familias.licitacao.layoutItemSituacao",
         "familias.licitacao.ataDosFornecedores",
+        "familias.licitacao.ataItemPeloLance",
         "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
         // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213
@@ -108,12 +109,15 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // set, due by the year-end table in the initial load too
         "familias.empenho.ultimoFundamentoComProcesso", "familias.empenho.restosPelaCodificacaoTce",
         "familias.empenho.anoInscricaoVazioExercicio", "familias.empenho.vencimentoInicialPelaLiquidacao",
+        "familias.empenho.anulacaoPagamentoPelaOrdemAnulada",
         // Plan, strategic plan, guidelines, laws and organs: the programmes' categories from the
         // approved budget; December's follow-ups of every line, named by their place; a unit
         // without name titled as the organ's again
         "familias.orcamento.categoriasDoOrcamento", "familias.planoEstrategico.acompanhamentoDeTodaLinha",
         "familias.estrutura.tituloUnidadeSemNome",
         "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
+        // the plan alterations read the exclusions and pass over them
+        "familias.ldo.alteracoesSemExclusoes",
         // registry, contracts, advances and per diems: the company's type and the e-mail required,
         // a partner already sent left out without a word, per diems of element 14 or 36/46
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeEmail", "familias.cadastro.achadoSocioJaEnviado",

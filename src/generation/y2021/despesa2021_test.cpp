@@ -119,6 +119,33 @@ TEST(Despesa2021, APaymentOfALiquidationByTwoRecordsIsLinkedOnce)
     }
 }
 
+// Payment order 50 (sequence 40) of 12/03/2021 reversed for 50.00 on 20/03/2021 by its own
+// order 51 (sequence 41): the 2021 layout numbers the annulment by the order annulled (50, of
+// the annulment's year); with the switch set back, by the annulling order, 51.
+TEST(Despesa2021, APaymentAnnulmentIsNumberedByTheOrderAnnulled)
+{
+    const QStringList estorno = {
+        QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
+                       "VALUES (3, 1, 51, 41, 'S', '2021-03-20', '2021-03-20', 'ESTORNO DE PAGAMENTO', -50.00)"),
+        QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ) VALUES (2, 3, 32, 3, 2, 1)"),
+        QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, "
+                       "CONTA, CONTAD) VALUES (3, 51, 41, 32, 3, '2021-03-20', -50.00, 0, '000778', '1001', 1)")};
+    const QString arquivo = QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO");
+    const auto linha = [](const char* nota) {
+        return QStringLiteral("<ROW PGTO_Numero=\"00000000040/2021\" ANUL_NumNotaAnulacao=\"%1\" "
+                              "ANUL_Data=\"20/03/2021\" ANUL_Valor=\"50.00\" ANUL_Motivo=\"ANULAÇÃO DE PAGAMENTO\"/>")
+            .arg(QString::fromLatin1(nota));
+    };
+    Rodada r(estorno);
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("2021"));
+    EXPECT_EQ(r.arquivo(arquivo).count(QStringLiteral("<ROW ")), 1) << r.arquivo(arquivo).toStdString();
+    EXPECT_TRUE(r.arquivo(arquivo).contains(linha("000050/2021"))) << r.arquivo(arquivo).toStdString();
+    Modulo2021Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.anulacaoPagamentoPelaOrdemAnulada = false; };
+    r.rodar<Modulo2021Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
+    Modulo2021Mudado::mudanca = nullptr;
+    EXPECT_TRUE(r.arquivo(arquivo).contains(linha("000051/2021"))) << r.arquivo(arquivo).toStdString();
+}
+
 // A receipt needs a payment of the liquidation in the liquidation's own entity, also
 // in a run over every entity (entity 0).
 struct CasoRecibo {

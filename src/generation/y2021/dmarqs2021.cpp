@@ -78,6 +78,9 @@ const TAnoLayout& Ano2021()
         // rectified notice too (2022: situation 2 and the rectification date).
         f.licitacao.participacaoItemSemRetificacao = true;
         // The participants' certificates go without their PDF as 2022's.
+        // A minute's item of a bid judged item by item stays in both minute-item files whatever its bids
+        // in the latest session (only its session status leaves it out).
+        f.licitacao.ataItemPeloLance = false;
 
         // Contracts and agreements (contratos).
         // The contractor of a contract and of its amendments is the contract's supplier.
@@ -133,6 +136,8 @@ const TAnoLayout& Ano2021()
         f.empenho.anoInscricaoVazioExercicio = true;
         // The initial load's inscriptions fall due by the year-end table of liquidations still to pay.
         f.empenho.vencimentoInicialPelaLiquidacao = false;
+        // A payment's annulment is numbered by the payment order it annuls.
+        f.empenho.anulacaoPagamentoPelaOrdemAnulada = true;
 
         // Plan, strategic plan, guidelines, laws and organs (planejamento, planoestrategico, orcamento).
         // UNIDADE_ORCAMENTARIA.00003 (a unit without name) is titled "Nome do Orgão" again (2023 and 2022: "Ano da Lei").
@@ -144,6 +149,8 @@ const TAnoLayout& Ano2021()
         f.planoEstrategico.acompanhamentoDeTodaLinha = true;
         // ...and name each objective's report by its place in the file.
         f.planoEstrategico.relatorioObjetivoPelaPosicao = true;
+        // ALTERACAO_PPA and ALTERACAO_LDO read the exclusions of actions too, and pass over them.
+        f.ldo.alteracoesSemExclusoes = false;
 
         // Registry, contracts, advances and per diems.
         // A company's type is required again (CADASTRO_GERAL.00005 "Tipo de Empresa"); the mobile of a

@@ -222,6 +222,36 @@ TEST_F(Licitacao2021, MinuteParticipantsAreTheMinutesItems)
         << pelosVencedores.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML")).toStdString();
 }
 
+// Bid 50's item 3, accepted in the last session, has a bid keyed there by a supplier without
+// a dispute round (no valid bid): the 2021 layout leaves a minute's item out by its session
+// status alone, so it stays in both minute-item files; with the switch set back (the newer
+// layouts' bid test) both files leave it out.
+TEST_F(Licitacao2021, AMinuteItemStaysWhateverItsBids)
+{
+    aplicar(QStringLiteral("ata.sql"));
+    aplicar(QStringLiteral("participantes.sql"));
+    executar(QStringLiteral("INSERT INTO CADPRO_LANCE (DB, NUMLIC, SESSAO, CODIF, ITEMP, RODADA, VALOR) "
+                            "VALUES (3, 50, 1, 901, 3, 0, 1)"));
+    const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
+                                  QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, arquivos, QStringLiteral("itens"));
+    ASSERT_TRUE(rodada.resultado);
+    conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"));
+    conferirGabarito(rodada, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"));
+    executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+
+    TDmArqs2021Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.ataItemPeloLance = true; };
+    fbtest::RodadaGeracao peloLance;
+    rodar<TDmArqs2021Licitacao>(peloLance, arquivos, QStringLiteral("pelolance"));
+    ASSERT_TRUE(peloLance.resultado);
+    for (const QString& tag : arquivos) {
+        const QByteArray xml = peloLance.arquivo(tag + QStringLiteral(".XML"));
+        EXPECT_FALSE(xml.contains("PLIC_Numero=\"00000000050/2021\"")) << xml.toStdString();
+        EXPECT_TRUE(xml.contains("PLIC_Numero=\"00000000057/2021\"")) << xml.toStdString();
+    }
+}
+
 // The minutes and the documents together: the documents numbered after the counter of
 // the latest earlier send date, the counter of this one kept, the document's file sent
 // under its PLICDOC_ name (which replaces the minute's stored one).

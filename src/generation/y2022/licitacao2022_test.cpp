@@ -94,6 +94,65 @@ TEST_F(Licitacao2022, AShortMinuteNumberIsWrittenAsRead)
     }
 }
 
+// The lot of the minute's items, in both item files: the lot lookup's, judged by the bid's
+// first item (the 2022 layout), or with the switch set back the item's own lot. Bid 34's
+// first item without lot sends its item 2 of lot 3 as lot 0; with item 1 under lot 1, item 2
+// keyed without lot goes as lot 0, and only the lookup tells the user (the error
+// BuscaLoteLicitacao.00001 of each file, on item 2's record).
+struct CasoLoteAta2022 {
+    const char* nome;
+    bool pelaBusca;
+    const char* loteItem1;
+    const char* loteItem2;
+    const char* pasta;
+    QStringList achadosLote;
+};
+
+class Licitacao2022LoteAta : public Licitacao2022, public ::testing::WithParamInterface<CasoLoteAta2022> {};
+
+TEST_P(Licitacao2022LoteAta, MinuteItemsTakeTheLotOfTheLookup)
+{
+    const CasoLoteAta2022& c = GetParam();
+    aplicar(QStringLiteral("ata.sql"));
+    aplicar(QStringLiteral("ataitens.sql"));
+    executar(QStringLiteral("UPDATE CADPROLIC SET LOTELIC = %1 WHERE NUMLIC = 34 AND ITEM = 1")
+                 .arg(QString::fromLatin1(c.loteItem1)));
+    executar(QStringLiteral("UPDATE CADPROLIC SET LOTELIC = %1 WHERE NUMLIC = 34 AND ITEM = 2")
+                 .arg(QString::fromLatin1(c.loteItem2)));
+    const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
+                                  QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
+    fbtest::RodadaGeracao rodada;
+    if (c.pelaBusca) {
+        rodar(rodada, arquivos, QString::fromLatin1(c.nome));
+    } else {
+        TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.lotesAtaPelaBusca = false; };
+        rodar<TDmArqs2022Licitacao>(rodada, arquivos, QString::fromLatin1(c.nome));
+    }
+    ASSERT_TRUE(rodada.resultado);
+    for (const QString& tag : arquivos) {
+        QFile f(dados + QString::fromLatin1(c.pasta) + QLatin1Char('/') + tag + QStringLiteral(".XML"));
+        fbtest::ConferirComGabarito(rodada, tag, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    QStringList lote;
+    for (const QString& a : rodada.achados())
+        if (a.startsWith(QStringLiteral("BuscaLoteLicitacao")))
+            lote << a;
+    EXPECT_EQ(lote, c.achadosLote);
+}
+
+const QString SemLote34 = QStringLiteral("Número do Lote da Licitação Nº.: 000034/21 não Informado e é necessário.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Lotes, Licitacao2022LoteAta,
+    ::testing::Values(
+        CasoLoteAta2022{"ano2022", true, "NULL", "3", "ataitens", {}},
+        CasoLoteAta2022{"loteDoItem", false, "NULL", "3", "ataitens_lotedoitem", {}},
+        CasoLoteAta2022{"ano2022ItemSemLote", true, "1", "NULL", "ataitens_lote1",
+                        {QStringLiteral("BuscaLoteLicitacao.00001|E|PARTICIP_ATA_REG_PRECO_ITEM|2|") + SemLote34,
+                         QStringLiteral("BuscaLoteLicitacao.00001|E|PROC_LICIT_ATA_REG_PRECO_ITEM|2|") + SemLote34}},
+        CasoLoteAta2022{"loteDoItemSemLote", false, "1", "NULL", "ataitens_lote1", {}}),
+    [](const ::testing::TestParamInfo<CasoLoteAta2022>& i) { return std::string(i.param.nome); });
+
 // One bid per modality list, and 48 and 39, which the 2022 lists leave out.
 TEST_F(Licitacao2022, ItemsFollowThe2022ModalityLists)
 {

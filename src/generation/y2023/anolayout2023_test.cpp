@@ -53,6 +53,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.licitacao.itemSituacaoComIndecisos", "familias.licitacao.itemSituacaoLotePelaBusca",
         // the journal: every entry from line 1 (also after entry 0), no numbers for the class-'10' groups
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.numeracaoLancamentos",
+        // the current account's empty-revenue warning of tags 78 and 79 naming tags 41 and 42
+        "familias.contabil.contaCorrente.receitaTags7879ComoTags4142",
         // the immediate-send registry without the quotations' suppliers
         "familias.cadastro.fornecedoresDasCotacoes",
         // CONTRATO_EMPENHO without the estimated commitments

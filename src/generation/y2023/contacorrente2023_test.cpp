@@ -91,6 +91,12 @@ const Caso Casos[] = {
      Alocacao + "|01500/2025|00045/2023|6|2"},
     {"Tag21GrupoEmBranco", T(s.l.TAG = "21"; s.l.GRUPO_PAT = ""; s.l.CHAPA_PAT = "8"; s.l.MOV_NUMRP = "8"), "8", ""},
     {"Tag21ChapaEmBranco", T(s.l.TAG = "21"; s.l.GRUPO_PAT = "20"; s.l.CHAPA_PAT = " "; s.l.MOV_NUMRP = "20"), "20", ""},
+    // The bank tags at IE 1 send the movement type "102" in both layouts (2025 alone: "101").
+    {"Tag45Ie1", T(s.l.TAG = "45"; s.l.IE = "1"; s.l.TIPO_MOV = "103"),
+     Banco + "|" + Fonte + "|102|000|0000000000|0000000000000000|0|" + CaudaZero,
+     Banco + "|" + Fonte + "|102|000|0000000000|0000000000000000|0|" + CaudaZero},
+    {"Tag55Ie1", T(s.l.TAG = "55"; s.l.IE = "1"; s.l.TIPO_MOV = "103"), Banco + "|" + Fonte + "|102|" + Zerada,
+     Banco + "|" + Fonte + "|102|" + Zerada},
 };
 
 #undef T
@@ -122,5 +128,37 @@ TEST_P(ContaCorrente2023, KeyOfThe2023LayoutBesideThe2026One)
 
 INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrente2023, ::testing::ValuesIn(Casos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// Tags 78 and 79 without revenue code: the 2023 warning names tags 41 and 42, whose keys
+// these tags share; 2026 names the tags themselves. The key is built all the same.
+TEST(ContaCorrente2023Receita, TheEmptyRevenueOfTags78And79IsWarnedAsTags41And42)
+{
+    const QString aviso =
+        QStringLiteral("RECEITA|A|0|Localizar Receita|Cód. Receita está vazio (tag %1)|Verifique lançamentos "
+                       "envolvendo conta contábil: 11111190100");
+    struct {
+        const char* tag;
+        QString chave;
+        const char* tag2023;
+        const char* tag2026;
+    } const casos[] = {
+        {"78", QStringLiteral("....|1|500|0001500|02"), "41", "78"},
+        {"79", QStringLiteral("....|1|500|0001500"), "42", "79"},
+    };
+    for (const auto& caso : casos) {
+        for (const auto& [parametros, tag] :
+             {std::pair{TDmArqs_2023::Ano().familias.contabil.contaCorrente, caso.tag2023},
+              std::pair{TDmArqs_2026::Ano().familias.contabil.contaCorrente, caso.tag2026}}) {
+            Cenario s;
+            s.l.TAG = QString::fromLatin1(caso.tag);
+            s.l.ESPRC_CODIGO.clear();
+            s.c.parametros = parametros;
+            Achados a;
+            TContaCorrente cc(s.c, s.q, a.sink());
+            EXPECT_EQ(cc.Montar(s.l), caso.chave) << caso.tag;
+            EXPECT_EQ(a.lista, QStringList{aviso.arg(QString::fromLatin1(tag))}) << caso.tag;
+        }
+    }
+}
 
 } // namespace

@@ -24,6 +24,8 @@ const TAnoLayout& Ano2023()
         f.contabil.sequencialReiniciaAposLancamentoZero = true;
         // The monthly journal gives no new entry numbers to the class-'10' groups.
         f.contabil.numeracaoLancamentos = TNumeracaoLancamentos::Nenhuma;
+        // The empty-revenue warning of tags 78 and 79 names tags 41 and 42, whose keys they share.
+        f.contabil.contaCorrente.receitaTags7879ComoTags4142 = true;
         // Registry: the immediate-send load's registry has the bidders and the adhering organ, not the quotations' suppliers.
         f.cadastro.fornecedoresDasCotacoes = false;
         // ...but for PAGAMENTO_EMPENHO_LIQUIDACAO's commitment and budget line and the bid

@@ -150,6 +150,16 @@ TEST(Plano2023, FindingsOfTheYear)
          {QStringLiteral("LDO_AMF_META_FISCAL.00002|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
                          "registrado sem números: \"S/N\" )")},
          QStringLiteral("LDO_AMF_META_FISCAL"), false},
+        // A programme without objective under a plan law the register lacks: the objective's error
+        // comes before the law's warning of its row (programme 0001, then 0002 under the same law).
+        {"programa sem objetivo e lei ausente",
+         {QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = NULL WHERE PROGRAMA = '0001' AND DB = 3"),
+          QStringLiteral("UPDATE ZOVEV_LEI SET LEI_ANO = '2020' WHERE LEI_NUMERO = '01050' AND DB = 3")},
+         planejamento({QStringLiteral("PROGRAMA")}), false,
+         {QStringLiteral("PROGRAMA.00001|E|PROGRAMA|1|Objetivo do Programa não pode ser vazio"),
+          QStringLiteral("VERIF.LEI.00011|A|PROGRAMA|0|Lei Não Registrada: 1050 Ano: 2021 Tipo: "),
+          QStringLiteral("VERIF.LEI.00011|A|PROGRAMA|0|Lei Não Registrada: 1050 Ano: 2021 Tipo: ")},
+         QStringLiteral("PROGRAMA"), true},
         // Without the revenue catalogue of 2023 each revenue file warns once with the 2023 title.
         {"PREVISAO_RECEITA sem a tabela", {}, planejamento({QStringLiteral("PREVISAO_RECEITA")}), true,
          // (the fixture has no forecast: the family's own error follows)
@@ -222,6 +232,17 @@ TEST(Chaves2023Plano, EachSwitchSetBackTo2024FailsThe2023Expectation)
          mensal("12", {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM")}),
          [](const Rodada& r) {
              return r.igualAoGabarito(QStringLiteral("dezembro"), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"));
+         }},
+        // The plan law's warning before the objective's error, as 2024's value orders them.
+        {"programaAchadosAntesDaLei", [](TAnoLayout& v) { v.familias.estrutura.programaAchadosAntesDaLei = false; },
+         {QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = NULL WHERE PROGRAMA = '0001' AND DB = 3"),
+          QStringLiteral("UPDATE ZOVEV_LEI SET LEI_ANO = '2020' WHERE LEI_NUMERO = '01050' AND DB = 3")},
+         planejamento({QStringLiteral("PROGRAMA")}),
+         [](const Rodada& r) {
+             for (const TRegistroLog& l : r.rodada.log.Registros())
+                 if (l.Arquivo == QLatin1String("PROGRAMA"))
+                     return l.erro == QLatin1String("PROGRAMA.00001");
+             return false;
          }},
         {"anexosLdo.lei", [](TAnoLayout& v) { v.familias.anexosLdo.lei = TLeiAnexosLdo::DoCadastro; },
          {QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '1234567' WHERE CODLEI = 10 AND DB = 3")},

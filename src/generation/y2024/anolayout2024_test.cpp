@@ -127,18 +127,26 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",
         // the journal counts its lines on after entry 0
         "familias.contabil.sequencialReiniciaAposLancamentoZero",
-        // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type
-        // and decree, the impact estimates' PDF only named
-        "familias.planoEstrategico.colunaMetaAcompanhamento", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
+        // DIARIA.00006 names the post as the request keeps it
+        "familias.diaria.cargoInvalidoComoGuardado",
+        // plan and budget: PROGRAMA's checks before its law, the goals' follow-up from the plan's
+        // third year, ALTERACAO_LOA's type and decree, the impact estimates' PDF only named
+        "familias.estrutura.programaAchadosAntesDaLei", "familias.planoEstrategico.colunaMetaAcompanhamento",
+        // the plan alterations without the exclusions' rows
+        "familias.ldo.alteracoesSemExclusoes", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
         "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaNomeDaRodada", "familias.orcamento.estimativaPdfPeloUsuario",
         // the current account's change types ("10", else the first digit), tag 83 from DESALD alone,
         // tag 70 read as 30/40
         "familias.contabil.contaCorrente.tiposAlteracao", "familias.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro",
         "familias.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa",
+        // the movement type "102" of the bank tags at IE 1 (2025: "101")
+        "familias.contabil.contaCorrente.movimentoIe1Codigo",
         // the December reconciliation names a document only with its PDF
         "familias.bancos.nomeConciliacaoSoComPdf",
-        // the public debt from the court module's tables, its balances in the initial load only
+        // the public debt from the court module's tables, its balances in the initial load only, its
+        // movements joined by PKEMP and FICHA
         "familias.dividas.somenteTabelasModulo", "familias.dividas.saldoSoNaCargaInicial",
+        "familias.dividas.movimentoModuloPorChaveNatural",
         // a monthly decree's PDF from the court-module row of its number and law, named by position
         "familias.atos.pdfDecretoMensal",
     },

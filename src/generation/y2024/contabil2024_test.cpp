@@ -213,6 +213,22 @@ TEST_F(Contabil2024, PublicDebtSwitchesSetBackTo2025)
     EXPECT_TRUE(arquivo.contains(R"(DVPBS_Saldo="442500.00")")) << arquivo.toStdString();
 }
 
+// The month's debt movements reach a liquidation's commitment by its PKEMP and the commitment's
+// budget line by its FICHA, so a commitment whose surrogate links were never filled is sent;
+// with the links, neither its liquidation nor its payment (no entity) goes.
+TEST_F(Contabil2024, DebtMovementsReachTheCommitmentAndItsBudgetLineByTheirNaturalKeys)
+{
+    carregar("dividas.sql");
+    const QStringList arquivos = {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")};
+    rodar(TiposCarga::CargaMensal, "03", arquivos, QStringLiteral("mensal"));
+    conferir(QStringLiteral("mensal"), QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"));
+
+    Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.dividas.movimentoModuloPorChaveNatural = false; };
+    rodar<Modulo2024Alterado>(TiposCarga::CargaMensal, "03", arquivos, QStringLiteral("porVinculos"));
+    const QByteArray arquivo = rodada.arquivo(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"));
+    EXPECT_TRUE(arquivo.contains("<ROWDATA></ROWDATA>")) << arquivo.toStdString();
+}
+
 // Only the whole type "11" is a precatory: a debt of type 1 has its law checked, its
 // authorised value required and no inscription sequence sent.
 TEST_F(Contabil2024, OnlyTheWholeType11SkipsTheLawAndTheAuthorisedValue)

@@ -63,7 +63,13 @@ const TAnoLayout& Ano2024()
         f.previdencia.despesasSemAnexo = true;
         // The journal's line counter counts on after the rows of entry "0" (no restart per entry).
         f.contabil.sequencialReiniciaAposLancamentoZero = false;
+        // DIARIA.00006 names the payroll's post code as the request keeps it.
+        f.diaria.cargoInvalidoComoGuardado = true;
         // Plan and budget.
+        // PROGRAMA reports a programme's objective and name before its law.
+        f.estrutura.programaAchadosAntesDaLei = true;
+        // ALTERACAO_PPA and ALTERACAO_LDO read no exclusions of actions (they never write them).
+        f.ldo.alteracoesSemExclusoes = true;
         // The goals' follow-up is the plan's value of the exercise, its third year (PPA_METAS.ANO3).
         f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO3");
         // ALTERACAO_LOA's type is the movement's type text alone ("11" gives 1; indicator 9 not reclassified)...
@@ -82,12 +88,16 @@ const TAnoLayout& Ano2024()
         f.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro = false;
         // Tag 70 reads the act on its line as tags 30 and 40 do (no decree type 9/10, no budget law).
         f.contabil.contaCorrente.tag70TipoDoDecretoELeiDaLoa = false;
+        // Tags 45 (and 2), 55 and 80 send the movement type "102" at IE 1, as 2026 does (2025: "101").
+        f.contabil.contaCorrente.movimentoIe1Codigo = QStringLiteral("102");
         // December's reconciliation names a statement or reconciliation document only with its PDF stored.
         f.bancos.nomeConciliacaoSoComPdf = true;
         // The public debt is read from the court module's tables alone.
         f.dividas.somenteTabelasModulo = true;
         // The balances of the public debt are sent in the initial load only.
         f.dividas.saldoSoNaCargaInicial = true;
+        // The month's debt movements reach a liquidation's commitment by PKEMP and its budget line by FICHA.
+        f.dividas.movimentoModuloPorChaveNatural = true;
         // A monthly decree's PDF and name come from the court-module row of its number and law, the default
         // name numbered by the record's position.
         f.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei;

@@ -223,6 +223,89 @@ TEST(Plano2024, EachEstimateWarnsOfItsPdf)
     }
 }
 
+// A programme of the approved budget with neither objective nor name, whose plan row names no
+// law: its two checks come before its law's finding, all on its record; 2025's order (the law
+// first) fails it.
+TEST(Plano2024, AProgrammesObjectiveAndNameAreReportedBeforeItsLaw)
+{
+    const QStringList mudancas = {
+        QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = NULL, NOME = '' WHERE DB = 3 AND PROGRAMA = '0001'"),
+        QStringLiteral("UPDATE PPA_PROGRAMA SET CODLEI = 99 WHERE DB = 3 AND CODPROG = 1")};
+    const QString objetivo = QStringLiteral("PROGRAMA.00001|E|Objetivo do Programa|1|Objetivo do Programa não pode ser "
+                                            "vazio|Módulo Orçamento > Despesa > Metas e Indicadores ");
+    const QString nome = QStringLiteral("PROGRAMA.00002|E|Nome do Programa|1|Nome do Programa não pode ser vazio|"
+                                        "Módulo Orçamento > Despesa > Tabela da Despesa");
+    const QString lei = QStringLiteral("VERIF.LEI.00002|E|Verificar Lei|1|Lei/Ano não pode ser vazio|PPA > Lei do PPA > "
+                                       "Campo Lei e Data da Lei ou verifique se todas as leis foram importadas e "
+                                       "existem no menu Alterações.");
+    const Pedido programa{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("PROGRAMA")}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's order" : "2024");
+        Rodada r(mudancas);
+        if (alterado) {
+            TDmArqs2024Trocado::mudanca = [](TAnoLayout& v) { v.familias.estrutura.programaAchadosAntesDaLei = false; };
+            r.rodar<TDmArqs2024Trocado>(programa);
+            TDmArqs2024Trocado::mudanca = nullptr;
+        } else {
+            r.rodar(programa);
+        }
+        ASSERT_TRUE(r.rodada.resultado);
+        QStringList vistos;
+        for (const TRegistroLog& l : r.rodada.log.Registros())
+            vistos << QStringList{l.erro, l.tipo, l.descricao, QString::number(l.linha), l.problema, l.solucao}.join(
+                QLatin1Char('|'));
+        EXPECT_EQ(vistos, alterado ? QStringList({lei, objetivo, nome}) : QStringList({objetivo, nome, lei}));
+        // The record is written either way.
+        EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PROGRAMA.XML")).count("<ROW "), 1);
+    }
+}
+
+// March's plan alterations: a second action (programme 2) altered by law 20, which has no number,
+// and the plan's action (programme 1) excluded by the same law. The exclusion is no row of the
+// query, so the four altered years (2022 to 2025) are records 1 to 4 and so are their law
+// findings; 2025's query reads the exclusion's four years first, the findings on records 5 to 8.
+TEST(Plano2024, AnExclusionTakesNoRecordOfThePlanAlterations)
+{
+    const QStringList mudancas = {
+        QStringLiteral("INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, CODLEI, LEI, DTLEI, DTINIALT) "
+                       "VALUES (3, 'PPA', 'AL', 20, NULL, DATE '2024-03-01', DATE '2024-03-05')"),
+        QStringLiteral("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, CODPROG, "
+                       "CODLEI, ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4, ORGAO, CATEGORIA) "
+                       "VALUES (3, 2, 1, '04', '122', '2001', 'NV', 2, 1, 10, 10, 10, 10, 1, 1, 1, 1, '02', '3')"),
+        QStringLiteral("INSERT INTO PPA_ACAOALT (DB, CODACAO, CODPROG, CODLEI, SITUACAO, ANO1, ANO2, ANO3, ANO4, "
+                       "META1, META2, META3, META4) VALUES (3, 1, 1, 20, 'EX', 100, 200, 300, 0, 1, 2, 3, 4)"),
+        QStringLiteral("INSERT INTO PPA_ACAOALT (DB, CODACAO, CODPROG, CODLEI, SITUACAO, ANO1, ANO2, ANO3, ANO4, "
+                       "META1, META2, META3, META4) VALUES (3, 2, 2, 20, 'AL', 50, 50, 50, 50, 0, 0, 0, 0)")};
+    const QString lei = QStringLiteral("VERIF.LEI.00002|E|Verificar Lei|%1|Lei/Ano não pode ser vazio|PPA > Lei do PPA > "
+                                       "Campo Lei e Data da Lei ou verifique se todas as leis foram importadas e "
+                                       "existem no menu Alterações.");
+    const Pedido alteracoes{TiposCarga::CargaMensal, "03", {QStringLiteral("ALTERACAO_PPA")}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's query" : "2024");
+        Rodada r(mudancas);
+        if (alterado) {
+            TDmArqs2024Trocado::mudanca = [](TAnoLayout& v) { v.familias.ldo.alteracoesSemExclusoes = false; };
+            r.rodar<TDmArqs2024Trocado>(alteracoes);
+            TDmArqs2024Trocado::mudanca = nullptr;
+        } else {
+            r.rodar(alteracoes);
+        }
+        ASSERT_TRUE(r.rodada.resultado);
+        QStringList esperados;
+        for (int linha = alterado ? 5 : 1; esperados.size() < 4; ++linha)
+            esperados << lei.arg(linha);
+        QStringList vistos;
+        for (const TRegistroLog& l : r.rodada.log.Registros())
+            vistos << QStringList{l.erro, l.tipo, l.descricao, QString::number(l.linha), l.problema, l.solucao}.join(
+                QLatin1Char('|'));
+        EXPECT_EQ(vistos, esperados);
+        // The altered action's four years either way, the exclusion never.
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("ALTERACAO_PPA.XML"));
+        EXPECT_EQ(xml.count("<ROW "), 4) << xml.toStdString();
+        EXPECT_EQ(xml.count(R"(PRG_Codigo="0002")"), 4) << xml.toStdString();
+    }
+}
+
 // ---- each switch set back to 2025's fails the 2024 expectation ------------------------
 
 struct CasoChave {

@@ -208,6 +208,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         // the journal's line counter and current account
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.contaCorrente.tiposAlteracao",
         "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",
+        // the movement type "101" of the bank tags at IE 1
+        "familias.contabil.contaCorrente.movimentoIe1Codigo",
         // the bank accounts opened in the month
         "familias.bancos.contasAbertasNoMesEmTodaCarga",
         // the goals' and objectives' follow-ups finished without records outside December

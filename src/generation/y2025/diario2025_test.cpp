@@ -115,4 +115,52 @@ INSTANTIATE_TEST_SUITE_P(
               R"(TMC_Codigo="2" LCDTCE_Historico="BEM MÓVEL SEM GRUPO")"}),
     [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
 
+// March's account movements and the balances before March, on the 2025 layout (testdata/
+// diario2025/saldos.sql), against the goldens typed by hand from the two files' record
+// tables and query parts: the movements filtered by the court's 2025 list of accounts,
+// written into the program's folder without the level code 21880000000; the balances of
+// January and February at the eight prefix levels.
+TEST(Movimento2025, MarchMovementsAndBalancesEqualTheHandWrittenGoldens)
+{
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta, aplic;
+    ASSERT_TRUE(pasta.isValid() && aplic.isValid());
+    {
+        fb::Attachment att(db.params());
+        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2025/saldos.sql"));
+    }
+    QString elenco = QStringLiteral(
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS>)"
+        R"(<FIELD attrname="ECTCE_CODIGO" fieldtype="string" WIDTH="11"/></FIELDS><PARAMS/></METADATA><ROWDATA>)");
+    for (const char* conta : {"20000000000", "21000000000", "21800000000", "21881000000", "21881010000", "21881010100",
+                              "30000000000", "31000000000", "31100000000", "31110000000", "31111000000", "31111010000",
+                              "31111012200"})
+        elenco += QStringLiteral(R"(<ROW ECTCE_CODIGO="%1"/>)").arg(QLatin1String(conta));
+    elenco += QStringLiteral("</ROWDATA></DATAPACKET>");
+    QFile f(aplic.path() + QStringLiteral("/ELENCO_ZIDUZE_ZOVEV_2025.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(elenco.toUtf8());
+    f.close();
+
+    const QStringList arquivos = {QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
+                                  QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV")};
+    fbtest::RodadaGeracao rodada;
+    rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), arquivos};
+    p.ano = QStringLiteral("2025");
+    p.dia = QStringLiteral("31");
+    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path());
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_EQ(rodada.achados(), QStringList());
+    for (const QString& a : arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/diario2025/movimento/") + a + QStringLiteral(".XML"));
+        ASSERT_FALSE(esperado.isEmpty());
+        EXPECT_EQ(rodada.arquivo(a + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + a + QStringLiteral(".XML"));
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+    }
+}
+
+
 } // namespace

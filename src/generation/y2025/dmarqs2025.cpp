@@ -118,6 +118,8 @@ const TAnoLayout& Ano2025()
         f.contabil.contaCorrente.tiposAlteracao[83] = TMapeamentoTipoAlteracao::AteDoze;
         // Tag 21 sends the asset number of a line without group or plate.
         f.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp = true;
+        // Tags 45 (and 2), 55 and 80 send the movement type "101" at IE 1 (and tag 55 or 80 without TIPO_MOV).
+        f.contabil.contaCorrente.movimentoIe1Codigo = QStringLiteral("101");
         // CONTA_BANCARIA sends the accounts opened in the month in every load (none in the initial one).
         f.bancos.contasAbertasNoMesEmTodaCarga = true;
         // Outside December the goals' and objectives' follow-ups are finished without records.

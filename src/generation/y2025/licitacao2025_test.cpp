@@ -359,4 +359,85 @@ TEST(Licitacao2025Participacao, TheQualifiedSupplierIsTheWinnerWithAQualifiedBid
     }
 }
 
+// The families' participation sample as the 2025 layout writes it, each record typed from the
+// 2025 layout's steps. Bid 31 (by percentage, rectified) without its rectification date:
+// situation 2 and no date, the percentages and no values. Bid 33 (judged by lot) as a value bid
+// and as a percentage bid: the values of a value bid only, the percentages of a percentage bid
+// only, each for a winner or qualified supplier; 901, active in the session, is not qualified,
+// its lot summing to 0 %; 902 wins lot 2 without being qualified (bidder row 'I').
+TEST(Licitacao2025Participacao, ValuesOrPercentagesByValueTypeAndARectifiedBidWithoutDate)
+{
+    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
+    const teste2024::CargaFixture participacao{
+        "", TiposCarga::EnvioImediato, "03", "1",
+        {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")},
+        {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    const QString b33 = QStringLiteral(R"(<ROW PLIC_Numero="00000000033/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" )"
+                                       R"(PLIC_Situacao="1" )");
+    const QString homologacao = QStringLiteral(R"(PLIC_DataSituacaoPLS="09/03/2026" PLIC_SituacaoPLS="5" )"
+                                               R"(PCPLICLOTE_DataProposta="03/03/2026" )");
+    const QString alfa = QStringLiteral(R"(CG_Identificacao="11.111.111/0001-11" PLICLOTE_NumeroLote="1" )");
+    const QString beta = QStringLiteral(R"(CG_Identificacao="22.222.222/0001-22" PLICLOTE_NumeroLote="1" )");
+    const QString gama = QStringLiteral(R"(CG_Identificacao="33.333.333/0001-33" PLICLOTE_NumeroLote="2" )");
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QString lotes;
+    };
+    const Caso casos[] = {
+        {"valor", "UPDATE CADLIC SET DTRETIF = NULL WHERE DB = 3 AND NUMLIC = 31",
+         b33 + alfa + R"(PCPLICLOTE_Vencedor="S" )" + homologacao
+             + R"(PCPLICLOTE_TipoValor="1" PCPLICLOTE_ValorCotado="300.00" PCPLICLOTE_TipoParticipacao="2" )"
+               R"(PCPLICLOTE_Habilitado="S" PCPLICLOTE_SaneamMicroEmpresa="S" PCPLICLOTE_PrefereMicroEmpresa="N" )"
+               R"(PCPLICLOTE_ValorPropostaOrig="300.00"/>)"
+             + b33 + beta + R"(PCPLICLOTE_Vencedor="N" )" + homologacao
+             + R"(PCPLICLOTE_TipoValor="1" PCPLICLOTE_TipoParticipacao="2" PCPLICLOTE_Habilitado="N" )"
+               R"(PCPLICLOTE_SaneamMicroEmpresa="S"/>)"
+             + b33 + gama + R"(PCPLICLOTE_Vencedor="S" )" + homologacao
+             + R"(PCPLICLOTE_TipoValor="1" PCPLICLOTE_ValorCotado="40.00" PCPLICLOTE_TipoParticipacao="2" )"
+               R"(PCPLICLOTE_Habilitado="N" PCPLICLOTE_SaneamMicroEmpresa="S" PCPLICLOTE_PrefereMicroEmpresa="N" )"
+               R"(PCPLICLOTE_ValorPropostaOrig="40.00"/>)"},
+        {"percentual",
+         "UPDATE CADLIC SET DTRETIF = NULL, TLANCE = CASE WHEN NUMLIC = 33 THEN '%' ELSE TLANCE END "
+         "WHERE DB = 3 AND NUMLIC IN (31, 33)",
+         b33 + alfa + R"(PCPLICLOTE_Vencedor="S" )" + homologacao
+             + R"(PCPLICLOTE_TipoValor="2" PCPLICLOTE_Percentual="2.00" PCPLICLOTE_TipoParticipacao="2" )"
+               R"(PCPLICLOTE_Habilitado="S" PCPLICLOTE_SaneamMicroEmpresa="S" PCPLICLOTE_PrefereMicroEmpresa="N" )"
+               R"(PCPLICLOTE_PercPropostaOrig="2.00"/>)"
+             + b33 + beta + R"(PCPLICLOTE_Vencedor="N" )" + homologacao
+             + R"(PCPLICLOTE_TipoValor="2" PCPLICLOTE_TipoParticipacao="2" PCPLICLOTE_Habilitado="N" )"
+               R"(PCPLICLOTE_SaneamMicroEmpresa="S"/>)"
+             + b33 + gama + R"(PCPLICLOTE_Vencedor="S" )" + homologacao
+             + R"(PCPLICLOTE_TipoValor="2" PCPLICLOTE_Percentual="3.00" PCPLICLOTE_TipoParticipacao="2" )"
+               R"(PCPLICLOTE_Habilitado="N" PCPLICLOTE_SaneamMicroEmpresa="S" PCPLICLOTE_PrefereMicroEmpresa="N" )"
+               R"(PCPLICLOTE_PercPropostaOrig="3.00"/>)"},
+    };
+    // 31 rectified without a date: no PLIC_Data; by percentage, 12.5 % standing for the proposal's 0.
+    const QString b31 = QStringLiteral(
+        R"(<ROW PLIC_Numero="00000000031/2026" MLIC_Codigo="13" PLIC_Situacao="2" PLICLOTE_NumeroLote="0" )"
+        R"(IPLIC_NumeroItem="1" PLIC_SituacaoPLS="6" PLIC_DataSituacaoPLS="00/00/0000" )"
+        R"(CG_Identificacao="11.111.111/0001-11" PCPLIC_Vencedor="S" PCPLIC_Habilitado="S" )"
+        R"(PCPLIC_TipoParticipacao="2" PCPLIC_DataProposta="02/03/2026" PCPLIC_TipoValor="2" )"
+        R"(PCPLIC_PercentualPropostaOrig="12.50" PCPLIC_Percentual="12.50" PCPLIC_PrefereMicroempresa="N" )"
+        R"(PCPLIC_SaneamMicroempresa="A"/>)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
+        {
+            fb::Attachment att(r.db.params());
+            fb::runScriptFile(att, pasta + QStringLiteral("participacao.sql"));
+            fb::Transaction tr(att);
+            tr.execute(QString::fromLatin1(c.sql));
+            tr.commit();
+        }
+        r.rodar<TDmArqs_2025>(participacao, QString::fromLatin1(c.nome));
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QString itens = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML")));
+        EXPECT_TRUE(itens.contains(b31)) << itens.toStdString();
+        const QString lotes = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE.XML")));
+        EXPECT_TRUE(lotes.contains(QStringLiteral("<ROWDATA>") + c.lotes + QStringLiteral("</ROWDATA>")))
+            << lotes.toStdString();
+    }
+}
+
 } // namespace

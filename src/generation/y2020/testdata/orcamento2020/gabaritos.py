@@ -72,16 +72,17 @@ packet('planejamento', 'LRF_ESTIMATIVA_IMPACTO', EST, [
 
 # ---- March ----
 # ALTERACAO_LOA: line 1 (organ 02, unit 001, action 02001, 3.3.90.39 unfolding 00,
-# 04.122.0001, source 1 1 00 000100) in the order of date, law, decree, indicator and type:
+# 04.122.0001, source 1 1 00 000100) in the order of the decree's law (the layout's column
+# 18), then date, decree, indicator and type:
 # 10/03, D1 (law 40): the supplementary credit; the 12.00 whose type begins with a letter,
 #   written without type, law "00000/0000" and no decree; the 7.00 of indicator 2 without
 #   kind of resources, written without it; the change of source (type 6) under the budget
 #   law 1150 of 2019;
 # 15/03, D2 without number (00000 and its year): the special credit and the transposition,
 #   in (type 9) and out (type 10), under D2's law 40;
-# 20/03, D3: the additional credit under law 41;
 # 25/03, D4 numbered "S/N": the extraordinary credit (type 3) under law 40, its number
-#   left-filled to five.
+#   left-filled to five;
+# 20/03, D3: the additional credit under law 41, after law 40's rows.
 ALT = [('LOA_AnoExercicio', 4), ('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('PRAT_Numero', 5), ('CTEC_Codigo', 1),
        ('NDESP_Codigo', 1), ('MDAP_Codigo', 2), ('ELDE_Codigo', 2), ('SELDE_Codigo', 2), ('FN_Codigo', 2),
        ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('AORC_Data', 10), ('LEI_Numero', 10), ('DECR_Numero', 10),
@@ -105,10 +106,10 @@ packet('marco', 'ALTERACAO_LOA', ALT, [
          ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
     dict(linha1, AORC_Data='15/03/2020', LEI_Numero='00040/2020', DECR_Numero='00000/2020', ALTLOA_TipoAlteracao='10',
          ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
-    dict(linha1, AORC_Data='20/03/2020', LEI_Numero='00041/2020', DECR_Numero='00041/2020', ALTLOA_TipoAlteracao='1',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='20.00'),
     dict(linha1, AORC_Data='25/03/2020', LEI_Numero='00040/2020', DECR_Numero='00S/N/2020', ALTLOA_TipoAlteracao='3',
          ALTLOA_TipoRecursos='2', ALTLOA_Valor='15.00'),
+    dict(linha1, AORC_Data='20/03/2020', LEI_Numero='00041/2020', DECR_Numero='00041/2020', ALTLOA_TipoAlteracao='1',
+         ALTLOA_TipoRecursos='2', ALTLOA_Valor='20.00'),
 ])
 
 # ---- January ----

@@ -65,6 +65,17 @@ packet('marco', 'ALTERACAO_LDO',
            ['04', '122', '0001', '01004', '15/03/2020', '4', '4', '99.00', '9.00', '01110/2020'],
        ])
 
+# ---- the initiatives' projects of March ----
+# The actions included by the laws whose changes start in March: action 4 (law 1110, project
+# 1004) and action 5 (law 1130, project 2005), by the run's option 01004 and 02005, ordered by
+# programme key and action; action 6, which law 1130 registered as an alteration ('AL') in the
+# programme it included, is no included action and is left out.
+packet('marco_iniciativas', 'INICIATIVA_PROJETO_ATIVIDADE',
+       [('PRAT_Numero', 5), ('PRG_Codigo', 4), ('OBJ_Codigo', 4), ('INIC_Codigo', 4)], [
+           ['01004', '0001', '1', '4'],
+           ['02005', '0004', '4', '5'],
+       ])
+
 # ---- the waivers and their compensations, from LDORENUNCIA.XML ----
 # Five waivers in the packet's order, numbered 1 to 5, with the packet's amount and tax, then the
 # one row of kind 2; the partition's table LDO_RENUNCIA (999.00) is not read.

@@ -75,6 +75,28 @@ packet('envio', 'PARTICIP_ATA_REG_PRECO_ITEM', PARTICIPANTE, [
          PLIC_DataSituacaoItem='02/03/2021', IPLIC_NumeroItem='2', PLICATAI_Quantidade='4.00'),
 ])
 
+# With ata.sql, participantes.sql and a bid keyed in bid 50's last session for its item 3 by a
+# supplier without a dispute round (no valid bid). The minutes' items as the participants above:
+# bid 50's item 3 stays (the 2021 layout leaves an item out by its session status alone), bid
+# 57's items 1 and 2; the registered quantity and 5 times it for the adhesions (neither bid has
+# QTDEMAXADESOES).
+ITEM_ATA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
+            ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
+            ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_QtdeGerencParticip', 17),
+            ('PLICATAI_QtdeMaxAdesoes', 17)]
+item_ata = dict(MLIC_Codigo='12', PLIC_Situacao='5', PLIC_DataSituacao='12/03/2021', PLIC_SituacaoItem='1',
+                PLICLOTE_NumeroLote='0')
+packet('envio', 'PROC_LICIT_ATA_REG_PRECO_ITEM', ITEM_ATA, [
+    dict(item_ata, PLIC_Numero=B50, PLICATA_NumAta='00000000012/2021', PLIC_DataSituacaoItem='01/03/2021',
+         IPLIC_NumeroItem='3', PLICATAI_QtdeGerencParticip='1.00', PLICATAI_QtdeMaxAdesoes='5.00'),
+    dict(item_ata, PLIC_Numero='00000000057/2021', PLICATA_NumAta='00000000016/2021',
+         PLIC_DataSituacaoItem='02/03/2021', IPLIC_NumeroItem='1', PLICATAI_QtdeGerencParticip='6.00',
+         PLICATAI_QtdeMaxAdesoes='30.00'),
+    dict(item_ata, PLIC_Numero='00000000057/2021', PLICATA_NumAta='00000000016/2021',
+         PLIC_DataSituacaoItem='02/03/2021', IPLIC_NumeroItem='2', PLICATAI_QtdeGerencParticip='4.00',
+         PLICATAI_QtdeMaxAdesoes='20.00'),
+])
+
 # With processo.sql. The process ends at the managing unit's court code. Every bid names the
 # entity's CNPJ; 53 (22), an adhesion, its managing organ's document, bid, modality and minute,
 # kind 2 and unit code; 54 (48) and 55 (49) nothing more in 2021; 56 (31) its PMI number.

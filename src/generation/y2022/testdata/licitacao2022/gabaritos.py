@@ -103,3 +103,35 @@ packet('envio', 'PROC_LICIT_PLANEJAMENTO_DOCUMENTO', PLANO_DOCUMENTO, [
          PLICPDOC_NumeroDocumento='DOC-15', PLICPDOC_VeicComunicacao='DIÁRIO OFICIAL',
          PLICPS_NomeArqPDF='PLICPDOC_202203_00001.PDF'),
 ])
+
+# With ata.sql and ataitens.sql. The items of bid 34's minute 00000000012/2022, in item order:
+# the bid's situation 5 of its minute document, dated by its publication 07/03/2022; no
+# document of situation 1 or 2, so the item situation 1, dated by the bid's DATAE 20/12/2021;
+# the quantity and 5 times it for the adhesions (no QTDEMAXADESOES); the participant is the
+# entity itself (type 1, its CNPJ) with the quantity. The lot is the lot lookup's: the bid's
+# first item (item 1) has no lot, so the bid goes item by item and every item as lot 0
+# ('ataitens'); with the item's own lot item 2 goes as lot 3 ('ataitens_lotedoitem'); with
+# item 1 under lot 1 and item 2 without lot, lots 1 and 0 either way ('ataitens_lote1').
+ITEM_ATA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
+            ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
+            ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_QtdeGerencParticip', 17),
+            ('PLICATAI_QtdeMaxAdesoes', 17)]
+PARTICIPANTE_ATA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
+                    ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
+                    ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_TipoParticipacao', 'i'),
+                    ('PLICATAI_CNPJParticipante', 20), ('PLICATAI_Quantidade', 17)]
+item_ata = dict(PLIC_Numero='00000000034/2021', MLIC_Codigo='12', PLIC_Situacao='5', PLIC_DataSituacao='07/03/2022',
+                PLICATA_NumAta='00000000012/2022', PLIC_SituacaoItem='1', PLIC_DataSituacaoItem='20/12/2021')
+for pasta, lote1, lote2 in (('ataitens', '0', '0'), ('ataitens_lotedoitem', '0', '3'), ('ataitens_lote1', '1', '0')):
+    packet(pasta, 'PROC_LICIT_ATA_REG_PRECO_ITEM', ITEM_ATA, [
+        dict(item_ata, PLICLOTE_NumeroLote=lote1, IPLIC_NumeroItem='1', PLICATAI_QtdeGerencParticip='10.00',
+             PLICATAI_QtdeMaxAdesoes='50.00'),
+        dict(item_ata, PLICLOTE_NumeroLote=lote2, IPLIC_NumeroItem='2', PLICATAI_QtdeGerencParticip='4.00',
+             PLICATAI_QtdeMaxAdesoes='20.00'),
+    ])
+    packet(pasta, 'PARTICIP_ATA_REG_PRECO_ITEM', PARTICIPANTE_ATA, [
+        dict(item_ata, PLICLOTE_NumeroLote=lote1, IPLIC_NumeroItem='1', PLICATAI_TipoParticipacao='1',
+             PLICATAI_CNPJParticipante=CNPJ, PLICATAI_Quantidade='10.00'),
+        dict(item_ata, PLICLOTE_NumeroLote=lote2, IPLIC_NumeroItem='2', PLICATAI_TipoParticipacao='1',
+             PLICATAI_CNPJParticipante=CNPJ, PLICATAI_Quantidade='4.00'),
+    ])

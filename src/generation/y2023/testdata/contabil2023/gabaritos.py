@@ -85,13 +85,21 @@ packet('inicial', 'DIVIDA_PUBLICA_SALDO', SALDO, [
     dict(DVPB_NumSequencial='6', DVPBS_Saldo='300000.00', DVPBS_QtdeParcelasRestantes='12'),
 ])
 packet('mensal', 'DIVIDA_PUBLICA_SALDO', SALDO, [])
-# March 2023: debt 1's liquidation of 14/03/2023 (type 6, row 1); the one of March 2022
-# is of another year.
+# March 2023, in date order: debt 1's movements of the 2024 fixture's commitment 77, which has
+# neither FK_DESPES nor FK_DESDIS (its liquidation of 05/03, type 6; its payment of 12/03,
+# type 4, instalment 1, due 10/03, organ 02 and unit "0" + "01" of budget line 40 of
+# partition 3), then the liquidation of 14/03/2023 of this folder's commitment (type 6); the
+# one of March 2022 is of another year.
 packet('mensal', 'MOVIMENTO_DIVIDA_PUBLICA', [
     ('DVPB_NumSequencial', 'i'), ('MDVPB_Data', 10), ('MDVPB_Tipo', 'i'), ('MDVPB_NumSequencial', 'i'),
     ('MDVPB_Valor', 17), ('MDVPB_NumParcela', 'i'), ('MDVPB_DataVencimento', 10), ('ORG_Codigo', 2),
     ('UNOR_Codigo', 3), ('EMP_Numero', 11)], [
-    dict(DVPB_NumSequencial='1', MDVPB_Data='14/03/2023', MDVPB_Tipo='6', MDVPB_NumSequencial='1',
+    dict(DVPB_NumSequencial='1', MDVPB_Data='05/03/2023', MDVPB_Tipo='6', MDVPB_NumSequencial='1',
+         MDVPB_Valor='7500.00'),
+    dict(DVPB_NumSequencial='1', MDVPB_Data='12/03/2023', MDVPB_Tipo='4', MDVPB_NumSequencial='2',
+         MDVPB_Valor='7500.00', MDVPB_NumParcela='1', MDVPB_DataVencimento='10/03/2023', ORG_Codigo='02',
+         UNOR_Codigo='001', EMP_Numero='000077/2023'),
+    dict(DVPB_NumSequencial='1', MDVPB_Data='14/03/2023', MDVPB_Tipo='6', MDVPB_NumSequencial='3',
          MDVPB_Valor='7500.00'),
 ])
 

@@ -61,18 +61,19 @@ linha1 = dict(LOA_AnoExercicio='2024', ORG_Codigo='02', UNOR_Codigo='001', PRAT_
 # Element level. 10/03: types "1-" and "11" are both type 1, one record of 700 + 300. 12/03: the
 # decree "S/N" (00S/N/2024, reported). 15/03: the transposition (type 5) on the budget law
 # 1300 of 2023. 20/03: the credit without indicator is kept. 25/03: the reallocation of
-# indicator 9 keeps its type 6 and the budget law.
+# indicator 9 keeps its type 6 and the budget law. One line, so the rows go by the decree's
+# law (the layout's column 18): decrees 31 and S/N of law 31 by date, then decree 33 of law 45.
 packet('marco', 'ALTERACAO_LOA', ALTLOA, [
     dict(linha1, AORC_Data='10/03/2024', LEI_Numero='00031/2024', DECR_Numero='00031/2024', ALTLOA_TipoAlteracao='1',
          ALTLOA_TipoRecursos='1', ALTLOA_Valor='1000.00'),
     dict(linha1, AORC_Data='12/03/2024', LEI_Numero='00031/2024', DECR_Numero='00S/N/2024', ALTLOA_TipoAlteracao='2',
          ALTLOA_TipoRecursos='1', ALTLOA_Valor='250.00'),
-    dict(linha1, AORC_Data='15/03/2024', LEI_Numero='01300/2023', DECR_Numero='00033/2024', ALTLOA_TipoAlteracao='5',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='500.00'),
     dict(linha1, AORC_Data='20/03/2024', LEI_Numero='00031/2024', DECR_Numero='00031/2024', ALTLOA_TipoAlteracao='1',
          ALTLOA_TipoRecursos='1', ALTLOA_Valor='40.00'),
     dict(linha1, AORC_Data='25/03/2024', LEI_Numero='01300/2023', DECR_Numero='00031/2024', ALTLOA_TipoAlteracao='6',
          ALTLOA_TipoRecursos='1', ALTLOA_Valor='60.00'),
+    dict(linha1, AORC_Data='15/03/2024', LEI_Numero='01300/2023', DECR_Numero='00033/2024', ALTLOA_TipoAlteracao='5',
+         ALTLOA_TipoRecursos='2', ALTLOA_Valor='500.00'),
 ])
 
 # ---- December's follow-ups (competence 12) ----

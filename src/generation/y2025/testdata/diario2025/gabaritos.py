@@ -21,3 +21,29 @@ packet('mensal', 'LANCAMENTO_CONTABIL_DIARIO_TCE', CAMPOS, [
     # (GRUPO_PAT || CHAPA_PAT = "000123").
     ['12311010000', '7', '2', '05/03/2025', '2', '000123', 'BEM MÓVEL SEM GRUPO', '1000.00', '0.00'],
 ])
+
+# ---- MOVIMENTO_CONTA_CONTABIL_ZOVEV and SALDO_CONTA_CONTABIL_ZOVEV, March (saldos.sql) ----
+# The 2025 movement record: debit before credit. Entity 1's March lines of the entry types 3
+# to 29, summed per level code, date and type, ordered by date, code and type. 21881010100
+# (class 2): the levels 1 to 7 differ from the level above and end in the level's zeros;
+# level 8 ends in "00" and is not sent; level 4 (21880000000) is not on the court's 2025
+# list of accounts and is left out. 31111012200 (class 3): every level, its fourth digit not
+# 0; levels 7 and 8 give the same row once. The reversal of 15/03 is type 6. The class-2
+# line, entity 2 and partition 4 are not read.
+MOVIMENTO = [('ECTCE_CODIGO', 11), ('MCC_DATA', 10), ('TMC_CODIGO', 1), ('MCC_VALORDEBITO', 17),
+             ('MCC_VALORCREDITO', 17)]
+DEPOSITOS = ['20000000000', '21000000000', '21800000000', '21881000000', '21881010000', '21881010100']
+FOLHA = ['30000000000', '31000000000', '31100000000', '31110000000', '31111000000', '31111010000', '31111012200']
+packet('movimento', 'MOVIMENTO_CONTA_CONTABIL_ZOVEV', MOVIMENTO,
+       [[c, '10/03/2025', '2', '100.00', '40.50'] for c in DEPOSITOS]
+       + [[c, '15/03/2025', '6', '0.00', '25.00'] for c in DEPOSITOS]
+       + [[c, '20/03/2025', '2', '70.00', '0.00'] for c in FOLHA])
+# The balances before March: every line of January and February of the entity, of any entry
+# type, summed per prefix of the account (1, 2, 3, 4, 5, 7 and 9 digits filled with zeros to
+# eleven, and the account); the 9-digit prefix of both accounts is the account itself, one
+# row. The month is the run's; no list of accounts filters them.
+SALDO = [('ECTCE_CODIGO', 11), ('SCC_MESCOMPETENCIA', 2), ('SCC_VALORDEBITO', 17), ('SCC_VALORCREDITO', 17)]
+packet('movimento', 'SALDO_CONTA_CONTABIL_ZOVEV', SALDO,
+       [[c, '03', '500.00', '20.00'] for c in ['20000000000', '21000000000', '21800000000', '21880000000',
+                                               '21881000000', '21881010000', '21881010100']]
+       + [[c, '03', '30.00', '0.00'] for c in FOLHA])

@@ -1,0 +1,86 @@
+// The current account of the 2025 journal where its bank tags differ from 2026:
+// at IE 1 tags 45 (and 2), 55 and 80 send the movement type "101", and so do
+// tags 55 and 80 below IE 4 without TIPO_MOV (2026: "102"). Each line is built
+// with the 2025 value's parameters and with the 2026 value's, against keys
+// typed from each layout's rules (the database reads answered by the stand-in).
+#include "support/contacorrenteteste.h"
+#include "generation/y2025/dmarqs2025.h"
+#include "generation/y2026/dmarqs2026.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace testecontacorrente;
+
+struct Caso {
+    const char* nome;
+    std::function<void(Cenario&)> preparar;
+    QString chave2025;
+    QString chave2026;
+};
+
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+#define T(...) [](Cenario & s) { __VA_ARGS__; }
+
+// Tag 45 below IE 4: the counterpart and the last six parts are constant.
+const QString Contrapartida = QStringLiteral("|000|0000000000|0000000000000000|0|");
+const QString Longa45 = Banco + "|" + Fonte + "|";
+
+const Caso Casos[] = {
+    {"Tag45Ie1", T(s.l.TAG = "45"; s.l.IE = "1"; s.l.TIPO_MOV = "103"),
+     Longa45 + "101" + Contrapartida + CaudaZero, Longa45 + "102" + Contrapartida + CaudaZero},
+    {"Tag2Ie1", T(s.l.TAG = "2"; s.l.IE = "1"; s.l.TIPO_MOV = "103"),
+     Longa45 + "101" + Contrapartida + CaudaZero, Longa45 + "102" + Contrapartida + CaudaZero},
+    // IE 2 and 3 keep TIPO_MOV in both layouts.
+    {"Tag45Ie2", T(s.l.TAG = "45"; s.l.IE = "2"; s.l.TIPO_MOV = "103"),
+     Longa45 + "103" + Contrapartida + CaudaZero, Longa45 + "103" + Contrapartida + CaudaZero},
+    {"Tag55Ie1", T(s.l.TAG = "55"; s.l.IE = "1"; s.l.TIPO_MOV = "103"), Longa45 + "101|" + Zerada,
+     Longa45 + "102|" + Zerada},
+    {"Tag80Ie1", T(s.l.TAG = "80"; s.l.IE = "1"; s.l.TIPO_MOV = "103"), Longa45 + "101|" + Zerada,
+     Longa45 + "102|" + Zerada},
+    {"Tag55Ie2SemTipo", T(s.l.TAG = "55"; s.l.IE = "2"), Longa45 + "101|" + Zerada, Longa45 + "102|" + Zerada},
+    {"Tag80Ie3SemTipo", T(s.l.TAG = "80"; s.l.IE = "3"), Longa45 + "101|" + Zerada, Longa45 + "102|" + Zerada},
+    {"Tag55Ie3", T(s.l.TAG = "55"; s.l.IE = "3"; s.l.TIPO_MOV = "103"), Longa45 + "103|" + Zerada,
+     Longa45 + "103|" + Zerada},
+    // From IE 4 on the movement is TIPO_MOV in both.
+    {"Tag55Ie5", T(s.l.TAG = "55"; s.l.TIPO_MOV = "103"), Longa45 + "103|" + Zerada, Longa45 + "103|" + Zerada},
+};
+
+#undef T
+
+QString montar(const Caso& c, const TParametrosContaCorrente& parametros, QStringList& achados)
+{
+    Cenario s;
+    c.preparar(s);
+    s.c.parametros = parametros;
+    Achados a;
+    TContaCorrente cc(s.c, s.q, a.sink());
+    const QString chave = cc.Montar(s.l);
+    achados = a.lista;
+    return chave;
+}
+
+class ContaCorrente2025 : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(ContaCorrente2025, KeyOfThe2025LayoutBesideThe2026One)
+{
+    const Caso& c = GetParam();
+    QStringList achados;
+    EXPECT_EQ(montar(c, TDmArqs_2025::Ano().familias.contabil.contaCorrente, achados).toStdString(),
+              c.chave2025.toStdString());
+    EXPECT_EQ(achados, QStringList());
+    EXPECT_EQ(montar(c, TDmArqs_2026::Ano().familias.contabil.contaCorrente, achados).toStdString(),
+              c.chave2026.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrente2025, ::testing::ValuesIn(Casos),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+} // namespace
