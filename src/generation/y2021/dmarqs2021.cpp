@@ -191,36 +191,30 @@ const TAnoLayout& Ano2021()
         f.atos.documentoDecretoLegislativoDoExercicio = true;
 
         // Pension fund (previdencia).
+        // The fund's file of the tag without the fields named.
+        const auto sem = [](const char* tag, std::initializer_list<const char*> campos) {
+            TDerivacaoLeiaute d(LayoutPrevidencia(QString::fromLatin1(tag)));
+            for (const char* c : campos)
+                d.Remover(QString::fromLatin1(c));
+            return d.Leiaute();
+        };
         // The contributions due end at their amount, without complement or justification...
-        f.previdencia.layoutDevido = TDerivacaoLeiaute(LayoutPrevidencia(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")))
-                                         .Remover(QStringLiteral("CPD_ContribuicaoComplementar"))
-                                         .Remover(QStringLiteral("CPD_Justificativa"));
+        f.previdencia.layoutDevido = sem("RPPS_CONTRIB_PREVID_DEVIDO", {"CPD_ContribuicaoComplementar", "CPD_Justificativa"});
         // ...and an entity without court code is sent under its entity code without a notice.
         f.previdencia.devidoSemAvisoCodigoTce = true;
         // An annulment is the due row's own date and reason, without agreement or amount.
         f.previdencia.anulacaoNoProprioDevido = true;
-        f.previdencia.layoutAnulacaoDevido =
-            TDerivacaoLeiaute(LayoutPrevidencia(QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL")))
-                .Remover(QStringLiteral("LEI_Numero"))
-                .Remover(QStringLiteral("PARC_Numero"))
-                .Remover(QStringLiteral("UG_Codigo_Parcelamento"))
-                .Remover(QStringLiteral("CPDA_Valor"));
+        f.previdencia.layoutAnulacaoDevido = sem("RPPS_CONTRIB_PREVID_DEVID_ANUL",
+                                                 {"LEI_Numero", "PARC_Numero", "UG_Codigo_Parcelamento", "CPDA_Valor"});
         // A payment is sent by its month, not its date.
-        f.previdencia.layoutPago = TDerivacaoLeiaute(LayoutPrevidencia(QStringLiteral("RPPS_CONTRIB_PREVID_PAGO")))
-                                       .Remover(QStringLiteral("CPP_DataPagamento"))
+        f.previdencia.layoutPago = TDerivacaoLeiaute(sem("RPPS_CONTRIB_PREVID_PAGO", {"CPP_DataPagamento"}))
                                        .InserirApos(QStringLiteral("CPD_MESCOMPETENCIA"), {CampoTexto("CPP_MESPAGAMENTO", 2)});
         // The administrative expenses are base, exercise and amount, without PDF.
         f.previdencia.layoutDespesasAdministrativas =
-            TDerivacaoLeiaute(LayoutPrevidencia(QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS")))
-                .Remover(QStringLiteral("DA_MESCOMPETENCIA"))
-                .Remover(QStringLiteral("DA_PercentualTaxaAdministracao"))
-                .Remover(QStringLiteral("DA_NomeArqPDF"));
+            sem("RPPS_DESPESAS_ADMINISTRATIVAS", {"DA_MESCOMPETENCIA", "DA_PercentualTaxaAdministracao", "DA_NomeArqPDF"});
         // An agreement's annulment ends at its reason.
         f.previdencia.layoutParcelamentoAnulacao =
-            TDerivacaoLeiaute(LayoutPrevidencia(QStringLiteral("RPPS_PARCELAMENTO_ANULACAO")))
-                .Remover(QStringLiteral("PARCA_Valor"))
-                .Remover(QStringLiteral("Lei_Numero_Parcelamento"))
-                .Remover(QStringLiteral("PARC_Numero_Parcelamento"));
+            sem("RPPS_PARCELAMENTO_ANULACAO", {"PARCA_Valor", "Lei_Numero_Parcelamento", "PARC_Numero_Parcelamento"});
         // A bond's operations go with the bond, in the month it is registered, whatever their own month
         // (its documents too, as 2022's).
         f.previdencia.movimentacaoTituloPeloMesDoTitulo = true;
