@@ -66,7 +66,7 @@ const anoteste::TAnoDoTeste Linha2023 = {
         // the deductions' reversals from the reversed withholdings, on budgetary commitment and revenue lines
         "familias.empenho.estornoDescontoPelasRetencoes", "familias.empenho.estornoRetencoesOrcamentarias",
         // the bidding plans: numbered as the process numbers them, the document's own fields, objects under ten
-        "familias.licitacao.numeroPlanoNoveDigitos", "familias.licitacao.documentoPlanoComContratacaoViavel",
+        "familias.licitacao.numeroPlanoNoveDigitos", "familias.licitacao.layoutPlanejamentoDocumento",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         // the opening's deadline and price-registration lists, the situation's judgement-date list
         "familias.licitacao.modalidadesPrazoProposta", "familias.licitacao.modalidadesRegistroPreco",

@@ -53,7 +53,7 @@ const TAnoLayout& Ano2023()
         // A bidding plan is numbered as the bidding process numbers it (nine digits, modality as stored).
         f.licitacao.numeroPlanoNoveDigitos = true;
         // A plan document carries the situation's feasibility field and names its PDF as a situation's.
-        f.licitacao.documentoPlanoComContratacaoViavel = true;
+        f.licitacao.layoutPlanejamentoDocumento = LayoutProcLicitPlanejamentoDocumento(true);
         // A bidding plan's object under ten characters is reported (2024: ten or fewer).
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 10;
         // The opening's proposals' deadline up to modality 64 and its price-registration flag up to 63.
