@@ -2567,7 +2567,7 @@ TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
                              "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA + 0 AND F.DB = C.DB "
                              "LEFT JOIN TABCATEC T1 ON T1.CATEC = C.CATEC AND T1.DB = C.DB "
                              "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
-                             "WHERE F.EXTRA = 'N' AND L.DOC LIKE '%RECIBO%' AND C.ELEMENTO IN "
+                             "WHERE F.EXTRA = 'N' AND L.DOC CONTAINING 'RECIBO' AND C.ELEMENTO IN "
                              "('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
         sql += CondicaoEntidadeDaRodada(m, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("L.DATAE"), p) + m.FiltraDB(QStringLiteral("L"))
@@ -2631,7 +2631,7 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
                                        "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
                                        "INNER JOIN NOTA N ON N.PKEMP = H.PKEMP AND N.NUMSUB = H.NUMSUB AND N.DB = H.DB "
                                        "LEFT JOIN RECTAB R ON R.CODRE = D.CODRE AND R.DB = D.DB "
-                                       "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC LIKE '%RECIBO%' "
+                                       "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC CONTAINING 'RECIBO' "
                                        "AND E.ELEMENTO = '34'");
         sql += CondicaoEntidadeDaRodada(m, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("I.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
