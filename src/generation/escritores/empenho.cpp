@@ -2385,6 +2385,8 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
             marcas << QStringLiteral("?");
             p << modelo;
         }
+        // The liquidation's document is read as the liquidation file reads it, whatever its
+        // letter case (CONTAINING): a liquidation sent as of an invoice sends its invoice.
         return QStringLiteral(
                    "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                    "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB AS LIQ_NUMERO, "
@@ -2401,7 +2403,7 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
                    "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
                    "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
-                   "AND B.DOC LIKE '%NOTA FISCAL%' AND ")
+                   "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
                + mesDoExercicio(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
     });
