@@ -2886,6 +2886,51 @@ private:
 
 } // namespace
 
+namespace {
+
+// The bid of each liquidated item's commitment, read once for the file and joined to
+// the file's rows in memory (CADLICITACAO has no index on the commitment's bid number
+// that every database keeps; an outer join on it read the bids whole once per item).
+// The query gives the commitment's bid number and purchase order (NUMLIC_EMPENHO,
+// ID_CADPED_EMPENHO) and the bid columns of a commitment without a bid; the bid's
+// NUMLIC and the reference-table purchase order (ID_CADPED_REF) come after the query's
+// own, NULL without a bid, and a bid's court modality and number replace the others
+// as the join's COALESCE did. Of the bids of one number the first by its key counts.
+void completarLicitacaoDosItens(TDmArqs& m, bool numeracaoManual)
+{
+    auto licitacoes = std::make_shared<TConsultaUnica>();
+    licitacoes->Carregar(m.Base(),
+                         QStringLiteral("SELECT I.NLICITACAO, I.DB, G.ESPECIETCE, G.ESPECIETCE_NRO, G.FLG_TABELA_REF, G.NUMLIC "
+                                        "FROM CADLICITACAO I INNER JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
+                                        "WHERE I.NLICITACAO IS NOT NULL")
+                             + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
+                         {}, 2);
+    m.CompletarConsultaGeral([licitacoes, numeracaoManual](std::unique_ptr<ICursorConsulta> cursor) {
+        return CursorCompletado(
+            std::move(cursor), {QStringLiteral("NUMLIC"), QStringLiteral("ID_CADPED_REF")},
+            [licitacoes, numeracaoManual](const QStringList& colunas, QList<QVariant>& linha) {
+                const QList<QVariant>* lic = licitacoes->Linha({linha.at(colunaDaConsulta(colunas, QStringLiteral("NUMLIC_EMPENHO"))),
+                                                                linha.at(colunaDaConsulta(colunas, QStringLiteral("ITEM_DB")))});
+                if (!lic)
+                    return true;
+                const qsizetype novas = linha.size() - 2;
+                linha[novas] = lic->value(5);
+                if (TextoDoValor(lic->value(4)) == QLatin1String("S"))
+                    linha[novas + 1] = linha.at(colunaDaConsulta(colunas, QStringLiteral("ID_CADPED_EMPENHO")));
+                if (!lic->value(2).isNull())
+                    linha[colunaDaConsulta(colunas, QStringLiteral("MLIC_CODIGO"))] = lic->value(2);
+                // The court number only where the commitment has a process (its second
+                // part is never NULL then).
+                if (numeracaoManual && !linha.at(colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO2"))).isNull()
+                    && !lic->value(3).isNull())
+                    linha[colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO1"))] = lic->value(3);
+                return true;
+            });
+    });
+}
+
+} // namespace
+
 TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
@@ -2896,6 +2941,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
     auto itens = std::make_shared<TItensLicitacao>();
     definirConsulta(e, [sequencial, itens](TDmArqs& m, QVariantList& p) -> QString {
         itens->Carregar(m);
+        bool numeracaoManual = false;
         QString sql =
             QStringLiteral("WITH TABAUX AS (SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
                            "C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
@@ -2904,12 +2950,12 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                            "C.ELEMENTO AS ELDE_CODIGO, C.DESDOBRO AS SELDE_CODIGO, "
                            "COALESCE(C.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
                            "CASE WHEN A.VLTOTAL < 0 THEN '1' ELSE '2' END AS ILIQ_TIPOLANCAMENTO, ")
-            + colunasLicitacaoEmpenho(m, QStringLiteral("C"), QStringLiteral("F"))
+            + colunasLicitacaoEmpenho(m, QStringLiteral("C"), QString(), &numeracaoManual)
             + QStringLiteral(", COALESCE(A.LOTELIC, '0') AS PLICLOTE_NUMEROLOTE, ")
             // Without the item's sequence in the layout the items of one product add up.
             + (sequencial ? QStringLiteral("A.ITEM") : QStringLiteral("CAST(NULL AS INTEGER)"))
             + QStringLiteral(" AS ILIQPLIC_NUMSEQUENCIAL, "
-                             "CASE WHEN F.FLG_TABELA_REF = 'S' THEN C.ID_CADPED END AS ID_CADPED_REF, F.NUMLIC, C.PROCLIC, A.CADPRO, "
+                             "C.ID_CADPED AS ID_CADPED_EMPENHO, C.NUMLIC AS NUMLIC_EMPENHO, C.PROCLIC, A.CADPRO, "
                              "G.CADPROTCE AS TIPL_CODIGO, G.UNIDTCEFORNEC AS UNDFRN_CODIGO, A.DB, "
                              "ABS(A.QTD) AS QUANTIDADE, ABS(A.VLTOTAL) AS TOTAL "
                              "FROM VIEWLIQ_ITEM A "
@@ -2917,8 +2963,6 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                              // the month's liquidations first, each commitment looked up from its liquidation
                              "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP + 0 AND C.DB = B.DB "
                              "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
-                             "LEFT JOIN CADLICITACAO E ON E.NLICITACAO = C.NUMLIC AND E.DB = C.DB "
-                             "LEFT JOIN CADLIC F ON F.NUMLIC = E.NUMLIC AND F.DB = E.DB "
                              "LEFT JOIN CADEST G ON G.CADPRO = A.CADPRO AND G.DB = A.DB "
                              "WHERE D.EXTRA = 'N' AND C.TPEM NOT IN ")
             + FiltroTiposPagos + QStringLiteral(" AND C.VADEM > 0 AND ")
@@ -2926,15 +2970,16 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
             + QStringLiteral(") SELECT T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, T.ANOEMPENHO, T.LIQ_NUMERO, "
                              "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
                              "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_REF, T.DB AS ITEM_DB, "
-                             "T.NUMLIC, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.DB AS ITEM_DB, "
+                             "T.NUMLIC_EMPENHO, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
                              "SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
                              "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
                              "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
                              "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_REF, T.NUMLIC, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.NUMLIC_EMPENHO, "
                              "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB "
                              "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL, T.ILIQ_DATA, T.CADPRO");
+        completarLicitacaoDosItens(m, numeracaoManual);
         return sql;
     });
     e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao,
