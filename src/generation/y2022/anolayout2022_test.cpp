@@ -119,8 +119,6 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.participacaoValorOriginalDaProposta",
         // the item participations: public calls of DIS1 and INE9 only, winner and qualification from the proposal
         "familias.licitacao.chamadaPublicaComIE01", "familias.licitacao.participacaoItemMarcasDaProposta",
-        // the minute items' lot by the lot lookup
-        "familias.licitacao.lotesAtaPelaBusca",
         // a blank lot of a bid judged by lot is lot 0, reported (a lot with letters too)
         "politica.loteEmBrancoZero", "politica.loteSomenteDigitos",
         // per diem: DIARIA without the working hours

@@ -112,8 +112,6 @@ const TAnoLayout& Ano2022()
         // ...and its winner and qualification come from the final proposal and the session's participant row
         // alone (only a winner qualifies), whatever the item's status.
         f.licitacao.participacaoItemMarcasDaProposta = true;
-        // Both minute-item files take their lot from the lot lookup, as the lot files do.
-        f.licitacao.lotesAtaPelaBusca = true;
         // A bidding plan's object of ten characters or fewer is reported (2023: under ten).
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // The minute file writes the minute number as read, as its item file does (2023: rebuilt).

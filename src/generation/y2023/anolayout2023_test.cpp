@@ -51,8 +51,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.licitacao.membrosComissaoPelaChaveSubstituta",
         // the items' situation without the undecided ones, each row's lot from the lookup
         "familias.licitacao.itemSituacaoComIndecisos", "familias.licitacao.itemSituacaoLotePelaBusca",
-        // the minutes' items whatever their bids in the latest session
-        "familias.licitacao.ataItemPeloLance",
+        // the minutes' items whatever their bids in the latest session, their lot by the lot lookup
+        "familias.licitacao.ataItemPeloLance", "familias.licitacao.lotesAtaPelaBusca",
         // the journal: every entry from line 1 (also after entry 0), no numbers for the class-'10' groups
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.numeracaoLancamentos",
         // the current account's empty-revenue warning of tags 78 and 79 naming tags 41 and 42

@@ -39,6 +39,8 @@ const TAnoLayout& Ano2023()
         // A minute's item of a bid judged item by item stays in both minute-item files whatever its bids
         // in the latest session (only its session status leaves it out).
         f.licitacao.ataItemPeloLance = false;
+        // Both minute-item files take their lot from the lot lookup, as the lot files do.
+        f.licitacao.lotesAtaPelaBusca = true;
         // Contracts: CONTRATO_EMPENHO lists the ordinary and global commitments only (no estimated ones).
         f.contratos.empenhosEstimativosNoContrato = false;
         // Expenditure, bids and pension fund.
