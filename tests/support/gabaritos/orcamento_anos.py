@@ -189,10 +189,11 @@ ALT_MODALIDADE = [('LOA_AnoExercicio', 4), ('ORG_Codigo', 2), ('UNOR_Codigo', 3)
 
 
 def linha1_alteracao_modalidade(ano, **outros):
-    return dict(LOA_AnoExercicio=str(ano), ORG_Codigo='02', UNOR_Codigo='001', PRAT_Numero='20001', CTEC_Codigo='3',
-                NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='00', SELDE_Codigo='00', FN_Codigo='04',
-                SFN_Codigo='122', PRG_Codigo='0001', DRGRP_CODIGO='1', DRESP_CODIGO='500', DESTREC_CODIGO='0000000',
-                **outros)
+    """Line 1's codes; `outros` sets or changes fields (another fixture's action or element)."""
+    return dict(dict(LOA_AnoExercicio=str(ano), ORG_Codigo='02', UNOR_Codigo='001', PRAT_Numero='20001',
+                     CTEC_Codigo='3', NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='00', SELDE_Codigo='00',
+                     FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', DRGRP_CODIGO='1', DRESP_CODIGO='500',
+                     DESTREC_CODIGO='0000000'), **outros)
 
 
 # LRF_META_ARRECADACAO's fields, and the deductions (type 01) with the source 1 500 of the
