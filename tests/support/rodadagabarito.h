@@ -40,12 +40,15 @@ inline void ConferirComGabarito(const RodadaGeracao& rodada, const QString& tag,
 
 class RodadaGabarito {
 public:
-    // `gabaritos`: the folder of the goldens' sub-folders, with a trailing separator.
-    RodadaGabarito(const QString& script, QString gabaritos, int ano, const QStringList& mudancas = {})
+    // `gabaritos`: the folder of the goldens' sub-folders, with a trailing separator. The
+    // fixture is put in the run's exercise, or in `anoFixtura` where a case runs a year's
+    // fixture as another exercise (its changes move the rows).
+    RodadaGabarito(const QString& script, QString gabaritos, int ano, const QStringList& mudancas = {},
+                   int anoFixtura = 0)
         : pastaGabaritos(std::move(gabaritos)), exercicio(ano)
     {
         fb::Attachment att(db.params());
-        AplicarFixtura(att, script, ano);
+        AplicarFixtura(att, script, anoFixtura ? anoFixtura : ano);
         for (const QString& sql : mudancas) {
             fb::Transaction tr(att);
             tr.execute(sql);
