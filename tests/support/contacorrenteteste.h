@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 
 namespace testecontacorrente {
@@ -159,5 +160,22 @@ struct Achados {
         };
     }
 };
+
+// The key a case's scenario builds with a year's parameters (`ajustar` changes the rest of the
+// context, e.g. the year's fund-source table), with its findings.
+inline QString MontarChave(const std::function<void(Cenario&)>& preparar, const TParametrosContaCorrente& parametros,
+                           QStringList& achados, const std::function<void(TContextoContaCorrente&)>& ajustar = {})
+{
+    Cenario s;
+    preparar(s);
+    s.c.parametros = parametros;
+    if (ajustar)
+        ajustar(s.c);
+    Achados a;
+    TContaCorrente cc(s.c, s.q, a.sink());
+    const QString chave = cc.Montar(s.l);
+    achados = a.lista;
+    return chave;
+}
 
 } // namespace testecontacorrente

@@ -105,14 +105,7 @@ class ContaCorrente2023 : public ::testing::TestWithParam<Caso> {};
 
 QString montar(const Caso& c, const TParametrosContaCorrente& parametros, QStringList& achados)
 {
-    Cenario s;
-    c.preparar(s);
-    s.c.parametros = parametros;
-    Achados a;
-    TContaCorrente cc(s.c, s.q, a.sink());
-    const QString chave = cc.Montar(s.l);
-    achados = a.lista;
-    return chave;
+    return MontarChave(c.preparar, parametros, achados);
 }
 
 TEST_P(ContaCorrente2023, KeyOfThe2023LayoutBesideThe2026One)

@@ -57,14 +57,7 @@ const Caso Casos[] = {
 
 QString montar(const Caso& c, const TParametrosContaCorrente& parametros, QStringList& achados)
 {
-    Cenario s;
-    c.preparar(s);
-    s.c.parametros = parametros;
-    Achados a;
-    TContaCorrente cc(s.c, s.q, a.sink());
-    const QString chave = cc.Montar(s.l);
-    achados = a.lista;
-    return chave;
+    return MontarChave(c.preparar, parametros, achados);
 }
 
 class ContaCorrente2025 : public ::testing::TestWithParam<Caso> {};
