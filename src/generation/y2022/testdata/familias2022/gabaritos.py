@@ -1,6 +1,7 @@
 # Expected packets of the 2022 layout over the fixtures of this folder, typed by hand
 # from the court's 2022 layouts and the fixture rows.
 from pacote import packet
+import contratos_campos
 import diaria_anos
 
 # ---- general registry (cadastro.sql, partition 3) ----
@@ -44,12 +45,7 @@ packet('patrimonio', 'DIARIA', DIARIA, [
 ])
 
 # ---- shared files (amostra.sql: March 2022, entity 1 of partition 3) ----
-CONTRATO = [('CONT_Tipo', 'i'), ('CONT_Numero', 16), ('CONT_NumAditivo', 16), ('CONT_Natureza', 1),
-            ('CONT_Objetivo', 255), ('TMO_Codigo', 1), ('CONT_Valor', 17), ('CONT_PercCaucao', 6),
-            ('CONT_DataAssinatura', 10), ('CONT_PossuiDataVencimento', 1), ('CONT_DataVencimento', 10),
-            ('CONT_NomeRespJuridico', 50), ('CONT_NumOAB', 10), ('CONC_Numero', 16), ('CONC_Tipo', 'i'),
-            ('CONV_Numero', 16), ('CONV_NumAditivo', 16), ('PLIC_Numero', 16), ('MLIC_Codigo', 2),
-            ('CONT_NomeArqPDFFundamento', 21), ('CONT_NomeArqRTF', 21)]
+CONTRATO = contratos_campos.CONTRATO
 # No bid, a waiver (08); the author typed with the contract and the digits of his document;
 # the text named from the contract code (no counter row, the exercise's year: 0007 to five).
 packet('contratos', 'CONTRATO', CONTRATO, [

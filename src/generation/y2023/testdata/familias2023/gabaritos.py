@@ -1,6 +1,7 @@
 # Expected packets of the 2023 layout over the fixtures of this folder, typed by hand
 # from the court's 2023 layouts and the fixture rows.
 from pacote import linha as row, packet
+import contratos_campos
 import empenho_anos
 
 # ---- commitments (despesa.sql: March 2023, entity 1 of partition 3) ----
@@ -112,12 +113,7 @@ packet('envio', 'PROC_LICIT_PLANEJAMENTO_DOCUMENTO', DOCUMENTO, [
 # contratos_familia/contratos.sql, the contracts load of March: the 2023 CONTRATO adds the legal
 # officer (no CPFLEG and no opinion type "O": RESPON, empty, and the digits of RESPON_DOC,
 # none, left-filled to 10) and the consortium (none) after the due date.
-CONTRATO23 = [('CONT_Tipo', 'i'), ('CONT_Numero', 16), ('CONT_NumAditivo', 16), ('CONT_Natureza', 1),
-              ('CONT_Objetivo', 255), ('TMO_Codigo', 1), ('CONT_Valor', 17), ('CONT_PercCaucao', 6),
-              ('CONT_DataAssinatura', 10), ('CONT_PossuiDataVencimento', 1), ('CONT_DataVencimento', 10),
-              ('CONT_NomeRespJuridico', 50), ('CONT_NumOAB', 10), ('CONC_Numero', 16), ('CONC_Tipo', 'i'),
-              ('CONV_Numero', 16), ('CONV_NumAditivo', 16), ('PLIC_Numero', 16), ('MLIC_Codigo', 2),
-              ('CONT_NomeArqPDFFundamento', 21), ('CONT_NomeArqRTF', 21)]
+CONTRATO23 = contratos_campos.CONTRATO
 # 0012/26 (bid 000004/26 of a presencial auction, agreement 3/2026) and its amendment 00001/26
 # (nature 6, negated); 0020/26 without due date nor modality (08); 1234/25's amendments 00002/26
 # (nature 99, written 9) and 00003/26 (nature 2, no due date, its stored name).
