@@ -40,7 +40,7 @@ packet('marco', 'ALTERACAO_LOA', o.ALT, [
 ])
 
 # ---- January ----
-# The disbursement schedule with the group of the approved line, the rest of the register's
-# line; the revenue goals of the bimesters with a value only.
+# The disbursement schedule, its source all of it the register's line (the fixture's groups
+# are the approved line's too); the revenue goals of the bimesters with a value only.
 o.cronograma_desembolso(ACAO1, ACAO3)
 o.meta_arrecadacao()
