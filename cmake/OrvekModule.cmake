@@ -117,9 +117,10 @@ function(orvek_module name)
       endif()
       add_executable(${test_target} ${tests_${dir}})
       # The test units themselves are compiled for debugging (-Og, after the build type's -O2 so
-      # it wins): a third less compile time; the code they exercise is the libraries as this build
+      # it wins): a third less compile time; the test command's build compiles them with
+      # ORVEK_OTIMIZACAO_TESTES instead. The code they exercise is the libraries as this build
       # compiles them (-O2, or -Og in the test command's build, ORVEK_OTIMIZACAO_BIBLIOTECAS).
-      target_compile_options(${test_target} PRIVATE -Og)
+      target_compile_options(${test_target} PRIVATE ${ORVEK_OTIMIZACAO_TESTES})
       orvek_unity(${test_target})
       target_link_libraries(${test_target} PRIVATE ${target} ${ARG_TEST_DEPS} orvek_testsupport)
       # The testdata folder relative to the source root (support/caminhos.h joins it with the

@@ -233,6 +233,55 @@ TEST(PlanosConsultas, TheItemsOfEachLotAreReportedWithoutTheItemIndexAndTheReadO
     EXPECT_EQ(resumo(AnalisarPlano(planoUmaVez)), QStringList()) << planoUmaVez.toStdString();
 }
 
+// A commitment's contract by its code and its bid by the commitment's bid number:
+// without the indexes on CONTRATOS.CODIGO and CADLICITACAO.NLICITACAO the outer joins
+// (a nested loop in Firebird 3) read both tables whole per commitment; the contracts
+// and the bids read once for the file, to be joined in memory, are read once.
+TEST(PlanosConsultas, TheContractAndBidOfEachCommitmentAreReportedAndTheReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("DROP INDEX IX_CONTRATOS_CODIGO"));
+        tr.execute(QStringLiteral("DROP INDEX IX_CADLICITACAO_NLICITACAO"));
+        tr.commit();
+    }
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the month's commitments with outer joins on the contract and the bid",
+         "SELECT DISTINCT A.NEMPG, CT.CONTRATONUM, CT.ANO, G.ESPECIETCE FROM DESPES A "
+         "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
+         "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO AND CT.DB = A.DB "
+         "LEFT JOIN CADLICITACAO I ON I.NLICITACAO = A.NUMLIC AND I.DB = A.DB "
+         "LEFT JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
+         "WHERE B.EXTRA = 'N' AND A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1",
+         {QStringLiteral("CONTRATOS laço aninhado"), QStringLiteral("CADLICITACAO laço aninhado")}},
+        {"the same commitments with the keys of their contract and bid only",
+         "SELECT DISTINCT A.NEMPG, A.CONTRATO, A.DB, A.NUMLIC FROM DESPES A "
+         "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
+         "WHERE B.EXTRA = 'N' AND A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1",
+         {}},
+        {"the partition's contracts read once",
+         "SELECT CT.CODIGO, CT.DB, CT.CONTRATONUM, CT.ANO, CT.TIPOCO FROM CONTRATOS CT "
+         "WHERE CT.CODIGO IS NOT NULL AND CT.DB = 1 ORDER BY CT.PK_CONTRATOS",
+         {}},
+        {"the partition's bids read once, each with its register",
+         "SELECT I.NLICITACAO, I.DB, G.ESPECIETCE, G.ESPECIETCE_NRO FROM CADLICITACAO I "
+         "INNER JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
+         "WHERE I.NLICITACAO IS NOT NULL AND I.DB = 1 ORDER BY I.NUMLIC",
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString plano = planoDe(att, QString::fromUtf8(c.sql));
+        EXPECT_EQ(resumo(AnalisarPlano(plano)), c.esperado) << plano.toStdString();
+    }
+}
+
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
 {
     const struct {

@@ -262,7 +262,8 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
             Definir(saida, r, "CFPESS_Codigo", cargo);
             Definir(saida, r, "CFPESSUG_Codigo", SomenteNumeros(texto(m, "CARGOLEI")));
             DefinirSeHouver(saida, r, "CFPESSUG_JornadaTrabalho", texto(m, "HORASEMANAL"));
-            Definir(saida, r, "CFPESSD_NaturezaDiaria", natureza.isEmpty() ? QString() : S(ZerosAEsquerda(natureza, 2), 2));
+            // Filled with zeros to two as the layout asks, also a request without a rate's court code ("00").
+            Definir(saida, r, "CFPESSD_NaturezaDiaria", S(ZerosAEsquerda(natureza, 2), 2));
             Definir(saida, r, "CFPESSD_TipoDiaria", texto(m, "CFPESSD_TIPODIARIA"));
             Definir(saida, r, "CFPESSD_DataDocumentoDiaria", D(texto(m, "CARGODTLEI")));
         }

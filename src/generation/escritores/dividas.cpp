@@ -4,6 +4,7 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/consultaunica.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/juncoes.h"
@@ -282,13 +283,50 @@ QString janelaDivida(TDmArqs& m, QVariantList& p, const QString& coluna, bool es
     return QStringLiteral("CAST(%1 AS DATE) %2 ?").arg(coluna, estritamente ? QStringLiteral("<") : QStringLiteral("<="));
 }
 
+// The contract of each debt of the window, read once and joined to the file's rows in
+// memory: CONTRATOS has no index on its code that every database keeps, and an outer
+// join on it reads the contracts whole once per debt. The contracts read are those the
+// window's debts name (CONTRATO_DIVIDA), the first by its key of a code; the columns
+// come after the query's own, as the join gave them (NULL without a contract): the
+// keys of the contract's amendment in force, as every contract number of the run, and
+// the contract's own.
+void completarContratoDivida(TDmArqs& m, const QString& tabela, const QString& janela, const QVariantList& parametros)
+{
+    auto contratos = std::make_shared<TConsultaUnica>();
+    contratos->Carregar(m.Base(),
+                        QStringLiteral("SELECT CT.CODIGO, CT.CONTRATONUM, CT.ANO, CAST(CT.TIPOCO AS INTEGER) FROM CONTRATOS CT "
+                                       "INNER JOIN (SELECT DISTINCT A.CONTRATO FROM ")
+                            + tabela + QStringLiteral(" A WHERE ") + janela + m.FiltraDB(QStringLiteral("A"))
+                            + QStringLiteral(") K ON K.CONTRATO = CT.CODIGO")
+                            + m.FiltraDB(QStringLiteral("CT"), QStringLiteral("WHERE"))
+                            + QStringLiteral(" ORDER BY CT.PK_CONTRATOS"),
+                        parametros, 1);
+    m.CompletarConsultaGeral([contratos](std::unique_ptr<ICursorConsulta> cursor) {
+        return CursorCompletado(std::move(cursor),
+                                {QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO"),
+                                 QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"),
+                                 QStringLiteral("CONT_TIPO")},
+                                [contratos](const QStringList&, QList<QVariant>& linha) {
+                                    const qsizetype novas = linha.size() - 6;
+                                    // the debt's contract code is the query's last column
+                                    if (const QList<QVariant>* ct = contratos->Linha({linha.at(novas - 1)})) {
+                                        linha[novas] = ct->value(0);
+                                        linha[novas + 1] = ct->value(2);
+                                        linha[novas + 2] = ct->value(1);
+                                        linha[novas + 3] = ct->value(0);
+                                        linha[novas + 4] = ct->value(2);
+                                        linha[novas + 5] = ct->value(3);
+                                    }
+                                    return true;
+                                });
+    });
+}
+
 QString consultaDividaPublica(TDmArqs& m, QVariantList& p, const TParametrosDividas& par)
 {
     const bool integrada = dividaIntegrada(m, par);
-    // The keys of the contract's amendment in force, as every contract number of the run.
-    const QString aditivo = SqlChaveAditivoContrato();
-    const QString contrato = QStringLiteral("CT.CONTRATONUM AS CONTRATO_XML, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
-                                            "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, F.INSMF AS CG_IDENTIFICACAO");
+    // The debt's contract code last: completarContratoDivida takes it from there.
+    const QString contrato = QStringLiteral("F.INSMF AS CG_IDENTIFICACAO, A.CONTRATO AS CONTRATO_DIVIDA");
     QString sql;
     if (integrada) {
         sql = QStringLiteral("SELECT A.EMPRESA, COALESCE(A.MT_SEQUENCIAL, A.NDIV) AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, "
@@ -301,7 +339,7 @@ QString consultaDividaPublica(TDmArqs& m, QVariantList& p, const TParametrosDivi
               + QStringLiteral(" ORDER BY P.PARCELA) AS DVPB_VALORPARCELA, A.VENC_INI AS DVPB_DATAPRIMEIRAPARCELA, "
                                "A.MT_BANCO AS BCO_CODIGO, CASE WHEN COALESCE(A.CONTRATO, '') = '' THEN '2' ELSE '1' END "
                                "AS DVPB_CONTRATOTITULO, A.MT_SEQ_PRECATORIO AS DVPB_SEQINSCRICAO, ")
-              + aditivo + contrato + QStringLiteral(" FROM DIVIDA A");
+              + contrato + QStringLiteral(" FROM DIVIDA A");
     } else {
         sql = QStringLiteral("SELECT A.EMPRESA, A.CODIGO AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, "
                              "EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI, A.DATAINSC AS DVPB_DATA, A.TIPO AS TDVPB_CODIGO, "
@@ -310,13 +348,15 @@ QString consultaDividaPublica(TDmArqs& m, QVariantList& p, const TParametrosDivi
                              "A.QTDPARCELA AS DVPB_QTDEPARCELA, A.VALORPARCELA AS DVPB_VALORPARCELA, "
                              "A.DTPRIMEIRAPARCELA AS DVPB_DATAPRIMEIRAPARCELA, A.BANCO AS BCO_CODIGO, "
                              "A.CONTRATOTITULO AS DVPB_CONTRATOTITULO, A.SEQPRECATORIO AS DVPB_SEQINSCRICAO, ")
-              + aditivo + contrato + QStringLiteral(" FROM ZOVEV_DIVIDAPUBLICA A");
+              + contrato + QStringLiteral(" FROM ZOVEV_DIVIDAPUBLICA A");
     }
+    const qsizetype antes = p.size();
+    const QString janela =
+        janelaDivida(m, p, integrada ? QStringLiteral("A.DATA_INSCR") : QStringLiteral("A.DATAINSC"), false);
+    completarContratoDivida(m, integrada ? QStringLiteral("DIVIDA") : QStringLiteral("ZOVEV_DIVIDAPUBLICA"), janela,
+                            p.mid(antes));
     sql += QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = A.CODIF") + m.FiltraDB(QStringLiteral("F"))
-           + QStringLiteral(" LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO") + m.FiltraDB(QStringLiteral("CT"))
-           + QStringLiteral(" WHERE ")
-           + janelaDivida(m, p, integrada ? QStringLiteral("A.DATA_INSCR") : QStringLiteral("A.DATAINSC"), false)
-           + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2");
+           + QStringLiteral(" WHERE ") + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2");
     return sql;
 }
 

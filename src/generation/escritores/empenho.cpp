@@ -394,19 +394,25 @@ QString descricaoDestinacaoOutra(TDmArqs& m)
 
 // The bid number in two parts (PLIC_NUMERO1, PLIC_NUMERO2) and the modality
 // (MLIC_CODIGO) of a commitment (alias `d`) and its bid (CADLIC alias `l`). A
-// client that numbers its bids by hand (CADCLI.ZOVEV_NUMLIC 'M') writes the
-// bid's court number; the others the process number. No process, no number.
-QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l)
+// client that numbers its bids by hand (CADCLI.ZOVEV_NUMLIC 'M', given back in
+// `manual`) writes the bid's court number; the others the process number. No
+// process, no number. Without `l` the columns are those of a commitment without a
+// bid (TLicitacoesDosEmpenhos gives the bid's values afterwards).
+QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l, bool* manual = nullptr)
 {
     const bool numeracaoManual =
         primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
                              + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
             .trimmed()
         == QLatin1String("M");
+    if (manual)
+        *manual = numeracaoManual;
+    const QString numeroTce = l.isEmpty() ? QStringLiteral("CAST(NULL AS VARCHAR(6))") : l + QStringLiteral(".ESPECIETCE_NRO");
+    const QString especieTce = l.isEmpty() ? QStringLiteral("CAST(NULL AS VARCHAR(2))") : l + QStringLiteral(".ESPECIETCE");
     const QString procLicValido =
         QStringLiteral("%1.PROCLIC IS NOT NULL AND %1.PROCLIC <> '' AND %1.PROCLIC <> '      /'").arg(d);
     const QString numero1 = numeracaoManual
-                                ? QStringLiteral("COALESCE(%2.ESPECIETCE_NRO, SUBSTRING(%1.NUMLICMOD FROM 1 FOR 4))").arg(d, l)
+                                ? QStringLiteral("COALESCE(%2, SUBSTRING(%1.NUMLICMOD FROM 1 FOR 4))").arg(d, numeroTce)
                                 : QStringLiteral("SUBSTRING(%1.PROCLIC FROM 1 FOR 6)").arg(d);
     const QString anoProc = QStringLiteral("SUBSTRING(%1.PROCLIC FROM 8 FOR 2)").arg(d);
     const QString anoMod = QStringLiteral("COALESCE(SUBSTRING(%1.NUMLICMOD FROM 6 FOR 2), ").arg(d) + anoProc + QLatin1Char(')');
@@ -416,7 +422,7 @@ QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l)
                                             : QString(QStringLiteral("'20' || ") + anoProc);
     return QStringLiteral("CASE WHEN ") + procLicValido + QStringLiteral(" THEN ") + numero1
            + QStringLiteral(" END AS PLIC_NUMERO1, CASE WHEN ") + procLicValido + QStringLiteral(" THEN ") + numero2
-           + QStringLiteral(" END AS PLIC_NUMERO2, COALESCE(%2.ESPECIETCE, CASE "
+           + QStringLiteral(" END AS PLIC_NUMERO2, COALESCE(%2, CASE "
                             "WHEN %1.LICIT = 'MAT / SERV - CONVITE' THEN '01' WHEN %1.LICIT = 'OBRA CONVITE' THEN '02' "
                             "WHEN %1.LICIT = 'MAT / SERV - TOMADA' THEN '03' WHEN %1.LICIT = 'OBRA TOMADA' THEN '04' "
                             "WHEN %1.LICIT = 'MAT / SERV - CONCORRENCIA' THEN '05' "
@@ -425,8 +431,92 @@ QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l)
                             "WHEN %1.LICIT IN ('PREGÃO PRESENCIAL', 'PREGAO PRESENCIAL') THEN '12' "
                             "WHEN %1.LICIT IN ('PREGÃO ELETRÔNICO', 'PREGAO ELETRONICO') THEN '13' ELSE '08' END) "
                             "AS MLIC_CODIGO")
-                 .arg(d, l);
+                 .arg(d, especieTce);
 }
+
+// A commitment's contract and bid, read once for the file and joined to its rows in
+// memory: CONTRATOS keeps no index on its code (DESPES.CONTRATO) and CADLICITACAO none
+// on the commitment's bid number (NLICITACAO) that every database has, and the outer
+// joins on them read both tables whole once per commitment. The file's query gives the
+// keys (CONT_NUMERO, CONTRATO_DB, NUMLIC_EMPENHO) and the bid columns of a commitment
+// without a bid (colunasLicitacaoEmpenho without its alias); the contract's columns come
+// after the query's own, as the join gave them (NULL without a contract), and a bid's
+// court modality and number replace the others as the join's COALESCE did. Of the
+// contracts of one code, and of the bids of one number, the first by its key counts.
+int colunaDaConsulta(const QStringList& colunas, const QString& nome)
+{
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas.at(i).compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    throw ErroGeracao(QStringLiteral("Campo '%1' não encontrado na consulta do arquivo.").arg(nome));
+}
+
+class TContratoELicitacaoDosEmpenhos {
+public:
+    void Carregar(TDmArqs& m, bool numeracaoManual)
+    {
+        m_numeracaoManual = numeracaoManual;
+        CarregarContratosPorCodigo(m, m_contratos, true);
+        m_licitacoes.Carregar(m.Base(),
+                              QStringLiteral("SELECT I.NLICITACAO, I.DB, G.ESPECIETCE, G.ESPECIETCE_NRO FROM CADLICITACAO I "
+                                             "INNER JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
+                                             "WHERE I.NLICITACAO IS NOT NULL")
+                                  + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
+                              {}, 2);
+    }
+
+    // The next opening of the file's query completed with those of `lidos`.
+    static void Completar(TDmArqs& m, std::shared_ptr<const TContratoELicitacaoDosEmpenhos> lidos)
+    {
+        m.CompletarConsultaGeral([lidos](std::unique_ptr<ICursorConsulta> cursor) {
+            return CursorCompletado(
+                std::move(cursor),
+                {QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_TIPO"),
+                 QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO")},
+                [lidos](const QStringList& colunas, QList<QVariant>& linha) {
+                    lidos->completar(colunas, linha);
+                    return true;
+                });
+        });
+    }
+
+private:
+    void completar(const QStringList& colunas, QList<QVariant>& linha) const
+    {
+        if (m_colunaContrato < 0 || m_colunas != colunas) {
+            m_colunas = colunas;
+            m_colunaContrato = colunaDaConsulta(colunas, QStringLiteral("CONT_NUMERO"));
+            m_colunaDb = colunaDaConsulta(colunas, QStringLiteral("CONTRATO_DB"));
+            m_colunaLicitacao = colunaDaConsulta(colunas, QStringLiteral("NUMLIC_EMPENHO"));
+            m_colunaNumero1 = colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO1"));
+            m_colunaNumero2 = colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO2"));
+            m_colunaModalidade = colunaDaConsulta(colunas, QStringLiteral("MLIC_CODIGO"));
+        }
+        const QVariant db = linha.at(m_colunaDb);
+        const qsizetype novas = linha.size() - 5;
+        if (const QList<QVariant>* ct = m_contratos.Linha({linha.at(m_colunaContrato), db})) {
+            linha[novas] = ct->value(ContratoNumeroXml);
+            linha[novas + 1] = ct->value(ContratoAno);
+            linha[novas + 2] = ct->value(ContratoTipo);
+            linha[novas + 3] = ct->value(ContratoCodigo);
+            linha[novas + 4] = ct->value(ContratoAno);
+        }
+        if (const QList<QVariant>* lic = m_licitacoes.Linha({linha.at(m_colunaLicitacao), db})) {
+            if (!lic->value(2).isNull())
+                linha[m_colunaModalidade] = lic->value(2);
+            // The court number only where the commitment has a process (its second
+            // part is never NULL then).
+            if (m_numeracaoManual && !linha.at(m_colunaNumero2).isNull() && !lic->value(3).isNull())
+                linha[m_colunaNumero1] = lic->value(3);
+        }
+    }
+
+    bool m_numeracaoManual = false;
+    TConsultaUnica m_contratos, m_licitacoes;
+    mutable QStringList m_colunas;
+    mutable int m_colunaContrato = -1, m_colunaDb = -1, m_colunaLicitacao = -1, m_colunaNumero1 = -1,
+                m_colunaNumero2 = -1, m_colunaModalidade = -1;
+};
 
 } // namespace
 
@@ -625,9 +715,11 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                              fonte, {});
     const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [mdeAsps, fonte, aditivos](TDmArqs& m, QVariantList& p) -> QString {
+    auto contratoELicitacao = std::make_shared<TContratoELicitacaoDosEmpenhos>();
+    definirConsulta(e, [mdeAsps, fonte, aditivos, contratoELicitacao](TDmArqs& m, QVariantList& p) -> QString {
         aditivos->CarregarContratos(m);
         aditivos->CarregarConvenios(m);
+        bool numeracaoManual = false;
         QString valor = QStringLiteral("A.VADEM");
         QString sql = QStringLiteral(
             "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
@@ -663,11 +755,10 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
             "THEN '3' WHEN A.LICIT STARTING WITH 'DISPENSA' THEN '2' WHEN A.LICIT STARTING WITH 'INEX' THEN '2' "
             "WHEN A.ELEMENTO = '11' THEN '2' WHEN A.LICIT STARTING WITH 'OUTRO NÃO APLICAVEL' THEN '2' ELSE '1' END) "
             "AS EMP_FUNDAMENTOCOMPRADIRETA, C.INSMF AS CG_IDENTIFICACAO, ")
-               + colunasLicitacaoEmpenho(m, QStringLiteral("A"), QStringLiteral("G"))
+               + colunasLicitacaoEmpenho(m, QStringLiteral("A"), QString(), &numeracaoManual)
                + QStringLiteral(", CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
-                                "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, CT.CONTRATONUM AS CONTRATO_XML, "
-                                "A.CONTRATO AS CONT_NUMERO, CT.ANO AS CONT_ANO, CT.TIPOCO AS CONT_TIPO, ");
-        sql += SqlChaveAditivoContrato();
+                                "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, "
+                                "A.CONTRATO AS CONT_NUMERO, A.DB AS CONTRATO_DB, A.NUMLIC AS NUMLIC_EMPENHO, ");
         sql += QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
         sql += SqlChaveAditivoConvenio();
         sql += QStringLiteral(
@@ -678,16 +769,15 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
         sql += QStringLiteral(
                    "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
                    "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB "
-                   "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO AND CT.DB = A.DB "
                    "LEFT JOIN CADCONV CV ON CV.CONVENIO = A.CONVENIO AND CV.DB = A.DB "
                    "LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA AND F.DB = A.DB "
-                   "LEFT JOIN CADLICITACAO I ON I.NLICITACAO = A.NUMLIC AND I.DB = A.DB "
-                   "LEFT JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
                    "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
                    "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
         sql += mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
                + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
+        contratoELicitacao->Carregar(m, numeracaoManual);
+        TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
         return sql;
     });
     e.mapear = [des35 = parametros.achadoDes35, valorExigido = parametros.achadoValorEmpenho,
@@ -2385,6 +2475,8 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
             marcas << QStringLiteral("?");
             p << modelo;
         }
+        // The liquidation's document is read as the liquidation file reads it, whatever its
+        // letter case (CONTAINING): a liquidation sent as of an invoice sends its invoice.
         return QStringLiteral(
                    "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                    "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB AS LIQ_NUMERO, "
@@ -2401,7 +2493,7 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
                    "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
                    "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
-                   "AND B.DOC LIKE '%NOTA FISCAL%' AND ")
+                   "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
                + mesDoExercicio(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
     });
@@ -2567,7 +2659,7 @@ TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
                              "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA + 0 AND F.DB = C.DB "
                              "LEFT JOIN TABCATEC T1 ON T1.CATEC = C.CATEC AND T1.DB = C.DB "
                              "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
-                             "WHERE F.EXTRA = 'N' AND L.DOC LIKE '%RECIBO%' AND C.ELEMENTO IN "
+                             "WHERE F.EXTRA = 'N' AND L.DOC CONTAINING 'RECIBO' AND C.ELEMENTO IN "
                              "('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
         sql += CondicaoEntidadeDaRodada(m, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("L.DATAE"), p) + m.FiltraDB(QStringLiteral("L"))
@@ -2631,7 +2723,7 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
                                        "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
                                        "INNER JOIN NOTA N ON N.PKEMP = H.PKEMP AND N.NUMSUB = H.NUMSUB AND N.DB = H.DB "
                                        "LEFT JOIN RECTAB R ON R.CODRE = D.CODRE AND R.DB = D.DB "
-                                       "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC LIKE '%RECIBO%' "
+                                       "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC CONTAINING 'RECIBO' "
                                        "AND E.ELEMENTO = '34'");
         sql += CondicaoEntidadeDaRodada(m, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("I.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
@@ -2796,6 +2888,51 @@ private:
 
 } // namespace
 
+namespace {
+
+// The bid of each liquidated item's commitment, read once for the file and joined to
+// the file's rows in memory (CADLICITACAO has no index on the commitment's bid number
+// that every database keeps; an outer join on it read the bids whole once per item).
+// The query gives the commitment's bid number and purchase order (NUMLIC_EMPENHO,
+// ID_CADPED_EMPENHO) and the bid columns of a commitment without a bid; the bid's
+// NUMLIC and the reference-table purchase order (ID_CADPED_REF) come after the query's
+// own, NULL without a bid, and a bid's court modality and number replace the others
+// as the join's COALESCE did. Of the bids of one number the first by its key counts.
+void completarLicitacaoDosItens(TDmArqs& m, bool numeracaoManual)
+{
+    auto licitacoes = std::make_shared<TConsultaUnica>();
+    licitacoes->Carregar(m.Base(),
+                         QStringLiteral("SELECT I.NLICITACAO, I.DB, G.ESPECIETCE, G.ESPECIETCE_NRO, G.FLG_TABELA_REF, G.NUMLIC "
+                                        "FROM CADLICITACAO I INNER JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
+                                        "WHERE I.NLICITACAO IS NOT NULL")
+                             + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
+                         {}, 2);
+    m.CompletarConsultaGeral([licitacoes, numeracaoManual](std::unique_ptr<ICursorConsulta> cursor) {
+        return CursorCompletado(
+            std::move(cursor), {QStringLiteral("NUMLIC"), QStringLiteral("ID_CADPED_REF")},
+            [licitacoes, numeracaoManual](const QStringList& colunas, QList<QVariant>& linha) {
+                const QList<QVariant>* lic = licitacoes->Linha({linha.at(colunaDaConsulta(colunas, QStringLiteral("NUMLIC_EMPENHO"))),
+                                                                linha.at(colunaDaConsulta(colunas, QStringLiteral("ITEM_DB")))});
+                if (!lic)
+                    return true;
+                const qsizetype novas = linha.size() - 2;
+                linha[novas] = lic->value(5);
+                if (TextoDoValor(lic->value(4)) == QLatin1String("S"))
+                    linha[novas + 1] = linha.at(colunaDaConsulta(colunas, QStringLiteral("ID_CADPED_EMPENHO")));
+                if (!lic->value(2).isNull())
+                    linha[colunaDaConsulta(colunas, QStringLiteral("MLIC_CODIGO"))] = lic->value(2);
+                // The court number only where the commitment has a process (its second
+                // part is never NULL then).
+                if (numeracaoManual && !linha.at(colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO2"))).isNull()
+                    && !lic->value(3).isNull())
+                    linha[colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO1"))] = lic->value(3);
+                return true;
+            });
+    });
+}
+
+} // namespace
+
 TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
@@ -2806,6 +2943,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
     auto itens = std::make_shared<TItensLicitacao>();
     definirConsulta(e, [sequencial, itens](TDmArqs& m, QVariantList& p) -> QString {
         itens->Carregar(m);
+        bool numeracaoManual = false;
         QString sql =
             QStringLiteral("WITH TABAUX AS (SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
                            "C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
@@ -2814,12 +2952,12 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                            "C.ELEMENTO AS ELDE_CODIGO, C.DESDOBRO AS SELDE_CODIGO, "
                            "COALESCE(C.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
                            "CASE WHEN A.VLTOTAL < 0 THEN '1' ELSE '2' END AS ILIQ_TIPOLANCAMENTO, ")
-            + colunasLicitacaoEmpenho(m, QStringLiteral("C"), QStringLiteral("F"))
+            + colunasLicitacaoEmpenho(m, QStringLiteral("C"), QString(), &numeracaoManual)
             + QStringLiteral(", COALESCE(A.LOTELIC, '0') AS PLICLOTE_NUMEROLOTE, ")
             // Without the item's sequence in the layout the items of one product add up.
             + (sequencial ? QStringLiteral("A.ITEM") : QStringLiteral("CAST(NULL AS INTEGER)"))
             + QStringLiteral(" AS ILIQPLIC_NUMSEQUENCIAL, "
-                             "CASE WHEN F.FLG_TABELA_REF = 'S' THEN C.ID_CADPED END AS ID_CADPED_REF, F.NUMLIC, C.PROCLIC, A.CADPRO, "
+                             "C.ID_CADPED AS ID_CADPED_EMPENHO, C.NUMLIC AS NUMLIC_EMPENHO, C.PROCLIC, A.CADPRO, "
                              "G.CADPROTCE AS TIPL_CODIGO, G.UNIDTCEFORNEC AS UNDFRN_CODIGO, A.DB, "
                              "ABS(A.QTD) AS QUANTIDADE, ABS(A.VLTOTAL) AS TOTAL "
                              "FROM VIEWLIQ_ITEM A "
@@ -2827,8 +2965,6 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                              // the month's liquidations first, each commitment looked up from its liquidation
                              "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP + 0 AND C.DB = B.DB "
                              "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
-                             "LEFT JOIN CADLICITACAO E ON E.NLICITACAO = C.NUMLIC AND E.DB = C.DB "
-                             "LEFT JOIN CADLIC F ON F.NUMLIC = E.NUMLIC AND F.DB = E.DB "
                              "LEFT JOIN CADEST G ON G.CADPRO = A.CADPRO AND G.DB = A.DB "
                              "WHERE D.EXTRA = 'N' AND C.TPEM NOT IN ")
             + FiltroTiposPagos + QStringLiteral(" AND C.VADEM > 0 AND ")
@@ -2836,15 +2972,16 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
             + QStringLiteral(") SELECT T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, T.ANOEMPENHO, T.LIQ_NUMERO, "
                              "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
                              "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_REF, T.DB AS ITEM_DB, "
-                             "T.NUMLIC, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.DB AS ITEM_DB, "
+                             "T.NUMLIC_EMPENHO, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
                              "SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
                              "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
                              "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
                              "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_REF, T.NUMLIC, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.NUMLIC_EMPENHO, "
                              "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB "
                              "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL, T.ILIQ_DATA, T.CADPRO");
+        completarLicitacaoDosItens(m, numeracaoManual);
         return sql;
     });
     e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao,

@@ -56,6 +56,8 @@ TTabelaDespacho despacho()
     QList<TItemDespacho> itens;
     for (const QString& a : Arquivos)
         itens << TItemDespacho{a, false};
+    // The invoices, run only where a case selects them.
+    itens << TItemDespacho{QStringLiteral("NOTA_FISCAL"), false};
     return {{TiposCarga::CargaMensal, itens}};
 }
 
@@ -591,5 +593,48 @@ TEST_F(ExpenditureFiles, ReversedWithholdingsOnlyOnTheBudgetaryLinesTheParameter
               QStringLiteral("EXTRA%1").arg(++n));
         EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQUIDAD"), c.enviado ? liquidad : QString());
         EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQ_PAGO"), c.enviado ? pago : QString());
+    }
+}
+
+// The supporting document's kind is read from the liquidation's DOC whatever its letter
+// case, and the invoice file selects by the same reading: a liquidation sent as of an
+// invoice (type 1) sends its invoice, one typed "Nota Fiscal" as one typed "NOTA FISCAL".
+// A receipt stays a receipt and sends none.
+TEST_F(ExpenditureFiles, TheInvoiceFileReadsTheDocumentAsTheLiquidationDoes)
+{
+    struct Caso {
+        const char* doc;
+        const char* tipo;
+        int notas;
+    };
+    const Caso casos[] = {
+        {"NOTA FISCAL", "1", 1},
+        {"Nota Fiscal", "1", 1},
+        {"nota fiscal de serviço", "1", 1},
+        {"RECIBO", "2", 0},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.doc);
+        executar(QStringLiteral("UPDATE VIEWLIQ SET DOC = '%1' WHERE DB = 3 AND PKEMP = 1 AND NUMSUB = 1")
+                     .arg(QString::fromUtf8(c.doc)));
+        rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO", "NOTA_FISCAL"}, QStringLiteral("DOC%1").arg(++n));
+        QString liquidacao;
+        for (const QString& l : linhas("LIQUIDACAO_EMPENHO").split(QStringLiteral("<ROW "), Qt::SkipEmptyParts))
+            if (l.contains(QStringLiteral("EMP_Numero=\"000015/2026\"")) && l.contains(QStringLiteral("LIQ_Numero=\"000001/2026\"")))
+                liquidacao = l;
+        EXPECT_TRUE(liquidacao.contains(QStringLiteral("LIQ_TipoDocumentoHabil=\"%1\"").arg(QString::fromLatin1(c.tipo))))
+            << liquidacao.toStdString();
+        const QString notas = linhas("NOTA_FISCAL");
+        EXPECT_EQ(notas.count(QStringLiteral("<ROW ")), c.notas) << notas.toStdString();
+        if (c.notas == 1) {
+            EXPECT_TRUE(notas.contains(QStringLiteral("EMP_Numero=\"000015/2026\" LIQ_Numero=\"000001/2026\" "
+                                                      "NTFSC_Numero=\"0000000000123\"")))
+                << notas.toStdString();
+        }
+        // Type 1 finds its invoice: no finding that it has none.
+        for (const QString& a : achados(QStringLiteral("LIQUIDACAO_EMPENHO")))
+            EXPECT_FALSE(a.startsWith(QStringLiteral("LIQUIDACAO_EMPENHO.00002|E|LIQUIDACAO_EMPENHO|1|"))) << a.toStdString();
     }
 }

@@ -8,6 +8,7 @@
 #include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
+#include "platform/fb/transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,26 @@ TEST_F(Recibos2026, MarchWritesTheGoldenFiles)
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
         EXPECT_TRUE(l.ok) << l.erro.toStdString();
         EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
+
+// The liquidation's document is read whatever its letter case: a receipt typed "Recibo" makes a
+// liquidation of type 2 (LIQUIDACAO_EMPENHO), so both receipt files send it as they send "RECIBO".
+TEST_F(Recibos2026, AReceiptTypedInSmallLettersIsSentAsOne)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("UPDATE VIEWLIQ SET DOC = 'Recibo de pagamento' WHERE DOC STARTING WITH 'RECIBO'"));
+        tr.commit();
+    }
+    rodar("minusculas", "1", Arquivos);
+    for (const QString& a : Arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(Pasta + QStringLiteral("marco/") + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
     }
 }
 

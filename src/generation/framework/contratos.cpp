@@ -83,6 +83,15 @@ QString principal(const QVariant& ano)
 
 } // namespace
 
+void CarregarContratosPorCodigo(TDmArqs& m, TConsultaUnica& destino, bool porParticao)
+{
+    destino.Carregar(m.Base(),
+                     QStringLiteral("SELECT CT.CODIGO, CT.DB, CT.CONTRATONUM, CT.ANO, CT.TIPOCO "
+                                    "FROM CONTRATOS CT WHERE CT.CODIGO IS NOT NULL")
+                         + m.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY CT.PK_CONTRATOS"),
+                     {}, porParticao ? 2 : 1);
+}
+
 QString SqlChaveAditivoContrato(const QString& ct)
 {
     return QStringLiteral("%1.CODIGO AS %2, %1.ANO AS %3, ").arg(ct, ChaveContrato, AnoContrato);

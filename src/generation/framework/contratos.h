@@ -5,6 +5,7 @@
 // the situation of a bid from its published documents and whether it is judged
 // by batch. Results go to the module's run-state members, which the writer reads
 // right after the call.
+#include "generation/framework/consultaunica.h"
 #include "generation/framework/dmarqs.h"
 
 #include <QByteArray>
@@ -48,6 +49,20 @@ QString SqlChaveConvenioPrincipal(const QString& convenio = QStringLiteral("CV")
 // Those columns, comma-separated, for a GROUP BY or an outer select.
 QString ColunasChaveAditivoContrato();
 QString ColunasChaveAditivoConvenio();
+
+// The contracts a file's rows name by their code (CONTRATOS.CODIGO, as a commitment or a
+// debt keeps it), read once for the file: CONTRATOS has no index on its code that every
+// database keeps, and an outer join on it reads the contracts whole once per row. Kept by
+// code, or by code and partition with `porParticao`; of the contracts of one code the
+// first by its key counts. The columns of a contract's row: ColunasContratoPorCodigo.
+void CarregarContratosPorCodigo(TDmArqs& m, TConsultaUnica& destino, bool porParticao);
+enum ColunasContratoPorCodigo {
+    ContratoCodigo = 0, // CODIGO
+    ContratoDb,         // DB
+    ContratoNumeroXml,  // CONTRATONUM
+    ContratoAno,        // ANO
+    ContratoTipo        // TIPOCO
+};
 
 class TAditivosVigentes {
 public:
