@@ -17,13 +17,13 @@
 
 namespace despesateste {
 
-// A fresh database of `script` (goldens in `pasta`) of the exercise `ano`, with `mudancas`;
-// every run must end well.
+// A fresh database of `script` (goldens in `pasta`, the fixture put in `anoFixtura`, by
+// default the exercise) of the exercise `ano`, with `mudancas`; every run must end well.
 template <class ModuloAno>
 class Rodada : public fbtest::RodadaGabarito {
 public:
-    Rodada(const QString& script, const QString& pasta, int ano, const QStringList& mudancas)
-        : RodadaGabarito(script, pasta, ano, mudancas)
+    Rodada(const QString& script, const QString& pasta, int ano, const QStringList& mudancas, int anoFixtura = 0)
+        : RodadaGabarito(script, pasta, ano, mudancas, anoFixtura)
     {
     }
 

@@ -39,11 +39,11 @@ protected:
         r.rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
     }
 
-    // Runs one more script of the data folder.
+    // Runs one more script of the data folder (a fixture, its base and the exercise put in).
     void carregar(const char* arquivo)
     {
         fb::Attachment att(r.db.params());
-        fb::runScriptFile(att, dados + QString::fromLatin1(arquivo));
+        fbtest::AplicarFixtura(att, dados + QString::fromLatin1(arquivo), ano);
     }
     void conferir(const char* subpasta, const QString& tag) { r.conferir(QString::fromLatin1(subpasta), tag); }
 

@@ -7,6 +7,7 @@
 // families' lot sample with a lot without items, run under any year's module.
 #include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
+#include "support/fixturasql.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/shared/funcoes.h"
@@ -89,14 +90,15 @@ struct CargaFixture {
 };
 
 // Runs of a layout year's module (or of its altered twin) for the exercise `ano`
-// on a fresh database made of `script` and the statements `extras`. A run that
+// on a fresh database made of the fixture `script` (put in that exercise) and the
+// statements `extras`. A run that
 // raises counts as failed, its message in `erro`.
 class RodadaFixture {
 public:
     RodadaFixture(QString ano, const QString& script, const QStringList& extras = {}) : m_ano(std::move(ano))
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, script);
+        fbtest::AplicarFixtura(att, script, m_ano.toInt());
         for (const QString& sql : extras) {
             fb::Transaction tr(att);
             tr.execute(sql);

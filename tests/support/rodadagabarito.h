@@ -1,6 +1,7 @@
 #pragma once
-// A layout year's run over a fresh database built from a fixture script (and a
-// case's changes), as entity 1 of partition 3 of the exercise, with the files
+// A layout year's run over a fresh database built from a fixture script (loaded by
+// support/fixturasql.h for the exercise: its shared base first, the year put in) and a
+// case's changes, as entity 1 of partition 3 of the exercise, with the files
 // it writes compared byte for byte with the goldens kept beside the fixture and
 // read back by the independent reader. Header-only, as rodadageracao.h.
 //
@@ -8,6 +9,7 @@
 //   r.rodar<TDmArqs_2024>(TiposCarga::CargaMensal, "03", {"ALTERACAO_LOA"});
 //   r.conferir("marco", "ALTERACAO_LOA");
 #include "support/fbtestdb.h"
+#include "support/fixturasql.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "platform/fb/attachment.h"
@@ -38,12 +40,15 @@ inline void ConferirComGabarito(const RodadaGeracao& rodada, const QString& tag,
 
 class RodadaGabarito {
 public:
-    // `gabaritos`: the folder of the goldens' sub-folders, with a trailing separator.
-    RodadaGabarito(const QString& script, QString gabaritos, int ano, const QStringList& mudancas = {})
+    // `gabaritos`: the folder of the goldens' sub-folders, with a trailing separator. The
+    // fixture is put in the run's exercise, or in `anoFixtura` where a case runs a year's
+    // fixture as another exercise (its changes move the rows).
+    RodadaGabarito(const QString& script, QString gabaritos, int ano, const QStringList& mudancas = {},
+                   int anoFixtura = 0)
         : pastaGabaritos(std::move(gabaritos)), exercicio(ano)
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, script);
+        AplicarFixtura(att, script, anoFixtura ? anoFixtura : ano);
         for (const QString& sql : mudancas) {
             fb::Transaction tr(att);
             tr.execute(sql);

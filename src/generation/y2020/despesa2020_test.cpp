@@ -28,7 +28,7 @@ using Modulo2020Mudado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
 class Rodada : public despesateste::Rodada<TDmArqs_2020> {
 public:
     explicit Rodada(const QStringList& mudancas = {}, int ano = 2020)
-        : despesateste::Rodada<TDmArqs_2020>(Script, Pasta, ano, mudancas)
+        : despesateste::Rodada<TDmArqs_2020>(Script, Pasta, ano, mudancas, 2020)
     {
         // The court's post table of the per-diem file.
         rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");

@@ -5,9 +5,11 @@
 // from the run's option; then each of the year's switches turned back to the 2021 value, which
 // the 2020 expectation must fail.
 #include "support/orcamentoteste.h"
+#include "support/fixturasql.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
+#include "platform/fb/statement.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,33 @@ TEST(Orcamento2020, RevenueForecastFindingsKeepTheOlderWording)
         }
         EXPECT_GE(vistos, 1);
     }
+}
+
+// The year's fixture is the budget fixtures' base, put in the exercise, with the year's own
+// rows: the base's placeholders take the exercise and the year before, the base's own
+// INPUT lines load the revenue accounts, and the 2020 decree D4 comes after the base's.
+TEST(Orcamento2020, TheFixtureIsTheSharedBaseForTheExerciseWithTheYearsOwnRows)
+{
+    EXPECT_EQ(fbtest::PreencherAno(QStringLiteral("DATE '@ANO@-03-10', '@ANO_ANTERIOR@'"), 2020),
+              QStringLiteral("DATE '2020-03-10', '2019'"));
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/orcamento2020/orcamento.sql"), 2020);
+    fb::Transaction tr(att);
+    const auto lista = [&tr](const char* sql) {
+        fb::Statement st(tr, QString::fromLatin1(sql));
+        st.execute();
+        QStringList l;
+        while (st.fetch())
+            l << st.value(0).toString();
+        return l;
+    };
+    EXPECT_EQ(lista("SELECT MEXER FROM CADCLI ORDER BY DB"), QStringList({"2020", "2020"}));
+    EXPECT_EQ(lista("SELECT DTLEI FROM PARAMORC ORDER BY PK_PARAMORC"), QStringList({"2019-12-10", "2019-12-01"}));
+    EXPECT_EQ(lista("SELECT DECRETO || ' ' || DTLAN FROM CADDECRETO WHERE DB = 3 ORDER BY PK_CADDECRETO"),
+              QStringList({"D1 2020-03-10", "D2 2020-03-15", "D3 2020-03-20", "D4 2020-03-25"}));
+    EXPECT_EQ(lista("SELECT COUNT(*) FROM RECTAB WHERE DB = 4"), QStringList({"7"}));
+    EXPECT_EQ(lista("SELECT COUNT(*) FROM PREREC WHERE DB = 3"), QStringList({"3"}));
 }
 
 } // namespace

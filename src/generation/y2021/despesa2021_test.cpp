@@ -30,7 +30,7 @@ using Modulo2021Mudado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
 class Rodada : public despesateste::Rodada<TDmArqs_2021> {
 public:
     explicit Rodada(const QStringList& mudancas = {}, int ano = 2021)
-        : despesateste::Rodada<TDmArqs_2021>(Script, Pasta, ano, mudancas) {}
+        : despesateste::Rodada<TDmArqs_2021>(Script, Pasta, ano, mudancas, 2021) {}
 };
 
 const QString Mensal = TiposCarga::CargaMensal;

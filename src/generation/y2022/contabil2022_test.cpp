@@ -8,6 +8,7 @@
 // and the lock as they were.
 #include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
+#include "support/fixturasql.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
@@ -74,7 +75,7 @@ protected:
     void carregar(const char* arquivo)
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, Dados + QString::fromLatin1(arquivo));
+        fbtest::AplicarFixtura(att, Dados + QString::fromLatin1(arquivo), 2022);
     }
 
     template <class Modulo = TDmArqs_2022>

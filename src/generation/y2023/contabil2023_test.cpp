@@ -1,9 +1,10 @@
 // The bank and public-debt files of the 2023 layout on a real database: the
-// 2024 fixtures of y2024/testdata/contabil2024 moved a year back (exercise 2023)
-// with the 2023 cases of testdata/contabil2023, against goldens typed from the
+// bank and debt fixtures that 2024 has too, for the exercise 2023, with the 2023
+// cases of testdata/contabil2023 (contabil2023.sql loads them first), against goldens typed from the
 // 2023 field tables (testdata/contabil2023/gabaritos.py), and the findings of
 // these files as tables of cases.
 #include "support/fbtestdb.h"
+#include "support/fixturasql.h"
 #include "support/caminhos.h"
 #include "support/rodadageracao.h"
 #include "app/shared/funcoes.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,23 +24,7 @@
 namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2023/");
-const QString Dados2024 = ORVEK_FONTE("/src/generation/y2024/testdata/contabil2024/");
 const QString Aplic = ORVEK_FONTE("/src/generation/escritores/testdata/bancos_familia/aplic/");
-
-// A 2024 fixture a year back: every year of its dates and texts one less. A year
-// standing among hexadecimal digits (a PDF's bytes) is left alone.
-QString UmAnoAntes(const QString& sql)
-{
-    static const QRegularExpression ano(QStringLiteral("(?<![0-9A-Fa-f])(20[0-9][0-9])(?![0-9A-Fa-f])"));
-    QString r;
-    qsizetype fim = 0;
-    for (auto it = ano.globalMatch(sql); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        r += sql.mid(fim, m.capturedStart(1) - fim) + QString::number(m.captured(1).toInt() - 1);
-        fim = m.capturedEnd(1);
-    }
-    return r + sql.mid(fim);
-}
 
 class Contabil2023 : public ::testing::Test {
 protected:
@@ -48,18 +32,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
         fb::Attachment att(db.params());
-        for (const char* f : {"bancos.sql", "dividas.sql"}) {
-            QFile arquivo(Dados2024 + QLatin1String(f));
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << f;
-            QStringList linhas = QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'));
-            // The debt fixture repeats the bank fixture's client and entities.
-            if (QLatin1String(f) == QLatin1String("dividas.sql"))
-                linhas.removeIf([](const QString& l) {
-                    return l.startsWith(QLatin1String("INSERT INTO CADCLI ")) || l.startsWith(QLatin1String("INSERT INTO TABEMPRESA "));
-                });
-            fb::runScript(att, UmAnoAntes(linhas.join(QLatin1Char('\n'))), QString::fromLatin1(f));
-        }
-        fb::runScriptFile(att, Dados + QStringLiteral("contabil2023.sql"));
+        fbtest::AplicarFixtura(att, Dados + QStringLiteral("contabil2023.sql"), 2023);
     }
 
     void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,

@@ -1,6 +1,6 @@
-// The budget and revenue files of the 2023 layout on the 2022 budget fixture moved a
-// year on (y2022/testdata/orcamento2022/orcamento.sql, its rows linked by natural key
-// only) with the 2023 rows of testdata/orcamento2023: January's revenue targets and
+// The budget and revenue files of the 2023 layout on the modality fixture of the budget
+// that 2022 has too (its rows linked by natural key only), for 2023, with the 2023 rows
+// of testdata/orcamento2023/orcamento2023.sql: January's revenue targets and
 // deductions and March's budget changes (found by natural key) against the goldens typed
 // by hand from the 2023 field tables, and each switch of the case set back to the 2024
 // value failing it.
@@ -8,7 +8,6 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2023/dmarqs2023.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,32 +21,6 @@ using orcamentoteste::Pedido;
 const Pedido Janeiro{TiposCarga::CargaMensal, "01", {QStringLiteral("LRF_META_ARRECADACAO")}, "janeiro"};
 const Pedido Marco{TiposCarga::CargaMensal, "03", {QStringLiteral("ALTERACAO_LOA")}, "marco"};
 
-// The 2022 fixture a year on: every date and quoted year one more, then the 2023 rows.
-QString FixturaDoAno()
-{
-    static QTemporaryDir pasta;
-    const QString destino = pasta.path() + QStringLiteral("/orcamento.sql");
-    if (QFile::exists(destino))
-        return destino;
-    QFile origem(ORVEK_FONTE("/src/generation/y2022/testdata/orcamento2022/orcamento.sql"));
-    QFile proprias(ORVEK_DADOS_TESTE("/orcamento2023/orcamento2023.sql"));
-    EXPECT_TRUE(origem.open(QIODevice::ReadOnly) && proprias.open(QIODevice::ReadOnly));
-    const QString sql = QString::fromUtf8(origem.readAll());
-    static const QRegularExpression ano(QStringLiteral("((?:DATE )?')(202[0-9])([-'])"));
-    QString r;
-    qsizetype fim = 0;
-    for (auto it = ano.globalMatch(sql); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        r += sql.mid(fim, m.capturedStart(2) - fim) + QString::number(m.captured(2).toInt() + 1);
-        fim = m.capturedEnd(2);
-    }
-    r += sql.mid(fim) + QLatin1Char('\n') + QString::fromUtf8(proprias.readAll());
-    QFile f(destino);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(r.toUtf8());
-    return destino;
-}
-
 // A fresh database with the fixture, run as entity 1 of partition 3 of 2023, with the
 // court's 2023 revenue table in the program's folder.
 class Rodada : public fbtest::RodadaGabarito {
@@ -55,7 +28,7 @@ public:
     using Trocado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
 
     explicit Rodada(const QStringList& mudancas = {})
-        : RodadaGabarito(FixturaDoAno(), ORVEK_DADOS_TESTE("/orcamento2023/"), 2023, mudancas)
+        : RodadaGabarito(ORVEK_DADOS_TESTE("/orcamento2023/orcamento2023.sql"), ORVEK_DADOS_TESTE("/orcamento2023/"), 2023, mudancas)
     {
         QFile f(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2023.xml"));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 // layout's switches, the same run with the switch set back to the 2025 value,
 // which gives the 2025 line in place of the golden's.
 #include "support/fbtestdb.h"
+#include "support/fixturasql.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
@@ -39,7 +40,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, Dados + QString::fromLatin1(script));
+        fbtest::AplicarFixtura(att, Dados + QString::fromLatin1(script), 2024);
     }
 
     template <class Modulo = TDmArqs_2024>

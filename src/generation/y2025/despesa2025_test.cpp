@@ -39,7 +39,7 @@ protected:
     {
         db = new fbtest::TempDatabase;
         fb::Attachment att(db->params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("despesa.sql"));
+        fbtest::AplicarFixtura(att, Pasta + QStringLiteral("despesa.sql"), 2025);
     }
     static void TearDownTestSuite()
     {

@@ -2,6 +2,7 @@
 # file of envio/, each over licitacao.sql and the fixtures its section names. Fields typed from
 # the court's layouts, rows walked by hand over the fixture rows.
 from pacote import packet
+import licitacao_campos
 
 PROCESSO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20), ('CG_IdentificAutorProjeto', 20),
             ('PLIC_NUMPMIMPI', 16), ('PLIC_NUMLICITACAO', 16), ('PLIC_MODALIDADE', 2), ('PLIC_NUMATA', 16),
@@ -109,12 +110,7 @@ packet('envio', 'PROCESSO_LICITATORIO_SITUACAO', SITUACAO, [
 ])
 
 # ---- items, lots and decisions (licitacao.sql + itens.sql) ----
-ITEM = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
-        ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('ELDE_Codigo', 2), ('SELDE_Codigo', 2),
-        ('DELDE_Codigo', 2), ('TIPL_CODIGO', 12), ('IPLIC_DescricaoItem', 255), ('IPLIC_Quantidade', 13),
-        ('IPLIC_UnidadeMedida', 2), ('IPLIC_ValorUnitarioEstimado', 19), ('IPLIC_ValEstimado', 17),
-        ('IPLIC_QtdeGerenciadorParticip', 'i'), ('IPLIC_QtdeCarona', 'i'), ('IPLIC_ItemMicroEmpresa', 1),
-        ('UNDFRN_CODIGO', 'i')]
+ITEM = licitacao_campos.ITEM
 ITEM_SITUACAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
                  ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('MFRAC_Codigo', 'i'),
                  ('IPLICS_Motivo', 255), ('PLIC_SituacaoPLS', 'i'), ('PLIC_DataSituacaoPLS', 10),

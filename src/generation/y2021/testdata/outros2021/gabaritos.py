@@ -2,6 +2,7 @@
 # allocations, requests and per diems), typed by hand from the court's 2021 layouts and the
 # fixture rows.
 from pacote import packet
+import diaria_anos
 
 # ---- general registry (cadastro.sql, partition 3) ----
 CG = [('CG_Identificacao', 20), ('CG_TipoPessoa', 1), ('CG_TipoEmpresa', 'i'), ('CG_Nacionalidade', 1),
@@ -78,24 +79,11 @@ packet('patrimonio', 'SOLICITACAO', SOLIC, [
     ['00000000063/2021', '2', '04/03/2021', 'ADIANTAMENTO DE SERVICO', '0000000888'],
     ['00000000064/2021', '2', '05/03/2021', 'ADIANTAMENTO DE PASSAGENS', '0000012345'],
 ])
-DIARIA = [('SOLIC_NumProcesso', 16), ('DIAR_IdentificBeneficiado', 20), ('DIAR_IdentificTipo', 'i'),
-          ('DIAR_DataSaida', 10), ('DIAR_DataRetorno', 10), ('DIAR_Valor', 17), ('DIAR_QtdeDiaria', 6),
-          ('CFPESSD_TipoDiaria', 1), ('CFPESSD_NaturezaDiaria', 2), ('CFPESS_Codigo', 7),
-          ('CFPESSD_DataDocumentoDiaria', 10), ('CFPESSUG_Codigo', 10), ('DIAR_CidadeOrigem', 50),
-          ('DIAR_Destino', 50), ('DIAR_Objetivo', 120), ('ORG_Codigo', 2), ('UNOR_Codigo', 3),
-          ('EMP_Numero', 11), ('DIAR_DataLiquidacao', 10)]
+DIARIA = diaria_anos.DIARIA
 # 60: a servant by his registration's digits, with the post's fields; 61 (element 36/46): a
 # registration without digits names the beneficiary by the supplier's CPF, without post fields.
 # 62's request (element 36/02) is no per diem.
 packet('patrimonio', 'DIARIA', DIARIA, [
-    dict(SOLIC_NumProcesso='00000000060/2021', DIAR_IdentificBeneficiado='0000012345', DIAR_IdentificTipo='1',
-         DIAR_DataSaida='07/03/2021', DIAR_DataRetorno='09/03/2021', DIAR_Valor='375.00', DIAR_QtdeDiaria='2.5',
-         CFPESSD_TipoDiaria='2', CFPESSD_NaturezaDiaria='01', CFPESS_Codigo='1234.56',
-         CFPESSD_DataDocumentoDiaria='15/01/2020', CFPESSUG_Codigo='1234', DIAR_CidadeOrigem='CUIABÁ',
-         DIAR_Destino='SINOP', DIAR_Objetivo='CURSO EM CUIABÁ', ORG_Codigo='02', UNOR_Codigo='001',
-         EMP_Numero='000060/2021', DIAR_DataLiquidacao='10/03/2021'),
-    dict(SOLIC_NumProcesso='00000000061/2021', DIAR_IdentificBeneficiado='123.456.789-09', DIAR_IdentificTipo='2',
-         DIAR_DataSaida='15/03/2021', DIAR_DataRetorno='16/03/2021', DIAR_Valor='150.00', DIAR_QtdeDiaria='1.0',
-         DIAR_CidadeOrigem='SINOP', DIAR_Destino='CUIABÁ', DIAR_Objetivo='TREINAMENTO', ORG_Codigo='02',
-         UNOR_Codigo='001', EMP_Numero='000061/2021', DIAR_DataLiquidacao='17/03/2021'),
+    diaria_anos.diaria60(2021),
+    diaria_anos.diaria61(2021, '16/03/2021', '17/03/2021'),
 ])

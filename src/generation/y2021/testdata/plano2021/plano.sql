@@ -4,12 +4,7 @@
 -- 2 is the council of the same partition; partition 4 must never show.
 SET NAMES UTF8;
 
-INSERT INTO CADCLI (DB, EST, MEXER, EMPRESA, ZOVEV_NIVELDETALHA) VALUES (3, 'MT', '2021', 1, 'E');
-INSERT INTO CADCLI (DB, EST, MEXER, EMPRESA, ZOVEV_NIVELDETALHA) VALUES (4, 'MT', '2021', 1, 'E');
-INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CGC, COD_TCE, TIPO) VALUES (3, 1, 'PREFEITURA MUNICIPAL', '15024018000109', '1111101', 1);
-INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CGC, COD_TCE, TIPO) VALUES (3, 2, 'CÂMARA MUNICIPAL', NULL, '1111102', 2);
-INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CGC, COD_TCE, TIPO) VALUES (4, 9, 'OUTRA PARTIÇÃO', '11111111000111', '9999909', 1);
-INSERT INTO PPA_PARAMETRO (DB, LDO_ZERO) VALUES (3, 'N');
+INPUT 'tests/support/testdata/plano/entidades.sql';
 
 -- The plan laws: the plan 2018-2021 (1, law 800 of 2017, in force), registered a
 -- second time as first enacted by mistake (3, law 801, later); the LDO of 2021

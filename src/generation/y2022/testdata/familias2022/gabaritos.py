@@ -1,6 +1,8 @@
 # Expected packets of the 2022 layout over the fixtures of this folder, typed by hand
 # from the court's 2022 layouts and the fixture rows.
 from pacote import packet
+import contratos_campos
+import diaria_anos
 
 # ---- general registry (cadastro.sql, partition 3) ----
 CG = [('CG_Identificacao', 20), ('CG_TipoPessoa', 1), ('CG_TipoEmpresa', 'i'), ('CG_Nacionalidade', 1),
@@ -34,34 +36,16 @@ packet('envio', 'CADASTRO_GERAL_SOCIO', CGS, [
 ])
 
 # ---- per diems (diaria.sql: March 2022, entity 1 of partition 3) ----
-DIARIA = [('SOLIC_NumProcesso', 16), ('DIAR_IdentificBeneficiado', 20), ('DIAR_IdentificTipo', 'i'),
-          ('DIAR_DataSaida', 10), ('DIAR_DataRetorno', 10), ('DIAR_Valor', 17), ('DIAR_QtdeDiaria', 6),
-          ('CFPESSD_TipoDiaria', 1), ('CFPESSD_NaturezaDiaria', 2), ('CFPESS_Codigo', 7),
-          ('CFPESSD_DataDocumentoDiaria', 10), ('CFPESSUG_Codigo', 10), ('DIAR_CidadeOrigem', 50),
-          ('DIAR_Destino', 50), ('DIAR_Objetivo', 120), ('ORG_Codigo', 2), ('UNOR_Codigo', 3),
-          ('EMP_Numero', 11), ('DIAR_DataLiquidacao', 10)]
+DIARIA = diaria_anos.DIARIA
 # 60: a servant by his registration, with the post's fields; 61: a registration without
 # digits names the beneficiary by the supplier's CPF, without post fields.
 packet('patrimonio', 'DIARIA', DIARIA, [
-    dict(SOLIC_NumProcesso='00000000060/2022', DIAR_IdentificBeneficiado='0000012345', DIAR_IdentificTipo='1',
-         DIAR_DataSaida='07/03/2022', DIAR_DataRetorno='09/03/2022', DIAR_Valor='375.00', DIAR_QtdeDiaria='2.5',
-         CFPESSD_TipoDiaria='2', CFPESSD_NaturezaDiaria='01', CFPESS_Codigo='1234.56',
-         CFPESSD_DataDocumentoDiaria='15/01/2020', CFPESSUG_Codigo='1234', DIAR_CidadeOrigem='CUIABÁ',
-         DIAR_Destino='SINOP', DIAR_Objetivo='CURSO EM CUIABÁ', ORG_Codigo='02', UNOR_Codigo='001',
-         EMP_Numero='000060/2022', DIAR_DataLiquidacao='10/03/2022'),
-    dict(SOLIC_NumProcesso='00000000061/2022', DIAR_IdentificBeneficiado='123.456.789-09', DIAR_IdentificTipo='2',
-         DIAR_DataSaida='15/03/2022', DIAR_DataRetorno='14/03/2022', DIAR_Valor='150.00', DIAR_QtdeDiaria='1.0',
-         DIAR_CidadeOrigem='SINOP', DIAR_Destino='CUIABÁ', DIAR_Objetivo='TREINAMENTO', ORG_Codigo='02',
-         UNOR_Codigo='001', EMP_Numero='000061/2022', DIAR_DataLiquidacao='16/03/2022'),
+    diaria_anos.diaria60(2022),
+    diaria_anos.diaria61(2022, '14/03/2022', '16/03/2022'),
 ])
 
 # ---- shared files (amostra.sql: March 2022, entity 1 of partition 3) ----
-CONTRATO = [('CONT_Tipo', 'i'), ('CONT_Numero', 16), ('CONT_NumAditivo', 16), ('CONT_Natureza', 1),
-            ('CONT_Objetivo', 255), ('TMO_Codigo', 1), ('CONT_Valor', 17), ('CONT_PercCaucao', 6),
-            ('CONT_DataAssinatura', 10), ('CONT_PossuiDataVencimento', 1), ('CONT_DataVencimento', 10),
-            ('CONT_NomeRespJuridico', 50), ('CONT_NumOAB', 10), ('CONC_Numero', 16), ('CONC_Tipo', 'i'),
-            ('CONV_Numero', 16), ('CONV_NumAditivo', 16), ('PLIC_Numero', 16), ('MLIC_Codigo', 2),
-            ('CONT_NomeArqPDFFundamento', 21), ('CONT_NomeArqRTF', 21)]
+CONTRATO = contratos_campos.CONTRATO
 # No bid, a waiver (08); the author typed with the contract and the digits of his document;
 # the text named from the contract code (no counter row, the exercise's year: 0007 to five).
 packet('contratos', 'CONTRATO', CONTRATO, [

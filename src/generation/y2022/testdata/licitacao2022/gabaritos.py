@@ -2,6 +2,7 @@
 # exercise 2022) over licitacao.sql and, per file, the additions named below. Fields typed from
 # the court's 2022 layouts, rows walked by hand over the fixture rows.
 from pacote import packet
+import licitacao_campos
 
 CNPJ = '12.345.678/0001-90'  # CADCLI.CGC of entity 1
 
@@ -72,12 +73,7 @@ packet('envio', 'PROCESSO_LICITATORIO_DOCUMENTO', DOCUMENTO, [
 # its notice, the others without an opening document), dated DATAE. By the 2022 lists: 08 the
 # product type and supplier unit; 02 the element codes, description and unit 05; 07 the
 # description and unit; 48 and 39 none.
-ITEM = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
-        ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('ELDE_Codigo', 2), ('SELDE_Codigo', 2),
-        ('DELDE_Codigo', 2), ('TIPL_CODIGO', 12), ('IPLIC_DescricaoItem', 255), ('IPLIC_Quantidade', 13),
-        ('IPLIC_UnidadeMedida', 2), ('IPLIC_ValorUnitarioEstimado', 19), ('IPLIC_ValEstimado', 17),
-        ('IPLIC_QtdeGerenciadorParticip', 'i'), ('IPLIC_QtdeCarona', 'i'), ('IPLIC_ItemMicroEmpresa', 1),
-        ('UNDFRN_CODIGO', 'i')]
+ITEM = licitacao_campos.ITEM
 item = dict(PLIC_Situacao='1', PLICLOTE_NumeroLote='0', IPLIC_NumeroItem='1', IPLIC_Quantidade='2.00',
             IPLIC_ValorUnitarioEstimado='10.0000', IPLIC_ValEstimado='20.00', IPLIC_ItemMicroEmpresa='S')
 packet('envio', 'ITEM_PROC_LICIT', ITEM, [

@@ -1,23 +1,20 @@
 # Expected packets of the 2022 layout over orcamento.sql (entity 1 of partition 3), typed by
-# hand from the court's 2022 field tables and the fixture rows.
+# hand from the court's 2022 field tables and the fixture rows, with the budget fixtures'
+# shared packets (tests/support/gabaritos/orcamento_anos.py).
 from pacote import packet
+import orcamento_anos as o
 
 # ---- planning load ----
 # The budget law 1150 of 2021 (registered with nature 05); its 15% of supplementary credit;
 # the totals of partition 3: line 1's 2000.00, the revenue lines 1000.00 - 100.00 + 0 + 0.
-packet('planejamento', 'LOA', [('LOA_AnoExercicio', 4), ('LEI_Numero', 10), ('LOA_PercARO', 6),
-                               ('LOA_PercCredSup', 6), ('LOA_TOTALDESPESA', 17), ('LOA_TOTALRECEITA', 17)], [
-    dict(LOA_AnoExercicio='2022', LEI_Numero='01150/2021', LOA_PercARO='0.00', LOA_PercCredSup='15.00',
-         LOA_TOTALDESPESA='2000.00', LOA_TOTALRECEITA='900.00'),
-])
+o.loa(2022, despesa='2000.00')
 
 # PREVISAO_RECEITA: the revenue 1112.50.0.1.00.00.00.01 at the levels 1, 2, 3, 4, 5 and 7
 # (6, 8, 9 and 10 repeat the level above), 1000.00 each, source (1, 500); level 11 is not
 # sent. Then its deduction (line 2, "911": type 10) at the same levels, 100.00.
 PRV = [('DRGRP_Codigo', 1), ('DRESP_Codigo', 3), ('DESTREC_Codigo', 7), ('TOPR_Codigo', 2), ('ESPRC_Codigo', 23),
        ('PVRC_MesReferencia', 2), ('PVRC_TipoPrevisao', 'i'), ('PVRC_Valor', 17)]
-niveis = ['1.0.0.0.00.0.0.00.00.00', '1.1.0.0.00.0.0.00.00.00', '1.1.1.0.00.0.0.00.00.00', '1.1.1.2.00.0.0.00.00.00',
-          '1.1.1.2.50.0.0.00.00.00', '1.1.1.2.50.0.1.00.00.00']
+niveis = o.NIVEIS
 linhas = []
 for tipo, valor in (('00', '1000.00'), ('10', '100.00')):
     for c in niveis:
@@ -30,15 +27,8 @@ packet('planejamento', 'PREVISAO_RECEITA', PRV, linhas)
 # source 1 500) in the order of date, decree and movement type: D1's supplementary credit
 # under law 40; D2's special credit under law 40; its transposition out (type 10) and in
 # (type 9) under the budget law 1150 of 2021. D2 has no number: 00000 and the year of its date.
-ALT = [('LOA_AnoExercicio', 4), ('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('PRAT_Numero', 5), ('CTEC_Codigo', 1),
-       ('NDESP_Codigo', 1), ('MDAP_Codigo', 2), ('ELDE_Codigo', 2), ('SELDE_Codigo', 2), ('FN_Codigo', 2),
-       ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('AORC_Data', 10), ('LEI_Numero', 10), ('DECR_Numero', 10),
-       ('ALTLOA_TipoAlteracao', 'i'), ('ALTLOA_TipoRecursos', 1), ('ALTLOA_Valor', 17), ('DRGRP_CODIGO', 1),
-       ('DRESP_CODIGO', 3), ('DESTREC_CODIGO', 7)]
-linha1 = dict(LOA_AnoExercicio='2022', ORG_Codigo='02', UNOR_Codigo='001', PRAT_Numero='20001', CTEC_Codigo='3',
-              NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='00', SELDE_Codigo='00', FN_Codigo='04',
-              SFN_Codigo='122', PRG_Codigo='0001', DRGRP_CODIGO='1', DRESP_CODIGO='500', DESTREC_CODIGO='0000000')
-packet('marco', 'ALTERACAO_LOA', ALT, [
+linha1 = o.linha1_alteracao_modalidade(2022)
+packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE, [
     dict(linha1, AORC_Data='10/03/2022', LEI_Numero='00040/2022', DECR_Numero='00040/2022', ALTLOA_TipoAlteracao='4',
          ALTLOA_TipoRecursos='2', ALTLOA_Valor='500.00'),
     dict(linha1, AORC_Data='15/03/2022', LEI_Numero='00040/2022', DECR_Numero='00000/2022', ALTLOA_TipoAlteracao='2',
@@ -57,8 +47,6 @@ packet('marco', 'ALTERACAO_LOA', ALT, [
 # (COD_TCE 1721.50) with May's -10.00 (bimester 3), destination 0000000; source 1 500 of
 # the forecast's line 2. The first query reads the prefixes up to 9 characters, the
 # second 1112.50.0.1.
-META = [('ESPRC_Codigo', 23), ('TOPR_Codigo', 2), ('PVRC_MesReferencia', 2), ('DRGRP_Codigo', 1),
-        ('DRESP_Codigo', 3), ('DESTREC_CODIGO', 7), ('LRFMA_BimestreReferencia', 'i'), ('LRFMA_Valor', 17)]
 receita = niveis[:5] + ['1.1.1.2.50.0.1.00.00.00']
 linhas = []
 for c in receita:
@@ -68,20 +56,5 @@ for c in receita:
     linhas.append(dict(ESPRC_Codigo=c, TOPR_Codigo='00', PVRC_MesReferencia='00', DRGRP_Codigo='1',
                        DRESP_Codigo='500', DESTREC_CODIGO='0000000', LRFMA_BimestreReferencia='2',
                        LRFMA_Valor='30.00'))
-deducao = dict(TOPR_Codigo='01', PVRC_MesReferencia='00', DRGRP_Codigo='1', DRESP_Codigo='500')
-linha3 = dict(deducao, DESTREC_CODIGO='1500001', LRFMA_BimestreReferencia='1', LRFMA_Valor='100.00')
-linha4 = dict(deducao, DESTREC_CODIGO='0000000', LRFMA_BimestreReferencia='3', LRFMA_Valor='10.00')
-linhas += [
-    dict(linha4, ESPRC_Codigo='1.0.0.0.00.0.0.00.00.00'),
-    dict(linha3, ESPRC_Codigo='1.0.0.0.00.0.0.00.00.00'),
-    dict(linha3, ESPRC_Codigo='1.1.0.0.00.0.0.00.00.00'),
-    dict(linha3, ESPRC_Codigo='1.1.1.0.00.0.0.00.00.00'),
-    dict(linha3, ESPRC_Codigo='1.1.1.2.00.0.0.00.00.00'),
-    dict(linha3, ESPRC_Codigo='1.1.1.2.50.0.0.00.00.00'),
-    dict(linha4, ESPRC_Codigo='1.7.0.0.00.0.0.00.00.00'),
-    dict(linha4, ESPRC_Codigo='1.7.2.0.00.0.0.00.00.00'),
-    dict(linha4, ESPRC_Codigo='1.7.2.1.00.0.0.00.00.00'),
-    dict(linha4, ESPRC_Codigo='1.7.2.1.50.0.0.00.00.00'),
-    dict(linha3, ESPRC_Codigo='1.1.1.2.50.0.1.00.00.00'),
-]
-packet('janeiro', 'LRF_META_ARRECADACAO', META, linhas)
+linhas += o.deducoes_modalidade()
+packet('janeiro', 'LRF_META_ARRECADACAO', o.META_MODALIDADE, linhas)

@@ -1,10 +1,12 @@
--- Rows of the 2023 layout's own cases, over the 2024 fixtures of contabil2024 moved a
--- year back (partition 3, exercise 2023, entity 1): an account registered on
+-- The bank and debt fixtures (as 2024 has them) for the exercise 2023, and the rows of
+-- the 2023 layout's own cases (partition 3, exercise 2023, entity 1): an account registered on
 -- 01.01.2009; an account closed in March whose request and statement have no court
 -- name (both would take the default CCBCOID_ name) and whose term has its own; a
 -- credit operation stored as type "01"; debt 1's liquidations of March 2023 and of
 -- March 2022 by a commitment of element 71.
 SET NAMES UTF8;
+INPUT 'tests/support/testdata/contabil/bancos.sql';
+INPUT 'tests/support/testdata/contabil/dividas.sql';
 
 INSERT INTO DESCON (DB, CONTA, EMPRESA, NOME, BANCO, AGENCIA, CONTAC, CLASSPI, BALCO, BALCO_TCE, DTLAN, DATA_ENCERRA)
 VALUES (3, '12', 1, 'DEPÓSITOS ANTIGOS', '001', '0099', '10009-1', '1', '311401', '11111190300', DATE '2009-01-01', NULL);

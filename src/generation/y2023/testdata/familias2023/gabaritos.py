@@ -1,16 +1,11 @@
 # Expected packets of the 2023 layout over the fixtures of this folder, typed by hand
 # from the court's 2023 layouts and the fixture rows.
 from pacote import linha as row, packet
+import contratos_campos
+import empenho_anos
 
 # ---- commitments (despesa.sql: March 2023, entity 1 of partition 3) ----
-EMP = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('EMP_Numero', 11), ('FN_Codigo', 2), ('SFN_Codigo', 3),
-       ('PRG_Codigo', 4), ('PRAT_Numero', 5), ('CTEC_Codigo', 1), ('NDESP_Codigo', 1), ('MDAP_Codigo', 2),
-       ('ELDE_Codigo', 2), ('SELDE_Codigo', 2), ('DRGRP_Codigo', 1), ('DRESP_Codigo', 3), ('DESTREC_CODIGO', 7),
-       ('CG_Identificacao', 20), ('EMP_Data', 10), ('EMP_Descricao', 255), ('EMP_Tipo', 1), ('EMP_Valor', 17),
-       ('EMP_BenefAssistenciaSocial', 1), ('EMP_InstrumentoContrato', 'i'), ('EMP_TipoServicoEngenharia', 'i'),
-       ('EMP_TipoDespesaRPPS', 'i'), ('EMP_FundamentoCompraDireta', 'i'), ('EMP_CompraDiretaProcesso', 1),
-       ('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CONC_Numero', 16), ('CONC_Tipo', 'i'), ('CONV_Numero', 16),
-       ('CONV_NumAditivo', 16)]
+EMP = empenho_anos.EMP
 # Allocation 10: organ 02, unit 01 ("0" before it), project 2001 without court code (2, 0, 001);
 # the supplier's CNPJ punctuated; no contract (instrument 3), no agreement, no consortium.
 alocacao = dict(ORG_Codigo='02', UNOR_Codigo='001', FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001',
@@ -118,12 +113,7 @@ packet('envio', 'PROC_LICIT_PLANEJAMENTO_DOCUMENTO', DOCUMENTO, [
 # contratos_familia/contratos.sql, the contracts load of March: the 2023 CONTRATO adds the legal
 # officer (no CPFLEG and no opinion type "O": RESPON, empty, and the digits of RESPON_DOC,
 # none, left-filled to 10) and the consortium (none) after the due date.
-CONTRATO23 = [('CONT_Tipo', 'i'), ('CONT_Numero', 16), ('CONT_NumAditivo', 16), ('CONT_Natureza', 1),
-              ('CONT_Objetivo', 255), ('TMO_Codigo', 1), ('CONT_Valor', 17), ('CONT_PercCaucao', 6),
-              ('CONT_DataAssinatura', 10), ('CONT_PossuiDataVencimento', 1), ('CONT_DataVencimento', 10),
-              ('CONT_NomeRespJuridico', 50), ('CONT_NumOAB', 10), ('CONC_Numero', 16), ('CONC_Tipo', 'i'),
-              ('CONV_Numero', 16), ('CONV_NumAditivo', 16), ('PLIC_Numero', 16), ('MLIC_Codigo', 2),
-              ('CONT_NomeArqPDFFundamento', 21), ('CONT_NomeArqRTF', 21)]
+CONTRATO23 = contratos_campos.CONTRATO
 # 0012/26 (bid 000004/26 of a presencial auction, agreement 3/2026) and its amendment 00001/26
 # (nature 6, negated); 0020/26 without due date nor modality (08); 1234/25's amendments 00002/26
 # (nature 99, written 9) and 00003/26 (nature 2, no due date, its stored name).

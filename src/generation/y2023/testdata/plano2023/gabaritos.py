@@ -1,6 +1,7 @@
 # Expected packets of the 2023 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2023 layouts and the fixture rows.
 from pacote import packet
+import orcamento_anos
 
 LDO = [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5), ('LDO_ValorMetaFinanceira', 17),
        ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)]
@@ -80,14 +81,10 @@ packet('marco', 'PROGRAMA_CATEGORIA_ECONOMICA', PRGCTEC, [
     dict(PRG_Codigo='0004', CTEC_Codigo='3', PRGCTEC_AnoReferenciaInicio='2023', PRGCTEC_AnoReferenciaFim='2023',
          PRGCTEC_Valor='40.00'),
 ])
-ALTLOA = [('LOA_AnoExercicio', 4), ('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('PRAT_Numero', 5), ('CTEC_Codigo', 1),
-          ('NDESP_Codigo', 1), ('MDAP_Codigo', 2), ('ELDE_Codigo', 2), ('SELDE_Codigo', 2), ('FN_Codigo', 2),
-          ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('AORC_Data', 10), ('LEI_Numero', 10), ('DECR_Numero', 10),
-          ('ALTLOA_TipoAlteracao', 'i'), ('ALTLOA_TipoRecursos', 1), ('ALTLOA_Valor', 17), ('DRGRP_CODIGO', 1),
-          ('DRESP_CODIGO', 3), ('DESTREC_CODIGO', 7)]
-linha1 = dict(LOA_AnoExercicio='2023', ORG_Codigo='02', UNOR_Codigo='001', PRAT_Numero='12345', CTEC_Codigo='3',
-              NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='00', SELDE_Codigo='00', FN_Codigo='04',
-              SFN_Codigo='122', PRG_Codigo='0001', DRGRP_CODIGO='1', DRESP_CODIGO='500', DESTREC_CODIGO='0000000')
+# The fields of the budget's alterations and line 1's codes as the budget fixtures at the
+# modality level have them (tests/support/gabaritos/orcamento_anos.py), with this line's action.
+ALTLOA = orcamento_anos.ALT_MODALIDADE
+linha1 = orcamento_anos.linha1_alteracao_modalidade(2023, PRAT_Numero='12345')
 # The level of the modality. 10/03: "1-" and "11-" are both type 1, one record of 700 + 300.
 # 12/03: the decree without number (reported). 25/03: the reallocation of indicator 9 keeps
 # its type 6 and stands on the budget law 1200 of 2022.

@@ -1,6 +1,8 @@
 # Expected packets of the 2024 layout over the fixtures of this folder, typed by hand
 # from the court's 2024 layouts and the fixture rows.
 from pacote import linha as row, packet
+import licitacao_campos
+import empenho_anos
 
 # ---- pension fund (previdencia.sql: entity 3 of partition 3) ----
 DEV = [('TCONTRIB_CODIGO', 'i'), ('UG_CODIGO', 7), ('CPD_ExercicioContribuicao', 4), ('CPD_MESCOMPETENCIA', 2),
@@ -103,12 +105,7 @@ packet('amostra', 'PARTICIP_ATA_REG_PRECO_ITEM', PARTICIPANTE, [
 # with the option DtEdital "S": every bid date is CADLIC.DATAE, never its notice's publication
 # (bid 10 dated 02/03, its notice published on 04/03; bid 13's notice of 04/03); the rectified
 # bid 12 keeps its rectification date 07/03 ----
-ITEM = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
-        ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('ELDE_Codigo', 2), ('SELDE_Codigo', 2),
-        ('DELDE_Codigo', 2), ('TIPL_CODIGO', 12), ('IPLIC_DescricaoItem', 255), ('IPLIC_Quantidade', 13),
-        ('IPLIC_UnidadeMedida', 2), ('IPLIC_ValorUnitarioEstimado', 19), ('IPLIC_ValEstimado', 17),
-        ('IPLIC_QtdeGerenciadorParticip', 'i'), ('IPLIC_QtdeCarona', 'i'), ('IPLIC_ItemMicroEmpresa', 1),
-        ('UNDFRN_CODIGO', 'i')]
+ITEM = licitacao_campos.ITEM
 LOTE = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
         ('PLICLOTE_NumeroLote', 'i'), ('PLICLOTE_DescricaoLote', 255), ('PLICLOTE_QuantidadeItem', 13),
         ('PLICLOTE_ValEstimado', 17), ('PLICLOTE_LoteMicroEmpresa', 1)]
@@ -163,14 +160,7 @@ packet('amostra', 'PROC_LICIT_LOTE', LOTE, [
 # ---- the families' commitment sample (escritores/testdata/empenho/mes.sql, March 2026, entity 1
 # of partition 3) under the 2024 module, commitment 1234567 (ground 2, inexigibility) put under
 # bid 7 (process 000012/26, electronic trading session 13) ----
-EMP = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('EMP_Numero', 11), ('FN_Codigo', 2), ('SFN_Codigo', 3),
-       ('PRG_Codigo', 4), ('PRAT_Numero', 5), ('CTEC_Codigo', 1), ('NDESP_Codigo', 1), ('MDAP_Codigo', 2),
-       ('ELDE_Codigo', 2), ('SELDE_Codigo', 2), ('DRGRP_Codigo', 1), ('DRESP_Codigo', 3), ('DESTREC_CODIGO', 7),
-       ('CG_Identificacao', 20), ('EMP_Data', 10), ('EMP_Descricao', 255), ('EMP_Tipo', 1), ('EMP_Valor', 17),
-       ('EMP_BenefAssistenciaSocial', 1), ('EMP_InstrumentoContrato', 'i'), ('EMP_TipoServicoEngenharia', 'i'),
-       ('EMP_TipoDespesaRPPS', 'i'), ('EMP_FundamentoCompraDireta', 'i'), ('EMP_CompraDiretaProcesso', 1),
-       ('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CONC_Numero', 16), ('CONC_Tipo', 'i'), ('CONV_Numero', 16),
-       ('CONV_NumAditivo', 16)]
+EMP = empenho_anos.EMP
 # Allocation 10: organ 02, unit 01 -> 001, function 8, project 2001 without court code (2, 0, 001),
 # source group 1, revenue item 500, destination 1 -> 0000001. Allocation 11: project 1002's
 # court code 10020, no source (0, 000, 0000000). The supplier's CNPJ punctuated.

@@ -1,6 +1,7 @@
 # Expected packets of the 2024 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2024 layouts and the fixture rows.
 from pacote import packet
+import orcamento_anos
 
 # ---- planning load ----
 PPA = [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_NUMERO', 5),
@@ -50,14 +51,10 @@ packet('marco', 'LRF_ESTIMATIVA_IMPACTO', LRFEI, [
     dict(LRFEI_NumSequencial='12', LRFEI_Data='20/03/2024', TIMPLRF_Codigo='3', LRFEI_ExisteDeclaracao='S',
          LRFEI_NomeArqPDF='LRFEI_202403_00012.PDF', LRFEI_Ato='PORTARIA 7/2024'),
 ])
-ALTLOA = [('LOA_AnoExercicio', 4), ('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('PRAT_Numero', 5), ('CTEC_Codigo', 1),
-          ('NDESP_Codigo', 1), ('MDAP_Codigo', 2), ('ELDE_Codigo', 2), ('SELDE_Codigo', 2), ('FN_Codigo', 2),
-          ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('AORC_Data', 10), ('LEI_Numero', 10), ('DECR_Numero', 10),
-          ('ALTLOA_TipoAlteracao', 'i'), ('ALTLOA_TipoRecursos', 1), ('ALTLOA_Valor', 17), ('DRGRP_CODIGO', 1),
-          ('DRESP_CODIGO', 3), ('DESTREC_CODIGO', 7)]
-linha1 = dict(LOA_AnoExercicio='2024', ORG_Codigo='02', UNOR_Codigo='001', PRAT_Numero='12345', CTEC_Codigo='3',
-              NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='39', SELDE_Codigo='01', FN_Codigo='04',
-              SFN_Codigo='122', PRG_Codigo='0001', DRGRP_CODIGO='1', DRESP_CODIGO='500', DESTREC_CODIGO='0000000')
+# The fields of the budget's alterations and line 1's codes as the budget fixtures at the
+# modality level have them (tests/support/gabaritos/orcamento_anos.py), with this line's action.
+ALTLOA = orcamento_anos.ALT_MODALIDADE
+linha1 = orcamento_anos.linha1_alteracao_modalidade(2024, PRAT_Numero='12345', ELDE_Codigo='39', SELDE_Codigo='01')
 # Element level. 10/03: types "1-" and "11" are both type 1, one record of 700 + 300. 12/03: the
 # decree "S/N" (00S/N/2024, reported). 15/03: the transposition (type 5) on the budget law
 # 1300 of 2023. 20/03: the credit without indicator is kept. 25/03: the reallocation of

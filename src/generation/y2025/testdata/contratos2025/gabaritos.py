@@ -2,13 +2,9 @@
 # entity 1; no "Contrato.xml" counter in partition 3): the files whose 2025 layout differs from
 # 2026's. Fields typed from the court's 2025 layouts, rows walked by hand over the fixture rows.
 from pacote import packet
+import contratos_campos
 
-CONTRATO = [('CONT_Tipo', 'i'), ('CONT_Numero', 16), ('CONT_NumAditivo', 16), ('CONT_Natureza', 1),
-            ('CONT_Objetivo', 255), ('TMO_Codigo', 1), ('CONT_Valor', 17), ('CONT_PercCaucao', 6),
-            ('CONT_DataAssinatura', 10), ('CONT_PossuiDataVencimento', 1), ('CONT_DataVencimento', 10),
-            ('CONT_NomeRespJuridico', 50), ('CONT_NumOAB', 10), ('CONC_Numero', 16), ('CONC_Tipo', 'i'),
-            ('CONV_Numero', 16), ('CONV_NumAditivo', 16), ('PLIC_Numero', 16), ('MLIC_Codigo', 2),
-            ('CONT_NomeArqPDFFundamento', 21), ('CONT_NomeArqRTF', 21)]
+CONTRATO = contratos_campos.CONTRATO
 CONTRATADO_CERTIDAO = [('CONT_Numero', 16), ('CONT_NumAditivo', 16), ('CONT_Tipo', 'i'), ('CG_Identificacao', 20),
                        ('CCERT_Numero', 25), ('TCERT_Codigo', 2), ('CCERT_DataEmissao', 10),
                        ('CCERT_DataValidade', 10)]

@@ -1,0 +1,8 @@
+-- The client and entities of the ledger fixtures at the detail level "M" (partition 3, the
+-- exercise, budget reallocations counted before May): entity 1 locked on 30 June, entity 2
+-- of the same partition locked on 31 May, entity 1 of partition 4 without lock.
+INSERT INTO CADCLI (DB, MEXER, CGC, ZOVEV_NIVELDETALHA, ZOVEV_CONTRATO, ZOVEV_REMANEJAMENTO) VALUES (3, '@ANO@', '15024018/0001-09', 'M', 'P', 5);
+INSERT INTO CADCLI (DB, MEXER, CGC, ZOVEV_NIVELDETALHA, ZOVEV_CONTRATO, ZOVEV_REMANEJAMENTO) VALUES (4, '@ANO@', '99999999/0001-99', 'M', 'P', 5);
+INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, COD_TCE, TIPO, TRAVADIARIO) VALUES (3, 1, 'PREFEITURA MUNICIPAL', '1111111', 1, '@ANO@-06-30');
+INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, COD_TCE, TIPO, TRAVADIARIO) VALUES (3, 2, 'CAMARA MUNICIPAL', '2222222', 2, '@ANO@-05-31');
+INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, COD_TCE, TIPO) VALUES (4, 1, 'OUTRA PREFEITURA', '4444444', 1);
