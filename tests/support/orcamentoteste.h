@@ -114,6 +114,23 @@ public:
     QTemporaryDir aplic;
 };
 
+// The year's run over the fixture folder beside its tests (testdata/orcamento<year>/).
+template <int Exercicio, class Modulo>
+class RodadaDoAno : public Rodada<Exercicio, Modulo, &Modulo::Ano> {
+public:
+    explicit RodadaDoAno(const QStringList& mudancas = {})
+        : Rodada<Exercicio, Modulo, &Modulo::Ano>(
+              ORVEK_DADOS_TESTE("/orcamento") + QString::number(Exercicio) + QLatin1Char('/'), mudancas)
+    {
+    }
+};
+
+// A load of the year and the findings its run records.
+struct CasoCarga {
+    Pedido pedido;
+    QStringList achados;
+};
+
 // The fixtures' January goals: the negative second bimester of each of the revenue's six
 // prefixes, six query rows apart.
 inline QStringList AlertasMeta()

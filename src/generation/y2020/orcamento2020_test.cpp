@@ -30,12 +30,9 @@ const Pedido Janeiro{TiposCarga::CargaMensal,
                       QStringLiteral("LRF_ESTIMATIVA_IMPACTO")},
                      "janeiro"};
 
-class Rodada : public orcamentoteste::Rodada<2020, TDmArqs_2020, &TDmArqs_2020::Ano> {
+class Rodada : public orcamentoteste::RodadaDoAno<2020, TDmArqs_2020> {
 public:
-    explicit Rodada(const QStringList& mudancas = {})
-        : orcamentoteste::Rodada<2020, TDmArqs_2020, &TDmArqs_2020::Ano>(ORVEK_DADOS_TESTE("/orcamento2020/"), mudancas)
-    {
-    }
+    using RodadaDoAno::RodadaDoAno;
 
     // The run with the form's choices ZeroADireitaNoProjetoAtividade and ZeroADireitaNaUnidade.
     void rodarComOpcao(const Pedido& pedido, const QString& zeroADireita, const QString& unidade = QString())

@@ -30,20 +30,11 @@ const Pedido Janeiro{TiposCarga::CargaMensal,
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of
 // partition 3 of 2021, with the court's revenue table in the program's folder.
-class Rodada : public orcamentoteste::Rodada<2021, TDmArqs_2021, &TDmArqs_2021::Ano> {
-public:
-    explicit Rodada(const QStringList& mudancas = {})
-        : orcamentoteste::Rodada<2021, TDmArqs_2021, &TDmArqs_2021::Ano>(ORVEK_DADOS_TESTE("/orcamento2021/"), mudancas)
-    {
-    }
-};
+using Rodada = orcamentoteste::RodadaDoAno<2021, TDmArqs_2021>;
 
 TEST(Orcamento2021, EachLoadWritesItsGoldensWithItsFindings)
 {
-    struct Caso {
-        Pedido pedido;
-        QStringList achados;
-    };
+    using Caso = orcamentoteste::CasoCarga;
     const QList<Caso> casos = {
         {Planejamento, {}},
         // D2 has no number: its special credit and both halves of its transposition stand on
