@@ -92,6 +92,9 @@ function(orvek_module name)
 
   if(has_cpp)
     add_library(${target} STATIC ${srcs})
+    if(ORVEK_OTIMIZACAO_BIBLIOTECAS)
+      target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:${ORVEK_OTIMIZACAO_BIBLIOTECAS}>)
+    endif()
     orvek_unity(${target})
     target_include_directories(${target} PUBLIC "${ORVEK_SOURCE_ROOT}/src")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
@@ -114,7 +117,8 @@ function(orvek_module name)
       endif()
       add_executable(${test_target} ${tests_${dir}})
       # The test units themselves are compiled for debugging (-Og, after the build type's -O2 so
-      # it wins): a third less compile time, while the code they exercise keeps the user's -O2.
+      # it wins): a third less compile time; the code they exercise is the libraries as this build
+      # compiles them (-O2, or -Og in the test command's build, ORVEK_OTIMIZACAO_BIBLIOTECAS).
       target_compile_options(${test_target} PRIVATE -Og)
       orvek_unity(${test_target})
       target_link_libraries(${test_target} PRIVATE ${target} ${ARG_TEST_DEPS} orvek_testsupport)

@@ -60,6 +60,11 @@ if [ ! -x "$gerar" ]; then
   echo "$gerar não encontrado: compile antes (scripts/build.sh)." >&2
   exit 1
 fi
+if grep -q '^ORVEK_OTIMIZACAO_BIBLIOTECAS:STRING=.' "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "$build está compilado para os testes (bibliotecas em -Og): meça o programa como o usuário o compila:" >&2
+  echo "  ORVEK_CMAKE_OPCOES=-DORVEK_OTIMIZACAO_BIBLIOTECAS= bash scripts/build.sh" >&2
+  exit 1
+fi
 if [ ! -x /usr/bin/time ]; then
   echo "/usr/bin/time não encontrado: instale o pacote time." >&2
   exit 1

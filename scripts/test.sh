@@ -4,7 +4,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVEK_BUILD_DIR:-$here/build}"
 bash "$here/scripts/setup.sh"
-bash "$here/scripts/build.sh"
+# The libraries at -Og (CMakeLists.txt, ORVEK_OTIMIZACAO_BIBLIOTECAS): half the compile time.
+ORVEK_CMAKE_OPCOES="-DORVEK_OTIMIZACAO_BIBLIOTECAS=-Og" bash "$here/scripts/build.sh"
 cd "$build"
 # Tests that need a Firebird server start it through their fixture; the
 # environment below only says where the server binaries are.

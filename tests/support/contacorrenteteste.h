@@ -164,14 +164,16 @@ struct Achados {
     }
 };
 
-// The key of a line set up by `preparar` over the base line, built under `parametros`, and
-// the findings of building it.
+// The key a case's scenario builds with a year's parameters (`ajustar` changes the rest of the
+// context, e.g. the year's fund-source table), with its findings.
 inline QString MontarChave(const std::function<void(Cenario&)>& preparar, const TParametrosContaCorrente& parametros,
-                           QStringList& achados)
+                           QStringList& achados, const std::function<void(TContextoContaCorrente&)>& ajustar = {})
 {
     Cenario s;
     preparar(s);
     s.c.parametros = parametros;
+    if (ajustar)
+        ajustar(s.c);
     Achados a;
     TContaCorrente cc(s.c, s.q, a.sink());
     const QString chave = cc.Montar(s.l);

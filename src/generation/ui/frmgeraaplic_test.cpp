@@ -401,8 +401,9 @@ TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog
         EXPECT_EQ(item->text(0), QLatin1String(l.arquivo));
         EXPECT_EQ(item->data(0, Qt::UserRole).toInt() == int(IProgressoGeracao::ImagemErro), l.erro);
         EXPECT_EQ(item->background(0).color() == QColor(255, 230, 230), l.erro);
-        if (l.erro)
+        if (l.erro) {
             EXPECT_EQ(item->text(5), erro);
+        }
     }
     EXPECT_TRUE(QFileInfo(sub + QStringLiteral("ORGAO.XML")).isFile()) << "finished before the failing file";
     EXPECT_TRUE(QFileInfo(sub + QStringLiteral("ORGAO_TIPO.XML")).isDir());

@@ -243,15 +243,8 @@ const Caso Casos[] = {
 
 QString montar(const Caso& c, const TAnoLayout& ano, QStringList& achados)
 {
-    Cenario s;
-    c.preparar(s);
-    s.c.parametros = ano.familias.contabil.contaCorrente;
-    s.c.fonte = ano.politica.fonteRecurso;
-    Achados a;
-    TContaCorrente cc(s.c, s.q, a.sink());
-    const QString chave = cc.Montar(s.l);
-    achados = a.lista;
-    return chave;
+    return MontarChave(c.preparar, ano.familias.contabil.contaCorrente, achados,
+                       [&ano](TContextoContaCorrente& contexto) { contexto.fonte = ano.politica.fonteRecurso; });
 }
 
 class ContaCorrente2021 : public ::testing::TestWithParam<Caso> {};

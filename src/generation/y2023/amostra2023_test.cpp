@@ -260,13 +260,15 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
         const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
         const QByteArray valor(c.liquidad);
         EXPECT_EQ(liquidad.count("<ROW "), valor.isEmpty() ? 0 : 1) << liquidad.toStdString();
-        if (!valor.isEmpty())
+        if (!valor.isEmpty()) {
             EXPECT_TRUE(liquidad.contains(QByteArray("<ROW " + chave + R"(AEDLIQ_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLIQ_Valor=")"
                                                      + valor + "\"/>")))
                 << liquidad.toStdString();
+        }
         EXPECT_EQ(liqPago.count("<ROW "), c.comPago ? 1 : 0) << liqPago.toStdString();
-        if (c.comPago)
+        if (c.comPago) {
             EXPECT_TRUE(liqPago.contains(pago)) << liqPago.toStdString();
+        }
     }
 }
 

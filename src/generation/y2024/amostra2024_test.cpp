@@ -340,7 +340,7 @@ TEST(Amostra2024, ADocumentsPublicationGoesWithTheDocument)
                            {QStringLiteral("DOCUMENTO_DIVERSO"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}, {}},
                           QStringLiteral("documentos"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-    for (const QString arquivo : {QStringLiteral("DOCUMENTO_DIVERSO.XML"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML")}) {
+    for (const QString& arquivo : {QStringLiteral("DOCUMENTO_DIVERSO.XML"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML")}) {
         SCOPED_TRACE(arquivo.toStdString());
         const QByteArray gabarito = ler(atos + QStringLiteral("mensal/") + arquivo);
         ASSERT_FALSE(gabarito.isEmpty());
@@ -376,8 +376,9 @@ TEST(Amostra2024, WithholdingReversalsOnAnyCommitmentLine)
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
         EXPECT_EQ(liqPago.count("<ROW "), alterado ? 0 : 1) << liqPago.toStdString();
-        if (!alterado)
+        if (!alterado) {
             EXPECT_TRUE(liqPago.contains(pago)) << liqPago.toStdString();
+        }
     }
 }
 

@@ -190,8 +190,9 @@ TEST(Despesa2025Estornos, WithholdingReversalsOnBudgetaryCommitmentLinesOnly)
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
         EXPECT_EQ(liqPago.count("<ROW "), c.comPago ? 1 : 0) << liqPago.toStdString();
-        if (c.comPago)
+        if (c.comPago) {
             EXPECT_TRUE(liqPago.contains(pago)) << liqPago.toStdString();
+        }
     }
 }
 
