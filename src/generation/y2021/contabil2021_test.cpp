@@ -7,6 +7,7 @@
 // each 2021 switch set back to the 2022 value breaks its part.
 #include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
+#include "support/geradorteste.h"
 #include "support/caminhos.h"
 #include "support/rodadagabarito.h"
 #include "support/razaoteste.h"
@@ -57,12 +58,7 @@ protected:
         r.rodar<Modulo>(tipo, mes, arquivos, subpasta, QString::fromLatin1(entidade));
     }
 
-    qint64 gerador()
-    {
-        fb::Attachment att(r.db.params());
-        TBaseGeracaoFb base(att);
-        return SeqSagresAtualDoGerador(base);
-    }
+    qint64 gerador() { return fbtest::GeradorSeqSagres(r.db.params()); }
 };
 
 // ---- the journal ------------------------------------------------------------------------
