@@ -125,6 +125,112 @@ TEST(PlanosConsultas, TheBudgetRequestOfEachBidItemLineIsReported)
     EXPECT_EQ(resumo(AnalisarPlano(plano)),
               (QStringList{QStringLiteral("CADORC laço aninhado"), QStringLiteral("ICADORC_FIC laço aninhado")}))
         << plano.toStdString();
+    // The run's lines kept apart (distinct) and inner-joined to the requests and their
+    // items, with the pairs without a partner found by counting: each table read once.
+    const QString lidasUmaVez = QStringLiteral(
+        "WITH R AS (SELECT DISTINCT X1.PK_CADPROLIC_DETALHE AS LINHA, X1.NUMORC, X1.ITEMORC, X1.DB, L1.EMPRESA "
+        "FROM CADPROLIC_DETALHE X1 INNER JOIN CADLIC L1 ON L1.NUMLIC = X1.NUMLIC AND L1.DB = X1.DB "
+        "WHERE L1.DTENVIO_TCE = ? AND L1.EMPRESA = ?), "
+        "PO AS (SELECT R.LINHA, O1.ID_CADORC, R.ITEMORC, R.DB FROM R INNER JOIN CADORC O1 "
+        "ON O1.NUMORC = R.NUMORC AND O1.EMPRESA = R.EMPRESA AND O1.DB = R.DB), "
+        "PF AS (SELECT PO.LINHA, PO.ID_CADORC, F1.FICHA FROM PO INNER JOIN ICADORC_FIC F1 "
+        "ON F1.ID_CADORC = PO.ID_CADORC AND F1.ITEM = PO.ITEMORC AND F1.DB = PO.DB) "
+        "SELECT DISTINCT L.NUMLIC, F.FICHA FROM CADPROLIC_DETALHE X "
+        "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
+        "INNER JOIN (SELECT LINHA, FICHA FROM PF UNION ALL SELECT K.LINHA, NULL FROM "
+        "(SELECT LINHA, CAST(NULL AS INTEGER) AS ORC, 0 AS PAR FROM R UNION ALL SELECT LINHA, NULL, 1 FROM PO "
+        "UNION ALL SELECT LINHA, ID_CADORC, 0 FROM PO UNION ALL SELECT LINHA, ID_CADORC, 1 FROM PF) K "
+        "GROUP BY K.LINHA, K.ORC HAVING MAX(K.PAR) = 0) F ON F.LINHA = X.PK_CADPROLIC_DETALHE "
+        "WHERE L.DTENVIO_TCE = ? AND L.EMPRESA = ?");
+    const QString planoUmaVez = planoDe(att, lidasUmaVez);
+    EXPECT_EQ(resumo(AnalisarPlano(planoUmaVez)), QStringList()) << planoUmaVez.toStdString();
+}
+
+// A minute's supplier rows and an item's session decisions: PROLIC and CADPRO_STATUS
+// keep no index on the bid, so a sub-query per document or per item row reads them
+// whole each time; read once for the run's bids, joined to the bids, they are read once.
+TEST(PlanosConsultas, TheSuppliersAndDecisionsOfEachBidRowAreReportedAndTheReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const QStringList tabelas = {QStringLiteral("PROLIC"), QStringLiteral("CADPRO_STATUS")};
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the supplier's minute and the count of suppliers with one, per minute document",
+         "SELECT B.ID_DOC, (SELECT FIRST 1 D.CONTROLE_ATA_RP FROM PROLIC D WHERE D.NUMLIC = B.NUMLIC "
+         "AND D.CODIF = B.CODIF AND D.DB IS NOT DISTINCT FROM B.DB ORDER BY D.PK_PROLIC) AS ATA_FORNECEDOR, "
+         "(SELECT COUNT(*) FROM PROLIC PX WHERE PX.NUMLIC = A.NUMLIC AND PX.DB IS NOT DISTINCT FROM A.DB) AS COM_ATA "
+         "FROM DOCUMENTOS_RTF B INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC AND A.DB IS NOT DISTINCT FROM B.DB "
+         "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?",
+         {QStringLiteral("PROLIC subconsulta"), QStringLiteral("PROLIC subconsulta")}},
+        {"the supplier rows of the run's bids read once",
+         "SELECT D.NUMLIC, D.DB, D.CODIF, D.CONTROLE_ATA_RP FROM PROLIC D "
+         "INNER JOIN CADLIC A ON A.NUMLIC = D.NUMLIC AND A.DB IS NOT DISTINCT FROM D.DB "
+         "WHERE D.CONTROLE_ATA_RP IS NOT NULL AND A.DTENVIO_TCE = ? AND A.EMPRESA = ? ORDER BY D.PK_PROLIC",
+         {}},
+        {"the item's decision in the latest session, per item row",
+         "SELECT I.ITEM, (SELECT FIRST 1 S.ACEITO FROM CADPRO_STATUS S WHERE S.NUMLIC = I.NUMLIC "
+         "AND S.DB IS NOT DISTINCT FROM I.DB AND S.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS "
+         "WHERE SS.NUMLIC = A.NUMLIC AND SS.DB IS NOT DISTINCT FROM A.DB) AND S.ITEM = I.ITEM "
+         "ORDER BY S.ITEM NULLS LAST) AS ACEITO FROM CADPROLIC I "
+         "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
+         "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?",
+         {QStringLiteral("CADPRO_STATUS subconsulta")}},
+        {"the latest session's decisions of the run's bids read once",
+         "SELECT S.DB, S.NUMLIC, S.ITEM, S.LOTELIC, S.ITEMP, S.ACEITO FROM CADPRO_STATUS S "
+         "INNER JOIN CADLIC A ON A.NUMLIC = S.NUMLIC AND A.DB IS NOT DISTINCT FROM S.DB "
+         "WHERE S.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
+         "AND SS.DB IS NOT DISTINCT FROM A.DB) AND A.DTENVIO_TCE = ? AND A.EMPRESA = ? ORDER BY S.PK_CADPRO_STATUS",
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString plano = planoDe(att, QString::fromUtf8(c.sql));
+        EXPECT_EQ(resumo(AnalisarPlano(plano, tabelas)), c.esperado) << plano.toStdString();
+    }
+}
+
+// A lot's items: without the item table's bid index, a lot outer-joined to its items
+// reads the items whole per lot; the run's items read once and inner-joined, with an
+// empty item for each lot without any (lots and items counted together), are read once.
+TEST(PlanosConsultas, TheItemsOfEachLotAreReportedWithoutTheItemIndexAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("DROP INDEX IX_CADPROLIC_NUMLIC"));
+        tr.commit();
+    }
+    const QString porLote = QStringLiteral(
+        "SELECT A.NUMLIC, C.LOTELIC, COUNT(F.PK_CADPROLIC) FROM CADLIC A "
+        "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
+        "LEFT JOIN CADPROLIC F ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC AND F.DB IS NOT DISTINCT FROM A.DB "
+        "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ? GROUP BY A.NUMLIC, C.LOTELIC");
+    const QString planoPorLote = planoDe(att, porLote);
+    EXPECT_EQ(resumo(AnalisarPlano(planoPorLote)), QStringList{QStringLiteral("CADPROLIC laço aninhado")})
+        << planoPorLote.toStdString();
+    const QString itensDaRodada = QStringLiteral(
+        "FROM CADPROLIC F1 INNER JOIN CADLIC A1 ON A1.NUMLIC = F1.NUMLIC AND A1.DB IS NOT DISTINCT FROM F1.DB "
+        "WHERE A1.DTENVIO_TCE = ? AND A1.EMPRESA = ?");
+    const QString umaVez =
+        QStringLiteral("SELECT A.NUMLIC, C.LOTELIC, COUNT(F.PK_CADPROLIC) FROM CADLIC A "
+                       "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
+                       "INNER JOIN (SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, F1.PK_CADPROLIC ")
+        + itensDaRodada
+        + QStringLiteral(" UNION ALL SELECT K.NUMLIC, K.DB, K.LOTELIC, NULL FROM (SELECT C1.NUMLIC, C1.DB, C1.LOTELIC, "
+                         "0 AS PAR FROM CADLOTELIC C1 INNER JOIN CADLIC A1 ON A1.NUMLIC = C1.NUMLIC "
+                         "AND A1.DB IS NOT DISTINCT FROM C1.DB WHERE A1.DTENVIO_TCE = ? AND A1.EMPRESA = ? "
+                         "UNION ALL SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, 1 ")
+        + itensDaRodada
+        + QStringLiteral(") K GROUP BY K.NUMLIC, K.DB, K.LOTELIC HAVING MAX(K.PAR) = 0) F "
+                         "ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC AND F.DB IS NOT DISTINCT FROM A.DB "
+                         "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ? GROUP BY A.NUMLIC, C.LOTELIC");
+    const QString planoUmaVez = planoDe(att, umaVez);
+    EXPECT_EQ(resumo(AnalisarPlano(planoUmaVez)), QStringList()) << planoUmaVez.toStdString();
 }
 
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)

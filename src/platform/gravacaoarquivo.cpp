@@ -236,6 +236,9 @@ struct LoteGravacao::Estado {
         QString destino;     // the file the rename replaces (a link's target)
     };
     QList<Pendente> pendentes; // in the order written
+    // The pending targets by folder and name without regard to case, in the order
+    // written: a look-up per row of a file must not walk every file of the run.
+    QHash<QString, QStringList> porNome;
 
     qsizetype indice(const QString& chave) const
     {
@@ -243,6 +246,31 @@ struct LoteGravacao::Estado {
             if (pendentes.at(i).chave == chave)
                 return i;
         return -1;
+    }
+    static QString nomeSemCaixa(const QString& pasta, const QString& nome)
+    {
+        return QDir::cleanPath(pasta) + QChar(0) + nome.toCaseFolded();
+    }
+    static QString nomeSemCaixa(const QString& chave)
+    {
+        const QFileInfo info(chave);
+        return nomeSemCaixa(info.absolutePath(), info.fileName());
+    }
+    void incluir(const Pendente& p)
+    {
+        pendentes.append(p);
+        porNome[nomeSemCaixa(p.chave)].append(p.chave);
+    }
+    void retirar(qsizetype i)
+    {
+        const QString nome = nomeSemCaixa(pendentes.at(i).chave);
+        const auto it = porNome.find(nome);
+        if (it != porNome.end()) {
+            it->removeOne(pendentes.at(i).chave);
+            if (it->isEmpty())
+                porNome.erase(it);
+        }
+        pendentes.removeAt(i);
     }
 };
 
@@ -376,9 +404,9 @@ bool LoteGravacao::Adotar(const QString& caminho, ArquivoAtomico& arquivo, QStri
     const qsizetype i = d->indice(chave);
     if (i >= 0) {
         QFile::remove(d->pendentes.at(i).temporario);
-        d->pendentes.removeAt(i);
+        d->retirar(i);
     }
-    d->pendentes.append({caminho, chave, temporario, destinoDe(caminho)});
+    d->incluir({caminho, chave, temporario, destinoDe(caminho)});
     return true;
 }
 
@@ -391,12 +419,8 @@ QString LoteGravacao::Atual(const QString& caminho) const
 QString LoteGravacao::PendenteSemCaixa(const QString& pasta, const QString& nome) const
 {
     const QString base = QDir(pasta.isEmpty() ? QStringLiteral(".") : pasta).absolutePath();
-    for (const Estado::Pendente& p : d->pendentes) {
-        const QFileInfo info(p.chave);
-        if (QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(base) && info.fileName().compare(nome, Qt::CaseInsensitive) == 0)
-            return p.chave;
-    }
-    return QString();
+    const auto it = d->porNome.constFind(Estado::nomeSemCaixa(base, nome));
+    return it == d->porNome.constEnd() ? QString() : it->first();
 }
 
 bool LoteGravacao::Pendente(const QString& caminho) const
@@ -409,7 +433,7 @@ bool LoteGravacao::Remover(const QString& caminho)
     const qsizetype i = d->indice(chaveDe(caminho));
     if (i >= 0) {
         QFile::remove(d->pendentes.at(i).temporario);
-        d->pendentes.removeAt(i);
+        d->retirar(i);
     }
     return !QFileInfo::exists(caminho) || QFile::remove(caminho);
 }
@@ -452,7 +476,7 @@ bool LoteGravacao::Publicar(QString* erro)
                 *erro = MensagemFalhaGravacao(p.caminho, QString::fromLocal8Bit(ec.message().c_str()));
             return false;
         }
-        d->pendentes.removeFirst();
+        d->retirar(0);
     }
 #ifdef Q_OS_UNIX
     // The renames themselves on disk.
@@ -471,6 +495,7 @@ void LoteGravacao::Descartar()
     for (const Estado::Pendente& p : d->pendentes)
         QFile::remove(p.temporario);
     d->pendentes.clear();
+    d->porNome.clear();
 }
 
 int RemoverTemporarios(const QString& pasta)

@@ -310,6 +310,40 @@ TEST(LoteGravacao, TargetsChangeOnlyWhenPublishedAndPendingFilesReadAtTheirTempo
 
 // A process killed before its batch is published leaves the old files whole and
 // only temporary files beside them, which the next writer of the folder removes.
+// A pending file found by its folder and its name in any case: the first written of
+// the names alike, the next once that one is dropped or rewritten, none once published;
+// a name of another folder or with a folder of its own is not one of them.
+TEST(LoteGravacao, APendingFileIsFoundByNameWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString maiusculas = QDir(dir.path()).filePath(QStringLiteral("ATA.PDF"));
+    const QString minusculas = QDir(dir.path()).filePath(QStringLiteral("ata.pdf"));
+    const QString naSubpasta = QDir(dir.path()).filePath(QStringLiteral("sub/ata.pdf"));
+    LoteGravacao lote;
+    ASSERT_TRUE(lote.Gravar(naSubpasta, "sub"));
+    EXPECT_TRUE(lote.PendenteSemCaixa(dir.path(), QStringLiteral("Ata.Pdf")).isEmpty());
+    EXPECT_TRUE(lote.PendenteSemCaixa(dir.path(), QStringLiteral("sub/ata.pdf")).isEmpty());
+    ASSERT_TRUE(lote.Gravar(maiusculas, "1"));
+    ASSERT_TRUE(lote.Gravar(minusculas, "2"));
+    EXPECT_EQ(lote.PendenteSemCaixa(dir.path(), QStringLiteral("Ata.Pdf")), maiusculas);
+    EXPECT_EQ(lote.PendenteSemCaixa(dir.path() + QStringLiteral("/sub/.."), QStringLiteral("ata.PDF")), maiusculas);
+    EXPECT_EQ(lote.PendenteSemCaixa(QDir(dir.path()).filePath(QStringLiteral("sub")), QStringLiteral("ATA.pdf")),
+              naSubpasta);
+    // Rewritten, the first goes after the second.
+    ASSERT_TRUE(lote.Gravar(maiusculas, "3"));
+    EXPECT_EQ(lote.PendenteSemCaixa(dir.path(), QStringLiteral("Ata.Pdf")), minusculas);
+    EXPECT_TRUE(lote.Remover(minusculas));
+    EXPECT_EQ(lote.PendenteSemCaixa(dir.path(), QStringLiteral("Ata.Pdf")), maiusculas);
+    ASSERT_TRUE(lote.Publicar());
+    EXPECT_TRUE(lote.PendenteSemCaixa(dir.path(), QStringLiteral("Ata.Pdf")).isEmpty());
+    EXPECT_EQ(ler(maiusculas), QByteArray("3"));
+    ASSERT_TRUE(lote.Gravar(minusculas, "4"));
+    lote.Descartar();
+    EXPECT_TRUE(lote.PendenteSemCaixa(dir.path(), QStringLiteral("ata.pdf")).isEmpty());
+}
+
 TEST(LoteGravacao, AKilledRunLeavesTheOldFilesWholeAndOnlyTemporaries)
 {
     QTemporaryDir dir;

@@ -87,13 +87,19 @@ QString documentoAta(const QString& documento, const QString& modelo)
 // with a situation (DATA_SITUACAO): columns after the query's, for the bid of each row
 // (NUMLIC, and `colunaDb` its partition), from the partition's documents read once.
 // With `somenteComSituacao` a bid without a situation, or in its opening one, is no row.
-void completarSituacoes(TDmArqs& m, bool comItem, const QString& colunaDb, bool somenteComSituacao)
+// `antes`, when given, completes the query's cursor first (its columns come before these).
+using TEtapaCursor = std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)>;
+void completarSituacoes(TDmArqs& m, bool comItem, const QString& colunaDb, bool somenteComSituacao,
+                        TEtapaCursor antes = {})
 {
     QStringList novas = {QStringLiteral("SITUACAO")};
     if (comItem)
         novas << QStringLiteral("SITUACAO_ITEM");
     novas << QStringLiteral("DATA_SITUACAO");
-    m.CompletarConsultaGeral([&m, comItem, colunaDb, somenteComSituacao, novas](std::unique_ptr<ICursorConsulta> cursor) {
+    m.CompletarConsultaGeral([&m, comItem, colunaDb, somenteComSituacao, novas,
+                              antes](std::unique_ptr<ICursorConsulta> cursor) {
+        if (antes)
+            cursor = antes(std::move(cursor));
         return CursorCompletado(std::move(cursor), novas, [&m, comItem, colunaDb, somenteComSituacao](
                                                               const QStringList& colunas, QList<QVariant>& linha) {
             const QVariant numlic = linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC")));
@@ -223,36 +229,52 @@ QString chaveArquivoAta(const QVariant& numlic, const QString& sequencia)
 QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool anoDaRodada, bool dosFornecedores)
 {
     QHash<QString, QString> nomes;
+    // The supplier rows with a minute number of the run's bids, read once (PROLIC keeps
+    // no index on the bid): per bid the count, per bid and supplier the first number.
+    QHash<QString, int> fornecedoresComAta;          // bid|partition
+    QHash<QString, QString> ataDoFornecedor;         // bid|partition|supplier
+    {
+        QVariantList pf;
+        const QString sqlFornecedores =
+            QStringLiteral("SELECT D.NUMLIC, D.DB, D.CODIF, D.CONTROLE_ATA_RP FROM PROLIC D "
+                           "INNER JOIN CADLIC A ON A.NUMLIC = D.NUMLIC AND A.DB IS NOT DISTINCT FROM D.DB WHERE ")
+            + definido(QStringLiteral("D.CONTROLE_ATA_RP")) + QStringLiteral(" AND ")
+            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), pf) + QStringLiteral(" ORDER BY D.PK_PROLIC");
+        for (const QList<QVariant>& l : m.Base().Consultar(sqlFornecedores, pf).linhas) {
+            const QString lic = TextoDoValor(l.value(0)) + QLatin1Char('|') + TextoDoValor(l.value(1));
+            ++fornecedoresComAta[lic];
+            if (!l.value(2).isNull()) {
+                const QString k = lic + QLatin1Char('|') + TextoDoValor(l.value(2));
+                if (!ataDoFornecedor.contains(k))
+                    ataDoFornecedor.insert(k, TextoDoValor(l.value(3)));
+            }
+        }
+    }
     QVariantList p;
-    const QString provenienteDosFornecedores =
-        QStringLiteral("(SELECT FIRST 1 D.CONTROLE_ATA_RP FROM PROLIC D WHERE D.NUMLIC = B.NUMLIC AND D.CODIF = B.CODIF "
-                       "AND D.DB IS NOT DISTINCT FROM B.DB AND ")
-        + definido(QStringLiteral("D.CONTROLE_ATA_RP")) + QStringLiteral(" ORDER BY D.PK_PROLIC)");
     const QString sql =
-        QStringLiteral("SELECT A.CONTROLE_ATA_RP AS ATA_LICITACAO, ") + provenienteDosFornecedores
-        + QStringLiteral(" AS ATA_FORNECEDOR, B.CONTROLE_ATA_RP AS ATA_DOCUMENTO, B.CODIF, "
-                         "(SELECT COUNT(*) FROM PROLIC PX WHERE PX.NUMLIC = A.NUMLIC AND PX.DB IS NOT DISTINCT FROM A.DB "
-                         "AND ")
-        + definido(QStringLiteral("PX.CONTROLE_ATA_RP"))
-        + QStringLiteral(") AS FORNECEDORES_COM_ATA, B.NUMERODOCUMENTO_TCE, EXTRACT(YEAR FROM A.DATAE) AS ANO_DATAE, "
-                         "A.NUMLIC AS NUMLIC_ATA, B.ID_DOC, B.DB AS DB_DOC, B.TPARQDIGITAL FROM DOCUMENTOS_RTF B "
-                         "INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC AND A.DB IS NOT DISTINCT FROM B.DB "
-                         "INNER JOIN MODELO_RTF C ON ")
+        QStringLiteral("SELECT A.CONTROLE_ATA_RP AS ATA_LICITACAO, B.CONTROLE_ATA_RP AS ATA_DOCUMENTO, B.CODIF, "
+                       "B.NUMERODOCUMENTO_TCE, EXTRACT(YEAR FROM A.DATAE) AS ANO_DATAE, "
+                       "A.NUMLIC AS NUMLIC_ATA, B.ID_DOC, B.DB AS DB_DOC, B.TPARQDIGITAL FROM DOCUMENTOS_RTF B "
+                       "INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC AND A.DB IS NOT DISTINCT FROM B.DB "
+                       "INNER JOIN MODELO_RTF C ON ")
         + documentoAta(QStringLiteral("B"), QStringLiteral("C")) + QStringLiteral(" WHERE B.ARQDIGITAL IS NOT NULL AND ")
         + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC, B.ID_DOC");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     TDocumentosRtf linhasDocumentos(m);
     for (const QList<QVariant>& linha : r.linhas) {
         auto valor = [&](const char* coluna) -> QString { return TextoDoValor(linha.value(r.Indice(QString::fromLatin1(coluna)))); };
+        const QString lic = valor("NUMLIC_ATA") + QLatin1Char('|') + valor("DB_DOC");
+        const QString ataFornecedor =
+            valor("CODIF").isEmpty() ? QString() : ataDoFornecedor.value(lic + QLatin1Char('|') + valor("CODIF"));
         auto setado = [](const QString& ata) { return !ata.trimmed().isEmpty() && ata.trimmed() != QLatin1String("/"); };
         // The minute the document belongs to, by the precedence of the minute numbers.
         QString ata;
         if (setado(valor("ATA_LICITACAO")))
             ata = valor("ATA_LICITACAO");
-        else if (dosFornecedores && setado(valor("ATA_FORNECEDOR")))
-            ata = valor("ATA_FORNECEDOR");
+        else if (dosFornecedores && setado(ataFornecedor))
+            ata = ataFornecedor;
         else if (setado(valor("ATA_DOCUMENTO")) && !valor("CODIF").isEmpty()
-                 && (!dosFornecedores || valor("FORNECEDORES_COM_ATA") == QLatin1String("0")))
+                 && (!dosFornecedores || fornecedoresComAta.value(lic) == 0))
             ata = valor("ATA_DOCUMENTO");
         else
             continue;
@@ -429,6 +451,84 @@ void lerAtasDaRodada(TDmArqs& m, TAtasDaRodada& a)
             TextoDoValor(l.value(4)).trimmed());
 }
 
+// A text as the engine compares it: trailing spaces do not count.
+QString comoComparado(const QVariant& v)
+{
+    QString t = TextoDoValor(v);
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t;
+}
+
+// The item and lot decisions of the latest session of the run's bids, read once per file
+// (CADPRO_STATUS keeps no index on the bid), in key order.
+struct TDecisoesDaSessao {
+    struct Decisao {
+        QVariant item;  // null: a decision on a lot, or on the whole bid
+        QVariant lote;
+        QVariant itemp;
+        QVariant aceito;
+    };
+    bool lidas = false;
+    QHash<QString, QList<Decisao>> porLicitacao; // partition|bid
+};
+
+// The item row's decision (ITEMP, ACEITO): its own, else its lot's or the whole bid's;
+// false for an item of a lot the session failed or deserted, which no minute holds.
+TEtapaCursor decisoesDaSessao(TDmArqs& m)
+{
+    return [&m](std::unique_ptr<ICursorConsulta> cursor) {
+        const QStringList novas = {QStringLiteral("ITEMP"), QStringLiteral("ACEITO")};
+        return CursorCompletado(std::move(cursor), novas, [&m](const QStringList& colunas, QList<QVariant>& linha) {
+            TDecisoesDaSessao& d = m.ConsultaDoArquivo<TDecisoesDaSessao>(QStringLiteral("DecisoesDaSessao"));
+            if (!d.lidas) {
+                d.lidas = true;
+                QVariantList p;
+                const QString sql =
+                    QStringLiteral("SELECT S.DB, S.NUMLIC, S.ITEM, S.LOTELIC, S.ITEMP, S.ACEITO FROM CADPRO_STATUS S "
+                                   "INNER JOIN CADLIC A ON A.NUMLIC = S.NUMLIC AND A.DB IS NOT DISTINCT FROM S.DB "
+                                   "WHERE S.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
+                                   "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
+                    + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
+                    + QStringLiteral(" ORDER BY S.PK_CADPRO_STATUS");
+                for (const QList<QVariant>& l : m.Base().Consultar(sql, p).linhas)
+                    d.porLicitacao[chave({TextoDoValor(l.value(0)), TextoDoValor(l.value(1))})].append(
+                        {l.value(2), l.value(3), l.value(4), l.value(5)});
+            }
+            const QVariant item = linha.at(ColunaDe(colunas, QStringLiteral("ITEM")));
+            const QVariant lote = linha.at(ColunaDe(colunas, QStringLiteral("LOTELIC")));
+            const QString loteDaLinha = lote.isNull() ? QString() : comoComparado(lote);
+            const QList<TDecisoesDaSessao::Decisao> decisoes = d.porLicitacao.value(
+                chave({TextoDoValor(linha.at(ColunaDe(colunas, QStringLiteral("DB")))),
+                       TextoDoValor(linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC"))))}));
+            const TDecisoesDaSessao::Decisao* doItem = nullptr;
+            const TDecisoesDaSessao::Decisao* doLote = nullptr;
+            for (const TDecisoesDaSessao::Decisao& s : decisoes) {
+                if (!s.item.isNull()) {
+                    if (!doItem && !item.isNull() && s.item.toLongLong() == item.toLongLong())
+                        doItem = &s;
+                    continue;
+                }
+                const QString loteDecidido = comoComparado(s.lote);
+                // The lot failed or deserted: the item is in no minute.
+                if (!s.lote.isNull() && !lote.isNull() && loteDecidido == loteDaLinha) {
+                    const QString aceito = comoComparado(s.aceito);
+                    if (aceito == QLatin1String("F") || aceito == QLatin1String("D"))
+                        return false;
+                }
+                if (!doLote && (loteDecidido.isEmpty() || (!lote.isNull() && loteDecidido == loteDaLinha)))
+                    doLote = &s;
+            }
+            const TDecisoesDaSessao::Decisao* decisao = doItem ? doItem : doLote;
+            if (decisao) {
+                linha[linha.size() - 2] = decisao->itemp;
+                linha[linha.size() - 1] = decisao->aceito;
+            }
+            return true;
+        });
+    };
+}
+
 // An item the bid's latest session deserted or failed (its own status or its lot's)
 // is in no minute.
 bool itemDecididoNaSessao(TDmArqs& m)
@@ -497,25 +597,13 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
     e.filtroEntidade = false;
     auto atas = std::make_shared<TAtasDaRodada>();
     definirConsulta(e, [dosFornecedores](TDmArqs& m, QVariantList& p) -> QString {
-        // The item's decision in the bid's latest session: its own, else its lot's.
-        const QString ultimaSessao = QStringLiteral("(SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
-                                                    "AND SS.DB IS NOT DISTINCT FROM A.DB)");
-        const QString decisao = QStringLiteral("(SELECT FIRST 1 S.%1 FROM CADPRO_STATUS S WHERE S.NUMLIC = I.NUMLIC "
-                                               "AND S.DB IS NOT DISTINCT FROM I.DB AND S.SESSAO = ")
-                                + ultimaSessao
-                                + QStringLiteral(" AND (S.ITEM = I.ITEM OR (S.ITEM IS NULL AND COALESCE(S.LOTELIC, '') "
-                                                 "IN ('', CAST(I.LOTELIC AS VARCHAR(20))))) ORDER BY S.ITEM NULLS LAST)");
+        // The item's decision in the bid's latest session (its own, else its lot's) is
+        // found in memory for each row of the result (decisoesDaSessao).
         const QString colunas =
             QStringLiteral("A.NUMLIC, A.PROCLIC, I.ITEM, A.EMPRESA, A.ESPECIETCE, A.LICIT, A.DATAE, A.DB, ")
             + ColunasNumeroLicitacao(m, QStringLiteral("A")) + QStringLiteral(", I.LOTELIC, ")
-            + decisao.arg(QStringLiteral("ITEMP")) + QStringLiteral(" AS ITEMP, ") + decisao.arg(QStringLiteral("ACEITO"))
-            + QStringLiteral(" AS ACEITO, %1 AS ATA, COALESCE(A.QTDEMAXADESOES, 5) AS FATOR, I.QUAN1");
-        QString onde = QStringLiteral("A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
-                                      "CADPRO_STATUS SF WHERE SF.NUMLIC = A.NUMLIC AND SF.DB IS NOT DISTINCT FROM A.DB "
-                                      "AND SF.SESSAO = ")
-                       + ultimaSessao
-                       + QStringLiteral(" AND SF.ITEM IS NULL AND SF.LOTELIC = CAST(I.LOTELIC AS VARCHAR(20)) "
-                                        "AND SF.ACEITO IN ('F', 'D')) AND ");
+            + QStringLiteral("%1 AS ATA, COALESCE(A.QTDEMAXADESOES, 5) AS FATOR, I.QUAN1");
+        QString onde = QStringLiteral("A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
         onde += CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p);
         const QString de = QStringLiteral("CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC "
                                           "AND A.DB IS NOT DISTINCT FROM I.DB "
@@ -525,13 +613,13 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
         const QVariantList um = p;
         for (int i = 1; i < selecoes; ++i)
             p += um;
-        completarSituacoes(m, true, QStringLiteral("DB"), false);
-        return QStringLiteral("SELECT X.NUMLIC, X.PROCLIC, X.ITEM, X.ITEMP, X.EMPRESA, X.ESPECIETCE, X.LICIT, X.DATAE, "
+        completarSituacoes(m, true, QStringLiteral("DB"), false, decisoesDaSessao(m));
+        return QStringLiteral("SELECT X.NUMLIC, X.PROCLIC, X.ITEM, X.EMPRESA, X.ESPECIETCE, X.LICIT, X.DATAE, "
                               "X.DB, X.NUMERO_LIC, X.ANOLICITACAO, "
-                              "X.LOTELIC, X.ACEITO, X.ATA, X.FATOR, SUM(COALESCE(X.QUAN1, 0)) AS QUANTIDADE FROM (")
+                              "X.LOTELIC, X.ATA, X.FATOR, SUM(COALESCE(X.QUAN1, 0)) AS QUANTIDADE FROM (")
                + origens
-               + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 "
-                                "ORDER BY 1, 2, 3, 14");
+               + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
+                                "ORDER BY 1, 2, 3, 12");
     });
     e.aoAbrir = [atas](TDmArqs& m) { lerAtasDaRodada(m, *atas); };
     e.mapear = [atas, dosFornecedores, pelaBusca, peloLance](TDmArqs& m, DataPacket& saida) {

@@ -354,18 +354,43 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m, const TParametrosLicitacao&
 
 namespace {
 
-// The detail lines of the run's bids' items with the allocation their budget
-// request gives them (aliases X line, L bid, F item allocation, D expenditure line).
-QString linhasDosItens(TDmArqs& m, QVariantList& p)
+// The distinct `colunas` of the detail lines of the run's bids' items with the
+// allocation their budget request gives them (aliases X line, L bid, F item allocation, D expenditure line).
+// CADORC keeps no index on NUMORC and ICADORC_FIC none on ID_CADORC, and Firebird 3
+// runs an outer join only as a nested loop: joined to the lines as outer joins, the
+// requests would be read whole per line. So the run's lines (R, distinct, so that the
+// engine keeps them apart and hashes them) are inner-joined to their requests (PO)
+// and the requests' allocations (PF), each read once; a line without a request, or
+// with a request without the line's item, takes one allocation of nulls, as the outer
+// joins gave it (the line and request pairs counted with and without a partner).
+QString linhasDosItens(TDmArqs& m, QVariantList& p, const QString& colunas)
 {
-    return QStringLiteral("FROM CADPROLIC_DETALHE X "
-                          "INNER JOIN CADEST E ON E.CADPRO = X.CADPRO AND E.DB = X.DB "
-                          "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
-                          "LEFT JOIN CADORC O ON O.NUMORC = X.NUMORC AND O.EMPRESA = L.EMPRESA AND O.DB = X.DB "
-                          "LEFT JOIN ICADORC_FIC F ON F.ID_CADORC = O.ID_CADORC AND F.ITEM = X.ITEMORC AND F.DB = X.DB "
-                          "LEFT JOIN DESDIS D ON D.FICHA = F.FICHA AND D.DB = X.DB "
-                          "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = D.PROJATIV AND PRJ.DB = D.DB "
-                          "WHERE ")
+    const QString linhasDaRodada =
+        QStringLiteral("WITH R AS (SELECT DISTINCT X1.PK_CADPROLIC_DETALHE AS LINHA, X1.NUMORC, X1.ITEMORC, X1.DB, "
+                       "L1.EMPRESA FROM CADPROLIC_DETALHE X1 INNER JOIN CADLIC L1 ON L1.NUMLIC = X1.NUMLIC "
+                       "AND L1.DB = X1.DB WHERE ")
+        + CondicaoLicitacoesDaRodada(m, QStringLiteral("L1"), p) + m.FiltraDB(QStringLiteral("X1"))
+        + QStringLiteral("), "
+                         "PO AS (SELECT R.LINHA, O1.ID_CADORC, R.ITEMORC, R.DB FROM R INNER JOIN CADORC O1 "
+                         "ON O1.NUMORC = R.NUMORC AND O1.EMPRESA = R.EMPRESA AND O1.DB = R.DB), "
+                         "PF AS (SELECT PO.LINHA, PO.ID_CADORC, F1.FICHA, F1.DESDOBRO FROM PO INNER JOIN ICADORC_FIC F1 "
+                         "ON F1.ID_CADORC = PO.ID_CADORC AND F1.ITEM = PO.ITEMORC AND F1.DB = PO.DB) ");
+    const QString alocacoes = QStringLiteral(
+        "(SELECT LINHA, FICHA, DESDOBRO FROM PF UNION ALL "
+        "SELECT K.LINHA, NULL, NULL FROM (SELECT LINHA, CAST(NULL AS INTEGER) AS ORC, 0 AS PAR FROM R "
+        "UNION ALL SELECT LINHA, NULL, 1 FROM PO UNION ALL SELECT LINHA, ID_CADORC, 0 FROM PO "
+        "UNION ALL SELECT LINHA, ID_CADORC, 1 FROM PF) K GROUP BY K.LINHA, K.ORC HAVING MAX(K.PAR) = 0) F");
+    return linhasDaRodada
+           + QStringLiteral("SELECT DISTINCT ") + colunas
+           + QStringLiteral(" FROM CADPROLIC_DETALHE X "
+                            "INNER JOIN CADEST E ON E.CADPRO = X.CADPRO AND E.DB = X.DB "
+                            "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
+                            "INNER JOIN ")
+           + alocacoes
+           + QStringLiteral(" ON F.LINHA = X.PK_CADPROLIC_DETALHE "
+                            "LEFT JOIN DESDIS D ON D.FICHA = F.FICHA AND D.DB = X.DB "
+                            "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = D.PROJATIV AND PRJ.DB = D.DB "
+                            "WHERE ")
            + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("X"));
 }
 
@@ -415,7 +440,8 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParame
             projetoAtividadeTce && !m.Politica().projetoAtividadePelaOpcao ? QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(D.PROJATIV FROM 1 FOR 1) || '0' || "
                                                  "SUBSTRING(D.PROJATIV FROM 2 FOR 3))")
                                 : QStringLiteral("D.PROJATIV");
-        return QStringLiteral("SELECT DISTINCT L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
+        const QString colunas =
+            QStringLiteral("L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
                + QStringLiteral(
                    ", L.ESPECIETCE, L.LICIT, "
                    "D.ORGAO || D.UNIDADE || D.FUNCAO || D.SUBFUNCAO || D.PROGRAMA || D.PROJATIV || D.CATEGORIA || "
@@ -425,8 +451,8 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParame
                + QStringLiteral(" AS PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, "
                                 "F.DESDOBRO, D.FONINDUSO, D.FONGRUPO, ")
                + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("D.FONCODIGO")) + QStringLiteral(" AS FONCODIGO, ")
-               + fonterecurso::SqlDestinacao(fonte, QStringLiteral("D.FONRO")) + QStringLiteral(" AS FONRO ")
-               + linhasDosItens(m, p) + QStringLiteral(" ORDER BY 1, 7");
+               + fonterecurso::SqlDestinacao(fonte, QStringLiteral("D.FONRO")) + QStringLiteral(" AS FONRO");
+        return linhasDosItens(m, p, colunas) + QStringLiteral(" ORDER BY 1, 7");
     });
     // The level of detail of the client's budget, read once; the codes written, per file.
     auto porModalidade = std::make_shared<bool>(false);
@@ -503,8 +529,9 @@ TEscritorTabela EscritorProcLicitOrgaoDemandante(const TDmArqs&)
     e.filtroEntidade = false;
     // The expenditure line is joined within the partition, as the allocation file does.
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        return QStringLiteral("SELECT DISTINCT L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
-               + QStringLiteral(", L.ESPECIETCE, L.LICIT, D.ORGAO ") + linhasDosItens(m, p)
+        return linhasDosItens(m, p,
+                              QStringLiteral("L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
+                                  + QStringLiteral(", L.ESPECIETCE, L.LICIT, D.ORGAO"))
                + QStringLiteral(" ORDER BY 1, 7");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {

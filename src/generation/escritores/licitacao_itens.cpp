@@ -622,7 +622,23 @@ TEscritorTabela EscritorProcLicitLote(const TDmArqs&, const TParametrosLicitacao
                                                             : QStringLiteral("COUNT(F.PK_CADPROLIC)");
     definirConsulta(e, [contagem](TDmArqs& m, QVariantList& p) -> QString {
         // Each item's estimate is its quantity times its average price to five
-        // places; the lot sums them and counts its item rows.
+        // places; the lot sums them and counts its item rows. The items of the run's
+        // bids are read once and joined to their lots, with one empty item for a lot
+        // without any (the lots and items counted together): a lot looking up its
+        // items would read the bids' items whole per lot where CADPROLIC has no index
+        // on the bid.
+        const QString itensDaRodada = QStringLiteral("FROM CADPROLIC F1 INNER JOIN CADLIC A1 ON A1.NUMLIC = F1.NUMLIC "
+                                                     "AND A1.DB IS NOT DISTINCT FROM F1.DB WHERE ");
+        QString itens = QStringLiteral("(SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, F1.PK_CADPROLIC, F1.QUAN1, F1.VAMED1 ")
+                        + itensDaRodada + CondicaoLicitacoesDaRodada(m, QStringLiteral("A1"), p);
+        itens += QStringLiteral(" UNION ALL SELECT K.NUMLIC, K.DB, K.LOTELIC, NULL, NULL, NULL FROM ("
+                                "SELECT C1.NUMLIC, C1.DB, C1.LOTELIC, 0 AS PAR FROM CADLOTELIC C1 "
+                                "INNER JOIN CADLIC A1 ON A1.NUMLIC = C1.NUMLIC AND A1.DB IS NOT DISTINCT FROM C1.DB "
+                                "WHERE C1.LOTELIC IS NOT NULL AND ")
+                 + CondicaoLicitacoesDaRodada(m, QStringLiteral("A1"), p)
+                 + QStringLiteral(" UNION ALL SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, 1 ") + itensDaRodada
+                 + CondicaoLicitacoesDaRodada(m, QStringLiteral("A1"), p)
+                 + QStringLiteral(") K GROUP BY K.NUMLIC, K.DB, K.LOTELIC HAVING MAX(K.PAR) = 0)");
         return QStringLiteral("SELECT ") + colunasLicitacao(m)
                + QStringLiteral(", C.LOTELIC, C.DESCR, C.MICROEMPRESA, ") + contagem
                + QStringLiteral(" AS QTD_ITENS, "
@@ -630,7 +646,9 @@ TEscritorTabela EscritorProcLicitLote(const TDmArqs&, const TParametrosLicitacao
                                 "FROM CADLIC A "
                                 "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
                                 "AND C.LOTELIC IS NOT NULL "
-                                "LEFT JOIN CADPROLIC F ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC "
+                                "INNER JOIN ")
+               + itens
+               + QStringLiteral(" F ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC "
                                 "AND F.DB IS NOT DISTINCT FROM A.DB WHERE ")
                + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" AND ") + JulgadaPorLote
                + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "

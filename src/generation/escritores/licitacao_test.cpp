@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -645,6 +646,63 @@ TEST_F(Licitacao2026, AllocationCodeFollowsTheUnitAndDetailOptions)
         // from the fixture's level of detail.
         executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
         executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = NULL WHERE DB = 3"));
+    }
+}
+
+// An item line takes no allocation when no request of its number, or one of the
+// requests of its number, lacks the line's item: the bid is reported, with a record
+// of an empty allocation, beside the allocations its other lines have.
+TEST_F(Licitacao2026, ItemLinesWithoutTheirItemInARequestHaveNoAllocation)
+{
+    const QString vazia = QStringLiteral(".0...........000.0000000");
+    const QString ficha1 = QStringLiteral("02.001.04.122.0001.20001.3.3.90.30.01.1.500.1001000");
+    const QString ficha2 = QStringLiteral("03.002.12.361.0002.20099.4.4.90.52.00.1.540.1500000");
+    const QString lic10 = QStringLiteral("00000000010/2026|13|");
+    const QString lic11 = QStringLiteral("00000000011/2026|17|");
+    const QString lic13 = QStringLiteral("00000000010/2026|06|");
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QStringList registros;
+        const char* achados;
+    };
+    const Caso casos[] = {
+        // Bid 13's line asks its request for an item the request does not have.
+        {"itemForaDoPedido", "UPDATE CADPROLIC_DETALHE SET ITEMORC = 7 WHERE NUMLIC = 13 AND DB = 3",
+         {lic10 + ficha1, lic10 + ficha2, lic11 + vazia, lic13 + vazia},
+         "PROCESSO_LICITATORIO_DOTACAO.00001|3 PROCESSO_LICITATORIO_DOTACAO.00001|4"},
+        // A second request 1/2026 of the entity, without items: every line of that
+        // number also has no allocation from it.
+        {"numeroRepetido", "INSERT INTO CADORC (ID_CADORC, DB, EMPRESA, NUMORC) VALUES (4, 3, 1, '1/2026')",
+         {lic10 + vazia, lic10 + ficha1, lic10 + ficha2, lic11 + vazia, lic13 + vazia, lic13 + ficha2},
+         "PROCESSO_LICITATORIO_DOTACAO.00001|1 PROCESSO_LICITATORIO_DOTACAO.00001|4 "
+         "PROCESSO_LICITATORIO_DOTACAO.00001|5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QString::fromLatin1(c.sql));
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
+                                {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}};
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        const QByteArray conteudo = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"));
+        QStringList registros;
+        static const QRegularExpression linha(QStringLiteral(
+            "<ROW PLIC_Numero=\"([^\"]*)\" MLIC_Codigo=\"([^\"]*)\" DOT_CodigoResumido=\"([^\"]*)\"/>"));
+        for (auto it = linha.globalMatch(QString::fromUtf8(conteudo)); it.hasNext();) {
+            const QRegularExpressionMatch r = it.next();
+            registros << r.captured(1) + QLatin1Char('|') + r.captured(2) + QLatin1Char('|') + r.captured(3);
+        }
+        EXPECT_EQ(registros, c.registros) << conteudo.toStdString();
+        // (the parent file is not in the run: its key warnings are left aside)
+        QStringList codigos;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            if (r.erro.startsWith(QLatin1String("PROCESSO_LICITATORIO_DOTACAO.")))
+                codigos << r.erro + QLatin1Char('|') + QString::number(r.linha);
+        EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), c.achados);
+        // Each run marks the bids sent; the next case starts from the fixture's rows.
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
+        executar(QStringLiteral("UPDATE CADPROLIC_DETALHE SET ITEMORC = 3 WHERE NUMLIC = 13 AND DB = 3"));
     }
 }
 
@@ -1597,6 +1655,87 @@ TEST_F(Licitacao2026Atas, MinutesAdhesionsAndQuotationsMatchTheGoldens)
                   .join(' ')
                   .toStdString(),
               "401=PLICATA_202603_00123.PDF 421=PLICATA_202603_00201.PDF 422=- 431=-");
+}
+
+// An item's decision is that of the bid's latest session: the item's own, else the
+// whole bid's; an item it deserted or failed, or of a lot it failed, is in no minute;
+// with minutes per supplier, the decision's item number picks the winner.
+TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
+{
+    const QString lic40 = QStringLiteral("00000000040/2026|00000000123/2026|1");
+    const QString lic42item1 = QStringLiteral("00000000042/2026|00000000201/2026|1");
+    const QString lic42item2 = QStringLiteral("00000000042/2026|00000000202/2026|2");
+    struct Caso {
+        const char* nome;
+        QStringList sql;
+        QStringList desfazer;
+        QStringList registros;
+    };
+    const QString segundaSessao = QStringLiteral("INSERT INTO CADLIC_SESSAO (DB, NUMLIC, SESSAO, DTREAL) "
+                                                 "VALUES (3, 40, 2, '2026-03-06')");
+    const QStringList semSegundaSessao = {QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND SESSAO = 2"),
+                                          QStringLiteral("DELETE FROM CADLIC_SESSAO WHERE NUMLIC = 40 AND SESSAO = 2")};
+    const QString semDecisoesDaLicitacao =
+        QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND ITEM IS NULL");
+    const Caso casos[] = {
+        {"comoOFixture", {}, {}, {lic40, lic42item1, lic42item2}},
+        {"desertoNaUltimaSessao",
+         {segundaSessao, QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) "
+                                        "VALUES (3, 40, 2, 1, 1, 'D')")},
+         semSegundaSessao,
+         {lic42item1, lic42item2}},
+        {"aSessaoAnteriorNaoConta",
+         {segundaSessao,
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) VALUES (3, 40, 2, 1, 1, 'S')"),
+          QStringLiteral("UPDATE CADPRO_STATUS SET ACEITO = 'F' WHERE NUMLIC = 40 AND SESSAO = 1")},
+         semSegundaSessao + QStringList{QStringLiteral("UPDATE CADPRO_STATUS SET ACEITO = 'S' WHERE NUMLIC = 40")},
+         {lic40, lic42item1, lic42item2}},
+        {"fracassadoNaLicitacaoInteira",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = NULL, ACEITO = 'F' WHERE NUMLIC = 40")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = 1, ACEITO = 'S' WHERE NUMLIC = 40")},
+         {lic42item1, lic42item2}},
+        {"oDoItemAntesDoDaLicitacao",
+         {QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, 1, NULL, '', 'F')")},
+         {semDecisoesDaLicitacao},
+         {lic40, lic42item1, lic42item2}},
+        {"loteFracassado",
+         {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 5 WHERE NUMLIC = 40"),
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, NULL, NULL, '5 ', 'F')")},
+         {semDecisoesDaLicitacao, QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE NUMLIC = 40")},
+         {lic42item1, lic42item2}},
+        {"outroLoteFracassado",
+         {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 5 WHERE NUMLIC = 40"),
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, NULL, NULL, '6', 'F')")},
+         {semDecisoesDaLicitacao, QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE NUMLIC = 40")},
+         {QStringLiteral("00000000040/2026|00000000123/2026|1"), lic42item1, lic42item2}},
+        // Item 2's decision names item 1: 900 won it, so it goes under 900's minute.
+        {"numeroDoItemNaDecisao",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 1 WHERE NUMLIC = 42 AND ITEM = 2")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 2 WHERE NUMLIC = 42 AND ITEM = 2")},
+         {lic40, lic42item1, QStringLiteral("00000000042/2026|00000000201/2026|2")}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        "<ROW PLIC_Numero=\"([^\"]*)\".* PLICATA_NumAta=\"([^\"]*)\".* IPLIC_NumeroItem=\"([^\"]*)\""));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& sql : c.sql)
+            executar(sql);
+        rodar(c.nome, {QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")});
+        const QByteArray conteudo = arquivo("PROC_LICIT_ATA_REG_PRECO_ITEM");
+        QStringList registros;
+        for (const QByteArray& r : conteudo.split('>')) {
+            const QRegularExpressionMatch m = linha.match(QString::fromUtf8(r));
+            if (m.hasMatch())
+                registros << m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3);
+        }
+        EXPECT_EQ(registros, c.registros) << conteudo.toStdString();
+        for (const QString& sql : c.desfazer)
+            executar(sql);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC BETWEEN 40 AND 43"));
+    }
 }
 
 // A price-registration bid in phase "03" is in phase 3: its minute is sent.

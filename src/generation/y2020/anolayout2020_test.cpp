@@ -123,12 +123,9 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "politica.licitacoesSoNaoEnviadas",
         "politica.marcaLicitacoesEnviadas",
         "familias.licitacao.participacaoPelaCarona",
-        // the item situations' item -1, no .00003 and the shorter .00002 of the items, the lot files
-        // without the public-call rule
+        // the item situations' item -1 and the shorter .00002 of the items
         "familias.licitacao.itemSituacaoMenosUmSemItem",
-        "familias.licitacao.itemSemRegistrosAchado",
         "familias.licitacao.unidadeFornecedorNoAchado",
-        "familias.licitacao.lotesComChamadaPublica",
         // plan, strategic plan and guidelines: the waivers from the folder's packet; December's goals
         // plan, strategic plan and guidelines: the waivers from the folder's packet, the monthly LDO
         // with the values in force; December's goals
@@ -161,8 +158,6 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.orcamento.decretoAlteracaoLoa",
         "familias.orcamento.alteracaoSemTipoEnviada",
         "familias.orcamento.metaBimestreZeroEnviado",
-        // LRF_CRONOGRAMA_DESEMBOLSO's source group from the allocation in force
-        "familias.orcamento.cronogramaGrupoDaDotacaoAtual",
     },
     .quantidades = "Pla 36, Ini 15, Mes 95, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 29, Con 23, Pat 21, Enc 5",
     // The nine placeholders of the layout; the 2021 lists but the monthly load's.

@@ -41,8 +41,6 @@ const TAnoLayout& Ano2020()
         f.orcamento.alteracaoSemTipoEnviada = true;
         // LRF_META_ARRECADACAO writes the bimesters whose goal is 0.00 too.
         f.orcamento.metaBimestreZeroEnviado = true;
-        // LRF_CRONOGRAMA_DESEMBOLSO takes the source's group from the allocation in force, as the rest of its source.
-        f.orcamento.cronogramaGrupoDaDotacaoAtual = true;
 
         // Dispatch: the 2021 lists but for these.
         TTabelaDespacho& d = v.despacho;
@@ -107,15 +105,11 @@ const TAnoLayout& Ano2020()
         f.licitacao.participacaoPelaCarona = false;
         // A public call's homologated total is its VALOR1, as any bid's, not the sum of its suppliers' quotes.
         f.licitacao.totalHomologadoDaChamadaPublica = false;
-        // ITEM_PROC_LICIT_SITUACAO: a decision stored under the item -1 is one on the whole bid or its lot.
+        // ITEM_PROC_LICIT_SITUACAO: a decision stored under the item -1 is one on the whole bid or its lot
+        // (2021: only a decision without item).
         f.licitacao.itemSituacaoMenosUmSemItem = true;
-        // ITEM_PROC_LICIT has no finding for a file without records (no .00003), and its .00002 names the
-        // product alone, not the supplier unit it keeps.
-        f.licitacao.itemSemRegistrosAchado = false;
+        // ITEM_PROC_LICIT.00002 names the product alone, not the supplier unit it keeps.
         f.licitacao.unidadeFornecedorNoAchado = false;
-        // A public call judged by lot is read as any bid's in the lot files: the lot participations' winner
-        // is the winning proposal, and only the winning quotes are homologated.
-        f.licitacao.lotesComChamadaPublica = false;
 
         // Plan, strategic plan and guidelines (planejamento, planoestrategico, anexosldo).
         // The monthly LDO sends the LDO year's values of its actions, with the alterations in force.

@@ -213,7 +213,8 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
          [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; }, "ITEM_PROC_LICIT_SITUACAO",
          contem("ITEM_PROC_LICIT_SITUACAO", R"(PLICLOTE_NumeroLote="2" IPLIC_NumeroItem="3" MFRAC_Codigo="1")"),
          "com", "sem", "itens.sql"},
-        // No item in the run's bids: the file goes without records and without finding.
+        // No item in the run's bids: the file goes without records and without finding (as 2021 and 2022;
+        // switched, as 2023).
         {"itemSemRegistros", nullptr, [](TAnoLayout& v) { v.familias.licitacao.itemSemRegistrosAchado = true; },
          "ITEM_PROC_LICIT",
          [](Licitacao2020& t) { return std::string(t.codigos().contains("ITEM_PROC_LICIT.00003") ? "com" : "sem"); },
@@ -225,7 +226,7 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
          "Unidade de Medida do TCE deve ser somente numérico para o produto P2\rCódigo atualmente relacionado: 12A",
          "itens.sql"},
         // Bid 33 (judged by lot, homologated and released) made a public call: 901's losing lot-1
-        // proposal stays a loser, and its quote (SUBEM 0) is not homologated.
+        // proposal stays a loser, and its quote (SUBEM 0) is not homologated (as 2021; switched, as 2022).
         {"loteChamadaPublica", "UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 3 AND NUMLIC = 33",
          [](TAnoLayout& v) { v.familias.licitacao.lotesComChamadaPublica = true; }, "PARTICIPACAO_PROC_LICIT_LOTE",
          contem("PARTICIPACAO_PROC_LICIT_LOTE",

@@ -185,14 +185,14 @@ TEST(Orcamento2020, EverySwitchBackAtThe2021ValueFailsTheExpectation)
 
 // LRF_CRONOGRAMA_DESEMBOLSO takes the whole source, its group too, from the allocation in force:
 // line 1's group moved to 2 after its approval (DESDIS) is sent as 2 in its twelve months, beside
-// line 3's own twelve; the approved line's group (DESORC, the 2021 reading) keeps it 1.
+// line 3's own twelve (as 2021 sends it); the approved line's group (DESORC, the 2022 reading) keeps it 1.
 TEST(Orcamento2020, DisbursementScheduleTakesTheSourceGroupOfTheAllocationInForce)
 {
     const struct {
         const char* nome;
         bool daDotacaoAtual;
         int grupo1, grupo2;
-    } casos[] = {{"2020", true, 12, 24}, {"2021", false, 24, 12}};
+    } casos[] = {{"2020", true, 12, 24}, {"2022", false, 24, 12}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         Rodada r({QStringLiteral("UPDATE DESDIS SET FONGRUPO = '2' WHERE DB = 3 AND FICHA = 1")});

@@ -87,6 +87,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.licitacao.ataItemPeloLance",
         "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
+        // the lot files without the public-call rule; the item situations' item -1 no item's
+        "familias.licitacao.lotesComChamadaPublica", "familias.licitacao.itemSituacaoMenosUmSemItem",
         // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213
         // accounts, the reallocations by month, December's closing events on their own, the control balances
         // joined, the active-debt year and contract type, the closing load alone renumbered, the movements'
@@ -138,6 +140,7 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.orcamento.transposicaoNaLeiOrcamento", "familias.orcamento.naturezasLeiAlteracao",
         "familias.orcamento.decretoAlteracaoLoa",
         "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
+        "familias.orcamento.cronogramaGrupoDaDotacaoAtual",
         "familias.bancos.contaComNaturezaRecurso", "familias.atos.publicacaoLocalZero",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
         // annulment files; a bond's operations in the bond's month

@@ -77,6 +77,12 @@ const TAnoLayout& Ano2021()
         // PARTICIPACAO_PROC_LICIT_ITEM sends every proposal under the bid's own date and situation 1, a
         // rectified notice too (2022: situation 2 and the rectification date).
         f.licitacao.participacaoItemSemRetificacao = true;
+        // A public call judged by lot is read as any bid's in the lot files: the lot participations' winner
+        // is the winning proposal, and only the winning quotes are homologated.
+        f.licitacao.lotesComChamadaPublica = false;
+        // ITEM_PROC_LICIT_SITUACAO reads only a decision without item (NULL) as one on the whole bid or its
+        // lot; a decision stored under the item -1 is no item's.
+        f.licitacao.itemSituacaoMenosUmSemItem = false;
         // The participants' certificates go without their PDF as 2022's.
         // A minute's item of a bid judged item by item stays in both minute-item files whatever its bids
         // in the latest session (only its session status leaves it out).
@@ -179,8 +185,10 @@ const TAnoLayout& Ano2021()
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // ...and at the level of the modality only the credits written "1-" to "4-" are read, with their unfolding.
         f.orcamento.alteracaoModalidadeSoCreditos = true;
-        // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month's value.
+        // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month's value...
         f.orcamento.cronogramaFonteAposValor = true;
+        // ...and takes the source's group from the allocation in force, as the rest of its source.
+        f.orcamento.cronogramaGrupoDaDotacaoAtual = true;
         // CONTA_BANCARIA carries the account's nature of resources, its opening date after the type.
         f.bancos.contaComNaturezaRecurso = true;
         // A monthly decree at the modality's detail level is brought by the credits ("1-" to "4-") alone.

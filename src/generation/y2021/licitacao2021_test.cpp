@@ -369,4 +369,53 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
     conferirValoresDoAno<TDmArqs_2022>(casos);
 }
 
+// The families' bid fixture (escritores/testdata/licitacao_familia: send date 10/03/2026, partition 3,
+// entity 1) under the 2021 module, for the lots and decisions the 2021 fixture does not hold.
+class LicitacaoFamilia2021 : public licitacaoteste::Fixture<TDmArqs_2021> {
+protected:
+    LicitacaoFamilia2021()
+        : Fixture(ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/"), 2026, "10.03.2026")
+    {
+    }
+};
+
+// Bid 33 (judged by lot, homologated and released) made a public call: 901's losing lot-1 proposal
+// stays a loser and its quote (SUBEM 0) is not homologated, as any bid's; with 2022's value a public
+// call's participations all win and its quotes of any rank are homologated.
+TEST_F(LicitacaoFamilia2021, TheLotFilesReadAPublicCallAsAnyBid)
+{
+    using P = TParametrosLicitacao;
+    aplicar(QStringLiteral("participacao.sql"));
+    executar(QStringLiteral("UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 3 AND NUMLIC = 33"));
+    const std::vector<licitacaoteste::CasoValor> casos = {
+        {"lotesComChamadaPublica, participation",
+         [](P& p, const P& v) { p.lotesComChamadaPublica = v.lotesComChamadaPublica; }, nullptr,
+         {QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")}, "PARTICIPACAO_PROC_LICIT_LOTE.XML",
+         "CG_Identificacao=\"22.222.222/0001-22\" PLICLOTE_NumeroLote=\"1\" PCPLICLOTE_Vencedor=\"S\"", false},
+        {"lotesComChamadaPublica, homologation",
+         [](P& p, const P& v) { p.lotesComChamadaPublica = v.lotesComChamadaPublica; }, nullptr,
+         {QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")}, "PROC_LICIT_LOTE_ITEM_HOMOLOG.XML",
+         "CG_Identificacao=\"22.222.222/0001-22\"", false},
+    };
+    conferirValoresDoAno<TDmArqs_2022>(casos);
+}
+
+// A decision on the whole of bid 13 (judged by lot) stored under the item -1 is no item's decision in
+// 2021: item 3 (lot 2, whose own decision is undecided) is not sent deserted; with 2022's value the
+// item -1 counts as none and every item of the bid is deserted.
+TEST_F(LicitacaoFamilia2021, AStatusUnderTheItemMinusOneIsNoWholeBidDecision)
+{
+    using P = TParametrosLicitacao;
+    aplicar(QStringLiteral("itens.sql"));
+    executar(QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                            "VALUES (3, 13, 1, NULL, -1, NULL, 'D')"));
+    const std::vector<licitacaoteste::CasoValor> casos = {
+        {"itemSituacaoMenosUmSemItem",
+         [](P& p, const P& v) { p.itemSituacaoMenosUmSemItem = v.itemSituacaoMenosUmSemItem; }, nullptr,
+         {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")}, "ITEM_PROC_LICIT_SITUACAO.XML",
+         "IPLIC_NumeroItem=\"3\" MFRAC_Codigo=\"1\"", false},
+    };
+    conferirValoresDoAno<TDmArqs_2022>(casos);
+}
+
 } // namespace

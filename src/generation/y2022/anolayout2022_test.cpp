@@ -109,8 +109,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.aberturaPrazoSalvoDispensa",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento", "familias.licitacao.modalidadesItem.tipo",
         "familias.licitacao.modalidadesItem.unidade",
-        // the item situations: only the deserted and failed ones
-        "familias.licitacao.itemSituacaoComAceitos",
+        // the item situations: only the deserted and failed ones; no .00003 of an item file without records
+        "familias.licitacao.itemSituacaoComAceitos", "familias.licitacao.itemSemRegistrosAchado",
         // the minute file's number as read
         "familias.licitacao.ataNumeroComoLido",
         // the participants' certificates without their PDF

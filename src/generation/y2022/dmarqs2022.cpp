@@ -120,6 +120,8 @@ const TAnoLayout& Ano2022()
         f.licitacao.ataNumeroComoLido = true;
         // ITEM_PROC_LICIT_SITUACAO: only the deserted and failed items of the last session (no accepted ones).
         f.licitacao.itemSituacaoComAceitos = false;
+        // ITEM_PROC_LICIT has no finding for a file without records (no .00003).
+        f.licitacao.itemSemRegistrosAchado = false;
         // The participants' certificates are sent without their PDF (no attachment, no counter number).
         f.licitacao.certidaoParticipanteSemArquivo = true;
         // The item file's modality lists: no modality 48 or 64 with the product type...

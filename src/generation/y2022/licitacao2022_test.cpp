@@ -255,6 +255,10 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
 {
     using P = TParametrosLicitacao;
     const std::vector<licitacaoteste::CasoValor> casos = {
+        // First, before any script brings items: the run's bids have none, and the item file goes without
+        // records and without finding (2023: the error .00003).
+        {"itemSemRegistrosAchado", [](P& p, const P& v) { p.itemSemRegistrosAchado = v.itemSemRegistrosAchado; },
+         nullptr, {QStringLiteral("ITEM_PROC_LICIT")}, nullptr, "ITEM_PROC_LICIT.00003|E|", false},
         {"layoutProcesso", [](P& p, const P& v) { p.layoutProcesso = v.layoutProcesso; }, nullptr,
          {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML", "PLIC_IdPNCP", false},
         {"layoutAbertura", [](P& p, const P& v) { p.layoutAbertura = v.layoutAbertura; }, nullptr,

@@ -170,6 +170,37 @@ TEST(Amostra2024, TheItemsAndLotsAreDatedByTheBid)
     }
 }
 
+// A decision on the whole of bid 13 (judged by lot) stored under the item -1 is one without item: every
+// item of the bid is deserted, item 3 of lot 2 (whose own decision is undecided) among them; with 2025's
+// value (only a decision without item) the item -1 names no item and item 3 is not deserted.
+TEST(Amostra2024, AStatusUnderTheItemMinusOneIsOnTheWholeBid)
+{
+    const CargaFixture situacao{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+                                {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        RodadaItens r;
+        {
+            fb::Attachment att(r.db.params());
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                                      "VALUES (3, 13, 1, NULL, -1, NULL, 'D')"));
+            tr.commit();
+        }
+        if (alterado) {
+            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; };
+            r.rodar<Modulo2024Alterado>(situacao, QStringLiteral("situacao"));
+            Modulo2024Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2024>(situacao, QStringLiteral("situacao"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
+        EXPECT_EQ(xml.contains(R"(PLICLOTE_NumeroLote="2" IPLIC_NumeroItem="3" MFRAC_Codigo="1")"), !alterado)
+            << xml.toStdString();
+    }
+}
+
 // The bids by item and lot (30 homologated on 09/03, 33 judged globally, homologated on 09/03), each
 // with its homologation act published on 11/03/2026.
 class RodadaParticipacao : public teste2024::RodadaFixture {

@@ -122,6 +122,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.participanteAtaPelosItens",
         "familias.licitacao.anexosPeloAnoDaRodada",
+        // the item situations' decision under the item -1 on the whole bid or its lot
+        "familias.licitacao.itemSituacaoMenosUmSemItem",
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",
@@ -129,9 +131,9 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.contabil.sequencialReiniciaAposLancamentoZero",
         // DIARIA.00006 names the post as the request keeps it
         "familias.diaria.cargoInvalidoComoGuardado",
-        // plan and budget: PROGRAMA's checks before its law, the goals' follow-up from the plan's
-        // third year, ALTERACAO_LOA's type and decree, the impact estimates' PDF only named
-        "familias.estrutura.programaAchadosAntesDaLei", "familias.planoEstrategico.colunaMetaAcompanhamento",
+        // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type and
+        // decree, the impact estimates' PDF only named
+        "familias.planoEstrategico.colunaMetaAcompanhamento",
         // the plan alterations without the exclusions' rows
         "familias.ldo.alteracoesSemExclusoes", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
         "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaNomeDaRodada", "familias.orcamento.estimativaPdfPeloUsuario",
@@ -143,10 +145,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.contabil.contaCorrente.movimentoIe1Codigo",
         // the December reconciliation names a document only with its PDF
         "familias.bancos.nomeConciliacaoSoComPdf",
-        // the public debt from the court module's tables, its balances in the initial load only, its
-        // movements joined by PKEMP and FICHA
+        // the public debt from the court module's tables, its balances in the initial load only
         "familias.dividas.somenteTabelasModulo", "familias.dividas.saldoSoNaCargaInicial",
-        "familias.dividas.movimentoModuloPorChaveNatural",
         // a monthly decree's PDF from the court-module row of its number and law, named by position
         "familias.atos.pdfDecretoMensal",
     },

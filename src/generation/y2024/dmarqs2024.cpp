@@ -53,6 +53,8 @@ const TAnoLayout& Ano2024()
         f.licitacao.participanteAtaPelosItens = true;
         // A bidding plan's object of ten characters or fewer is reported.
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
+        // ITEM_PROC_LICIT_SITUACAO: a decision stored under the item -1 is one on the whole bid or its lot.
+        f.licitacao.itemSituacaoMenosUmSemItem = true;
         // The initial load sends the periodic contributions inscribed in the earlier exercises.
         f.previdencia.aporteInicialExerciciosAnteriores = true;
         // A contribution due takes its complement and justification from its group's first row, as stored.
@@ -66,8 +68,6 @@ const TAnoLayout& Ano2024()
         // DIARIA.00006 names the payroll's post code as the request keeps it.
         f.diaria.cargoInvalidoComoGuardado = true;
         // Plan and budget.
-        // PROGRAMA reports a programme's objective and name before its law.
-        f.estrutura.programaAchadosAntesDaLei = true;
         // ALTERACAO_PPA and ALTERACAO_LDO read no exclusions of actions (they never write them).
         f.ldo.alteracoesSemExclusoes = true;
         // The goals' follow-up is the plan's value of the exercise, its third year (PPA_METAS.ANO3).
@@ -96,8 +96,6 @@ const TAnoLayout& Ano2024()
         f.dividas.somenteTabelasModulo = true;
         // The balances of the public debt are sent in the initial load only.
         f.dividas.saldoSoNaCargaInicial = true;
-        // The month's debt movements reach a liquidation's commitment by PKEMP and its budget line by FICHA.
-        f.dividas.movimentoModuloPorChaveNatural = true;
         // A monthly decree's PDF and name come from the court-module row of its number and law, the default
         // name numbered by the record's position.
         f.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei;

@@ -224,8 +224,8 @@ TEST(Plano2024, EachEstimateWarnsOfItsPdf)
 }
 
 // A programme of the approved budget with neither objective nor name, whose plan row names no
-// law: its two checks come before its law's finding, all on its record; 2025's order (the law
-// first) fails it.
+// law: its two checks come before its law's finding, all on its record (the order 2024 inherits
+// from 2025); 2026's order (the law first) fails it.
 TEST(Plano2024, AProgrammesObjectiveAndNameAreReportedBeforeItsLaw)
 {
     const QStringList mudancas = {
@@ -240,7 +240,7 @@ TEST(Plano2024, AProgrammesObjectiveAndNameAreReportedBeforeItsLaw)
                                        "existem no menu Alterações.");
     const Pedido programa{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("PROGRAMA")}};
     for (const bool alterado : {false, true}) {
-        SCOPED_TRACE(alterado ? "2025's order" : "2024");
+        SCOPED_TRACE(alterado ? "2026's order" : "2024");
         Rodada r(mudancas);
         if (alterado) {
             TDmArqs2024Trocado::mudanca = [](TAnoLayout& v) { v.familias.estrutura.programaAchadosAntesDaLei = false; };

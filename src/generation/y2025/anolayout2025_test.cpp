@@ -199,8 +199,10 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.licitacao.participacaoHabilitadoPeloVencedor",
         // the budget alteration's decree check
         "familias.orcamento.decretoAlteracaoLoa",
-        // the active debt's catalogue warning
-        "familias.dividas.tituloTabelaInscricaoNaoTributCortado",
+        // the active debt's catalogue warning; the debt movements joined by PKEMP and FICHA
+        "familias.dividas.tituloTabelaInscricaoNaoTributCortado", "familias.dividas.movimentoModuloPorChaveNatural",
+        // PROGRAMA's objective and name checked before its plan law
+        "familias.estrutura.programaAchadosAntesDaLei",
         // the initiatives' description with its line breaks
         "familias.planoEstrategico.iniciativaSemQuebrasDeLinha",
         // the LDO annexes' goal line and law, the compensation findings on the law's row

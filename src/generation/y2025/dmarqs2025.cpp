@@ -102,6 +102,10 @@ const TAnoLayout& Ano2025()
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // Every active-debt file names the revenue catalogue whole in its warning.
         f.dividas.tituloTabelaInscricaoNaoTributCortado = false;
+        // The month's debt movements reach a liquidation's commitment by PKEMP and its budget line by FICHA.
+        f.dividas.movimentoModuloPorChaveNatural = true;
+        // PROGRAMA checks a row's objective and name before its plan law (the run log's order).
+        f.estrutura.programaAchadosAntesDaLei = true;
         // The initiatives' description is the programme's objective text as stored, line breaks too.
         f.planoEstrategico.iniciativaSemQuebrasDeLinha = false;
         // The fiscal goals of every goal type are the annex's line 1, the compared goals too.

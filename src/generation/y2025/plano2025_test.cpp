@@ -166,6 +166,52 @@ TEST_F(Plano2025, DecemberProgrammeValuesForAllEntities)
     compararComGabaritos("dezembro", {QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA")});
 }
 
+// PROGRAMA checks each row's objective and name before its plan law: with the plan law 1050 of
+// 2021 not registered (the register keeps it under 2020), programme 0001's law warning, then
+// programme 0002's missing objective before its own law warning; 2026's value (the law first)
+// lists both warnings before the objective.
+TEST(Programa2025, ObjectiveAndNameAreCheckedBeforeThePlanLaw)
+{
+    const QString lei = QStringLiteral("VERIF.LEI.00011|A|PROGRAMA|0|Lei Não Registrada: 1050 Ano: 2021 Tipo: ");
+    const QString objetivo = QStringLiteral("PROGRAMA.00001|E|PROGRAMA|2|Objetivo do Programa não pode ser vazio");
+    struct Caso {
+        const char* nome;
+        bool valor2026;
+        QStringList achados;
+    };
+    const Caso casos[] = {
+        {"2025", false, {lei, objetivo, lei}},
+        {"2026's value", true, {lei, lei, objetivo}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fbtest::TempDatabase db;
+        {
+            fb::Attachment att(db.params());
+            fb::runScriptFile(att, ORVEK_DADOS_TESTE("/plano2025/plano.sql"));
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("UPDATE ZOVEV_LEI SET LEI_ANO = '2020' WHERE LEI_NUMERO = '01050' AND DB = 3"));
+            tr.commit();
+        }
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"),
+                                {QStringLiteral("PROGRAMA")}};
+        p.ano = QStringLiteral("2025");
+        p.dia = QStringLiteral("00");
+        p.particao = 3;
+        fbtest::RodadaGeracao rodada;
+        if (c.valor2026)
+            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) {
+                v.familias.estrutura.programaAchadosAntesDaLei = TDmArqs_2026::Ano().familias.estrutura.programaAchadosAntesDaLei;
+            };
+        rodada.rodar<TDmArqs2025Alterado>(db.params(), p, pasta.path());
+        TDmArqs2025Alterado::mudanca = nullptr;
+        ASSERT_TRUE(rodada.resultado);
+        EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
 // ALTERACAO_LOA.00004 in the 2025 layout: the decree is missing when its
 // reference (the number zero-filled to five, "/", the decree's year) holds no
 // digit. On the budget family's fixture (its March of 2026 run by the 2025

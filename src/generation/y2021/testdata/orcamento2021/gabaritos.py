@@ -94,8 +94,8 @@ packet('marco', 'ALTERACAO_LOA', ALT, [
 # ---- January ----
 # LRF_CRONOGRAMA_DESEMBOLSO: twelve months of each line, in the order of its codes: line 2
 # (0.00 every month), line 1 (100.00: 8.33 from January to November, 8.37 in December),
-# line 3 (200.00: 16.66 and 16.74). The source after the month's value, the group of the
-# approved line, the rest of the register's line.
+# line 3 (200.00: 16.66 and 16.74). The source after the month's value, all of it the
+# register's line (the fixture's groups are the approved line's too).
 CRON = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4),
         ('PRAT_Numero', 5), ('CTEC_Codigo', 1), ('NDESP_Codigo', 1), ('MDAP_Codigo', 2), ('ELDE_Codigo', 2),
         ('SELDE_Codigo', 2), ('LRFCD_MesReferencia', 2), ('LRFCD_Valor', 17), ('DRIDS_Codigo', 1),

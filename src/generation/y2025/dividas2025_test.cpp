@@ -1,0 +1,46 @@
+// The public-debt movements of the 2025 layout on a real database (testdata/dividas2025):
+// the month's movements of the court module's tables against the golden typed by hand
+// from the 2025 field table (testdata/dividas2025/gabaritos.py); with the switch set back
+// to 2026's value, which the 2025 expectation must fail.
+#include "support/caminhos.h"
+#include "support/rodadafixtureteste.h"
+#include "generation/y2025/dmarqs2025.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Dados = ORVEK_DADOS_TESTE("/dividas2025/");
+
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+
+// The month's debt movements reach a liquidation's commitment by its PKEMP and the commitment's
+// budget line by its FICHA, within the partition, so a commitment whose surrogate links were
+// never filled is sent; with the links (2026's value) neither its liquidation nor its payment
+// (no budget line, so no entity) goes.
+TEST(Dividas2025, DebtMovementsReachTheCommitmentAndItsBudgetLineByTheirNaturalKeys)
+{
+    const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1",
+                                        {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}, {}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2026's value" : "2025");
+        teste2024::RodadaFixture r(QStringLiteral("2025"), Dados + QStringLiteral("dividas.sql"));
+        if (alterado) {
+            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.dividas.movimentoModuloPorChaveNatural = false; };
+            r.rodar<TDmArqs2025Alterado>(marco, QStringLiteral("porVinculos"));
+            TDmArqs2025Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2025>(marco, QStringLiteral("mensal"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_EQ(r.rodada.achados(), QStringList());
+        if (alterado) {
+            const QByteArray arquivo = r.rodada.arquivo(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"));
+            EXPECT_TRUE(arquivo.contains("<ROWDATA></ROWDATA>")) << arquivo.toStdString();
+        } else {
+            teste2024::ConferirGabarito(r.rodada, Dados, QStringLiteral("mensal"), QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"));
+        }
+    }
+}
+
+} // namespace
