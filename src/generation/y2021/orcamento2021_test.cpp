@@ -113,33 +113,18 @@ TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
     EXPECT_TRUE(r.diferentes(Marco).isEmpty());
 }
 
-// LRF_CRONOGRAMA_DESEMBOLSO takes the whole source, its group too, from the allocation in force:
-// line 1's group moved to 2 after its approval (DESDIS) is sent as 2 in its twelve months, beside
-// line 3's own twelve, line 2's twelve keeping group 1; with 2022's value (the approved line's
+// The 2021 schedule reads the whole source, its group too, from the allocation in force: line 1's
+// group, moved to 2 after its approval (DESDIS), goes as 2 in its twelve months beside line 3's
+// own twelve, line 2's twelve keeping group 1; with 2022's value (the approved line's
 // DESORC.FONGRUPO) line 1 keeps its 1.
 TEST(Orcamento2021, DisbursementScheduleTakesTheSourceGroupOfTheAllocationInForce)
 {
-    const struct {
-        const char* nome;
-        bool valor2022;
-        int grupo1, grupo2;
-    } casos[] = {{"2021", false, 12, 24}, {"2022's value", true, 24, 12}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r({QStringLiteral("UPDATE DESDIS SET FONGRUPO = '2' WHERE DB = 3 AND FICHA = 1")});
-        if (c.valor2022)
-            r.rodarTrocado(Janeiro, [](TAnoLayout& v) {
-                v.familias.orcamento.cronogramaGrupoDaDotacaoAtual =
-                    TDmArqs_2022::Ano().familias.orcamento.cronogramaGrupoDaDotacaoAtual;
-            });
-        else
-            r.rodar(Janeiro);
-        ASSERT_TRUE(r.rodada.resultado);
-        const QByteArray xml = r.rodada.arquivo(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"));
-        EXPECT_EQ(xml.count("<ROW "), 36);
-        EXPECT_EQ(xml.count("DRGRP_Codigo=\"1\""), c.grupo1) << xml.toStdString();
-        EXPECT_EQ(xml.count("DRGRP_Codigo=\"2\""), c.grupo2);
-    }
+    const auto valor2022 = [](TAnoLayout& v) {
+        v.familias.orcamento.cronogramaGrupoDaDotacaoAtual =
+            TDmArqs_2022::Ano().familias.orcamento.cronogramaGrupoDaDotacaoAtual;
+    };
+    orcamentoteste::ConferirGruposDoCronograma<Rodada>(
+        Janeiro, {{"2021", nullptr, 12, 24}, {"2022's value", valor2022, 24, 12}});
 }
 
 // PREVISAO_RECEITA's findings in the 2021 wording: both titled "Previsão de Receit" (18
