@@ -18,22 +18,29 @@ TEST(ConexaoExercicioAnterior, ReachesThePreviousYearsDatabaseWithTheMainLogin)
 {
     fbtest::TempDatabase modelo;
     const QString raiz = modelo.folder();
-    ASSERT_TRUE(QDir(raiz).mkpath(QStringLiteral("2026")));
-    ASSERT_TRUE(QDir(raiz).mkpath(QStringLiteral("2025")));
-    const QString atual = raiz + QStringLiteral("/2026/ZEVA2026.FDB");
-    const QString anterior = raiz + QStringLiteral("/2025/ZEVA2025.FDB");
+    // Every occurrence of the year in the path goes back one, so the years of the case must not
+    // stand in the temporary folder's own path (a checkout under a folder named for the year).
+    int ano = 2026;
+    while (raiz.contains(QString::number(ano)) || raiz.contains(QString::number(ano - 1)))
+        --ano;
+    const QString esteAno = QString::number(ano);
+    const QString anoAnterior = QString::number(ano - 1);
+    ASSERT_TRUE(QDir(raiz).mkpath(esteAno));
+    ASSERT_TRUE(QDir(raiz).mkpath(anoAnterior));
+    const QString atual = raiz + u'/' + esteAno + QStringLiteral("/ZEVA") + esteAno + QStringLiteral(".FDB");
+    const QString anterior = raiz + u'/' + anoAnterior + QStringLiteral("/ZEVA") + anoAnterior + QStringLiteral(".FDB");
     ASSERT_TRUE(QFile::copy(modelo.file(), atual));
     ASSERT_TRUE(QFile::copy(modelo.file(), anterior));
-    auto cliente = [](const QString& arquivo, const char* mexer) {
+    auto cliente = [](const QString& arquivo, const QString& mexer) {
         fb::ConnectParams p;
         p.database = arquivo;
         fb::Attachment att(p);
         fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO CADCLI (MEXER) VALUES (?)"), {fb::Value(QString::fromLatin1(mexer))});
+        tr.execute(QStringLiteral("INSERT INTO CADCLI (MEXER) VALUES (?)"), {fb::Value(mexer)});
         tr.commit();
     };
-    cliente(atual, "2026");
-    cliente(anterior, "2025");
+    cliente(atual, esteAno);
+    cliente(anterior, anoAnterior);
 
     app::TFDConnection principal;
     principal.params().database = atual;
@@ -50,7 +57,7 @@ TEST(ConexaoExercicioAnterior, ReachesThePreviousYearsDatabaseWithTheMainLogin)
     EXPECT_EQ(exercicioAnterior.params().dialect, 3);
     const QString mexer = exercicioAnterior.emTrabalho(
         [](fb::Transaction& tr) { return tr.queryValue(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI")).toString(); });
-    EXPECT_EQ(mexer, QStringLiteral("2025"));
+    EXPECT_EQ(mexer, anoAnterior);
     exercicioAnterior.close();
     principal.close();
 }

@@ -271,10 +271,9 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA");
-    e.campos = par.contaComNaturezaRecurso ? LayoutContaBancariaComNatureza() : LayoutContaBancaria();
+    e.campos = par.layoutContaBancaria.isEmpty() ? LayoutContaBancaria() : par.layoutContaBancaria;
     const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial && !par.contasAbertasNoMesEmTodaCarga;
     const bool semAbertura2009 = par.contasAbertasNoMesEmTodaCarga;
-    const bool comNatureza = par.contaComNaturezaRecurso;
     definirConsulta(e, [inicial, semAbertura2009](TDmArqs& m, QVariantList& p) -> QString {
         QString janela;
         if (inicial) {
@@ -298,7 +297,7 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
                + QStringLiteral(" ORDER BY A.CONTA");
     });
     e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA")); };
-    e.mapear = [comNatureza](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
         m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CGC"));
         if (EmBranco(m.VarCPFCNPJ))
@@ -314,8 +313,7 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
         Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
         Definir(saida, r, "CCBCO_DataAbertura", D(texto(m, "DATA_ABERTURA")));
         Definir(saida, r, "ECTCE_Codigo", texto(m, "ECTCE_CODIGO"));
-        if (comNatureza)
-            Definir(saida, r, "CCBCO_NaturezaRecurso", NaturezaRecursoConta(texto(m, "ECTCE_CODIGO")));
+        DefinirSeHouver(saida, r, "CCBCO_NaturezaRecurso", [&m] { return NaturezaRecursoConta(texto(m, "ECTCE_CODIGO")); });
     };
     return e;
 }
@@ -510,6 +508,8 @@ QHash<QString, TDocumentoConciliacao> lerDocumentosConciliacao(TDmArqs& m)
 struct TEstadoConciliacao {
     TParametrosBancos parametros;
     QString exercicio; // CADCLI.MEXER
+    // The layout names December's statement and reconciliation documents.
+    bool comDocumentos = true;
     QHash<QString, TDocumentoConciliacao> documentos;
 };
 
@@ -673,20 +673,21 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
     e.tag = QStringLiteral("CONCILIACAO_BANCARIA");
     // A further line of an account's balance adds to the row already made.
     e.revisaLinhasGravadas = true;
-    const bool semDocumentos = parametros.conciliacaoSemDocumentos;
-    e.campos = semDocumentos ? LayoutConciliacaoBancariaSemDocumentos() : LayoutConciliacaoBancaria();
+    e.campos = parametros.layoutConciliacao.isEmpty() ? LayoutConciliacaoBancaria() : parametros.layoutConciliacao;
     const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial;
     definirConsulta(e, [inicial, parametros](TDmArqs& m, QVariantList& p) -> QString {
         return consultaConciliacao(m, p, inicial, parametros);
     });
     auto estado = std::make_shared<TEstadoConciliacao>();
     estado->parametros = parametros;
+    // A layout without the documents' names reads and exports no document.
+    estado->comDocumentos = TemCampo(e.campos, QStringLiteral("CNBCO_NomeArqPDFExtrato"));
     e.aoAbrir = [estado](TDmArqs& m) {
         const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT ") + exercicio(m)
                                                         + QStringLiteral(" FROM RDB$DATABASE"));
         estado->exercicio = r.linhas.isEmpty() ? m.Ano_ : TextoDoValor(r.linhas.first().value(0));
         estado->documentos.clear();
-        if (m.Mes_ == QLatin1String("12") && !estado->parametros.conciliacaoSemDocumentos)
+        if (m.Mes_ == QLatin1String("12") && estado->comDocumentos)
             estado->documentos = lerDocumentosConciliacao(m);
     };
     limparAvisoServidor(e);
@@ -762,13 +763,13 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
         Definir(saida, r, "CNBCO_TipoDocumento", texto(m, "CNBCO_TIPODOCUMENTO"));
         Definir(saida, r, "CNBCO_NumeroDocumento", texto(m, "CNBCO_NUMERODOCUMENTO"));
         Definir(saida, r, "CNBCO_Valor", V(valor));
-        if (saldo && m.Mes_ == QLatin1String("12") && !estado->parametros.conciliacaoSemDocumentos)
+        if (saldo && m.Mes_ == QLatin1String("12") && estado->comDocumentos)
             documentoDezembro(m, *estado, saida, r, k == QLatin1String("1"), texto(m, "CONTA"), contac);
     };
-    e.aoTerminar = [inicial, parametros](TDmArqs& m) {
+    e.aoTerminar = [inicial, parametros, estado](TDmArqs& m) {
         if (!inicial && parametros.conciliacaoConfereSaldos)
             verificarSaldos(m);
-        if (!parametros.conciliacaoSemDocumentos)
+        if (estado->comDocumentos)
             InformarServidorArquivos(m, QStringLiteral("CONCILIACAO_BANCARIA.0004"), QStringLiteral("Conciliacao"));
     };
     return e;

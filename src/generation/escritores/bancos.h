@@ -52,15 +52,16 @@ struct TParametrosBancos {
     // documents only when their PDF is there (off: a document row is named even
     // without its PDF).
     bool nomeConciliacaoSoComPdf = false;
-    // CONTA_BANCARIA's layout with the account's nature of resources
-    // (CCBCO_NaturezaRecurso, NaturezaRecursoConta) before the court ledger
-    // account, the opening date after the type; off, the fields without it, the
-    // opening date before the court account.
-    bool contaComNaturezaRecurso = false;
-    // CONCILIACAO_BANCARIA names no documents: its layout without the two PDF
-    // fields (LayoutConciliacaoBancariaSemDocumentos), December's statement and
-    // reconciliation documents neither read nor exported.
-    bool conciliacaoSemDocumentos = false;
+    // The CONTA_BANCARIA fields in file order; empty gives the current layout. The
+    // older LayoutContaBancariaComNatureza carries the account's nature of resources
+    // (CCBCO_NaturezaRecurso, NaturezaRecursoConta) before the court ledger account,
+    // the opening date after the type.
+    QList<PacketField> layoutContaBancaria;
+    // The CONCILIACAO_BANCARIA fields in file order; empty gives the current layout.
+    // The older LayoutConciliacaoBancariaSemDocumentos names no documents (no PDF
+    // fields): December's statement and reconciliation documents are then neither
+    // read nor exported.
+    QList<PacketField> layoutConciliacao;
     // The monthly CONCILIACAO_BANCARIA ends with the check of each account's
     // ledger balance against its reconciled balance (CONCILIACAO_BANCARIA.0003).
     bool conciliacaoConfereSaldos = true;
@@ -80,8 +81,8 @@ struct TParametrosBancos {
     {
         v("contasAbertasNoMesEmTodaCarga", &TParametrosBancos::contasAbertasNoMesEmTodaCarga);
         v("nomeConciliacaoSoComPdf", &TParametrosBancos::nomeConciliacaoSoComPdf);
-        v("contaComNaturezaRecurso", &TParametrosBancos::contaComNaturezaRecurso);
-        v("conciliacaoSemDocumentos", &TParametrosBancos::conciliacaoSemDocumentos);
+        v("layoutContaBancaria", &TParametrosBancos::layoutContaBancaria);
+        v("layoutConciliacao", &TParametrosBancos::layoutConciliacao);
         v("conciliacaoConfereSaldos", &TParametrosBancos::conciliacaoConfereSaldos);
         v("conciliacaoCreditoNegativoComoOcorrencia2", &TParametrosBancos::conciliacaoCreditoNegativoComoOcorrencia2);
         v("inatDocumentoSoNomePadrao", &TParametrosBancos::inatDocumentoSoNomePadrao);

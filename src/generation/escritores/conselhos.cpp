@@ -94,7 +94,7 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&, const TParametro
     TEscritorTabela e;
     e.tag = TagMembro;
     const bool comAnexos = parametros.membroComAnexos;
-    e.campos = LayoutMembroConselhoMunicipal(comAnexos);
+    e.campos = parametros.layoutMembro.isEmpty() ? LayoutMembroConselhoMunicipal() : parametros.layoutMembro;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         return QStringLiteral(
                    "SELECT A.PK_ZOVEV_CONSMEMBRO, A.EMPRESA, SUBSTRING(B.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
@@ -155,14 +155,13 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&, const TParametro
         Definir(saida, r, "MCMUNIC_IdentificTipo", I(texto(m, "MCMUNIC_IDENTIFICTIPO")));
         Definir(saida, r, "MCMUNIC_Tipo", texto(m, "MCMUNIC_TIPO"));
         Definir(saida, r, "MCMUNIC_Representatividade", texto(m, "REPRESENTATIVIDADE"));
-        if (!comAnexos)
-            return;
-        Definir(saida, r, "MCMUNIC_NomeArqPDF", nomeMembro);
-        Definir(saida, r, "MCMUNIC_PossuiCertificacao", certificado ? QStringLiteral("S") : QStringLiteral("N"));
+        Definir(saida, r, "MCMUNIC_NomeArqPDF", comAnexos ? nomeMembro : QString());
+        // The certificate's fields, which the older layout lacks.
+        DefinirSeHouver(saida, r, "MCMUNIC_PossuiCertificacao", certificado ? QStringLiteral("S") : QStringLiteral("N"));
         if (certificado) {
-            Definir(saida, r, "MCMUNIC_CNPJEntidadeCertifica", texto(m, "CNPJENTIDADECERTIFICA"));
-            Definir(saida, r, "MCMUNIC_DataValidadeCertifica", texto(m, "DATAVALIDADECERTIFICA"));
-            Definir(saida, r, "MCMUNIC_NomeArqPDFCertificado", nomeCertificado);
+            DefinirSeHouver(saida, r, "MCMUNIC_CNPJEntidadeCertifica", texto(m, "CNPJENTIDADECERTIFICA"));
+            DefinirSeHouver(saida, r, "MCMUNIC_DataValidadeCertifica", texto(m, "DATAVALIDADECERTIFICA"));
+            DefinirSeHouver(saida, r, "MCMUNIC_NomeArqPDFCertificado", nomeCertificado);
         }
     };
     return e;

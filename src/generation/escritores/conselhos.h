@@ -6,15 +6,19 @@
 
 // What a year's layout takes for the members' file.
 struct TParametrosConselhos {
-    // The member's document and certificate go beside the file with their names
-    // and the certificate's fields; without them the record ends at the PDF name,
-    // left empty, and nothing is exported.
+    // The MEMBRO_CONSELHO_MUNICIPAL fields in file order; empty gives the current
+    // layout. The older LayoutMembroConselhoMunicipal(false) ends at the member's PDF
+    // name, without the certificate's fields.
+    QList<PacketField> layoutMembro;
+    // The member's document and certificate go beside the file, named in the record;
+    // off, the PDF name is left empty and nothing is exported.
     bool membroComAnexos = true;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
     static constexpr void Campos(V&& v)
     {
+        v("layoutMembro", &TParametrosConselhos::layoutMembro);
         v("membroComAnexos", &TParametrosConselhos::membroComAnexos);
     }
 

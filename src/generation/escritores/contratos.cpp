@@ -368,7 +368,7 @@ QString processoLicitacao(const TDmArqs& m, const QString& numeracaoLicitacao)
     return r == QLatin1String("00000000000/0000") ? QString() : r;
 }
 
-void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicitacao, bool comResponsavel,
+void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicitacao,
                     const TAditivosVigentes& aditivos)
 {
     const QString natureza = texto(m, "CONT_NATUREZA").trimmed();
@@ -429,12 +429,9 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
     Definir(saida, r, "CONT_DataAssinatura", D(texto(m, "CONT_DATAASSINATURA")));
     Definir(saida, r, "CONT_PossuiDataVencimento", vencimento.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
     Definir(saida, r, "CONT_DataVencimento", vencimento);
-    if (comResponsavel) {
-        const auto [autor, documento] = responsavelJuridico(m);
-        Definir(saida, r, "CONT_NomeRespJuridico", autor);
-        Definir(saida, r, "CONT_NumOAB", documento);
-        // The competition fields stay empty: CONC_Numero empty, CONC_Tipo without value.
-    }
+    // The competition fields of the layout that has them stay empty: CONC_Numero empty, CONC_Tipo without value.
+    DefinirSeHouver(saida, r, "CONT_NomeRespJuridico", [&m] { return responsavelJuridico(m).first; });
+    DefinirSeHouver(saida, r, "CONT_NumOAB", [&m] { return responsavelJuridico(m).second; });
     Definir(saida, r, "CONV_Numero", m.VarConvNumero);
     Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
     Definir(saida, r, "PLIC_Numero", licitacao);
@@ -443,11 +440,13 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
     Definir(saida, r, "CONT_NomeArqRTF", rtf);
 }
 
-void Gera_CONTRATO(TDmArqs& m, bool comResponsavel)
+void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO");
-    e.campos = comResponsavel ? LayoutContratoComResponsavelJuridico() : LayoutContrato();
+    e.campos = layout.isEmpty() ? LayoutContrato() : layout;
+    // The opinion author's columns are read only for the layout that names him.
+    const bool comResponsavel = TemCampo(e.campos, QStringLiteral("CONT_NomeRespJuridico"));
     auto numeracaoLicitacao = std::make_shared<QString>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
     definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel](TDmArqs& mod, QVariantList& p) -> QString {
@@ -455,8 +454,8 @@ void Gera_CONTRATO(TDmArqs& m, bool comResponsavel)
         aditivos->CarregarConvenios(mod);
         return consultaContrato(mod, p, comResponsavel);
     });
-    e.mapear = [numeracaoLicitacao, aditivos, comResponsavel](TDmArqs& mod, DataPacket& saida) {
-        mapearContrato(mod, saida, *numeracaoLicitacao, comResponsavel, *aditivos);
+    e.mapear = [numeracaoLicitacao, aditivos](TDmArqs& mod, DataPacket& saida) {
+        mapearContrato(mod, saida, *numeracaoLicitacao, *aditivos);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONT_");
@@ -1368,9 +1367,9 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
     };
     registro.Registrar(ano, QStringLiteral("CONTRATADO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratado(parametros)); });
-    const bool comResponsavel = parametros.responsavelJuridico;
+    const QList<PacketField> layoutContrato = parametros.layoutContrato;
     registro.Registrar(ano, QStringLiteral("CONTRATO"),
-                       [comResponsavel](TDmArqs& m) { Gera_CONTRATO(m, comResponsavel); });
+                       [layoutContrato](TDmArqs& m) { Gera_CONTRATO(m, layoutContrato); });
     registro.Registrar(ano, QStringLiteral("CONTRATO_APOSTILAMENTO"), &Gera_CONTRATO_APOSTILAMENTO);
     registro.Registrar(ano, QStringLiteral("CONTRATO_DOTACAO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoDotacao(m)); });

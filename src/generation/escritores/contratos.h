@@ -31,8 +31,10 @@ const QList<PacketField>& LayoutPrestacaoZiduzeConvenio();
 
 // What the layouts differ in.
 struct TParametrosContratos {
-    // CONTRATO names the legal-opinion author (LayoutContratoComResponsavelJuridico).
-    bool responsavelJuridico = false;
+    // The CONTRATO fields in file order; empty gives the current layout. The older
+    // LayoutContratoComResponsavelJuridico names the legal-opinion author and his bar
+    // number (and carries the empty competition fields) after the due date.
+    QList<PacketField> layoutContrato;
     // An agreement without publication date is refused like one published before
     // its signing (CONVENIO.0002).
     bool publicacaoConvenioObrigatoria = false;
@@ -60,7 +62,7 @@ struct TParametrosContratos {
     template <class V>
     static constexpr void Campos(V&& v)
     {
-        v("responsavelJuridico", &TParametrosContratos::responsavelJuridico);
+        v("layoutContrato", &TParametrosContratos::layoutContrato);
         v("publicacaoConvenioObrigatoria", &TParametrosContratos::publicacaoConvenioObrigatoria);
         v("semNomeDoAnexoQueFalhou", &TParametrosContratos::semNomeDoAnexoQueFalhou);
         v("certidoesEPrestacaoConvenio", &TParametrosContratos::certidoesEPrestacaoConvenio);

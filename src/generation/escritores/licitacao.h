@@ -41,9 +41,11 @@ struct TParametrosLicitacao {
     // left-filled with "0" to 9, "/", its year, and its modality as stored; off, the
     // number to 11 and "0" for an empty modality.
     bool numeroPlanoNoveDigitos = false;
-    // PROC_LICIT_PLANEJAMENTO_DOCUMENTO carries an empty PLICPS_ContratacaoViavel
-    // after the situation and names the document's PDF in PLICPS_NomeArqPDF.
-    bool documentoPlanoComContratacaoViavel = false;
+    // The PROC_LICIT_PLANEJAMENTO_DOCUMENTO fields in file order; empty gives the
+    // current layout. The older LayoutProcLicitPlanejamentoDocumento(true) carries an
+    // empty PLICPS_ContratacaoViavel after the situation and names the document's
+    // PDF in PLICPS_NomeArqPDF.
+    QList<PacketField> layoutPlanejamentoDocumento;
     // The modalities of a bid that comes from a bidding plan: PROCESSO_LICITATORIO
     // carries their PMI number and plan.
     QList<int> modalidadesPlanejadas = {31, 49, 50, 51, 52, 57, 58, 62, 63};
@@ -211,7 +213,7 @@ struct TParametrosLicitacao {
         v("documentosObrigatorios", &TParametrosLicitacao::documentosObrigatorios);
         v("tamanhoMinimoObjetoPlanejamento", &TParametrosLicitacao::tamanhoMinimoObjetoPlanejamento);
         v("numeroPlanoNoveDigitos", &TParametrosLicitacao::numeroPlanoNoveDigitos);
-        v("documentoPlanoComContratacaoViavel", &TParametrosLicitacao::documentoPlanoComContratacaoViavel);
+        v("layoutPlanejamentoDocumento", &TParametrosLicitacao::layoutPlanejamentoDocumento);
         v("modalidadesPlanejadas", &TParametrosLicitacao::modalidadesPlanejadas);
         v("aberturaPrazoSalvoDispensa", &TParametrosLicitacao::aberturaPrazoSalvoDispensa);
         v("modalidadesPrazoProposta", &TParametrosLicitacao::modalidadesPrazoProposta);

@@ -227,7 +227,8 @@ TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs&, const TPa
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO");
-    e.campos = LayoutProcLicitPlanejamentoDocumento(parametros.documentoPlanoComContratacaoViavel);
+    e.campos = parametros.layoutPlanejamentoDocumento.isEmpty() ? LayoutProcLicitPlanejamentoDocumento()
+                                                                : parametros.layoutPlanejamentoDocumento;
     e.filtroEntidade = false;
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         // The documents of every situation of the plans (alias A the situation, D the document).
@@ -244,9 +245,7 @@ TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs&, const TPa
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, D.DTPUBLICSIT, D.SITUACAOFASE, 1");
     });
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
-    const QString campoPdf = parametros.documentoPlanoComContratacaoViavel ? QStringLiteral("PLICPS_NomeArqPDF")
-                                                                           : QStringLiteral("PLICPDOC_NomeArqPDF");
-    e.mapear = [noveDigitos, campoPdf](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [noveDigitos](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         chavePlano(m, saida, r, noveDigitos);
         Definir(saida, r, "PLICPS_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));
@@ -254,7 +253,9 @@ TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs&, const TPa
         Definir(saida, r, "PLICPDOC_TipoDocumento", InteiroDoCampo(texto(m, "TIPODOCUMENTO")));
         Definir(saida, r, "PLICPDOC_NumeroDocumento", texto(m, "NRODOCUMENTO"));
         Definir(saida, r, "PLICPDOC_VeicComunicacao", texto(m, "VEICCOUMUNIC"));
-        Definir(saida, r, campoPdf, texto(m, "NOMEARQ"));
+        // The PDF's name under the name the year's layout gives it.
+        DefinirSeHouver(saida, r, "PLICPDOC_NomeArqPDF", texto(m, "NOMEARQ"));
+        DefinirSeHouver(saida, r, "PLICPS_NomeArqPDF", texto(m, "NOMEARQ"));
         // Plan documents are kept in the database only.
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"),
                  QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC"), 25, false, noveDigitos);

@@ -467,11 +467,11 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
                + QStringLiteral(" GROUP BY A.EMPRESA, 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES "
                                 "ORDER BY 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES");
     });
-    // Before the rows: every entity of the month without a court code, once (the
-    // shorter layout sends such rows under the entity's code without a word).
-    const bool semComplemento = par.devidoSemComplemento;
-    const bool avisoPorRegistro = !semComplemento && par.avisoCodigoTcePorRegistro;
-    if (!semComplemento && !avisoPorRegistro) {
+    // Before the rows: every entity of the month without a court code, once (without
+    // the notice such rows go under the entity's code without a word).
+    const bool semAviso = par.devidoSemAvisoCodigoTce;
+    const bool avisoPorRegistro = !semAviso && par.avisoCodigoTcePorRegistro;
+    if (!semAviso && !avisoPorRegistro) {
         e.aoAbrir = [soMes](TDmArqs& m) {
             QVariantList p;
             const QString sql = QStringLiteral("SELECT DISTINCT A.EMPRESA FROM ZOVEV_RPPS_DEVIDO A "
@@ -486,7 +486,7 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
         };
     }
     const bool soComplementar = par.justificativaSoComplementar;
-    e.mapear = [primeiraLinha, soComplementar, semComplemento, avisoPorRegistro](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [primeiraLinha, soComplementar, avisoPorRegistro](TDmArqs& m, DataPacket& saida) {
         // The entity without a court code of its own goes under its entity code, each record warned.
         const QString unidade = texto(m, "UG_CODIGO").trimmed();
         const QString entidade = texto(m, "EMPRESA").trimmed();
@@ -499,10 +499,8 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
         Definir(saida, r, "CPD_VALOR", V(texto(m, "VALOR")));
-        if (semComplemento)
-            return;
-        Definir(saida, r, "CPD_ContribuicaoComplementar", flag);
-        Definir(saida, r, "CPD_Justificativa", comJustificativa ? texto(m, "JUSTIFICATIVA") : QString());
+        DefinirSeHouver(saida, r, "CPD_ContribuicaoComplementar", flag);
+        DefinirSeHouver(saida, r, "CPD_Justificativa", comJustificativa ? texto(m, "JUSTIFICATIVA") : QString());
     };
     return e;
 }
@@ -561,10 +559,9 @@ TEscritorTabela escritorAnulacaoNoDevido(TEscritorTabela e)
 TEscritorTabela escritorAnulacaoDevido(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"), false);
-    if (par.anulacaoNoProprioDevido) {
-        e.campos = LayoutPrevidencia(e.tag, par);
+    e.campos = LayoutPrevidencia(e.tag, par);
+    if (par.anulacaoNoProprioDevido)
         return escritorAnulacaoNoDevido(e);
-    }
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         return doFundoNoMes(m, p,
                             QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
@@ -578,12 +575,13 @@ TEscritorTabela escritorAnulacaoDevido(const TParametrosPrevidencia& par)
         const QString unidade = texto(m, "UG_CODIGO").trimmed();
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
-        Definir(saida, r, "LEI_Numero", lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"));
-        Definir(saida, r, "PARC_Numero", parcela.isEmpty() ? QString() : ZerosAEsquerda(parcela, 4));
-        Definir(saida, r, "UG_Codigo_Parcelamento", ZerosAEsquerda(unidade, 4));
+        // The agreement and the amount, which an older layout lacks.
+        DefinirSeHouver(saida, r, "LEI_Numero", [&m] { return lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"); });
+        DefinirSeHouver(saida, r, "PARC_Numero", parcela.isEmpty() ? QString() : ZerosAEsquerda(parcela, 4));
+        DefinirSeHouver(saida, r, "UG_Codigo_Parcelamento", ZerosAEsquerda(unidade, 4));
         Definir(saida, r, "CPDA_Data", D(texto(m, "DATAANULADO")));
         Definir(saida, r, "CPDA_Motivo", texto(m, "MOTIVO"));
-        Definir(saida, r, "CPDA_Valor", V(texto(m, "VALORANULADO")));
+        DefinirSeHouver(saida, r, "CPDA_Valor", V(texto(m, "VALORANULADO")));
     };
     return e;
 }
@@ -592,9 +590,9 @@ TEscritorTabela escritorPago(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"), false);
     e.campos = LayoutPrevidencia(e.tag, par);
-    // By month of payment the payments of a contribution in that month are one row;
-    // by date, one row a day.
-    const bool porMes = par.pagoPorMesPagamento;
+    // By month of payment (a layout without the date) the payments of a contribution
+    // in that month are one row; by date, one row a day.
+    const bool porMes = !TemCampo(e.campos, QStringLiteral("CPP_DataPagamento"));
     definirConsulta(e, [porMes](TDmArqs& m, QVariantList& p) -> QString {
         p << mesNumero(m) << anoNumero(m);
         QString sql = QStringLiteral("SELECT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
@@ -609,16 +607,14 @@ TEscritorTabela escritorPago(const TParametrosPrevidencia& par)
         return sql + (porMes ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4")
                              : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 6"));
     });
-    e.mapear = [porMes](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
-        if (porMes)
-            Definir(saida, r, "CPP_MESPAGAMENTO", mes2(m, "MESPAGTO"));
+        DefinirSeHouver(saida, r, "CPP_MESPAGAMENTO", [&m] { return mes2(m, "MESPAGTO"); });
         Definir(saida, r, "CPP_VALORMULTA", V(texto(m, "VALORMULTA")));
         Definir(saida, r, "CPP_VALORJUROS", V(texto(m, "VALORJUROS")));
         Definir(saida, r, "CPP_VALORPRINCIPAL", V(texto(m, "VALORPRINCIPAL")));
-        if (!porMes)
-            Definir(saida, r, "CPP_DataPagamento", D(texto(m, "DATAPAGTO")));
+        DefinirSeHouver(saida, r, "CPP_DataPagamento", [&m] { return D(texto(m, "DATAPAGTO")); });
     };
     return e;
 }
@@ -1048,19 +1044,17 @@ TEscritorTabela escritorDespesasAdministrativas(const TParametrosPrevidencia& pa
         return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.MES, A.BASE_CALCULO, 2");
     });
     // The fee is a floating value: its shortest text, with a point whatever the locale.
-    const bool soValor = par.despesasSoValor;
-    const auto registro = [soValor](TDmArqs& m, DataPacket& saida) {
+    const auto registro = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "BCDA_CODIGO", I(m, "BASE_CALCULO"));
         Definir(saida, r, "DA_EXERCICIO", texto(m, "EXERCICIO"));
         Definir(saida, r, "DA_VALOR", V(texto(m, "VALOR")));
-        if (soValor)
-            return;
-        Definir(saida, r, "DA_MESCOMPETENCIA", texto(m, "MES"));
-        Definir(saida, r, "DA_PercentualTaxaAdministracao", texto(m, "TAXAADM"));
-        Definir(saida, r, "DA_NomeArqPDF", texto(m, "NOMEARQ"));
+        DefinirSeHouver(saida, r, "DA_MESCOMPETENCIA", texto(m, "MES"));
+        DefinirSeHouver(saida, r, "DA_PercentualTaxaAdministracao", texto(m, "TAXAADM"));
+        DefinirSeHouver(saida, r, "DA_NomeArqPDF", texto(m, "NOMEARQ"));
     };
-    if (par.despesasSemAnexo || soValor)
+    // A layout that names no PDF exports none.
+    if (par.despesasSemAnexo || !TemCampo(e.campos, QStringLiteral("DA_NomeArqPDF")))
         e.mapear = registro;
     else
         comDocumentos(e,
@@ -1167,7 +1161,6 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), false);
     e.campos = LayoutPrevidencia(e.tag, par);
-    const bool semValor = par.anulacaoParcelamentoSemValor;
     // The fund sends the annulments of every entity's agreements.
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
         return doFundoNoMes(m, p,
@@ -1178,16 +1171,15 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
                             QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("DATAANULACAO"),
                             QStringLiteral("1, 5, 3, 2, 4"));
     });
-    e.mapear = [semValor](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveParcelamento(m, saida, r);
         Definir(saida, r, "PARCA_Data", D(texto(m, "DATAANULACAO")));
         Definir(saida, r, "PARCA_Motivo", texto(m, "MOTIVOANULACAO"));
-        if (semValor)
-            return;
-        Definir(saida, r, "PARCA_Valor", V(texto(m, "VALORANULACAO")));
-        Definir(saida, r, "Lei_Numero_Parcelamento", lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"));
-        Definir(saida, r, "PARC_Numero_Parcelamento", texto(m, "PARC_NUMERO_PARC"));
+        // The amount and the replacing agreement, which an older layout lacks.
+        DefinirSeHouver(saida, r, "PARCA_Valor", V(texto(m, "VALORANULACAO")));
+        DefinirSeHouver(saida, r, "Lei_Numero_Parcelamento", [&m] { return lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"); });
+        DefinirSeHouver(saida, r, "PARC_Numero_Parcelamento", texto(m, "PARC_NUMERO_PARC"));
     };
     return e;
 }
@@ -1410,28 +1402,17 @@ QList<PacketField> LayoutAtualizacaoMultaMesDaContribuicao()
 
 QList<PacketField> LayoutPrevidencia(const QString& tag, const TParametrosPrevidencia& parametros)
 {
-    const auto sem = [&tag](const QStringList& campos) {
-        TDerivacaoLeiaute d(LayoutPrevidencia(tag));
-        for (const QString& c : campos)
-            d.Remover(c);
-        return d.Leiaute();
+    const std::pair<const char*, const QList<PacketField>*> doAno[] = {
+        {"RPPS_CONTRIB_PREVID_ATUAL_MULT", &parametros.layoutAtualizacaoMulta},
+        {"RPPS_CONTRIB_PREVID_DEVIDO", &parametros.layoutDevido},
+        {"RPPS_CONTRIB_PREVID_DEVID_ANUL", &parametros.layoutAnulacaoDevido},
+        {"RPPS_CONTRIB_PREVID_PAGO", &parametros.layoutPago},
+        {"RPPS_DESPESAS_ADMINISTRATIVAS", &parametros.layoutDespesasAdministrativas},
+        {"RPPS_PARCELAMENTO_ANULACAO", &parametros.layoutParcelamentoAnulacao},
     };
-    if (tag == QLatin1String("RPPS_CONTRIB_PREVID_ATUAL_MULT") && !parametros.layoutAtualizacaoMulta.isEmpty())
-        return parametros.layoutAtualizacaoMulta;
-    if (tag == TagDevido && parametros.devidoSemComplemento)
-        return sem({QStringLiteral("CPD_ContribuicaoComplementar"), QStringLiteral("CPD_Justificativa")});
-    if (tag == QLatin1String("RPPS_CONTRIB_PREVID_DEVID_ANUL") && parametros.anulacaoNoProprioDevido)
-        return sem({QStringLiteral("LEI_Numero"), QStringLiteral("PARC_Numero"), QStringLiteral("UG_Codigo_Parcelamento"),
-                    QStringLiteral("CPDA_Valor")});
-    if (tag == QLatin1String("RPPS_CONTRIB_PREVID_PAGO") && parametros.pagoPorMesPagamento)
-        return TDerivacaoLeiaute(sem({QStringLiteral("CPP_DataPagamento")}))
-            .InserirApos(QStringLiteral("CPD_MESCOMPETENCIA"), {CampoTexto("CPP_MESPAGAMENTO", 2)});
-    if (tag == QLatin1String("RPPS_DESPESAS_ADMINISTRATIVAS") && parametros.despesasSoValor)
-        return sem({QStringLiteral("DA_MESCOMPETENCIA"), QStringLiteral("DA_PercentualTaxaAdministracao"),
-                    QStringLiteral("DA_NomeArqPDF")});
-    if (tag == QLatin1String("RPPS_PARCELAMENTO_ANULACAO") && parametros.anulacaoParcelamentoSemValor)
-        return sem({QStringLiteral("PARCA_Valor"), QStringLiteral("Lei_Numero_Parcelamento"),
-                    QStringLiteral("PARC_Numero_Parcelamento")});
+    for (const auto& [arquivo, layout] : doAno)
+        if (tag == QLatin1String(arquivo) && !layout->isEmpty())
+            return *layout;
     return LayoutPrevidencia(tag);
 }
 

@@ -39,20 +39,30 @@ struct TParametrosPrevidencia {
     // expense and reserve files, as every other file of the run does; off, those files
     // compare the entity with 0 and send none.
     bool entidadeZeroTodas = true;
-    // RPPS_CONTRIB_PREVID_DEVIDO ends at CPD_VALOR: no complement flag, no justification,
-    // and no notice of an entity without court code (its rows go under its entity code).
-    bool devidoSemComplemento = false;
+    // The RPPS_CONTRIB_PREVID_DEVIDO fields in file order; empty gives the current
+    // layout (an older one ends at CPD_VALOR: no complement flag, no justification).
+    QList<PacketField> layoutDevido;
+    // RPPS_CONTRIB_PREVID_DEVIDO warns of no entity without court code (its rows go
+    // under its entity code without a word).
+    bool devidoSemAvisoCodigoTce = false;
     // RPPS_CONTRIB_PREVID_DEVID_ANUL reads the annulment kept on the due row itself
-    // (DATAANULACAO, MOTIVOANULACAO) and ends at CPDA_Motivo; off, the annulments'
-    // table with the agreement the amount moved to and the amount.
+    // (DATAANULACAO, MOTIVOANULACAO); off, the annulments' table with the agreement the
+    // amount moved to and the amount.
     bool anulacaoNoProprioDevido = false;
-    // RPPS_CONTRIB_PREVID_PAGO sends the payment's month (CPP_MESPAGAMENTO, after the
-    // competence) in place of its date, the payments of one month added up.
-    bool pagoPorMesPagamento = false;
-    // RPPS_DESPESAS_ADMINISTRATIVAS ends at DA_VALOR: no month, rate or PDF.
-    bool despesasSoValor = false;
-    // RPPS_PARCELAMENTO_ANULACAO ends at PARCA_Motivo: no amount, no replacing agreement.
-    bool anulacaoParcelamentoSemValor = false;
+    // The RPPS_CONTRIB_PREVID_DEVID_ANUL fields in file order; empty gives the current
+    // layout (an older one ends at CPDA_Motivo: no agreement, no amount).
+    QList<PacketField> layoutAnulacaoDevido;
+    // The RPPS_CONTRIB_PREVID_PAGO fields in file order; empty gives the current layout.
+    // An older one sends the payment's month (CPP_MESPAGAMENTO, after the competence)
+    // in place of its date: the payments of one month are then added up in one row.
+    QList<PacketField> layoutPago;
+    // The RPPS_DESPESAS_ADMINISTRATIVAS fields in file order; empty gives the current
+    // layout. An older one ends at DA_VALOR (no month, rate or PDF): no PDF is then
+    // exported.
+    QList<PacketField> layoutDespesasAdministrativas;
+    // The RPPS_PARCELAMENTO_ANULACAO fields in file order; empty gives the current
+    // layout (an older one ends at PARCA_Motivo: no amount, no replacing agreement).
+    QList<PacketField> layoutParcelamentoAnulacao;
     // RPPS_INVESTIMENTO_RENTABILIDAD sends every entity's yields in a run for every entity
     // ("0"), whatever `entidadeZeroTodas` says of the other investment files.
     bool rentabilidadeDeTodasNaEntidadeZero = false;
@@ -80,11 +90,13 @@ struct TParametrosPrevidencia {
         v("layoutAtualizacaoMulta", &TParametrosPrevidencia::layoutAtualizacaoMulta);
         v("justificativaSoComplementar", &TParametrosPrevidencia::justificativaSoComplementar);
         v("entidadeZeroTodas", &TParametrosPrevidencia::entidadeZeroTodas);
-        v("devidoSemComplemento", &TParametrosPrevidencia::devidoSemComplemento);
+        v("layoutDevido", &TParametrosPrevidencia::layoutDevido);
+        v("devidoSemAvisoCodigoTce", &TParametrosPrevidencia::devidoSemAvisoCodigoTce);
         v("anulacaoNoProprioDevido", &TParametrosPrevidencia::anulacaoNoProprioDevido);
-        v("pagoPorMesPagamento", &TParametrosPrevidencia::pagoPorMesPagamento);
-        v("despesasSoValor", &TParametrosPrevidencia::despesasSoValor);
-        v("anulacaoParcelamentoSemValor", &TParametrosPrevidencia::anulacaoParcelamentoSemValor);
+        v("layoutAnulacaoDevido", &TParametrosPrevidencia::layoutAnulacaoDevido);
+        v("layoutPago", &TParametrosPrevidencia::layoutPago);
+        v("layoutDespesasAdministrativas", &TParametrosPrevidencia::layoutDespesasAdministrativas);
+        v("layoutParcelamentoAnulacao", &TParametrosPrevidencia::layoutParcelamentoAnulacao);
         v("rentabilidadeDeTodasNaEntidadeZero", &TParametrosPrevidencia::rentabilidadeDeTodasNaEntidadeZero);
         v("avisoCodigoTcePorRegistro", &TParametrosPrevidencia::avisoCodigoTcePorRegistro);
         v("documentosTituloPeloMesDoTitulo", &TParametrosPrevidencia::documentosTituloPeloMesDoTitulo);
@@ -99,7 +111,7 @@ QStringList ArquivosPrevidencia();
 
 // The layout of a pension-fund file by its tag (empty for an unknown tag).
 const QList<PacketField>& LayoutPrevidencia(const QString& tag);
-// The same under a layout's parameters.
+// The same under a layout's parameters: the year's own layout of the file, where it has one.
 QList<PacketField> LayoutPrevidencia(const QString& tag, const TParametrosPrevidencia& parametros);
 // The older RPPS_CONTRIB_PREVID_ATUAL_MULT: the update month is CPD_MesAtualizacao, right
 // after the contribution's month (CPD_MesCompetencia), instead of CPAM_MesAtualizacao.

@@ -2,6 +2,7 @@
 
 #include "generation/errogeracao.h"
 
+#include <algorithm>
 #include <utility>
 
 PacketField CampoTexto(const char* nome, int largura)
@@ -152,6 +153,13 @@ const PacketField& CampoDoLeiaute(const TLeiaute& leiaute, const QString& campo)
 bool TemCampo(const DataPacket& saida, const QString& campo)
 {
     return saida.fieldIndex(campo) >= 0;
+}
+
+bool TemCampo(const TLeiaute& leiaute, const QString& campo)
+{
+    return std::any_of(leiaute.cbegin(), leiaute.cend(), [&campo](const PacketField& c) {
+        return c.name.compare(campo, Qt::CaseInsensitive) == 0;
+    });
 }
 
 void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant& valor)

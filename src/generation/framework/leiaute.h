@@ -92,6 +92,9 @@ inline void Definir(DataPacket& saida, int linha, const char* campo, const QVari
 // is computed only when the field is there, so a layout without the field raises
 // no finding of its value.
 bool TemCampo(const DataPacket& saida, const QString& campo);
+// Whether the layout has the field (its name in any case, as the packet finds it):
+// what a query reads for an optional field alone.
+bool TemCampo(const TLeiaute& leiaute, const QString& campo);
 inline void DefinirSeHouver(DataPacket& saida, int linha, const QString& campo, const QVariant& valor)
 {
     if (TemCampo(saida, campo))

@@ -176,4 +176,36 @@ TEST(DefinirCampo, CutsAFreeTextButRefusesAnAmountOrADateTooLongForItsField)
     EXPECT_EQ(saida.value(r, 2), QVariant(QStringLiteral("31/12/2023")));
 }
 
+// A field one derived layout has and another lacks: the layout and the packet both
+// answer whether it is there (its name in any case), and DefinirSeHouver sets it
+// there and leaves a packet without it untouched, a value given as a function
+// computed only where the field is.
+TEST(DefinirSeHouver, SetsTheFieldWhereTheLayoutHasItAndComputesNothingWhereItLacksIt)
+{
+    const TLeiaute com = {CampoTexto("A_Codigo", 2), CampoTexto("X_Opcional", 3)};
+    const TLeiaute sem = {CampoTexto("A_Codigo", 2)};
+    EXPECT_TRUE(TemCampo(com, QStringLiteral("X_Opcional")));
+    EXPECT_TRUE(TemCampo(com, QStringLiteral("x_opcional")));
+    EXPECT_FALSE(TemCampo(sem, QStringLiteral("X_Opcional")));
+    EXPECT_FALSE(TemCampo(TLeiaute{}, QStringLiteral("A_Codigo")));
+
+    DataPacket comCampo(com), semCampo(sem);
+    EXPECT_TRUE(TemCampo(comCampo, QStringLiteral("X_OPCIONAL")));
+    EXPECT_FALSE(TemCampo(semCampo, QStringLiteral("X_Opcional")));
+    const int r = comCampo.appendRow();
+    const int s = semCampo.appendRow();
+    int calculos = 0;
+    const auto valor = [&calculos] {
+        ++calculos;
+        return QStringLiteral("ABCDE");
+    };
+    DefinirSeHouver(comCampo, r, "X_Opcional", valor);
+    DefinirSeHouver(semCampo, s, "X_Opcional", valor);
+    EXPECT_EQ(calculos, 1);
+    // Set as Definir sets it: cut to the layout's width.
+    EXPECT_EQ(comCampo.value(r, 1), QVariant(QStringLiteral("ABC")));
+    DefinirSeHouver(semCampo, s, "X_Opcional", QStringLiteral("Z"));
+    EXPECT_EQ(semCampo.value(s, 0), QVariant());
+}
+
 } // namespace

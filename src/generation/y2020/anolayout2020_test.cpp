@@ -92,7 +92,7 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "despacho[CARGA MENSAL]",
         // banks: the reconciliation without documents or balance check, a pending debit larger in
         // credit as type 2; the closed accounts' documents by the default name only
-        "familias.bancos.conciliacaoSemDocumentos",
+        "familias.bancos.layoutConciliacao",
         "familias.bancos.conciliacaoConfereSaldos",
         "familias.bancos.conciliacaoCreditoNegativoComoOcorrencia2",
         "familias.bancos.inatDocumentoSoNomePadrao",

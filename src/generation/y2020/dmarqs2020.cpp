@@ -58,7 +58,7 @@ const TAnoLayout& Ano2020()
         // Banks, debt, laws and decrees (bancos, dividas, atos).
         // The reconciliation names no statement or reconciliation documents (its layout begins with the
         // date) and makes no check of the ledger balances; a pending debit larger in credit goes as type 2.
-        f.bancos.conciliacaoSemDocumentos = true;
+        f.bancos.layoutConciliacao = LayoutConciliacaoBancariaSemDocumentos();
         f.bancos.conciliacaoConfereSaldos = false;
         f.bancos.conciliacaoCreditoNegativoComoOcorrencia2 = true;
         // The closed accounts' documents carry the default name only, none read or exported.

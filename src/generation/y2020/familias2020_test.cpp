@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Chave2020,
     ::testing::Values(
         // The statement and reconciliation names in the layout.
-        CasoChave{"conciliacaoSemDocumentos",
-                  [](TAnoLayout& v) { v.familias.bancos.conciliacaoSemDocumentos = false; }, TiposCarga::CargaMensal,
+        CasoChave{"layoutConciliacao",
+                  [](TAnoLayout& v) { v.familias.bancos.layoutConciliacao.clear(); }, TiposCarga::CargaMensal,
                   "03", "CONCILIACAO_BANCARIA", "mensal", nullptr},
         // Account 7's ledger (500.00) against its reconciled balance (480.00).
         CasoChave{"conciliacaoConfereSaldos", [](TAnoLayout& v) { v.familias.bancos.conciliacaoConfereSaldos = true; },

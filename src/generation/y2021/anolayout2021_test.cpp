@@ -84,7 +84,6 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
         "familias.licitacao.layoutItemSituacao",
         "familias.licitacao.ataDosFornecedores",
-        "familias.licitacao.ataItemPeloLance",
         "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
         // the lot files without the public-call rule; the item situations' item -1 no item's
@@ -141,12 +140,13 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.orcamento.decretoAlteracaoLoa",
         "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
         "familias.orcamento.cronogramaGrupoDaDotacaoAtual",
-        "familias.bancos.contaComNaturezaRecurso", "familias.atos.publicacaoLocalZero",
+        "familias.bancos.layoutContaBancaria", "familias.atos.publicacaoLocalZero",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
         // annulment files; a bond's operations in the bond's month
-        "familias.previdencia.devidoSemComplemento", "familias.previdencia.anulacaoNoProprioDevido",
-        "familias.previdencia.pagoPorMesPagamento", "familias.previdencia.despesasSoValor",
-        "familias.previdencia.anulacaoParcelamentoSemValor",
+        "familias.previdencia.layoutDevido", "familias.previdencia.devidoSemAvisoCodigoTce",
+        "familias.previdencia.anulacaoNoProprioDevido", "familias.previdencia.layoutAnulacaoDevido",
+        "familias.previdencia.layoutPago", "familias.previdencia.layoutDespesasAdministrativas",
+        "familias.previdencia.layoutParcelamentoAnulacao",
         "familias.previdencia.movimentacaoTituloPeloMesDoTitulo",
     },
     .quantidades = "Pla 36, Ini 15, Mes 95, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 29, Con 23, Pat 21, Enc 5",

@@ -36,7 +36,7 @@ TEST(Bancos2021, MarchsAccountsCarryTheNatureOfTheirResources)
 
     // The 2022 layout of the file: no nature, the opening date after the CNPJ.
     Rodada r2022;
-    TDmArqs2021Trocado::mudanca = [](TAnoLayout& v) { v.familias.bancos.contaComNaturezaRecurso = false; };
+    TDmArqs2021Trocado::mudanca = [](TAnoLayout& v) { v.familias.bancos.layoutContaBancaria.clear(); };
     r2022.rodar<TDmArqs2021Trocado>(TiposCarga::CargaMensal, "03", {QStringLiteral("CONTA_BANCARIA")});
     TDmArqs2021Trocado::mudanca = nullptr;
     ASSERT_TRUE(r2022.rodada.resultado);

@@ -84,9 +84,6 @@ const TAnoLayout& Ano2021()
         // lot; a decision stored under the item -1 is no item's.
         f.licitacao.itemSituacaoMenosUmSemItem = false;
         // The participants' certificates go without their PDF as 2022's.
-        // A minute's item of a bid judged item by item stays in both minute-item files whatever its bids
-        // in the latest session (only its session status leaves it out).
-        f.licitacao.ataItemPeloLance = false;
 
         // Contracts and agreements (contratos).
         // The contractor of a contract and of its amendments is the contract's supplier.
@@ -190,7 +187,7 @@ const TAnoLayout& Ano2021()
         // ...and takes the source's group from the allocation in force, as the rest of its source.
         f.orcamento.cronogramaGrupoDaDotacaoAtual = true;
         // CONTA_BANCARIA carries the account's nature of resources, its opening date after the type.
-        f.bancos.contaComNaturezaRecurso = true;
+        f.bancos.layoutContaBancaria = LayoutContaBancariaComNatureza();
         // A monthly decree at the modality's detail level is brought by the credits ("1-" to "4-") alone.
         f.atos.decretoModalidadeSoCreditos = true;
         // A document published at the place of code 0 has its publication record.
@@ -199,16 +196,30 @@ const TAnoLayout& Ano2021()
         f.atos.documentoDecretoLegislativoDoExercicio = true;
 
         // Pension fund (previdencia).
-        // The contributions due end at their amount, without complement or justification.
-        f.previdencia.devidoSemComplemento = true;
+        // The fund's file of the tag without the fields named.
+        const auto sem = [](const char* tag, std::initializer_list<const char*> campos) {
+            TDerivacaoLeiaute d(LayoutPrevidencia(QString::fromLatin1(tag)));
+            for (const char* c : campos)
+                d.Remover(QString::fromLatin1(c));
+            return d.Leiaute();
+        };
+        // The contributions due end at their amount, without complement or justification...
+        f.previdencia.layoutDevido = sem("RPPS_CONTRIB_PREVID_DEVIDO", {"CPD_ContribuicaoComplementar", "CPD_Justificativa"});
+        // ...and an entity without court code is sent under its entity code without a notice.
+        f.previdencia.devidoSemAvisoCodigoTce = true;
         // An annulment is the due row's own date and reason, without agreement or amount.
         f.previdencia.anulacaoNoProprioDevido = true;
+        f.previdencia.layoutAnulacaoDevido = sem("RPPS_CONTRIB_PREVID_DEVID_ANUL",
+                                                 {"LEI_Numero", "PARC_Numero", "UG_Codigo_Parcelamento", "CPDA_Valor"});
         // A payment is sent by its month, not its date.
-        f.previdencia.pagoPorMesPagamento = true;
+        f.previdencia.layoutPago = TDerivacaoLeiaute(sem("RPPS_CONTRIB_PREVID_PAGO", {"CPP_DataPagamento"}))
+                                       .InserirApos(QStringLiteral("CPD_MESCOMPETENCIA"), {CampoTexto("CPP_MESPAGAMENTO", 2)});
         // The administrative expenses are base, exercise and amount, without PDF.
-        f.previdencia.despesasSoValor = true;
+        f.previdencia.layoutDespesasAdministrativas =
+            sem("RPPS_DESPESAS_ADMINISTRATIVAS", {"DA_MESCOMPETENCIA", "DA_PercentualTaxaAdministracao", "DA_NomeArqPDF"});
         // An agreement's annulment ends at its reason.
-        f.previdencia.anulacaoParcelamentoSemValor = true;
+        f.previdencia.layoutParcelamentoAnulacao =
+            sem("RPPS_PARCELAMENTO_ANULACAO", {"PARCA_Valor", "Lei_Numero_Parcelamento", "PARC_Numero_Parcelamento"});
         // A bond's operations go with the bond, in the month it is registered, whatever their own month
         // (its documents too, as 2022's).
         f.previdencia.movimentacaoTituloPeloMesDoTitulo = true;

@@ -81,16 +81,18 @@ TEST(Previdencia2021, EachSwitchTurnedOffFailsThe2021Golden)
     teste2024::ConferirMudancasFalhamGabaritos<Modulo2021Alterado>(
         QStringLiteral("2021"), Pasta,
         {
-            {"devidoSemComplemento", [](TAnoLayout& v) { v.familias.previdencia.devidoSemComplemento = false; },
-             &Inicial, "inicial", tagsrpps::Devido},
+            {"layoutDevido", [](TAnoLayout& v) { v.familias.previdencia.layoutDevido.clear(); }, &Inicial, "inicial",
+             tagsrpps::Devido},
             {"anulacaoNoProprioDevido", [](TAnoLayout& v) { v.familias.previdencia.anulacaoNoProprioDevido = false; },
              &Marco, "mensal", tagsrpps::Anulacao},
-            {"pagoPorMesPagamento", [](TAnoLayout& v) { v.familias.previdencia.pagoPorMesPagamento = false; }, &Marco,
-             "mensal", tagsrpps::Pago},
-            {"despesasSoValor", [](TAnoLayout& v) { v.familias.previdencia.despesasSoValor = false; }, &Marco, "mensal",
+            {"layoutAnulacaoDevido", [](TAnoLayout& v) { v.familias.previdencia.layoutAnulacaoDevido.clear(); }, &Marco,
+             "mensal", tagsrpps::Anulacao},
+            {"layoutPago", [](TAnoLayout& v) { v.familias.previdencia.layoutPago.clear(); }, &Marco, "mensal", tagsrpps::Pago},
+            {"layoutDespesasAdministrativas",
+             [](TAnoLayout& v) { v.familias.previdencia.layoutDespesasAdministrativas.clear(); }, &Marco, "mensal",
              tagsrpps::Despesas},
-            {"anulacaoParcelamentoSemValor",
-             [](TAnoLayout& v) { v.familias.previdencia.anulacaoParcelamentoSemValor = false; }, &Marco, "mensal",
+            {"layoutParcelamentoAnulacao",
+             [](TAnoLayout& v) { v.familias.previdencia.layoutParcelamentoAnulacao.clear(); }, &Marco, "mensal",
              tagsrpps::AnulacaoParcelamento},
             // A bond's documents and operations go with the bond's month, not their own.
             {"documentosTituloPeloMesDoTitulo",
@@ -110,6 +112,18 @@ TEST(Previdencia2021, EachSwitchTurnedOffFailsThe2021Golden)
              },
              &TodasInicial, "todas_inicial", tagsrpps::Rentabilidade},
         });
+}
+
+// The consortium without court code goes under its entity code unreported; with the notice
+// turned back, the fund's March load, which sends its due, warns of it.
+TEST(Previdencia2021, AnEntityWithoutCourtCodeIsWarnedOfOnlyWithTheNoticeTurnedBack)
+{
+    Modulo2021Alterado::mudanca = [](TAnoLayout& v) { v.familias.previdencia.devidoSemAvisoCodigoTce = false; };
+    Rodada2021 r;
+    r.rodar<Modulo2021Alterado>(Marco, QStringLiteral("mensal"));
+    Modulo2021Alterado::mudanca = nullptr;
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    EXPECT_FALSE(r.achados(tagsrpps::Devido).isEmpty()) << r.rodada.achados().join('\n').toStdString();
 }
 
 // The contribution and agreement files are the pension fund's alone (type 8): the city

@@ -115,7 +115,7 @@ TEST(Chaves2022, EachSwitchTurnedTheOtherWayFailsThe2022Expectation)
          "patrimonio", gabarito("patrimonio", "DIARIA")},
         {"cpfSemDigitos", [](TAnoLayout& v) { v.familias.diaria.cpfSemDigitos = false; }, &Diarias, "patrimonio",
          gabarito("patrimonio", "DIARIA")},
-        {"responsavelJuridico", [](TAnoLayout& v) { v.familias.contratos.responsavelJuridico = false; }, &Contratos,
+        {"layoutContrato", [](TAnoLayout& v) { v.familias.contratos.layoutContrato.clear(); }, &Contratos,
          "contratos", gabarito("contratos", "CONTRATO")},
         {"bensIncorporadosNoMes", [](TAnoLayout& v) { v.familias.patrimonio.bensIncorporadosNoMes = false; }, &Bens,
          "patrimonio", gabarito("patrimonio", "RELACAO_BENS_PATRIMONIAIS")},

@@ -153,6 +153,44 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLoteAta2022{"loteDoItemSemLote", false, "1", "NULL", "ataitens_lote1", {}}),
     [](const ::testing::TestParamInfo<CasoLoteAta2022>& i) { return std::string(i.param.nome); });
 
+// Bid 34's item 1, outside any lot, has a bid keyed in the bid's one session by a supplier
+// without a dispute round (no valid bid): the 2022 layout leaves a minute's item out by its
+// session status alone, so both minute-item files are the lot lookup's goldens ('ataitens');
+// with the switch set back (the newer layouts' bid test) both leave item 1 out, and item 2,
+// keyed under lot 3, stays.
+TEST_F(Licitacao2022, AMinuteItemStaysWhateverItsBids)
+{
+    aplicar(QStringLiteral("ata.sql"));
+    aplicar(QStringLiteral("ataitens.sql"));
+    executar(QStringLiteral("INSERT INTO CADLIC_SESSAO (DB, NUMLIC, SESSAO, DTREAL) VALUES (3, 34, 1, '2022-02-20')"));
+    executar(QStringLiteral("INSERT INTO CADPRO_LANCE (DB, NUMLIC, SESSAO, CODIF, ITEMP, RODADA, VALOR) "
+                            "VALUES (3, 34, 1, 901, 1, 0, 1)"));
+    const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
+                                  QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
+    for (const bool peloLance : {false, true}) {
+        SCOPED_TRACE(peloLance ? "the bid test" : "2022");
+        fbtest::RodadaGeracao rodada;
+        if (peloLance) {
+            TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.ataItemPeloLance = true; };
+            rodar<TDmArqs2022Licitacao>(rodada, arquivos, QStringLiteral("pelolance"));
+            TDmArqs2022Licitacao::mudanca = nullptr;
+        } else {
+            rodar(rodada, arquivos, QStringLiteral("itens"));
+        }
+        ASSERT_TRUE(rodada.resultado);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        for (const QString& tag : arquivos) {
+            const QByteArray xml = rodada.arquivo(tag + QStringLiteral(".XML"));
+            if (!peloLance) {
+                QFile f(dados + QStringLiteral("ataitens/") + tag + QStringLiteral(".XML"));
+                fbtest::ConferirComGabarito(rodada, tag, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+            }
+            EXPECT_EQ(xml.contains(R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1")"), !peloLance) << xml.toStdString();
+            EXPECT_TRUE(xml.contains(R"(IPLIC_NumeroItem="2")")) << xml.toStdString();
+        }
+    }
+}
+
 // One bid per modality list, and 48 and 39, which the 2022 lists leave out.
 TEST_F(Licitacao2022, ItemsFollowThe2022ModalityLists)
 {

@@ -5,7 +5,8 @@
 // CONC_Numero and CONC_Tipo, empty there), the fields of the 2023 golden of
 // testdata/familias2023; CONTRATO and PROCESSO_LICITATORIO against the 2023
 // packets typed in testdata/familias2023/gabaritos.py (amostra/), and so is
-// ITEM_PROC_LICIT_SITUACAO, without the items left undecided.
+// ITEM_PROC_LICIT_SITUACAO, without the items left undecided; the minutes' items,
+// whatever their bids, as the family's and 2024's goldens.
 #include "support/caminhos.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "generation/y2024/dmarqs2024.h"
@@ -21,6 +22,11 @@ using teste2024::CargaFixture;
 using teste2024::ler;
 
 const QString Escritores = ORVEK_FONTE("/src/generation/escritores/testdata/");
+
+// Over the families' minutes (atas.sql): a bid keyed in bid 40's last session for its item 1,
+// outside any lot, by 900 without a dispute round, so that session holds no valid bid for it.
+const QString LanceSemRodada = QStringLiteral("INSERT INTO CADPRO_LANCE (DB, NUMLIC, SESSAO, CODIF, ITEMP, RODADA, VALOR) "
+                                              "VALUES (3, 40, 1, 900, 1, 0, 1)");
 
 struct CasoAmostra {
     const char* nome;
@@ -96,6 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "PARTICIP_ATA_REG_PRECO_ITEM",
                     "src/generation/y2024/testdata/familias2024/amostra/PARTICIP_ATA_REG_PRECO_ITEM.XML", nullptr,
                     "licitacao_familia/atas.sql"},
+        // A minute's item stays whatever its bids in the last session (only its status there leaves
+        // it out): bid 40's item 1 with its bid without a valid round is in both files, as the
+        // family's item golden and the participants above have it.
+        CasoAmostra{"itemAtaComLanceInvalido", "licitacao_familia/licitacao.sql",
+                    {"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")},
+                     {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
+                    "PROC_LICIT_ATA_REG_PRECO_ITEM",
+                    "src/generation/escritores/testdata/licitacao_familia/envio/PROC_LICIT_ATA_REG_PRECO_ITEM.XML", nullptr,
+                    "licitacao_familia/atas.sql", {LanceSemRodada}},
+        CasoAmostra{"participanteComLanceInvalido", "licitacao_familia/licitacao.sql",
+                    {"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
+                     {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
+                    "PARTICIP_ATA_REG_PRECO_ITEM",
+                    "src/generation/y2024/testdata/familias2024/amostra/PARTICIP_ATA_REG_PRECO_ITEM.XML", nullptr,
+                    "licitacao_familia/atas.sql", {LanceSemRodada}},
         // An estimated commitment (16, 'ES') against contract 0012/26 is not one of the file's:
         // the ordinary 12 and the global 14 only, the family's golden.
         CasoAmostra{"contratoEmpenho", "contratos_familia/contratos.sql",
@@ -161,6 +182,32 @@ TEST(Amostra2023, ADirectPurchaseCommitmentKeepsItsBidIn2023)
         }
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         EXPECT_EQ(r.rodada.arquivo(QStringLiteral("EMPENHO.XML")).contains(comLicitacao), !alterado);
+    }
+}
+
+// With 2024's value (the bid test of the items outside lots) bid 40's item 1, whose last session
+// holds no valid bid, is left out of both minute-item files; bid 42's items stay.
+TEST(Amostra2023, WithTheBidTestAMinuteItemWithoutAValidBidIsLeftOut)
+{
+    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
+    {
+        fb::Attachment att(r.db.params());
+        fb::runScriptFile(att, Escritores + QStringLiteral("licitacao_familia/atas.sql"));
+        fb::Transaction tr(att);
+        tr.execute(LanceSemRodada);
+        tr.commit();
+    }
+    const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
+    Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.ataItemPeloLance = true; };
+    r.rodar<Alterado>({"", TiposCarga::EnvioImediato, "03", "1", arquivos, {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
+                      QStringLiteral("alterado"));
+    Alterado::mudanca = nullptr;
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    for (const QString& tag : arquivos) {
+        const QByteArray xml = r.rodada.arquivo(tag + QStringLiteral(".XML"));
+        EXPECT_FALSE(xml.contains(R"(PLIC_Numero="00000000040/2026")")) << xml.toStdString();
+        EXPECT_EQ(xml.count(R"(PLIC_Numero="00000000042/2026")"), 2) << xml.toStdString();
     }
 }
 

@@ -51,6 +51,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.licitacao.membrosComissaoPelaChaveSubstituta",
         // the items' situation without the undecided ones, each row's lot from the lookup
         "familias.licitacao.itemSituacaoComIndecisos", "familias.licitacao.itemSituacaoLotePelaBusca",
+        // the minutes' items whatever their bids in the latest session
+        "familias.licitacao.ataItemPeloLance",
         // the journal: every entry from line 1 (also after entry 0), no numbers for the class-'10' groups
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.numeracaoLancamentos",
         // the current account's empty-revenue warning of tags 78 and 79 naming tags 41 and 42
@@ -64,7 +66,7 @@ const anoteste::TAnoDoTeste Linha2023 = {
         // the deductions' reversals from the reversed withholdings, on budgetary commitment and revenue lines
         "familias.empenho.estornoDescontoPelasRetencoes", "familias.empenho.estornoRetencoesOrcamentarias",
         // the bidding plans: numbered as the process numbers them, the document's own fields, objects under ten
-        "familias.licitacao.numeroPlanoNoveDigitos", "familias.licitacao.documentoPlanoComContratacaoViavel",
+        "familias.licitacao.numeroPlanoNoveDigitos", "familias.licitacao.layoutPlanejamentoDocumento",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         // the opening's deadline and price-registration lists, the situation's judgement-date list
         "familias.licitacao.modalidadesPrazoProposta", "familias.licitacao.modalidadesRegistroPreco",

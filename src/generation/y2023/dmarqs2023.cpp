@@ -36,6 +36,9 @@ const TAnoLayout& Ano2023()
         f.licitacao.itemSituacaoComIndecisos = false;
         // ITEM_PROC_LICIT_SITUACAO: each row's lot from the lot lookup (by the bid's first item).
         f.licitacao.itemSituacaoLotePelaBusca = true;
+        // A minute's item of a bid judged item by item stays in both minute-item files whatever its bids
+        // in the latest session (only its session status leaves it out).
+        f.licitacao.ataItemPeloLance = false;
         // Contracts: CONTRATO_EMPENHO lists the ordinary and global commitments only (no estimated ones).
         f.contratos.empenhosEstimativosNoContrato = false;
         // Expenditure, bids and pension fund.
@@ -50,7 +53,7 @@ const TAnoLayout& Ano2023()
         // A bidding plan is numbered as the bidding process numbers it (nine digits, modality as stored).
         f.licitacao.numeroPlanoNoveDigitos = true;
         // A plan document carries the situation's feasibility field and names its PDF as a situation's.
-        f.licitacao.documentoPlanoComContratacaoViavel = true;
+        f.licitacao.layoutPlanejamentoDocumento = LayoutProcLicitPlanejamentoDocumento(true);
         // A bidding plan's object under ten characters is reported (2024: ten or fewer).
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 10;
         // The opening's proposals' deadline up to modality 64 and its price-registration flag up to 63.

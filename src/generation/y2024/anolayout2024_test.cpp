@@ -129,8 +129,6 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",
         // the journal counts its lines on after entry 0
         "familias.contabil.sequencialReiniciaAposLancamentoZero",
-        // DIARIA.00006 names the post as the request keeps it
-        "familias.diaria.cargoInvalidoComoGuardado",
         // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type and
         // decree, the impact estimates' PDF only named
         "familias.planoEstrategico.colunaMetaAcompanhamento",

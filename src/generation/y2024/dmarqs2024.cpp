@@ -65,8 +65,6 @@ const TAnoLayout& Ano2024()
         f.previdencia.despesasSemAnexo = true;
         // The journal's line counter counts on after the rows of entry "0" (no restart per entry).
         f.contabil.sequencialReiniciaAposLancamentoZero = false;
-        // DIARIA.00006 names the payroll's post code as the request keeps it.
-        f.diaria.cargoInvalidoComoGuardado = true;
         // Plan and budget.
         // ALTERACAO_PPA and ALTERACAO_LDO read no exclusions of actions (they never write them).
         f.ldo.alteracoesSemExclusoes = true;

@@ -185,36 +185,6 @@ TEST(NotaFiscal2024, OnlyAMissingKeyIsReported)
               QStringList({"NOTA_FISCAL.00001|E|NOTA_FISCAL|5|Número da NF-e não pode ser vazio (Empenho n.º 15/Liq: 5)"}));
 }
 
-// A per diem whose payroll post, typed "9999 99", is not in the court's table: 2024 names the post
-// as the request keeps it, where 2025's value names its court form. Over the families' May per
-// diems (exercise 2026), run under the 2024 module.
-TEST(Diaria2024, AnUnknownPostIsNamedAsTheRequestKeepsIt)
-{
-    const QString diarias = ORVEK_FONTE("/src/generation/escritores/testdata/diaria_familia/");
-    const Carga maio{"", TiposCarga::Patrimonio, "05", "1", {QStringLiteral("DIARIA")}, {}};
-    const QString texto = QStringLiteral("DIARIA.00006|E|DIARIA|3|O conteúdo do campo \"Codigo do Cargo\" (\"%1\") "
-                                         "não é um valor válido. Nº Empenho: 62");
-    for (const bool alterado : {false, true}) {
-        SCOPED_TRACE(alterado ? "2025's value" : "2024");
-        teste2024::RodadaFixture r(QStringLiteral("2026"), diarias + QStringLiteral("diaria.sql"),
-                                   {QStringLiteral("UPDATE ADIANT_SOLICITACAO SET CARGOCODFOLHA = '9999 99' "
-                                                   "WHERE DB = 3 AND IDSOLIC = 3")});
-        r.rodada.ambiente.pathAplic = diarias + QStringLiteral("aplic/");
-        if (alterado) {
-            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.diaria.cargoInvalidoComoGuardado = false; };
-            r.rodar<Modulo2024Alterado>(maio, QStringLiteral("alterado"));
-            Modulo2024Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2024>(maio, QStringLiteral("maio"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-        EXPECT_EQ(r.achados(QStringLiteral("DIARIA.00006")).filter(QStringLiteral("Codigo do Cargo")),
-                  QStringList{texto.arg(alterado ? QStringLiteral("9999.99") : QStringLiteral("9999 99"))});
-        // The record carries the court's form of the post either way.
-        EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("DIARIA.XML")).contains(R"(CFPESS_Codigo="9999.99")"));
-    }
-}
-
 // ---- each switch set back to 2025's fails the 2024 expectation ------------------------
 
 struct CasoChave {

@@ -185,11 +185,12 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "politica.loteSomenteDigitos",
         // registry, contracts and agreements
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
-        "familias.cadastro.exigeCelular", "familias.contratos.responsavelJuridico",
+        "familias.cadastro.exigeCelular", "familias.contratos.layoutContrato",
         "familias.contratos.publicacaoConvenioObrigatoria", "familias.contratos.semNomeDoAnexoQueFalhou",
         "familias.contratos.certidoesEPrestacaoConvenio",
-        // per diems, councils, assets
-        "familias.diaria.cpfSemDigitos", "familias.conselhos.membroComAnexos",
+        // per diems (DIARIA.00006 names the post as the request keeps it), councils, assets
+        "familias.diaria.cpfSemDigitos", "familias.diaria.cargoInvalidoComoGuardado", "familias.conselhos.layoutMembro",
+        "familias.conselhos.membroComAnexos",
         "familias.patrimonio.bensIncorporadosNoMes",
         // bids (a lot without items counted as one item)
         "familias.licitacao.layoutProcesso", "familias.licitacao.criterioTecnicaModalidades10e29",

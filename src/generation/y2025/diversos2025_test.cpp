@@ -2,8 +2,9 @@
 // files of the 2025 layout: where their bytes differ from 2026 (the per-diem
 // beneficiary without a numeric registration, the members' record without
 // attachments, the assets incorporated in the month) a March fixture against
-// hand-written goldens; and every one of them on the 2025 demo, written and read
-// back by both readers in the loads that carry it.
+// hand-written goldens; the post DIARIA.00006 names as the request keeps it; and
+// every one of them on the 2025 demo, written and read back by both readers in
+// the loads that carry it.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -11,6 +12,8 @@
 #include "app/packet/packetreader.h"
 #include "generation/escritores/diaria.h"
 #include "support/cargademoteste.h"
+#include "support/moduloalteradoteste.h"
+#include "support/rodadafixtureteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "generation/framework/registroescritores.h"
 #include "platform/fb/attachment.h"
@@ -102,6 +105,37 @@ TEST_F(Diversos2025Marco, AssetsPerDiemsAndMembersAsThe2025LayoutWritesThem)
                        "(GRUPO: 006 - CHAPA: 600)"),
     };
     EXPECT_EQ(rodada.achados(), esperados);
+}
+
+// A per diem whose payroll post, typed "9999 99", is not in the court's table: 2025 names the post
+// as the request keeps it, where 2026's value names its court form. Over the families' May per
+// diems (exercise 2026), run under the 2025 module.
+TEST(Diaria2025, AnUnknownPostIsNamedAsTheRequestKeepsIt)
+{
+    using Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+    const QString diarias = ORVEK_FONTE("/src/generation/escritores/testdata/diaria_familia/");
+    const teste2024::CargaFixture maio{"", TiposCarga::Patrimonio, "05", "1", {QStringLiteral("DIARIA")}, {}};
+    const QString texto = QStringLiteral("DIARIA.00006|E|DIARIA|3|O conteúdo do campo \"Codigo do Cargo\" (\"%1\") "
+                                         "não é um valor válido. Nº Empenho: 62");
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2026's value" : "2025");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), diarias + QStringLiteral("diaria.sql"),
+                                   {QStringLiteral("UPDATE ADIANT_SOLICITACAO SET CARGOCODFOLHA = '9999 99' "
+                                                   "WHERE DB = 3 AND IDSOLIC = 3")});
+        r.rodada.ambiente.pathAplic = diarias + QStringLiteral("aplic/");
+        if (alterado) {
+            Alterado::mudanca = [](TAnoLayout& v) { v.familias.diaria.cargoInvalidoComoGuardado = false; };
+            r.rodar<Alterado>(maio, QStringLiteral("alterado"));
+            Alterado::mudanca = nullptr;
+        } else {
+            r.rodar<TDmArqs_2025>(maio, QStringLiteral("maio"));
+        }
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_EQ(r.achados(QStringLiteral("DIARIA.00006")).filter(QStringLiteral("Codigo do Cargo")),
+                  QStringList{texto.arg(alterado ? QStringLiteral("9999.99") : QStringLiteral("9999 99"))});
+        // The record carries the court's form of the post either way.
+        EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("DIARIA.XML")).contains(R"(CFPESS_Codigo="9999.99")"));
+    }
 }
 
 // Every file of these families in the loads of the 2025 demo that carry it.

@@ -71,7 +71,7 @@ const TAnoLayout& Ano2025()
         // A supplier's company type and nationality and a person's mobile number are required.
         f.cadastro.exigeTipoEmpresa = f.cadastro.exigeNacionalidade = f.cadastro.exigeCelular = true;
         // CONTRATO names the legal-opinion author.
-        f.contratos.responsavelJuridico = true;
+        f.contratos.layoutContrato = LayoutContratoComResponsavelJuridico();
         // An agreement without publication date is refused (CONVENIO.0002).
         f.contratos.publicacaoConvenioObrigatoria = true;
         // An agreement PDF the file service did not give leaves its name empty.
@@ -80,7 +80,11 @@ const TAnoLayout& Ano2025()
         f.contratos.certidoesEPrestacaoConvenio = true;
         // A payroll number without digits names the per-diem beneficiary by the CPF.
         f.diaria.cpfSemDigitos = true;
-        // The council members' record ends at the PDF name, left empty; no document goes beside it.
+        // DIARIA.00006 names the payroll's post code as the request keeps it.
+        f.diaria.cargoInvalidoComoGuardado = true;
+        // The council members' record ends at the PDF name (no certificate fields)...
+        f.conselhos.layoutMembro = LayoutMembroConselhoMunicipal(false);
+        // ...left empty; no document goes beside it.
         f.conselhos.membroComAnexos = false;
         // The assets are those incorporated in the month, at their acquisition value.
         f.patrimonio.bensIncorporadosNoMes = true;

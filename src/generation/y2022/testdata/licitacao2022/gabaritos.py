@@ -112,6 +112,8 @@ packet('envio', 'PROC_LICIT_PLANEJAMENTO_DOCUMENTO', PLANO_DOCUMENTO, [
 # first item (item 1) has no lot, so the bid goes item by item and every item as lot 0
 # ('ataitens'); with the item's own lot item 2 goes as lot 3 ('ataitens_lotedoitem'); with
 # item 1 under lot 1 and item 2 without lot, lots 1 and 0 either way ('ataitens_lote1').
+# 'ataitens' is also the run with a session 1 for bid 34 and a bid keyed there for item 1 without a
+# dispute round (no valid bid): the 2022 layout leaves an item out by its session status alone.
 ITEM_ATA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
             ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
             ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_QtdeGerencParticip', 17),
