@@ -9,6 +9,9 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
+
+#include <gtest/gtest.h>
 
 namespace testecontacorrente {
 
@@ -176,6 +179,30 @@ inline QString MontarChave(const std::function<void(Cenario&)>& preparar, const 
     const QString chave = cc.Montar(s.l);
     achados = a.lista;
     return chave;
+}
+
+// A line whose key differs between a year's layout and 2026's: its name, how the case sets
+// it up, and the keys typed from each layout's rules.
+struct CasoAno2026 {
+    const char* nome;
+    std::function<void(Cenario&)> preparar;
+    QString chaveAno;
+    QString chave2026;
+};
+
+inline void PrintTo(const CasoAno2026& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+// The case's key under the year's parameters, without a finding, and under 2026's.
+inline void ConferirChavesAno2026(const CasoAno2026& c, const TParametrosContaCorrente& doAno,
+                                  const TParametrosContaCorrente& de2026)
+{
+    QStringList achados;
+    EXPECT_EQ(MontarChave(c.preparar, doAno, achados).toStdString(), c.chaveAno.toStdString());
+    EXPECT_EQ(achados, QStringList());
+    EXPECT_EQ(MontarChave(c.preparar, de2026, achados).toStdString(), c.chave2026.toStdString());
 }
 
 } // namespace testecontacorrente

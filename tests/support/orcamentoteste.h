@@ -114,6 +114,51 @@ public:
     QTemporaryDir aplic;
 };
 
+// The year's run over the fixture folder beside its tests (testdata/orcamento<year>/).
+template <int Exercicio, class Modulo>
+class RodadaDoAno : public Rodada<Exercicio, Modulo, &Modulo::Ano> {
+public:
+    explicit RodadaDoAno(const QStringList& mudancas = {})
+        : Rodada<Exercicio, Modulo, &Modulo::Ano>(
+              ORVEK_DADOS_TESTE("/orcamento") + QString::number(Exercicio) + QLatin1Char('/'), mudancas)
+    {
+    }
+};
+
+// A reading of the disbursement schedule's source group: the year's value (`troca` empty) or
+// the value `troca` changes, and the rows then in group 1 and in group 2.
+struct CasoGrupos {
+    const char* nome;
+    std::function<void(TAnoLayout&)> troca;
+    int grupo1, grupo2;
+};
+
+// LRF_CRONOGRAMA_DESEMBOLSO of `janeiro` after line 1's source group moved to 2 following its
+// approval (DESDIS): 36 rows, as many in each group as the case says.
+template <class R>
+void ConferirGruposDoCronograma(const Pedido& janeiro, const QList<CasoGrupos>& casos)
+{
+    for (const CasoGrupos& c : casos) {
+        SCOPED_TRACE(c.nome);
+        R r({QStringLiteral("UPDATE DESDIS SET FONGRUPO = '2' WHERE DB = 3 AND FICHA = 1")});
+        if (c.troca)
+            r.rodarTrocado(janeiro, c.troca);
+        else
+            r.rodar(janeiro);
+        ASSERT_TRUE(r.rodada.resultado);
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"));
+        EXPECT_EQ(xml.count("<ROW "), 36);
+        EXPECT_EQ(xml.count("DRGRP_Codigo=\"1\""), c.grupo1) << xml.toStdString();
+        EXPECT_EQ(xml.count("DRGRP_Codigo=\"2\""), c.grupo2);
+    }
+}
+
+// A load of the year and the findings its run records.
+struct CasoCarga {
+    Pedido pedido;
+    QStringList achados;
+};
+
 // The fixtures' January goals: the negative second bimester of each of the revenue's six
 // prefixes, six query rows apart.
 inline QStringList AlertasMeta()

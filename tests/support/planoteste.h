@@ -23,6 +23,21 @@
 
 #include <gtest/gtest.h>
 
+// The court's names of the planning files the years' cases name.
+namespace tagsplano {
+inline const QString Ldo = QStringLiteral("LDO");
+inline const QString MetaFiscal = QStringLiteral("LDO_AMF_META_FISCAL");
+inline const QString Renuncia = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
+inline const QString Compensacao = QStringLiteral("LDO_AMF_COMPENSACAO");
+inline const QString Categorias = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
+inline const QString Meta = QStringLiteral("PLANO_ESTRATEGICO_META");
+inline const QString Indicador = QStringLiteral("PLANO_ESTRATEGICO_INDICADOR");
+inline const QString MetaAcompanhamento = QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM");
+inline const QString IndicadorAcompanhamento = QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM");
+inline const QString ObjetivoAcompanhamento = QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM");
+inline const QString Decreto = QStringLiteral("DECRETO");
+} // namespace tagsplano
+
 namespace planoteste {
 
 struct Pedido {
@@ -76,6 +91,13 @@ public:
         QFile antigo(pasta.path() + QLatin1Char('/') + tag + QStringLiteral(".XML"));
         ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
         antigo.write("antigo");
+    }
+
+    // The planning load of `arquivos` over an older file of the first left in the output folder.
+    void rodarSobreArquivoAntigo(const QStringList& arquivos)
+    {
+        deixarArquivoAntigo(arquivos.first());
+        rodar(planejamento(arquivos));
     }
 
     // The run's findings of the file `tag` as "code|kind|file|line|problem", in run order;

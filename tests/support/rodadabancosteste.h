@@ -30,6 +30,16 @@ public:
         rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
     }
 
+    // One file `tag` of a load by `Modulo`, the golden of `subpasta` to the byte, without a finding.
+    template <class Modulo>
+    void conferirArquivoDaCarga(const QString& tipo, const char* mes, const QString& tag, const QString& subpasta)
+    {
+        rodar<Modulo>(tipo, mes, {tag});
+        ASSERT_TRUE(rodada.resultado);
+        conferir(subpasta, tag);
+        EXPECT_EQ(rodada.achados(), QStringList());
+    }
+
     bool existe(const QString& nome) const { return QFile::exists(rodada.saida + nome); }
     // A file the run wrote beside its packets (empty when there is none).
     QByteArray pdf(const QString& nome) const

@@ -10,7 +10,6 @@
 #include "support/caminhos.h"
 #include "support/rodadagabarito.h"
 #include "support/razaoteste.h"
-#include "generation/errogeracao.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -25,10 +24,12 @@
 
 namespace {
 
+const QString& Diario = fbtest::razao::Diario;
+const QString& Movimento = fbtest::razao::Movimento;
+const QString& Saldo = fbtest::razao::Saldo;
+using Volta = fbtest::Volta;
+
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2020/");
-const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
-const QString Movimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
-const QString Saldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
 
 // The 2020 module with the project/activity by the run's option and, for a case, one
 // change more.
@@ -54,13 +55,6 @@ protected:
     {
         r.rodar<TDmArqs2020Alterado>(tipo, mes, arquivos, subpasta, QString::fromLatin1(entidade));
     }
-    QStringList razao()
-    {
-        return fbtest::LinhasDaConsulta(
-            r.db.params(), QStringLiteral("SELECT DB, SEQUENCIA, SEQ_SAGRES, IE FROM CONDIA_TCE ORDER BY DB, SEQUENCIA"));
-    }
-
-    const QStringList travasIniciais = {"3|1|30/06/2020", "3|2|31/05/2020", "4|1|NULL"};
 };
 
 // ---- the journal ------------------------------------------------------------------------
@@ -70,18 +64,14 @@ protected:
 // reallocation out and the lines without event in; no REC17 check of the cash line.
 TEST_F(Contabil2020, MarchJournalClosesItsGapAndComposesTheCurrentAccounts)
 {
-    carregar("marco2020.sql");
-    rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("marco"));
-    ASSERT_TRUE(r.rodada.resultado);
-    conferir("marco", Diario);
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2021), QStringLiteral("12"));
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2026), QStringLiteral("12"));
-    // The reallocation is not in the selection: it keeps its number.
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2027), QStringLiteral("14"));
-    // Entity 2 and partition 4 are not the run's.
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2031), QStringLiteral("13"));
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2041, 4), QStringLiteral("15"));
-    EXPECT_EQ(travas(), travasIniciais);
+    conferirDiario<TDmArqs2020Alterado>({"marco2020.sql", TiposCarga::CargaMensal, "03", "marco"},
+                                        {{"SEQ_SAGRES", 2021, "12"},
+                                         {"SEQ_SAGRES", 2026, "12"},
+                                         // The reallocation is not in the selection: it keeps its number.
+                                         {"SEQ_SAGRES", 2027, "14"},
+                                         // Entity 2 and partition 4 are not the run's.
+                                         {"SEQ_SAGRES", 2031, "13"},
+                                         {"SEQ_SAGRES", 2041, "15", 4}});
     EXPECT_EQ(r.rodada.achados(),
               QStringList({"LANCAMENTO_CONTABIL_DIARIO_TCE.0010|A|LANCAMENTO_CONTABIL_DIARIO_TCE|11|Verificar "
                            "formatação da ContaCorrente para a tag: 66"}));
@@ -91,14 +81,9 @@ TEST_F(Contabil2020, MarchJournalClosesItsGapAndComposesTheCurrentAccounts)
 // though programme 0001's balances on 511 (100) and 611 (90) differ.
 TEST_F(Contabil2020, InitialJournalClosesItsGapWithoutTheProgrammeCheck)
 {
-    carregar("inicial2020.sql");
-    rodar(TiposCarga::CargaInicial, "00", {Diario}, QStringLiteral("inicial"));
-    ASSERT_TRUE(r.rodada.resultado);
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1001), QStringLiteral("1"));
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1004), QStringLiteral("2"));
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1005), QStringLiteral("2"));
+    conferirDiario<TDmArqs2020Alterado>({"inicial2020.sql", TiposCarga::CargaInicial, "00", "inicial", true},
+                                        {{"SEQ_SAGRES", 1001, "1"}, {"SEQ_SAGRES", 1004, "2"}, {"SEQ_SAGRES", 1005, "2"}});
     EXPECT_EQ(r.rodada.achados(), QStringList());
-    EXPECT_EQ(travas(), travasIniciais);
 }
 
 // The March load run twice on one ledger sends the same numbers and the same file: the
@@ -107,18 +92,11 @@ TEST_F(Contabil2020, InitialJournalClosesItsGapWithoutTheProgrammeCheck)
 TEST_F(Contabil2020, MarchRunAgainSendsTheNumbersTheFirstRunSent)
 {
     carregar("repeticao2020.sql");
-    rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("primeira"));
-    ASSERT_TRUE(r.rodada.resultado);
-    const QStringList primeira = razao();
-    const QByteArray arquivoPrimeira = r.rodada.arquivo(Diario + QStringLiteral(".XML"));
-    const QString juntas = coluna(QStringLiteral("SEQ_SAGRES"), 5081);
-    for (int linha : {5082, 5083, 5084})
-        EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), linha), juntas) << linha;
-    rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("segunda"));
-    ASSERT_TRUE(r.rodada.resultado);
-    EXPECT_EQ(razao(), primeira);
-    EXPECT_EQ(r.rodada.arquivo(Diario + QStringLiteral(".XML")).toStdString(), arquivoPrimeira.toStdString());
-    EXPECT_EQ(travas(), travasIniciais);
+    conferirRepeticao<TDmArqs2020Alterado>(TiposCarga::CargaMensal, "03", [this] {
+        const QString juntas = coluna(QStringLiteral("SEQ_SAGRES"), 5081);
+        for (int linha : {5082, 5083, 5084})
+            EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), linha), juntas) << linha;
+    });
 }
 
 // The same with the monthly gap closing at work: the merged entry of 800 and 801 closes up
@@ -164,20 +142,10 @@ TEST_F(Contabil2020, AFailingGapClosingLeavesLedgerAndLocksAsFound)
 {
     carregar("marco2020.sql");
     carregar("falha2020.sql");
-    const QStringList antes = razao();
-    QString mensagem;
-    try {
-        rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("falha"));
-    } catch (const ErroGeracao& e) {
-        mensagem = e.mensagem();
-    }
-    EXPECT_FALSE(r.rodada.resultado);
-    EXPECT_TRUE(mensagem.startsWith(
-        QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!")))
-        << mensagem.toStdString();
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("E_NUMERO_RECUSADO"))) << mensagem.toStdString();
-    EXPECT_EQ(razao(), antes);
-    EXPECT_EQ(travas(), travasIniciais);
+    conferirFalha<TDmArqs2020Alterado>(
+        TiposCarga::CargaMensal, "03",
+        QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"),
+        QStringLiteral("E_NUMERO_RECUSADO"));
 }
 
 // The repairs that rewrite lines by their number keep to the run's entity: entity 2's lines
@@ -256,38 +224,16 @@ INSTANTIATE_TEST_SUITE_P(Arquivos, Contabil2020Arquivo,
 
 // ---- each 2020 switch set back to the 2021 value ------------------------------------------
 
-struct Volta {
-    const char* nome;
-    std::function<void(TAnoLayout&)> mudanca;
-    const char* fixture;
-    QString tipo;
-    const char* mes;
-    const char* entidade;
-    QString arquivo;
-    const char* golden; // the folder of the golden the change breaks ("": none)
-    QByteArray trecho;  // a piece of what the 2021 value writes (empty: none)
-    const char* achado = nullptr; // or a piece of a finding the 2021 value records
-};
-
-void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
-
 class Contabil2020Volta : public Contabil2020, public ::testing::WithParamInterface<Volta> {};
 
 TEST_P(Contabil2020Volta, BreaksItsPart)
 {
+    // The 2021 value's piece is what the run writes (`trecho`) or a finding it records.
     const Volta& v = GetParam();
-    carregar(v.fixture);
-    TDmArqs2020Alterado::mudanca = [m = v.mudanca](TAnoLayout& a) {
+    conferirVoltaDoCaso<TDmArqs2020Alterado>(v, [m = v.mudanca](TAnoLayout& a) {
         ProjetoPelaOpcao(a);
         m(a);
-    };
-    rodar(v.tipo, v.mes, {v.arquivo}, QString::fromLatin1(v.nome), v.entidade);
-    ASSERT_TRUE(r.rodada.resultado);
-    conferirVolta(v.arquivo, v.golden, v.trecho);
-    if (v.achado) {
-        EXPECT_FALSE(r.rodada.achados().filter(QString::fromUtf8(v.achado)).isEmpty())
-            << r.rodada.achados().join(QLatin1Char('\n')).toStdString();
-    }
+    });
     EXPECT_EQ(travas(), travasIniciais);
 }
 

@@ -72,19 +72,15 @@ TEST(Familias2020, MarchsFilesAreTheGoldensWithTheirFindings)
 TEST(Familias2020, FirstOfJanuarysReconciliationIsTheGolden)
 {
     Rodada r;
-    r.rodar<TDmArqs_2020>(TiposCarga::CargaInicial, "00", {QStringLiteral("CONCILIACAO_BANCARIA")});
-    ASSERT_TRUE(r.rodada.resultado);
-    r.conferir(QStringLiteral("inicial"), QStringLiteral("CONCILIACAO_BANCARIA"));
-    EXPECT_EQ(r.rodada.achados(), QStringList());
+    r.conferirArquivoDaCarga<TDmArqs_2020>(TiposCarga::CargaInicial, "00", QStringLiteral("CONCILIACAO_BANCARIA"),
+                                           QStringLiteral("inicial"));
 }
 
 TEST(Familias2020, PlanningOrgansAreTheGolden)
 {
     Rodada r;
-    r.rodar<TDmArqs_2020>(TiposCarga::PecasPlanejamento, "00", {QStringLiteral("ORGAO")});
-    ASSERT_TRUE(r.rodada.resultado);
-    r.conferir(QStringLiteral("planejamento"), QStringLiteral("ORGAO"));
-    EXPECT_EQ(r.rodada.achados(), QStringList());
+    r.conferirArquivoDaCarga<TDmArqs_2020>(TiposCarga::PecasPlanejamento, "00", QStringLiteral("ORGAO"),
+                                           QStringLiteral("planejamento"));
 }
 
 // Each 2020 switch of the families set back to its 2021 value: the file no longer matches

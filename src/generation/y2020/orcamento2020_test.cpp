@@ -32,12 +32,9 @@ const Pedido Janeiro{TiposCarga::CargaMensal,
                       QStringLiteral("LRF_ESTIMATIVA_IMPACTO")},
                      "janeiro"};
 
-class Rodada : public orcamentoteste::Rodada<2020, TDmArqs_2020, &TDmArqs_2020::Ano> {
+class Rodada : public orcamentoteste::RodadaDoAno<2020, TDmArqs_2020> {
 public:
-    explicit Rodada(const QStringList& mudancas = {})
-        : orcamentoteste::Rodada<2020, TDmArqs_2020, &TDmArqs_2020::Ano>(ORVEK_DADOS_TESTE("/orcamento2020/"), mudancas)
-    {
-    }
+    using RodadaDoAno::RodadaDoAno;
 
     // The run with the form's choices ZeroADireitaNoProjetoAtividade and ZeroADireitaNaUnidade.
     void rodarComOpcao(const Pedido& pedido, const QString& zeroADireita, const QString& unidade = QString())
@@ -193,23 +190,11 @@ TEST(Orcamento2020, EverySwitchBackAtThe2021ValueFailsTheExpectation)
 // line 3's own twelve (as 2021 sends it); the approved line's group (DESORC, the 2022 reading) keeps it 1.
 TEST(Orcamento2020, DisbursementScheduleTakesTheSourceGroupOfTheAllocationInForce)
 {
-    const struct {
-        const char* nome;
-        bool daDotacaoAtual;
-        int grupo1, grupo2;
-    } casos[] = {{"2020", true, 12, 24}, {"2022", false, 24, 12}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r({QStringLiteral("UPDATE DESDIS SET FONGRUPO = '2' WHERE DB = 3 AND FICHA = 1")});
-        r.rodarTrocado(Janeiro, [&c](TAnoLayout& v) {
-            v.familias.orcamento.cronogramaGrupoDaDotacaoAtual = c.daDotacaoAtual;
-        });
-        ASSERT_TRUE(r.rodada.resultado);
-        const QByteArray xml = r.rodada.arquivo(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"));
-        EXPECT_EQ(xml.count("<ROW "), 36);
-        EXPECT_EQ(xml.count("DRGRP_Codigo=\"1\""), c.grupo1) << xml.toStdString();
-        EXPECT_EQ(xml.count("DRGRP_Codigo=\"2\""), c.grupo2);
-    }
+    const auto daDotacaoAtual = [](bool sim) {
+        return [sim](TAnoLayout& v) { v.familias.orcamento.cronogramaGrupoDaDotacaoAtual = sim; };
+    };
+    orcamentoteste::ConferirGruposDoCronograma<Rodada>(
+        Janeiro, {{"2020", daDotacaoAtual(true), 12, 24}, {"2022", daDotacaoAtual(false), 24, 12}});
 }
 
 // PREVISAO_RECEITA's findings in the 2020 wording (2021's too): .00001 (no forecast) titled

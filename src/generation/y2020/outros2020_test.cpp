@@ -9,7 +9,9 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
+#include "support/familiasteste.h"
 #include "support/rodadafixtureteste.h"
+#include "support/tagsprevidenciateste.h"
 
 #include <QDir>
 
@@ -24,7 +26,6 @@ const QString Pasta2021 = ORVEK_FONTE("/src/generation/y2021/testdata/outros2021
 const QString PastaPrestacao = ORVEK_FONTE("/src/generation/escritores/testdata/prestacao_familia/");
 const QString Previdencia2021 = ORVEK_FONTE("/src/generation/y2021/testdata/previdencia2021/");
 const QString Familias2022 = ORVEK_FONTE("/src/generation/y2022/testdata/familias2022/");
-const QString AplicMunicipios = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/cadastro/aplic/");
 
 using Carga = teste2024::CargaFixture;
 using teste2024::ler;
@@ -34,8 +35,8 @@ using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
 
 const QString Bens = QStringLiteral("RELACAO_BENS_PATRIMONIAIS");
 const QString Movimentacao = QStringLiteral("RELACAO_BENS_MOVIMENTACAO");
-const QString Aporte = QStringLiteral("RPPS_APORTE_PERIODICO");
-const QString AnulacaoParcelamento = QStringLiteral("RPPS_PARCELAMENTO_ANULACAO");
+const QString& Aporte = tagsrpps::AportePeriodico;
+const QString& AnulacaoParcelamento = tagsrpps::AnulacaoParcelamento;
 const QString Documento = QStringLiteral("DOCUMENTO_DIVERSO");
 
 // Where a load's script lives.
@@ -56,16 +57,12 @@ const CargaEm PrevidenciaMarco{&Previdencia2021, "2021",
                                 TiposCarga::CargaMensal,
                                 "03",
                                 "3",
-                                {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL"),
-                                 QStringLiteral("RPPS_CONTRIB_PREVID_PAGO"), QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),
-                                 AnulacaoParcelamento, Aporte, QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"),
-                                 QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO")},
+                                {tagsrpps::Devido, tagsrpps::Anulacao, tagsrpps::Pago, tagsrpps::Despesas,
+                                 AnulacaoParcelamento, Aporte, tagsrpps::DocumentoTitulo, tagsrpps::MovimentacaoTitulo},
                                 {}}};
 const CargaEm DocumentosIniciais{&Pasta, "2020", {"patrimonio.sql", TiposCarga::CargaInicial, "00", "1", {Documento}, {}}};
-const CargaEm CadastroMarco{&Pasta2021, "2021",
-                            {"cadastro.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("CADASTRO_GERAL")}, {}}};
-const CargaEm CadastroAbril{&Pasta2021, "2021",
-                            {"cadastro.sql", TiposCarga::CargaMensal, "04", "1", {QStringLiteral("CADASTRO_GERAL")}, {}}};
+const CargaEm CadastroMarco{&Pasta2021, "2021", familiasteste::CadastroDoMes("03")};
+const CargaEm CadastroAbril{&Pasta2021, "2021", familiasteste::CadastroDoMes("04")};
 const CargaEm Contratos2021{&Pasta2021, "2021",
                             {"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}}};
 const CargaEm Dotacoes{&Pasta2021, "2021",
@@ -103,15 +100,12 @@ const QStringList AnulacaoDaPrefeitura = {QStringLiteral(
     "PARC_QTDEPARCELAS, DATAANULACAO, VALORANULACAO, MOTIVOANULACAO) VALUES (9, 3, 1, '45', '2020', '009', "
     "'2020-06-01', '2023-05-31', 900.00, 10.00, 910.00, 36, '2021-03-22', 910.00, 'Acordo da prefeitura')")};
 
-class Rodada2020 : public teste2024::RodadaFixture {
+class Rodada2020 : public familiasteste::Rodada {
 public:
     Rodada2020(const CargaEm& c, const QStringList& extras = {})
-        : RodadaFixture(QString::fromLatin1(c.exercicio), *c.pasta + QString::fromLatin1(c.carga.script), extras)
+        : Rodada(QString::fromLatin1(c.exercicio), *c.pasta, c.carga, extras)
     {
-        rodada.ambiente.pathAplic = AplicMunicipios;
     }
-
-    QStringList consulta(const QString& sql) const { return fbtest::LinhasDaConsulta(db.params(), sql); }
 };
 
 template <class Modulo>
@@ -131,37 +125,29 @@ void conferir(const Rodada2020& r, const QString& pasta, const char* subpasta, c
     teste2024::ConferirGabarito(r.rodada, pasta, QString::fromLatin1(subpasta), tag);
 }
 
-QString junto(const QStringList& l)
-{
-    return l.join(QLatin1Char('\n'));
-}
-
 // ---- assets ---------------------------------------------------------------------------------
 
 TEST(Patrimonio2020, JanuaryOpensWithThePositionHeldThenTheMonthsAcquisitions)
 {
     Rodada2020 r(BensJaneiro);
-    rodar<TDmArqs_2020>(r, BensJaneiro, "janeiro");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2020>(r, BensJaneiro, "janeiro"));
     conferir(r, Pasta, "janeiro", Bens);
     // The table depreciated below nothing (fourth row of the opening), the notebook bought
     // without invoice (first acquisition, sixth row); the monitor worth nothing says nothing.
-    EXPECT_EQ(junto(r.achados(Bens)).toStdString(),
-              junto({"RELACAO_BENS_PATRIMONIAIS.00005|A|RELACAO_BENS_PATRIMONIAIS|4|Valor Líquido Contábil Menor que "
+    familiasteste::ConferirAchados(r.achados(Bens),
+                    {"RELACAO_BENS_PATRIMONIAIS.00005|A|RELACAO_BENS_PATRIMONIAIS|4|Valor Líquido Contábil Menor que "
                      "Zero (GRUPO: 005 - CHAPA: 0005) Valor: -50.00",
                      "RELACAO_BENS_PATRIMONIAIS.00002|E|RELACAO_BENS_PATRIMONIAIS|6|Campo Nota Fiscal não pode ser "
-                     "vazio (GRUPO: 006 - CHAPA: 0006)"})
-                  .toStdString());
+                     "vazio (GRUPO: 006 - CHAPA: 0006)"});
 }
 
 TEST(Patrimonio2020, MarchSendsItsAcquisitionsAndTheMovementsDatedInIt)
 {
     Rodada2020 r(BensMarco);
-    rodar<TDmArqs_2020>(r, BensMarco, "marco");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2020>(r, BensMarco, "marco"));
     conferir(r, Pasta, "marco", Bens);
     conferir(r, Pasta, "marco", Movimentacao);
-    EXPECT_EQ(junto(r.rodada.achados()).toStdString(), "");
+    EXPECT_EQ(familiasteste::junto(r.rodada.achados()).toStdString(), "");
 }
 
 // The write-off of an asset of account 1232106 is an immovable asset's movement in this layout;
@@ -186,8 +172,7 @@ TEST(Patrimonio2020, TheMovementsOfTheAccounts1232106AreSent)
 TEST(Previdencia2020, TheFundsMarchInThe2021LayoutsAndThePeriodicContributionsWithoutRows)
 {
     Rodada2020 r(PrevidenciaMarco, AnulacaoDaPrefeitura);
-    rodar<TDmArqs_2020>(r, PrevidenciaMarco, "mensal");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2020>(r, PrevidenciaMarco, "mensal"));
     for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_CONTRIB_PREVID_DEVID_ANUL", "RPPS_CONTRIB_PREVID_PAGO",
                             "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_TITULOS_PUBL_DOCUMENTO",
                             "RPPS_TITULOS_PUBL_MOVIMENTACAO"})
@@ -226,8 +211,7 @@ TEST(Previdencia2020, ThePeriodicContributionsAreSavedOnlyWhenFilesWithoutRecord
 TEST(Documento2020, TheInitialLoadCompletesItsLineWithZeroRecords)
 {
     Rodada2020 r(DocumentosIniciais, DocumentosDoExercicio);
-    rodar<TDmArqs_2020>(r, DocumentosIniciais, "inicial");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2020>(r, DocumentosIniciais, "inicial"));
     ASSERT_EQ(r.rodada.progresso.linhas.size(), 1);
     EXPECT_TRUE(r.rodada.progresso.linhas.first().concluida);
     EXPECT_EQ(r.rodada.progresso.linhas.first().dados.registros, QStringLiteral("0"));
@@ -244,13 +228,11 @@ TEST(Documento2020, TheInitialLoadCompletesItsLineWithZeroRecords)
 TEST(Cadastro2020, TheRegistryInThe2021Layout)
 {
     Rodada2020 r(CadastroMarco);
-    rodar<TDmArqs_2020>(r, CadastroMarco, "mensal");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2020>(r, CadastroMarco, "mensal"));
     conferir(r, Pasta2021, "mensal", QStringLiteral("CADASTRO_GERAL"));
 
     Rodada2020 abril(CadastroAbril);
-    rodar<TDmArqs_2020>(abril, CadastroAbril, "abril");
-    ASSERT_TRUE(abril.rodada.resultado) << abril.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2020>(abril, CadastroAbril, "abril"));
     EXPECT_EQ(abril.rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")).count("<ROW "), 3);
     EXPECT_EQ(abril.achados(QStringLiteral("CADASTRO_GERAL.00006")), QStringList());
 }
@@ -262,8 +244,7 @@ TEST(Cadastro2020, TheRegistryInThe2021Layout)
 TEST(Contratos2020, TheContractAndAgreementOfTheSampleInTheirLayouts)
 {
     Rodada2020 r(Amostra2022);
-    rodar<TDmArqs_2020>(r, Amostra2022, "contratos");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2020>(r, Amostra2022, "contratos"));
     conferir(r, Familias2022, "contratos", QStringLiteral("CONTRATO"));
     conferir(r, Familias2022, "contratos", QStringLiteral("CONVENIO"));
 }
@@ -281,8 +262,7 @@ TEST(Contratos2020, AnAgreementNameWithoutContentExportsNoFile)
         Rodada2020 r(Amostra2022, {QStringLiteral("UPDATE CADCONV SET NOME_ARQDIGITAL_TCE = 'CONV_202203_00005.PDF', "
                                                   "ARQDIGITAL = %1 WHERE DB = 3")
                                        .arg(QString::fromLatin1(c.conteudo))});
-        rodar<TDmArqs_2020>(r, Amostra2022, "anexo");
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        ASSERT_TRUE(rodou<TDmArqs_2020>(r, Amostra2022, "anexo"));
         EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("CONVENIO.XML")).contains("CONV_NomeArqPDF=\"CONV_202203_00005.PDF\""));
         EXPECT_EQ(QFile::exists(r.rodada.saida + QStringLiteral("CONV_202203_00005.PDF")), c.exportado);
         if (c.exportado) {
@@ -291,24 +271,14 @@ TEST(Contratos2020, AnAgreementNameWithoutContentExportsNoFile)
     }
 }
 
-const QString NomesDosTextos =
-    QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NOME_ARQDIGITAL_TCE, '') FROM DOCUMENTOS_RTF WHERE DB = 3 "
-                   "ORDER BY ID_DOC");
-const QString Contador = QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE DB = 3 AND TABELA = 'Contrato.xml'");
-const QString ContadorDe41 = QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
-                                            "VALUES (3, 1, '2021', 'Contrato.xml', '01', '00041')");
 
 // The counter names each contract text and advances, and the texts are copied one after the
 // other: the file's line shows less than the two seconds a pause per text would take.
 TEST(Contratos2020, TheCounterNamesEachTextWithoutAPausePerText)
 {
-    Rodada2020 r(Contratos2021, {ContadorDe41});
-    rodar<TDmArqs_2020>(r, Contratos2021, "contador");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("CONT_*")}, QDir::Files, QDir::Name),
-              QStringList({"CONT_202103_00042.RTF", "CONT_202103_00043.RTF"}));
-    EXPECT_EQ(r.consulta(NomesDosTextos), QStringList({"201=CONT_202103_00042.RTF", "202=CONT_202103_00043.RTF"}));
-    EXPECT_EQ(r.consulta(Contador), QStringList{"00043"});
+    Rodada2020 r(Contratos2021, {familiasteste::ContadorDe41});
+    ASSERT_TRUE(rodou<TDmArqs_2020>(r, Contratos2021, "contador"));
+    familiasteste::ConferirTextosPeloContador(r);
     ASSERT_EQ(r.rodada.progresso.linhas.size(), 1);
     const QString tempo = r.rodada.progresso.linhas.first().dados.tempo;
     EXPECT_TRUE(tempo == QLatin1String("00:00:00") || tempo == QLatin1String("00:00:01")) << tempo.toStdString();
@@ -318,15 +288,12 @@ TEST(Contratos2020, TheCounterNamesEachTextWithoutAPausePerText)
 // cannot be stored ends the run and leaves no name, no counter step and no copied text.
 TEST(Contratos2020, ANameThatCannotBeStoredFailsTheRunAndChangesNothing)
 {
-    Rodada2020 r(Contratos2021, {ContadorDe41, QStringLiteral("CREATE EXCEPTION E_NOME_TRAVADO 'nome travado'"),
-                                 QStringLiteral("CREATE TRIGGER T_NOME_TRAVADO FOR DOCUMENTOS_RTF BEFORE UPDATE AS "
-                                                "BEGIN IF (NEW.ID_DOC = 202) THEN EXCEPTION E_NOME_TRAVADO; END")});
-    rodar<TDmArqs_2020>(r, Contratos2021, "travado");
-    EXPECT_FALSE(r.rodada.resultado);
-    EXPECT_TRUE(r.erro.contains(QStringLiteral("nome"))) << r.erro.toStdString();
-    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("CONT_*")}, QDir::Files), QStringList());
-    EXPECT_EQ(r.consulta(NomesDosTextos), QStringList({"201=", "202="}));
-    EXPECT_EQ(r.consulta(Contador), QStringList{"00041"});
+    familiasteste::ConferirFalhaNosTextos<TDmArqs_2020, Rodada2020>(
+        Contratos2021,
+        {QStringLiteral("CREATE EXCEPTION E_NOME_TRAVADO 'nome travado'"),
+         QStringLiteral("CREATE TRIGGER T_NOME_TRAVADO FOR DOCUMENTOS_RTF BEFORE UPDATE AS "
+                        "BEGIN IF (NEW.ID_DOC = 202) THEN EXCEPTION E_NOME_TRAVADO; END")},
+        QStringLiteral("nome"));
 }
 
 // The allocation's project/activity by the run's option, as the 2020 policy says: the stored 2001
@@ -338,8 +305,7 @@ TEST(Contratos2020, TheAllocationsProjectActivityFollowsTheRunsOption)
     TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.politica.projetoAtividadePelaOpcao = false; };
     {
         Rodada2020 r(Dotacoes);
-        rodar<TDmArqs2020Alterado>(r, Dotacoes, "como2021");
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        ASSERT_TRUE(rodou<TDmArqs2020Alterado>(r, Dotacoes, "como2021"));
         conferir(r, Pasta2021, "contratos", QStringLiteral("CONTRATO_DOTACAO"));
     }
     TDmArqs2020Alterado::mudanca = nullptr;
@@ -353,8 +319,7 @@ TEST(Contratos2020, TheAllocationsProjectActivityFollowsTheRunsOption)
         CargaEm carga = Dotacoes;
         carga.carga.valores[QStringLiteral("ZeroADireitaNoProjetoAtividade")] = QString::fromLatin1(c.opcao);
         Rodada2020 r(carga);
-        rodar<TDmArqs_2020>(r, carga, c.opcao);
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        ASSERT_TRUE(rodou<TDmArqs_2020>(r, carga, c.opcao));
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO_DOTACAO.XML"));
         const QByteArray p1 = QByteArray("PRAT_Numero=\"") + c.primeiro + '"';
         const QByteArray p2 = QByteArray("PRAT_Numero=\"") + c.segundo + '"';
@@ -366,15 +331,8 @@ TEST(Contratos2020, TheAllocationsProjectActivityFollowsTheRunsOption)
 
 // ---- each 2020 switch of these families turned back to 2021's --------------------------------
 
-struct CasoChave {
-    const char* chave;
-    std::function<void(TAnoLayout&)> mudar;
-    const CargaEm* carga;
-    QStringList extras;
-    const char* subpasta;
-    // Holds on the 2020 run and must fail on the altered one.
-    std::function<bool(const Rodada2020&)> esperado2020;
-};
+// Each holds on the 2020 run and must fail on the altered one.
+using CasoChave = familiasteste::CasoChave<Rodada2020, CargaEm>;
 
 TEST(Chaves2020, EachSwitchTurnedBackTo2021FailsThe2020Expectation)
 {
@@ -384,45 +342,34 @@ TEST(Chaves2020, EachSwitchTurnedBackTo2021FailsThe2020Expectation)
          [&v2021](TAnoLayout& v) {
              v.familias.patrimonio.posicaoInicialEmJaneiro = v2021.familias.patrimonio.posicaoInicialEmJaneiro;
          },
-         &BensJaneiro, {}, "janeiro", [](const Rodada2020& r) { return igual(r, Pasta, "janeiro", Bens); }},
+         &BensJaneiro, "janeiro", [](const Rodada2020& r) { return igual(r, Pasta, "janeiro", Bens); }},
         {"movimentacaoPelaDataDoMovimento",
          [&v2021](TAnoLayout& v) {
              v.familias.patrimonio.movimentacaoPelaDataDoMovimento =
                  v2021.familias.patrimonio.movimentacaoPelaDataDoMovimento;
          },
-         &BensMarco, {}, "marco", [](const Rodada2020& r) { return igual(r, Pasta, "marco", Movimentacao); }},
+         &BensMarco, "marco", [](const Rodada2020& r) { return igual(r, Pasta, "marco", Movimentacao); }},
         {"prestacaoMotivoNaoAprovacaoExigido",
          [&v2021](TAnoLayout& v) {
              v.familias.diaria.prestacaoMotivoNaoAprovacaoExigido =
                  v2021.familias.diaria.prestacaoMotivoNaoAprovacaoExigido;
          },
-         &PrestacaoJunho, DiariaDoLeiaute, "junho",
+         &PrestacaoJunho, "junho",
          [](const Rodada2020& r) {
              // The accounts not approved go without their reason and without a finding.
              return r.rodada.arquivo(QStringLiteral("PRESTACAO_ZIDUZE_DIARIA.XML")).contains("PCDIARIA_Aprovada=\"N\"")
                     && r.rodada.achados().filter(QStringLiteral("PRESTACAO_ZIDUZE_DIARIA.00003")).isEmpty();
-         }},
+         },
+         DiariaDoLeiaute},
         {"documentoDiversoNaCargaInicial",
          [&v2021](TAnoLayout& v) {
              v.familias.atos.documentoDiversoNaCargaInicial = v2021.familias.atos.documentoDiversoNaCargaInicial;
          },
-         &DocumentosIniciais, DocumentosDoExercicio, "inicial",
-         [](const Rodada2020& r) { return r.rodada.arquivo(Documento + QStringLiteral(".XML")).count("<ROW ") == 0; }},
+         &DocumentosIniciais, "inicial",
+         [](const Rodada2020& r) { return r.rodada.arquivo(Documento + QStringLiteral(".XML")).count("<ROW ") == 0; },
+         DocumentosDoExercicio},
     };
-    for (const CasoChave& c : casos) {
-        SCOPED_TRACE(c.chave);
-        Rodada2020 r2020(*c.carga, c.extras);
-        rodar<TDmArqs_2020>(r2020, *c.carga, c.subpasta);
-        ASSERT_TRUE(r2020.rodada.resultado) << r2020.erro.toStdString();
-        EXPECT_TRUE(c.esperado2020(r2020));
-
-        TDmArqs2020Alterado::mudanca = c.mudar;
-        Rodada2020 alterada(*c.carga, c.extras);
-        rodar<TDmArqs2020Alterado>(alterada, *c.carga, c.subpasta);
-        TDmArqs2020Alterado::mudanca = nullptr;
-        ASSERT_TRUE(alterada.rodada.resultado) << alterada.erro.toStdString();
-        EXPECT_FALSE(c.esperado2020(alterada));
-    }
+    familiasteste::ConferirChaves<TDmArqs_2020, TDmArqs2020Alterado>(casos);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // 2020 expectation must fail.
 #include "support/caminhos.h"
 #include "support/moduloalteradoteste.h"
+#include "support/planoteste.h"
 #include "support/rodadagabarito.h"
 #include "app/packet/datapacket.h"
 #include "app/packet/packetwriter.h"
@@ -24,14 +25,6 @@
 namespace {
 
 using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
-
-const QString Renuncia = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
-const QString Compensacao = QStringLiteral("LDO_AMF_COMPENSACAO");
-const QString MetaAcompanhamento = QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM");
-const QString IndicadorAcompanhamento = QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM");
-const QString ObjetivoAcompanhamento = QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM");
-const QString Meta = QStringLiteral("PLANO_ESTRATEGICO_META");
-const QString Indicador = QStringLiteral("PLANO_ESTRATEGICO_INDICADOR");
 
 // Goal 6 of programme 4, the programme of February's law 1130, brought by March's law 1110; goal 1
 // of programme 1, which has no line outside the budget, given February's law.
@@ -194,10 +187,10 @@ TEST(Plano2020, FebruaryWritesTheInitiativesOfTheIncludedProgramme)
 TEST(Plano2020, FebruaryWritesTheGoalsOfTheMonthsLawsInProgrammesWithANewLine)
 {
     Rodada r(MetasDeOutroMes);
-    r.rodar(TiposCarga::CargaMensal, "02", {Meta, Indicador});
+    r.rodar(TiposCarga::CargaMensal, "02", {tagsplano::Meta, tagsplano::Indicador});
     ASSERT_TRUE(r.rodada.resultado);
-    r.conferir(QStringLiteral("fevereiro_metas"), Meta);
-    r.conferir(QStringLiteral("fevereiro_metas"), Indicador);
+    r.conferir(QStringLiteral("fevereiro_metas"), tagsplano::Meta);
+    r.conferir(QStringLiteral("fevereiro_metas"), tagsplano::Indicador);
 }
 
 // March's initiatives' projects are the actions the laws whose changes start in March included,
@@ -289,10 +282,10 @@ TEST(Plano2020, WaiversAndCompensationsComeFromThePacketOfTheRunsFolder)
 {
     Rodada r;
     gravarRenuncias(r.pasta.path(), CincoRenuncias);
-    r.planejamento({Renuncia, Compensacao});
+    r.planejamento({tagsplano::Renuncia, tagsplano::Compensacao});
     ASSERT_TRUE(r.rodada.resultado);
-    r.conferir(QStringLiteral("planejamento"), Renuncia);
-    r.conferir(QStringLiteral("planejamento"), Compensacao);
+    r.conferir(QStringLiteral("planejamento"), tagsplano::Renuncia);
+    r.conferir(QStringLiteral("planejamento"), tagsplano::Compensacao);
     EXPECT_EQ(r.doCodigo(QStringLiteral("LDO_AMF_COMPENSACAO.00001")).join('\n').toStdString(),
               "E|LDO_AMF_COMPENSACAO|1|O conteúdo do campo \"COMPENSAÇÃO\" deve ser preenchido ou maior que zero");
     EXPECT_EQ(r.rodada.achados().size(), 1) << r.rodada.achados().join('\n').toStdString();
@@ -312,20 +305,20 @@ TEST(Plano2020, WaiversWithoutThePacketOrWithoutTheWaiverFile)
         Rodada r;
         if (pacoteVazio)
             gravarRenuncias(r.pasta.path(), {});
-        r.planejamento({Renuncia, Compensacao});
+        r.planejamento({tagsplano::Renuncia, tagsplano::Compensacao});
         ASSERT_TRUE(r.rodada.resultado);
-        const QByteArray renuncia = r.rodada.arquivo(Renuncia + QStringLiteral(".XML"));
+        const QByteArray renuncia = r.rodada.arquivo(tagsplano::Renuncia + QStringLiteral(".XML"));
         EXPECT_EQ(renuncia.count("<ROW "), 2);
         EXPECT_TRUE(renuncia.contains(fillers)) << renuncia.toStdString();
-        EXPECT_EQ(r.rodada.arquivo(Compensacao + QStringLiteral(".XML")).count("<ROW "), 0);
+        EXPECT_EQ(r.rodada.arquivo(tagsplano::Compensacao + QStringLiteral(".XML")).count("<ROW "), 0);
         EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
     }
 
     Rodada r;
     gravarRenuncias(r.pasta.path(), CincoRenuncias);
-    r.planejamento({Compensacao, QStringLiteral("LDO")});
+    r.planejamento({tagsplano::Compensacao, QStringLiteral("LDO")});
     ASSERT_TRUE(r.rodada.resultado);
-    EXPECT_EQ(r.rodada.arquivo(Compensacao + QStringLiteral(".XML")).count("<ROW "), 0);
+    EXPECT_EQ(r.rodada.arquivo(tagsplano::Compensacao + QStringLiteral(".XML")).count("<ROW "), 0);
     const QStringList erro = r.doCodigo(QStringLiteral("LDO_AMF_COMPENSACAO.00003"));
     ASSERT_EQ(erro.size(), 1) << r.rodada.achados().join('\n').toStdString();
     EXPECT_TRUE(erro.first().startsWith(QStringLiteral("E|LDO_AMF_COMPENSACAO|0|Não foi possível ler o XML "
@@ -343,7 +336,7 @@ TEST(Plano2020, AWaiversPacketWithoutItsColumnsEndsTheRun)
     savePacketFile(p, r.pasta.path() + QStringLiteral("/LDORENUNCIA.XML"));
     QString erro;
     try {
-        r.planejamento({Renuncia});
+        r.planejamento({tagsplano::Renuncia});
     } catch (const ErroGeracao& e) {
         erro = e.mensagem();
     }
@@ -356,7 +349,7 @@ TEST(Plano2020, AWaiversPacketWithoutItsColumnsEndsTheRun)
 // report under the court name it keeps (one without a name empty, with its warning).
 TEST(Plano2020, DecemberFollowsTheGoalsOfThePlansThirdYearAndTheReportsByTheirCourtNames)
 {
-    const QStringList arquivos = {MetaAcompanhamento, IndicadorAcompanhamento, ObjetivoAcompanhamento};
+    const QStringList arquivos = {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento, tagsplano::ObjetivoAcompanhamento};
     Rodada r;
     r.rodar(TiposCarga::CargaMensal, "12", arquivos);
     ASSERT_TRUE(r.rodada.resultado);
@@ -397,7 +390,7 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
     const QString zeroAcao2 =
         QStringLiteral("UPDATE PPA_ACOES SET ANO3 = 0, META3 = 0 WHERE CODACAO = 2 AND DB = 3");
     const QString ldoZero = QStringLiteral("UPDATE PPA_PARAMETRO SET LDO_ZERO = 'S' WHERE DB = 3");
-    const QStringList dezembro = {MetaAcompanhamento, IndicadorAcompanhamento, ObjetivoAcompanhamento};
+    const QStringList dezembro = {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento, tagsplano::ObjetivoAcompanhamento};
     struct CasoChave {
         const char* chave;
         std::function<void(TAnoLayout&)> mudar;
@@ -411,7 +404,7 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
     };
     const QList<CasoChave> casos = {
         {"anexosLdo.fonteRenuncia", [](TAnoLayout& v) { v.familias.anexosLdo.fonteRenuncia = TFonteRenunciaLdo::Tabela; },
-         {}, TiposCarga::PecasPlanejamento, "00", "planejamento", {Renuncia}, {}},
+         {}, TiposCarga::PecasPlanejamento, "00", "planejamento", {tagsplano::Renuncia}, {}},
         {"ldo.ldoZeroParametro", [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }, {ldoZero},
          TiposCarga::PecasPlanejamento, "00", "ldozero", {QStringLiteral("LDO")}, {}},
         {"ldo.janeiroComoNovo", [](TAnoLayout& v) { v.familias.ldo.janeiroComoNovo = false; }, {},
@@ -422,14 +415,14 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
          TiposCarga::CargaMensal, "01", "janeiro_zero", {QStringLiteral("LDO")}, {}},
         {"planoEstrategico.colunaMetaAcompanhamento",
          [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO1"); }, {},
-         TiposCarga::CargaMensal, "12", "dezembro", {MetaAcompanhamento}, {}},
+         TiposCarga::CargaMensal, "12", "dezembro", {tagsplano::MetaAcompanhamento}, {}},
         {"planoEstrategico.avisoMetaAcompanhamentoZero",
          [](TAnoLayout& v) { v.familias.planoEstrategico.avisoMetaAcompanhamentoZero = false; }, {},
-         TiposCarga::CargaMensal, "12", "dezembro", {MetaAcompanhamento},
+         TiposCarga::CargaMensal, "12", "dezembro", {tagsplano::MetaAcompanhamento},
          QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001")},
         {"planoEstrategico.indicadorAcompanhamentoDoExercicio",
          [](TAnoLayout& v) { v.familias.planoEstrategico.indicadorAcompanhamentoDoExercicio = false; }, {},
-         TiposCarga::CargaMensal, "12", "dezembro", {IndicadorAcompanhamento}, {}},
+         TiposCarga::CargaMensal, "12", "dezembro", {tagsplano::IndicadorAcompanhamento}, {}},
         {"planoEstrategico.iniciativasDoProgramaIncluido",
          [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativasDoProgramaIncluido = false; }, {},
          TiposCarga::CargaMensal, "02", "fevereiro", {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA")}, {}},
@@ -438,16 +431,16 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
          TiposCarga::CargaMensal, "03", "marco_iniciativas", {QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")}, {}},
         {"planoEstrategico.metasPelaLeiDaMeta (goals)",
          [](TAnoLayout& v) { v.familias.planoEstrategico.metasPelaLeiDaMeta = false; }, MetasDeOutroMes,
-         TiposCarga::CargaMensal, "02", "fevereiro_metas", {Meta}, {}},
+         TiposCarga::CargaMensal, "02", "fevereiro_metas", {tagsplano::Meta}, {}},
         {"planoEstrategico.metasPelaLeiDaMeta (indicators)",
          [](TAnoLayout& v) { v.familias.planoEstrategico.metasPelaLeiDaMeta = false; }, MetasDeOutroMes,
-         TiposCarga::CargaMensal, "02", "fevereiro_metas", {Indicador}, {}},
+         TiposCarga::CargaMensal, "02", "fevereiro_metas", {tagsplano::Indicador}, {}},
         {"planoEstrategico.relatorioObjetivoPelaPosicao",
          [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioObjetivoPelaPosicao = true; }, {},
-         TiposCarga::CargaMensal, "12", "dezembro", {ObjetivoAcompanhamento}, {}},
+         TiposCarga::CargaMensal, "12", "dezembro", {tagsplano::ObjetivoAcompanhamento}, {}},
         {"planoEstrategico.relatorioSemNomeAvisado",
          [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioSemNomeAvisado = false; }, {},
-         TiposCarga::CargaMensal, "12", "dezembro", {ObjetivoAcompanhamento},
+         TiposCarga::CargaMensal, "12", "dezembro", {tagsplano::ObjetivoAcompanhamento},
          QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001")},
     };
     for (const CasoChave& c : casos) {

@@ -31,10 +31,8 @@ public:
 TEST(Bancos2021, MarchsAccountsCarryTheNatureOfTheirResources)
 {
     Rodada r;
-    r.rodar<TDmArqs_2021>(TiposCarga::CargaMensal, "03", {QStringLiteral("CONTA_BANCARIA")});
-    ASSERT_TRUE(r.rodada.resultado);
-    r.conferir(QStringLiteral("marco"), QStringLiteral("CONTA_BANCARIA"));
-    EXPECT_EQ(r.rodada.achados(), QStringList());
+    r.conferirArquivoDaCarga<TDmArqs_2021>(TiposCarga::CargaMensal, "03", QStringLiteral("CONTA_BANCARIA"),
+                                           QStringLiteral("marco"));
 
     // The 2022 layout of the file: no nature, the opening date after the CNPJ.
     Rodada r2022;

@@ -7,10 +7,10 @@
 // each 2021 switch set back to the 2022 value breaks its part.
 #include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
+#include "support/geradorteste.h"
 #include "support/caminhos.h"
 #include "support/rodadagabarito.h"
 #include "support/razaoteste.h"
-#include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "platform/fb/script.h"
@@ -24,17 +24,25 @@
 
 namespace {
 
+const QString& Diario = fbtest::razao::Diario;
+const QString& Movimento = fbtest::razao::Movimento;
+const QString& Saldo = fbtest::razao::Saldo;
+using Volta = fbtest::Volta;
+
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2021/");
-const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
-const QString Movimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
-const QString Saldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
 
 // The 2021 module with one change of its value (none when `mudanca` is empty).
 using TDmArqs2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
 
 class Contabil2021 : public fbtest::RazaoTeste {
 protected:
-    Contabil2021() : RazaoTeste(Dados, QStringLiteral("contabil2021.sql"), 2021) {}
+    // The ledger compared before and after a run: "DB|SEQUENCIA|SEQ_SAGRES|IE|ANO_DOC|CONTRATO_TIPO|XML"
+    // of every line of both partitions.
+    Contabil2021()
+        : RazaoTeste(Dados, QStringLiteral("contabil2021.sql"), 2021,
+                     "DB, SEQUENCIA, SEQ_SAGRES, IE, ANO_DOC, CONTRATO_TIPO, XML")
+    {
+    }
     void TearDown() override { TDmArqs2021Alterado::mudanca = nullptr; }
 
     void executar(const QString& sql)
@@ -50,21 +58,7 @@ protected:
         r.rodar<Modulo>(tipo, mes, arquivos, subpasta, QString::fromLatin1(entidade));
     }
 
-    // "SEQUENCIA|SEQ_SAGRES|IE|ANO_DOC|CONTRATO_TIPO|XML" of every line of both partitions.
-    QStringList razao()
-    {
-        return fbtest::LinhasDaConsulta(r.db.params(),
-                                        QStringLiteral("SELECT DB, SEQUENCIA, SEQ_SAGRES, IE, ANO_DOC, CONTRATO_TIPO, XML "
-                                                       "FROM CONDIA_TCE ORDER BY DB, SEQUENCIA"));
-    }
-    qint64 gerador()
-    {
-        fb::Attachment att(r.db.params());
-        TBaseGeracaoFb base(att);
-        return SeqSagresAtualDoGerador(base);
-    }
-
-    const QStringList travasIniciais = {"3|1|30/06/2021", "3|2|31/05/2021", "4|1|NULL"};
+    qint64 gerador() { return fbtest::GeradorSeqSagres(r.db.params()); }
 };
 
 // ---- the journal ------------------------------------------------------------------------
@@ -74,16 +68,12 @@ protected:
 // partition 4 are not touched.
 TEST_F(Contabil2021, InitialJournalJoinsTheControlBalancesAndKeepsItsNumbers)
 {
-    carregar("inicial2021.sql");
-    rodar(TiposCarga::CargaInicial, "00", {Diario}, QStringLiteral("inicial"));
-    ASSERT_TRUE(r.rodada.resultado);
-    conferir("inicial", Diario);
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1011), QStringLiteral("901"));
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1012), QStringLiteral("901"));
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1021), QStringLiteral("NULL"));
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 1031, 4), QStringLiteral("NULL"));
+    conferirDiario<TDmArqs_2021>({"inicial2021.sql", TiposCarga::CargaInicial, "00", "inicial"},
+                                 {{"SEQ_SAGRES", 1011, "901"},
+                                  {"SEQ_SAGRES", 1012, "901"},
+                                  {"SEQ_SAGRES", 1021, "NULL"},
+                                  {"SEQ_SAGRES", 1031, "NULL", 4}});
     EXPECT_EQ(gerador(), 902);
-    EXPECT_EQ(travas(), travasIniciais);
     EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -92,30 +82,26 @@ TEST_F(Contabil2021, InitialJournalJoinsTheControlBalancesAndKeepsItsNumbers)
 // class 33 again; entity 2's transfer under the same number keeps it.
 TEST_F(Contabil2021, DecemberJournalGivesTheClosingEventsAnEntryOfTheirOwn)
 {
-    carregar("dezembro2021.sql");
-    rodar(TiposCarga::CargaMensal, "12", {Diario}, QStringLiteral("dezembro"));
-    ASSERT_TRUE(r.rodada.resultado);
-    conferir("dezembro", Diario);
-    for (int linha : {2011, 2012, 2021, 2022, 2071, 2072})
-        EXPECT_EQ(coluna(QStringLiteral("IE"), linha), QStringLiteral("33")) << linha;
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2071), QStringLiteral("810"));
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 2013), QStringLiteral("810"));
+    conferirDiario<TDmArqs_2021>({"dezembro2021.sql", TiposCarga::CargaMensal, "12", "dezembro"},
+                                 {{"IE", 2011, "33"},
+                                  {"IE", 2012, "33"},
+                                  {"IE", 2021, "33"},
+                                  {"IE", 2022, "33"},
+                                  {"IE", 2071, "33"},
+                                  {"IE", 2072, "33"},
+                                  {"SEQ_SAGRES", 2071, "810"},
+                                  {"SEQ_SAGRES", 2013, "810"}});
     EXPECT_EQ(gerador(), 901);
-    EXPECT_EQ(travas(), travasIniciais);
 }
 
 // The closing load keeps the 62213 account, leaves out every 9.14-03 budget change (not
 // only element changes) and closes the gap it leaves.
 TEST_F(Contabil2021, ClosingJournalKeeps62213AndLeavesOutTheBudgetChange)
 {
-    carregar("encerramento2021.sql");
-    rodar(TiposCarga::Encerramento, "13", {Diario}, QStringLiteral("encerramento"));
-    ASSERT_TRUE(r.rodada.resultado);
-    conferir("encerramento", Diario);
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 3021), QStringLiteral("852"));
-    // Entity 2's closing entry keeps its number.
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), 3051), QStringLiteral("850"));
-    EXPECT_EQ(travas(), travasIniciais);
+    conferirDiario<TDmArqs_2021>({"encerramento2021.sql", TiposCarga::Encerramento, "13", "encerramento"},
+                                 {{"SEQ_SAGRES", 3021, "852"},
+                                  // Entity 2's closing entry keeps its number.
+                                  {"SEQ_SAGRES", 3051, "850"}});
 }
 
 // ---- the repairs as a table of cases -------------------------------------------------------
@@ -224,19 +210,10 @@ TEST_P(Contabil2021Repeticao, SendsTheNumbersTheFirstRunSent)
 {
     const CasoRepeticao& c = GetParam();
     carregar(c.fixture);
-    rodar(c.tipo, c.mes, {Diario}, QStringLiteral("primeira"));
-    ASSERT_TRUE(r.rodada.resultado);
-    const QStringList razaoPrimeira = razao();
-    const QByteArray arquivoPrimeira = r.rodada.arquivo(Diario + QStringLiteral(".XML"));
-    ASSERT_FALSE(arquivoPrimeira.isEmpty());
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), c.linha), QString::fromLatin1(c.numero));
-    EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES_ENVIADO"), c.linha), QString::fromLatin1(c.numero));
-
-    rodar(c.tipo, c.mes, {Diario}, QStringLiteral("segunda"));
-    ASSERT_TRUE(r.rodada.resultado);
-    EXPECT_EQ(razao(), razaoPrimeira);
-    EXPECT_EQ(r.rodada.arquivo(Diario + QStringLiteral(".XML")).toStdString(), arquivoPrimeira.toStdString());
-    EXPECT_EQ(travas(), travasIniciais);
+    conferirRepeticao<TDmArqs_2021>(c.tipo, c.mes, [this, &c] {
+        EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), c.linha), QString::fromLatin1(c.numero));
+        EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES_ENVIADO"), c.linha), QString::fromLatin1(c.numero));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cargas, Contabil2021Repeticao, ::testing::ValuesIn(CasosRepeticao),
@@ -249,20 +226,9 @@ TEST_F(Contabil2021, AFailingRepairLeavesLedgerClassesAndLocksAsFound)
 {
     carregar("dezembro2021.sql");
     carregar("falha2021.sql");
-    const QStringList antes = razao();
-    QString mensagem;
-    try {
-        rodar(TiposCarga::CargaMensal, "12", {Diario}, QStringLiteral("falha"));
-    } catch (const ErroGeracao& e) {
-        mensagem = e.mensagem();
-    }
-    EXPECT_FALSE(r.rodada.resultado);
-    EXPECT_TRUE(mensagem.startsWith(
-        QStringLiteral("Erro(8) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!")))
-        << mensagem.toStdString();
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("E_ANO_DOC_RECUSADO"))) << mensagem.toStdString();
-    EXPECT_EQ(razao(), antes);
-    EXPECT_EQ(travas(), travasIniciais);
+    conferirFalha<TDmArqs_2021>(TiposCarga::CargaMensal, "12",
+                                QStringLiteral("Erro(8) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"),
+                                QStringLiteral("E_ANO_DOC_RECUSADO"));
     EXPECT_EQ(gerador(), 900);
 }
 
@@ -350,37 +316,12 @@ INSTANTIATE_TEST_SUITE_P(Saldos, Contabil2021Saldo,
 
 // ---- each 2021 switch set back to the 2022 value ------------------------------------------
 
-struct Volta {
-    const char* nome;
-    std::function<void(TAnoLayout&)> mudanca;
-    const char* fixture;
-    QString tipo;
-    const char* mes;
-    const char* entidade;
-    QString arquivo;
-    const char* golden; // the folder of the golden the change breaks ("": none)
-    QByteArray trecho;  // a piece of what the 2022 value writes (empty: none)
-    // Or a ledger column the change leaves otherwise: column, line, its value.
-    const char* coluna = nullptr;
-    int linha = 0;
-    const char* valor = nullptr;
-};
-
-void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
-
 class Contabil2021Volta : public Contabil2021, public ::testing::WithParamInterface<Volta> {};
 
 TEST_P(Contabil2021Volta, BreaksItsPart)
 {
-    const Volta& v = GetParam();
-    carregar(v.fixture);
-    TDmArqs2021Alterado::mudanca = v.mudanca;
-    rodar<TDmArqs2021Alterado>(v.tipo, v.mes, {v.arquivo}, QString::fromLatin1(v.nome), v.entidade);
-    ASSERT_TRUE(r.rodada.resultado);
-    conferirVolta(v.arquivo, v.golden, v.trecho);
-    if (v.coluna) {
-        EXPECT_EQ(coluna(QString::fromLatin1(v.coluna), v.linha), QString::fromLatin1(v.valor));
-    }
+    // The 2022 value's piece is what the run writes (`trecho`) or a ledger column it leaves.
+    conferirVoltaDoCaso<TDmArqs2021Alterado>(GetParam(), GetParam().mudanca);
 }
 
 
@@ -442,10 +383,10 @@ INSTANTIATE_TEST_SUITE_P(
               R"(SCC_VALORDEBITO="122.00")"},
         // The derived columns are left empty.
         Volta{"anoDoc", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.anoDocDividaAtiva = false; }), "reparos2021.sql",
-              TiposCarga::CargaMensal, "03", "1", Diario, "", "", "ANO_DOC", 6001, "NULL"},
+              TiposCarga::CargaMensal, "03", "1", Diario, "", "", nullptr, "ANO_DOC", 6001, "NULL"},
         Volta{"tipoContrato", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.tipoContratoDoCadastro = false; }),
               "reparos2021.sql", TiposCarga::CargaMensal, "03", "1", Diario, "", "",
-              "CONTRATO_TIPO", 6011, "NULL"}),
+              nullptr, "CONTRATO_TIPO", 6011, "NULL"}),
     [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
 
 // The movements' finding with the family's text.

@@ -30,20 +30,11 @@ const Pedido Janeiro{TiposCarga::CargaMensal,
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of
 // partition 3 of 2021, with the court's revenue table in the program's folder.
-class Rodada : public orcamentoteste::Rodada<2021, TDmArqs_2021, &TDmArqs_2021::Ano> {
-public:
-    explicit Rodada(const QStringList& mudancas = {})
-        : orcamentoteste::Rodada<2021, TDmArqs_2021, &TDmArqs_2021::Ano>(ORVEK_DADOS_TESTE("/orcamento2021/"), mudancas)
-    {
-    }
-};
+using Rodada = orcamentoteste::RodadaDoAno<2021, TDmArqs_2021>;
 
 TEST(Orcamento2021, EachLoadWritesItsGoldensWithItsFindings)
 {
-    struct Caso {
-        Pedido pedido;
-        QStringList achados;
-    };
+    using Caso = orcamentoteste::CasoCarga;
     const QList<Caso> casos = {
         {Planejamento, {}},
         // D2 has no number: its special credit and both halves of its transposition stand on
@@ -122,33 +113,18 @@ TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
     EXPECT_TRUE(r.diferentes(Marco).isEmpty());
 }
 
-// LRF_CRONOGRAMA_DESEMBOLSO takes the whole source, its group too, from the allocation in force:
-// line 1's group moved to 2 after its approval (DESDIS) is sent as 2 in its twelve months, beside
-// line 3's own twelve, line 2's twelve keeping group 1; with 2022's value (the approved line's
+// The 2021 schedule reads the whole source, its group too, from the allocation in force: line 1's
+// group, moved to 2 after its approval (DESDIS), goes as 2 in its twelve months beside line 3's
+// own twelve, line 2's twelve keeping group 1; with 2022's value (the approved line's
 // DESORC.FONGRUPO) line 1 keeps its 1.
 TEST(Orcamento2021, DisbursementScheduleTakesTheSourceGroupOfTheAllocationInForce)
 {
-    const struct {
-        const char* nome;
-        bool valor2022;
-        int grupo1, grupo2;
-    } casos[] = {{"2021", false, 12, 24}, {"2022's value", true, 24, 12}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        Rodada r({QStringLiteral("UPDATE DESDIS SET FONGRUPO = '2' WHERE DB = 3 AND FICHA = 1")});
-        if (c.valor2022)
-            r.rodarTrocado(Janeiro, [](TAnoLayout& v) {
-                v.familias.orcamento.cronogramaGrupoDaDotacaoAtual =
-                    TDmArqs_2022::Ano().familias.orcamento.cronogramaGrupoDaDotacaoAtual;
-            });
-        else
-            r.rodar(Janeiro);
-        ASSERT_TRUE(r.rodada.resultado);
-        const QByteArray xml = r.rodada.arquivo(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"));
-        EXPECT_EQ(xml.count("<ROW "), 36);
-        EXPECT_EQ(xml.count("DRGRP_Codigo=\"1\""), c.grupo1) << xml.toStdString();
-        EXPECT_EQ(xml.count("DRGRP_Codigo=\"2\""), c.grupo2);
-    }
+    const auto valor2022 = [](TAnoLayout& v) {
+        v.familias.orcamento.cronogramaGrupoDaDotacaoAtual =
+            TDmArqs_2022::Ano().familias.orcamento.cronogramaGrupoDaDotacaoAtual;
+    };
+    orcamentoteste::ConferirGruposDoCronograma<Rodada>(
+        Janeiro, {{"2021", nullptr, 12, 24}, {"2022's value", valor2022, 24, 12}});
 }
 
 // PREVISAO_RECEITA's findings in the 2021 wording: both titled "Previsão de Receit" (18

@@ -8,6 +8,7 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
+#include "support/familiasteste.h"
 #include "support/rodadafixtureteste.h"
 
 #include <QDir>
@@ -19,23 +20,15 @@
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/outros2021/");
-const QString AplicMunicipios = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/cadastro/aplic/");
-const QString AplicCargos = ORVEK_FONTE("/src/generation/escritores/testdata/diaria_familia/aplic/");
 
-using Carga = teste2024::CargaFixture;
-using teste2024::ler;
+using Carga = familiasteste::Carga;
 
 // The 2021 module over the 2021 value with one change.
 using TDmArqs2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
 
-const Carga CadastroMarco{"cadastro.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("CADASTRO_GERAL")}, {}};
-const Carga CadastroAbril{"cadastro.sql", TiposCarga::CargaMensal, "04", "1", {QStringLiteral("CADASTRO_GERAL")}, {}};
-const Carga CadastroImediato{"cadastro.sql",
-                             TiposCarga::EnvioImediato,
-                             "00",
-                             "1",
-                             {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")},
-                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2021")}}};
+const Carga CadastroMarco = familiasteste::CadastroDoMes("03");
+const Carga CadastroAbril = familiasteste::CadastroDoMes("04");
+const Carga CadastroImediato = familiasteste::CadastroImediatoDe(2021);
 const Carga Diarias{"diaria.sql",
                     TiposCarga::Patrimonio,
                     "03",
@@ -47,60 +40,26 @@ const Carga Contratos{"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", 
 
 // One run of the 2021 module (or of its altered twin) on a fresh database of the load's script
 // and the statements `extras`.
-class Rodada2021 : public teste2024::RodadaFixture {
-public:
-    explicit Rodada2021(const Carga& c, const QStringList& extras = {})
-        : RodadaFixture(QStringLiteral("2021"), Pasta + QString::fromLatin1(c.script), extras)
-    {
-        rodada.ambiente.pathAplic = c.script == QLatin1String("diaria.sql") ? AplicCargos : AplicMunicipios;
-    }
-
-    QStringList consulta(const QString& sql) const { return fbtest::LinhasDaConsulta(db.params(), sql); }
-};
-
-template <class Modulo>
-void rodar(Rodada2021& r, const Carga& c, const char* subpasta)
-{
-    r.rodar<Modulo>(c, QString::fromLatin1(subpasta));
-}
-
-bool igualAoGabarito(const Rodada2021& r, const char* subpasta, const char* tag)
-{
-    return r.rodada.arquivo(QString::fromLatin1(tag) + QStringLiteral(".XML"))
-           == ler(Pasta + QString::fromLatin1(subpasta) + QLatin1Char('/') + QString::fromLatin1(tag) + QStringLiteral(".XML"));
-}
-
-void conferirGabarito(const Rodada2021& r, const char* subpasta, const char* tag)
-{
-    teste2024::ConferirGabarito(r.rodada, Pasta, QString::fromLatin1(subpasta), QString::fromLatin1(tag));
-}
-
-QString junto(const QStringList& l)
-{
-    return l.join(QLatin1Char('\n'));
-}
+using Rodada2021 = familiasteste::RodadaDoAno<2021, Pasta>;
 
 // ---- general registry -----------------------------------------------------------------
 
 TEST(Cadastro2021, MarchsSuppliersWithTheEmailAndThePersonsMobileRequired)
 {
     Rodada2021 r(CadastroMarco);
-    rodar<TDmArqs_2021>(r, CadastroMarco, "mensal");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2021>(r, CadastroMarco, "mensal"));
     conferirGabarito(r, "mensal", "CADASTRO_GERAL");
     // Only Ana (the third row) lacks something: her e-mail and her mobile.
-    EXPECT_EQ(junto(r.achados(QStringLiteral("CADASTRO_GERAL"))).toStdString(),
-              junto({"CADASTRO_GERAL.00017|E|CADASTRO_GERAL|3|Email do Fornecedor n.º 3 não pode ser vazio",
+    familiasteste::ConferirAchados(r.achados(QStringLiteral("CADASTRO_GERAL")),
+                    {"CADASTRO_GERAL.00017|E|CADASTRO_GERAL|3|Email do Fornecedor n.º 3 não pode ser vazio",
                      "CADASTRO_GERAL.00018|E|CADASTRO_GERAL|3|Para pessoa física, o Celular do Fornecedor n.º 3 não "
-                     "pode ser vazio"})
-                  .toStdString());
+                     "pode ser vazio"});
 }
 
 TEST(Cadastro2021, EveryCheckOfTheRegistryOnAprilsSuppliers)
 {
     Rodada2021 r(CadastroAbril);
-    rodar<TDmArqs_2021>(r, CadastroAbril, "abril");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2021>(r, CadastroAbril, "abril"));
     // Every supplier is written, whatever was found.
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")).count("<ROW "), 3);
     const QString f = QStringLiteral("CADASTRO_GERAL.%1|E|CADASTRO_GERAL|%2|%3");
@@ -125,24 +84,22 @@ TEST(Cadastro2021, EveryCheckOfTheRegistryOnAprilsSuppliers)
         // 6: a CNPJ with wrong digits
         f.arg("00003", "3", "CNPJ do Fornecedor n.º 6 Inválido"),
     };
-    EXPECT_EQ(junto(r.achados(QStringLiteral("CADASTRO_GERAL"))).toStdString(), junto(esperados).toStdString());
+    familiasteste::ConferirAchados(r.achados(QStringLiteral("CADASTRO_GERAL")), esperados);
 }
 
 TEST(Cadastro2021, TheImmediateSendLeavesThePartnerAlreadySentOutWithoutAWord)
 {
     Rodada2021 r(CadastroImediato);
-    rodar<TDmArqs_2021>(r, CadastroImediato, "envio");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2021>(r, CadastroImediato, "envio"));
     conferirGabarito(r, "envio", "CADASTRO_GERAL");
     conferirGabarito(r, "envio", "CADASTRO_GERAL_SOCIO");
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL.")), QStringList());
     // Partner 32 is written with its gaps; 31, sent before, is neither written nor reported.
-    EXPECT_EQ(junto(r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO"))).toStdString(),
-              junto({"CADASTRO_GERAL_SOCIO.00002|E|CADASTRO_GERAL_SOCIO|2|CPF/CNPJ do Fornecedor (Código: 32) não pode "
+    familiasteste::ConferirAchados(r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO")),
+                    {"CADASTRO_GERAL_SOCIO.00002|E|CADASTRO_GERAL_SOCIO|2|CPF/CNPJ do Fornecedor (Código: 32) não pode "
                      "ser vazio",
                      "CADASTRO_GERAL_SOCIO.00003|E|CADASTRO_GERAL_SOCIO|2|Nome do Fornecedor (Código: 32) não pode ser "
-                     "vazio"})
-                  .toStdString());
+                     "vazio"});
 }
 
 // ---- requests, advances and per diems ----------------------------------------------------
@@ -150,8 +107,7 @@ TEST(Cadastro2021, TheImmediateSendLeavesThePartnerAlreadySentOutWithoutAWord)
 TEST(Diarias2021, PerDiemsAreElement14Or36With46)
 {
     Rodada2021 r(Diarias);
-    rodar<TDmArqs_2021>(r, Diarias, "patrimonio");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Diarias, "patrimonio"));
     conferirGabarito(r, "patrimonio", "SOLICITACAO");
     conferirGabarito(r, "patrimonio", "DIARIA");
     EXPECT_EQ(r.achados(QStringLiteral("DIARIA.")), QStringList());
@@ -175,8 +131,7 @@ TEST(Diarias2021, WhereEachCommitmentGoesUnderEachRule)
         {"64", "33 advance", false, true, false, true, "2", "2"},
     };
     Rodada2021 r2021(Diarias);
-    rodar<TDmArqs_2021>(r2021, Diarias, "patrimonio");
-    ASSERT_TRUE(r2021.rodada.resultado) << r2021.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2021>(r2021, Diarias, "patrimonio"));
     TDmArqs2021Alterado::mudanca = [](TAnoLayout& v) { v.familias.diaria.desdobrosDiaria36 = DesdobrosDiariaPadrao(); };
     Rodada2021 familia(Diarias);
     rodar<TDmArqs2021Alterado>(familia, Diarias, "patrimonio");
@@ -210,36 +165,23 @@ TEST(Diarias2021, WhereEachCommitmentGoesUnderEachRule)
 TEST(Contratos2021, TheAllocationsWithTheSourceOfResourcesLast)
 {
     Rodada2021 r(Dotacoes);
-    rodar<TDmArqs_2021>(r, Dotacoes, "contratos");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Dotacoes, "contratos"));
     conferirGabarito(r, "contratos", "CONTRATO_DOTACAO");
 }
 
-const QString NomesDosTextos =
-    QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NOME_ARQDIGITAL_TCE, '') FROM DOCUMENTOS_RTF WHERE DB = 3 "
-                   "ORDER BY ID_DOC");
-const QString Contador = QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE DB = 3 AND TABELA = 'Contrato.xml'");
-const QString ContadorDe41 = QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
-                                            "VALUES (3, 1, '2021', 'Contrato.xml', '01', '00041')");
-
-QStringList copiados(const Rodada2021& r)
-{
-    return QDir(r.rodada.saida).entryList({QStringLiteral("CONT_*")}, QDir::Files, QDir::Name);
-}
 
 TEST(Contratos2021, WithoutCounterTwoTextsOfOneContractDoNotShareTheirName)
 {
     Rodada2021 r(Contratos);
-    rodar<TDmArqs_2021>(r, Contratos, "sem_contador");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Contratos, "sem_contador"));
     // The first text takes the contract's number; the second is neither copied over it nor named
     // after it, and the error asks for the counter.
-    EXPECT_EQ(copiados(r), QStringList{"CONT_202103_00012.RTF"});
+    EXPECT_EQ(familiasteste::TextosCopiados(r), QStringList{"CONT_202103_00012.RTF"});
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONT_202103_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/21}"));
-    EXPECT_EQ(r.consulta(NomesDosTextos), QStringList({"201=CONT_202103_00012.RTF", "202="}));
-    EXPECT_EQ(r.consulta(Contador), QStringList());
+    EXPECT_EQ(r.consulta(familiasteste::NomesDosTextos), QStringList({"201=CONT_202103_00012.RTF", "202="}));
+    EXPECT_EQ(r.consulta(familiasteste::Contador), QStringList());
     const QStringList achados = r.achados(QStringLiteral("SEQUENCIA_DOCUMENTOS"));
-    ASSERT_EQ(achados.size(), 1) << junto(achados).toStdString();
+    ASSERT_EQ(achados.size(), 1) << familiasteste::junto(achados).toStdString();
     EXPECT_TRUE(achados.first().startsWith(QStringLiteral(
         "SEQUENCIA_DOCUMENTOS.00003|E|CONTRATO|0|O documento 202 não foi copiado: o nome \"CONT_202103_00012.RTF\" já "
         "foi dado nesta geração a outro documento. Cadastre o contador \"Contrato.xml\" do exercício 2021")))
@@ -248,26 +190,20 @@ TEST(Contratos2021, WithoutCounterTwoTextsOfOneContractDoNotShareTheirName)
 
 TEST(Contratos2021, TheCounterNamesEachTextAndAdvancesInTheRunsTransaction)
 {
-    Rodada2021 r(Contratos, {ContadorDe41});
-    rodar<TDmArqs_2021>(r, Contratos, "contador");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-    EXPECT_EQ(copiados(r), QStringList({"CONT_202103_00042.RTF", "CONT_202103_00043.RTF"}));
-    EXPECT_EQ(r.consulta(NomesDosTextos), QStringList({"201=CONT_202103_00042.RTF", "202=CONT_202103_00043.RTF"}));
-    EXPECT_EQ(r.consulta(Contador), QStringList{"00043"});
+    Rodada2021 r(Contratos, {familiasteste::ContadorDe41});
+    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Contratos, "contador"));
+    familiasteste::ConferirTextosPeloContador(r);
     EXPECT_EQ(r.achados(QStringLiteral("SEQUENCIA_DOCUMENTOS")), QStringList());
 }
 
 TEST(Contratos2021, ACounterThatCannotBeWrittenFailsTheRunAndChangesNothing)
 {
-    Rodada2021 r(Contratos, {ContadorDe41, QStringLiteral("CREATE EXCEPTION E_CONTADOR_TRAVADO 'contador travado'"),
-                             QStringLiteral("CREATE TRIGGER T_CONTADOR_TRAVADO FOR PR_SEQGERENCIA BEFORE UPDATE AS "
-                                            "BEGIN EXCEPTION E_CONTADOR_TRAVADO; END")});
-    rodar<TDmArqs_2021>(r, Contratos, "travado");
-    EXPECT_FALSE(r.rodada.resultado);
-    EXPECT_TRUE(r.erro.contains(QStringLiteral("contador \"Contrato.xml\""))) << r.erro.toStdString();
-    EXPECT_EQ(copiados(r), QStringList());
-    EXPECT_EQ(r.consulta(NomesDosTextos), QStringList({"201=", "202="}));
-    EXPECT_EQ(r.consulta(Contador), QStringList{"00041"});
+    familiasteste::ConferirFalhaNosTextos<TDmArqs_2021, Rodada2021>(
+        Contratos,
+        {QStringLiteral("CREATE EXCEPTION E_CONTADOR_TRAVADO 'contador travado'"),
+         QStringLiteral("CREATE TRIGGER T_CONTADOR_TRAVADO FOR PR_SEQGERENCIA BEFORE UPDATE AS "
+                        "BEGIN EXCEPTION E_CONTADOR_TRAVADO; END")},
+        QStringLiteral("contador \"Contrato.xml\""));
 }
 
 // The contractor of the contract and of its amendment is the contract's supplier, even when a
@@ -292,8 +228,7 @@ bool contratadoDoFornecedor(const Rodada2021& r)
 TEST(Contratos2021, TheContractorIsTheSupplierOfTheContract)
 {
     Rodada2021 r(Contratados, OutraParte);
-    rodar<TDmArqs_2021>(r, Contratados, "contratados");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Contratados, "contratados"));
     EXPECT_TRUE(contratadoDoFornecedor(r)) << r.rodada.arquivo(QStringLiteral("CONTRATADO.XML")).toStdString();
 }
 
@@ -328,8 +263,7 @@ bool publicacaoSemVeiculo(const Rodada2021& r)
 TEST(Convenios2021, ThePublicationOfAnAgreementNamesNoVehicle)
 {
     Rodada2021 r(Convenios, {convenioDeMarco("'12-2021'")});
-    rodar<TDmArqs_2021>(r, Convenios, "convenios");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Convenios, "convenios"));
     EXPECT_TRUE(publicacaoSemVeiculo(r)) << r.rodada.arquivo(QStringLiteral("PUBLICACAO_CONVENIO.XML")).toStdString();
 }
 
@@ -349,24 +283,15 @@ TEST(Convenios2021, EachMissingPartOfTheLawIsRefusedWithItsOwnWording)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lei);
         Rodada2021 r(Convenios, {convenioDeMarco(c.lei)});
-        rodar<TDmArqs_2021>(r, Convenios, "convenios");
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        ASSERT_TRUE(rodou<TDmArqs_2021>(r, Convenios, "convenios"));
         EXPECT_EQ(r.achados(QStringLiteral("CONVENIO.0001")), c.achados);
     }
 }
 
 // ---- each 2021 switch of these families turned back to 2022's -----------------------------
 
-struct CasoChave {
-    const char* chave;
-    std::function<void(TAnoLayout&)> mudar;
-    const Carga* carga;
-    const char* subpasta;
-    // Holds on the 2021 run and must fail on the altered one.
-    std::function<bool(const Rodada2021&)> esperado2021;
-    // Statements added to the load's script for both runs.
-    QStringList extras = {};
-};
+// Each holds on the 2021 run and must fail on the altered one.
+using CasoChave = familiasteste::CasoChave<Rodada2021>;
 
 TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
 {
@@ -414,20 +339,7 @@ TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
          },
          &Convenios, "convenios", &publicacaoSemVeiculo, {convenioDeMarco("'12-2021'")}},
     };
-    for (const CasoChave& c : casos) {
-        SCOPED_TRACE(c.chave);
-        Rodada2021 r2021(*c.carga, c.extras);
-        rodar<TDmArqs_2021>(r2021, *c.carga, c.subpasta);
-        ASSERT_TRUE(r2021.rodada.resultado) << r2021.erro.toStdString();
-        EXPECT_TRUE(c.esperado2021(r2021));
-
-        TDmArqs2021Alterado::mudanca = c.mudar;
-        Rodada2021 alterada(*c.carga, c.extras);
-        rodar<TDmArqs2021Alterado>(alterada, *c.carga, c.subpasta);
-        TDmArqs2021Alterado::mudanca = nullptr;
-        ASSERT_TRUE(alterada.rodada.resultado) << alterada.erro.toStdString();
-        EXPECT_FALSE(c.esperado2021(alterada));
-    }
+    familiasteste::ConferirChaves<TDmArqs_2021, TDmArqs2021Alterado>(casos);
 }
 
 } // namespace

@@ -20,12 +20,6 @@
 
 namespace {
 
-const QString Categorias = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
-const QString MetaAcompanhamento = QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM");
-const QString IndicadorAcompanhamento = QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM");
-const QString ObjetivoAcompanhamento = QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM");
-const QString Decreto = QStringLiteral("DECRETO");
-
 using planoteste::Pedido;
 using planoteste::mensal;
 using planoteste::planejamento;
@@ -38,7 +32,7 @@ public:
 
 TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesTheGuidelinesTheOrgansAndTheLaws)
 {
-    const QStringList arquivos = {QStringLiteral("PPA"), Categorias, QStringLiteral("LDO"), QStringLiteral("ORGAO"),
+    const QStringList arquivos = {QStringLiteral("PPA"), tagsplano::Categorias, QStringLiteral("LDO"), QStringLiteral("ORGAO"),
                                   QStringLiteral("LEI")};
     Rodada r;
     r.rodar(planejamento(arquivos));
@@ -66,10 +60,10 @@ TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesTheGuidelinesThe
 TEST(Plano2021, MarchWritesTheDecreeWithItsPdfAndTheIncludedProgrammesFourthYear)
 {
     Rodada r;
-    r.rodar(mensal("03", {Decreto, Categorias}));
+    r.rodar(mensal("03", {tagsplano::Decreto, tagsplano::Categorias}));
     ASSERT_TRUE(r.rodada.resultado);
-    r.conferir(QStringLiteral("marco"), Decreto);
-    r.conferir(QStringLiteral("marco"), Categorias);
+    r.conferir(QStringLiteral("marco"), tagsplano::Decreto);
+    r.conferir(QStringLiteral("marco"), tagsplano::Categorias);
     EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
               QStringList{QStringLiteral("DECR_202103_00001.PDF")});
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_202103_00001.PDF")),
@@ -105,7 +99,7 @@ TEST(Plano2021, AtTheModalityOnlyTheCreditsBringTheirDecree)
                       QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, DECRETO, DTLAN, VALOR, IE, TIPO_MS) "
                                      "VALUES (3, 1, 1, '101', DATE '2021-03-10', 80.00, '%1', '%2')")
                           .arg(QLatin1String(c.ie), QLatin1String(c.tipoMs))});
-            r.rodar(mensal("03", {Decreto}));
+            r.rodar(mensal("03", {tagsplano::Decreto}));
             ASSERT_TRUE(r.rodada.resultado);
             const QByteArray xml = r.rodada.arquivo(QStringLiteral("DECRETO.XML"));
             EXPECT_EQ(xml.count("<ROW "), comDecreto8 ? 2 : 1) << xml.toStdString();
@@ -230,8 +224,7 @@ TEST(Plano2021, WhatTheGuidelinesCannotSendIsAnErrorAndTheRunGoesOn)
         SCOPED_TRACE(c.nome);
         Rodada r(c.mudancas);
         const QString arquivo = c.arquivos.first();
-        r.deixarArquivoAntigo(arquivo);
-        r.rodar(planejamento(c.arquivos));
+        r.rodarSobreArquivoAntigo(c.arquivos);
         ASSERT_TRUE(r.rodada.resultado);
         EXPECT_EQ(r.achadosDoArquivo(arquivo, true).join(QLatin1Char('\n')).toStdString(),
                   c.esperado.join(QLatin1Char('\n')).toStdString());
@@ -245,7 +238,7 @@ TEST(Plano2021, WhatTheGuidelinesCannotSendIsAnErrorAndTheRunGoesOn)
 // report sends it under that name. The other months send the three files without rows.
 TEST(Plano2021, DecemberFollowsEveryProgrammeWithALineAndSendsTheStoredReport)
 {
-    const QStringList arquivos = {MetaAcompanhamento, IndicadorAcompanhamento, ObjetivoAcompanhamento};
+    const QStringList arquivos = {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento, tagsplano::ObjetivoAcompanhamento};
     Rodada r;
     r.rodar(mensal("12", arquivos));
     ASSERT_TRUE(r.rodada.resultado);
@@ -277,14 +270,14 @@ TEST(Chaves2021Plano, EachSwitchSetBackTo2022FailsThe2021Expectation)
     };
     const QList<CasoChave> casos = {
         {"orcamento.categoriasDoOrcamento", [](TAnoLayout& v) { v.familias.orcamento.categoriasDoOrcamento = false; },
-         planejamento({Categorias}), "planejamento", {Categorias}},
+         planejamento({tagsplano::Categorias}), "planejamento", {tagsplano::Categorias}},
         {"planoEstrategico.acompanhamentoDeTodaLinha",
          [](TAnoLayout& v) { v.familias.planoEstrategico.acompanhamentoDeTodaLinha = false; },
-         mensal("12", {MetaAcompanhamento, IndicadorAcompanhamento}), "dezembro",
-         {MetaAcompanhamento, IndicadorAcompanhamento}},
+         mensal("12", {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento}), "dezembro",
+         {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento}},
         {"planoEstrategico.relatorioObjetivoPelaPosicao",
          [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioObjetivoPelaPosicao = false; },
-         mensal("12", {ObjetivoAcompanhamento}), "dezembro", {ObjetivoAcompanhamento}},
+         mensal("12", {tagsplano::ObjetivoAcompanhamento}), "dezembro", {tagsplano::ObjetivoAcompanhamento}},
     };
     for (const CasoChave& c : casos) {
         SCOPED_TRACE(c.chave);

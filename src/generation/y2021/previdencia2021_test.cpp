@@ -11,6 +11,7 @@
 #include "support/cargasdemoteste.h"
 #include "support/rodadafixtureteste.h"
 #include "support/mudancagabaritoteste.h"
+#include "support/tagsprevidenciateste.h"
 #include "app/packet/packetreader.h"
 
 #include <gtest/gtest.h>
@@ -26,25 +27,19 @@ using teste2024::RodadaFixture;
 // The 2021 module over the 2021 value with one change.
 using Modulo2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
 
-const QString Devido = QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO");
-const QString Anulacao = QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL");
-const QString Pago = QStringLiteral("RPPS_CONTRIB_PREVID_PAGO");
-const QString Despesas = QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS");
-const QString AnulacaoParcelamento = QStringLiteral("RPPS_PARCELAMENTO_ANULACAO");
-const QString Aporte = QStringLiteral("RPPS_APORTE_PERIODICO");
-const QString Rentabilidade = QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD");
-const QString DocumentoTitulo = QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO");
-const QString MovimentacaoTitulo = QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO");
+const QString& Aporte = tagsrpps::AportePeriodico;
 
 const char* const Script = "previdencia2021.sql";
 
 // The fund's loads (entity 3) and a March run for every entity ("0").
-const CargaFixture Inicial{Script, TiposCarga::CargaInicial, "00", "3", {Devido, Despesas}, {}};
+const CargaFixture Inicial{Script, TiposCarga::CargaInicial, "00", "3", {tagsrpps::Devido, tagsrpps::Despesas}, {}};
 const CargaFixture Marco{
     Script, TiposCarga::CargaMensal, "03", "3",
-    {Devido, Anulacao, Pago, Despesas, AnulacaoParcelamento, Aporte, DocumentoTitulo, MovimentacaoTitulo}, {}};
-const CargaFixture Todas{Script, TiposCarga::CargaMensal, "03", "0", {Despesas}, {}};
-const CargaFixture TodasInicial{Script, TiposCarga::CargaInicial, "00", "0", {Rentabilidade}, {}};
+    {tagsrpps::Devido, tagsrpps::Anulacao, tagsrpps::Pago, tagsrpps::Despesas, tagsrpps::AnulacaoParcelamento, Aporte,
+     tagsrpps::DocumentoTitulo, tagsrpps::MovimentacaoTitulo},
+    {}};
+const CargaFixture Todas{Script, TiposCarga::CargaMensal, "03", "0", {tagsrpps::Despesas}, {}};
+const CargaFixture TodasInicial{Script, TiposCarga::CargaInicial, "00", "0", {tagsrpps::Rentabilidade}, {}};
 
 class Rodada2021 : public RodadaFixture {
 public:
@@ -87,35 +82,35 @@ TEST(Previdencia2021, EachSwitchTurnedOffFailsThe2021Golden)
         QStringLiteral("2021"), Pasta,
         {
             {"layoutDevido", [](TAnoLayout& v) { v.familias.previdencia.layoutDevido.clear(); }, &Inicial, "inicial",
-             Devido},
+             tagsrpps::Devido},
             {"anulacaoNoProprioDevido", [](TAnoLayout& v) { v.familias.previdencia.anulacaoNoProprioDevido = false; },
-             &Marco, "mensal", Anulacao},
+             &Marco, "mensal", tagsrpps::Anulacao},
             {"layoutAnulacaoDevido", [](TAnoLayout& v) { v.familias.previdencia.layoutAnulacaoDevido.clear(); }, &Marco,
-             "mensal", Anulacao},
-            {"layoutPago", [](TAnoLayout& v) { v.familias.previdencia.layoutPago.clear(); }, &Marco, "mensal", Pago},
+             "mensal", tagsrpps::Anulacao},
+            {"layoutPago", [](TAnoLayout& v) { v.familias.previdencia.layoutPago.clear(); }, &Marco, "mensal", tagsrpps::Pago},
             {"layoutDespesasAdministrativas",
              [](TAnoLayout& v) { v.familias.previdencia.layoutDespesasAdministrativas.clear(); }, &Marco, "mensal",
-             Despesas},
+             tagsrpps::Despesas},
             {"layoutParcelamentoAnulacao",
              [](TAnoLayout& v) { v.familias.previdencia.layoutParcelamentoAnulacao.clear(); }, &Marco, "mensal",
-             AnulacaoParcelamento},
+             tagsrpps::AnulacaoParcelamento},
             // A bond's documents and operations go with the bond's month, not their own.
             {"documentosTituloPeloMesDoTitulo",
              [](TAnoLayout& v) { v.familias.previdencia.documentosTituloPeloMesDoTitulo = false; }, &Marco, "mensal",
-             DocumentoTitulo},
+             tagsrpps::DocumentoTitulo},
             {"movimentacaoTituloPeloMesDoTitulo",
              [](TAnoLayout& v) { v.familias.previdencia.movimentacaoTituloPeloMesDoTitulo = false; }, &Marco,
-             "mensal", MovimentacaoTitulo},
+             "mensal", tagsrpps::MovimentacaoTitulo},
             // The rule of a run for every entity, shared by every year: turned off, the
             // expenses and the yields of such a run are lost.
             {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = false; }, &Todas,
-             "todas", Despesas},
+             "todas", tagsrpps::Despesas},
             {"entidadeZeroTodasNaRentabilidade",
              [](TAnoLayout& v) {
                  v.familias.previdencia.entidadeZeroTodas = false;
                  v.familias.previdencia.rentabilidadeDeTodasNaEntidadeZero = false;
              },
-             &TodasInicial, "todas_inicial", Rentabilidade},
+             &TodasInicial, "todas_inicial", tagsrpps::Rentabilidade},
         });
 }
 
@@ -128,7 +123,7 @@ TEST(Previdencia2021, AnEntityWithoutCourtCodeIsWarnedOfOnlyWithTheNoticeTurnedB
     r.rodar<Modulo2021Alterado>(Marco, QStringLiteral("mensal"));
     Modulo2021Alterado::mudanca = nullptr;
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-    EXPECT_FALSE(r.achados(Devido).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+    EXPECT_FALSE(r.achados(tagsrpps::Devido).isEmpty()) << r.rodada.achados().join('\n').toStdString();
 }
 
 // The contribution and agreement files are the pension fund's alone (type 8): the city
@@ -153,11 +148,11 @@ TEST(Previdencia2021, OnlyThePensionFundSendsTheContributionFiles)
         carga.entidade = c.entidade;
         r.rodar<TDmArqs_2021>(carga, QStringLiteral("entidade") + QString::fromLatin1(c.entidade));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-        EXPECT_EQ(linhas(r.rodada, Devido), c.devido);
-        EXPECT_EQ(linhas(r.rodada, Anulacao), c.anulacao);
-        EXPECT_EQ(linhas(r.rodada, Pago), c.pago);
-        EXPECT_EQ(linhas(r.rodada, AnulacaoParcelamento), c.anulacaoParcelamento);
-        EXPECT_EQ(linhas(r.rodada, Despesas), c.despesas);
+        EXPECT_EQ(linhas(r.rodada, tagsrpps::Devido), c.devido);
+        EXPECT_EQ(linhas(r.rodada, tagsrpps::Anulacao), c.anulacao);
+        EXPECT_EQ(linhas(r.rodada, tagsrpps::Pago), c.pago);
+        EXPECT_EQ(linhas(r.rodada, tagsrpps::AnulacaoParcelamento), c.anulacaoParcelamento);
+        EXPECT_EQ(linhas(r.rodada, tagsrpps::Despesas), c.despesas);
         // Every file is written, its rows or none.
         for (const QString& tag : carga.arquivos)
             EXPECT_FALSE(r.rodada.arquivo(tag + QStringLiteral(".XML")).isEmpty()) << tag.toStdString();
@@ -174,11 +169,11 @@ TEST(Previdencia2021, ARowOfAnotherExerciseIsLeftOut)
         int linhas; // of the golden's, after the change
     };
     const Caso casos[] = {
-        {Devido, "UPDATE ZOVEV_RPPS_DEVIDO SET EXERCICIO = 2020 WHERE PK_ZOVEV_RPPS_DEVIDO = 6", 1},
-        {Anulacao, "UPDATE ZOVEV_RPPS_DEVIDO SET DATAANULACAO = '2020-03-20' WHERE PK_ZOVEV_RPPS_DEVIDO = 7", 1},
-        {Pago, "UPDATE ZOVEV_RPPS_PAGO SET DATAPAGTO = '2020-03-10' WHERE DB = 3 AND EMPRESA = 2", 1},
-        {Despesas, "UPDATE ZOVEV_RPPS_DESPESAS_ADM SET EXERCICIO = 2019 WHERE PK_ZOVEV_RPPS_DESPESAS_ADM = 1", 0},
-        {AnulacaoParcelamento, "UPDATE ZOVEV_RPPS_PARC SET DATAANULACAO = '2020-03-18' WHERE PK_ZOVEV_RPPS_PARC = 1", 0},
+        {tagsrpps::Devido, "UPDATE ZOVEV_RPPS_DEVIDO SET EXERCICIO = 2020 WHERE PK_ZOVEV_RPPS_DEVIDO = 6", 1},
+        {tagsrpps::Anulacao, "UPDATE ZOVEV_RPPS_DEVIDO SET DATAANULACAO = '2020-03-20' WHERE PK_ZOVEV_RPPS_DEVIDO = 7", 1},
+        {tagsrpps::Pago, "UPDATE ZOVEV_RPPS_PAGO SET DATAPAGTO = '2020-03-10' WHERE DB = 3 AND EMPRESA = 2", 1},
+        {tagsrpps::Despesas, "UPDATE ZOVEV_RPPS_DESPESAS_ADM SET EXERCICIO = 2019 WHERE PK_ZOVEV_RPPS_DESPESAS_ADM = 1", 0},
+        {tagsrpps::AnulacaoParcelamento, "UPDATE ZOVEV_RPPS_PARC SET DATAANULACAO = '2020-03-18' WHERE PK_ZOVEV_RPPS_PARC = 1", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.arquivo.toStdString());

@@ -1,6 +1,7 @@
 // The monthly decrees of the 2022 layout on a real database (testdata/atos2022): the
 // record's court name and the PDFs beside the file, a PDF without a court name of its
 // own included.
+#include "support/atosteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/rodadageracao.h"
@@ -19,35 +20,17 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/atos2022/");
 
-QByteArray pdf(const char* decreto)
-{
-    return QByteArray("%PDF-1.4\n% ") + decreto + "\n%%EOF\n";
-}
+const auto pdf = atosteste::Pdf;
 
-class Rodada2022 {
+class Rodada2022 : public atosteste::Rodada {
 public:
-    Rodada2022()
-    {
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("atos2022.sql"));
-    }
+    Rodada2022() : Rodada(2022, Pasta + QStringLiteral("atos2022.sql")) {}
 
     // DECRETO of March 2022 for entity 1 of partition 3, monthly load.
     template <class Modulo>
     void rodar(const QString& subpasta)
     {
-        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                                {QStringLiteral("DECRETO")}};
-        p.ano = QStringLiteral("2022");
-        p.dia = QStringLiteral("31");
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), subpasta);
-    }
-
-    QStringList escritos() const
-    {
-        QStringList l = QDir(rodada.saida).entryList(QDir::Files | QDir::Hidden);
-        l.sort();
-        return l;
+        Rodada::rodar<Modulo>(TiposCarga::CargaMensal, subpasta);
     }
 
     QStringList nomesNoArquivo() const
@@ -60,10 +43,6 @@ public:
         }
         return nomes;
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 // Decree 7's court-module row has a PDF and no name: the record carries the default name

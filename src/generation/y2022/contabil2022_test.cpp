@@ -9,6 +9,7 @@
 #include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
 #include "support/fixturasql.h"
+#include "support/geradorteste.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
@@ -125,12 +126,7 @@ protected:
                                         QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = 3 AND EMPRESA = 1"))
             .value(0);
     }
-    qint64 gerador()
-    {
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        return SeqSagresAtualDoGerador(base);
-    }
+    qint64 gerador() { return fbtest::GeradorSeqSagres(db.params()); }
 
     fbtest::TempDatabase db;
     QTemporaryDir pasta, aplic;

@@ -6,6 +6,7 @@
 #include "support/caminhos.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
+#include "support/familiasteste.h"
 #include "support/rodadafixtureteste.h"
 
 #include <gtest/gtest.h>
@@ -15,60 +16,28 @@
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/familias2022/");
-const QString AplicMunicipios = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/cadastro/aplic/");
-const QString AplicCargos = ORVEK_FONTE("/src/generation/escritores/testdata/diaria_familia/aplic/");
 
-using Carga = teste2024::CargaFixture;
-using teste2024::ler;
+using Carga = familiasteste::Carga;
 
 // The 2022 module over the 2022 value with one change.
 using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
 
-const Carga Cadastro{"cadastro.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("CADASTRO_GERAL")}, {}};
-const Carga CadastroImediato{"cadastro.sql",
-                             TiposCarga::EnvioImediato,
-                             "00",
-                             "1",
-                             {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")},
-                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2022")}}};
+const Carga Cadastro = familiasteste::CadastroDoMes("03");
+const Carga CadastroImediato = familiasteste::CadastroImediatoDe(2022);
 const Carga Diarias{"diaria.sql", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("DIARIA")}, {}};
 const Carga Contratos{"amostra.sql", TiposCarga::ContratoConvenio, "03", "1",
                       {QStringLiteral("CONTRATO"), QStringLiteral("CONVENIO")}, {}};
 const Carga Bens{"amostra.sql", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("RELACAO_BENS_PATRIMONIAIS")}, {}};
 
 // One run of the 2022 module (or of its altered twin) on a fresh database of the load's script.
-class Rodada2022 : public teste2024::RodadaFixture {
-public:
-    explicit Rodada2022(const Carga& c) : RodadaFixture(QStringLiteral("2022"), Pasta + QString::fromLatin1(c.script))
-    {
-        rodada.ambiente.pathAplic = c.script == QLatin1String("diaria.sql") ? AplicCargos : AplicMunicipios;
-    }
-};
-
-template <class Modulo>
-void rodar(Rodada2022& r, const Carga& c, const char* subpasta)
-{
-    r.rodar<Modulo>(c, QString::fromLatin1(subpasta));
-}
-
-bool igualAoGabarito(const Rodada2022& r, const char* subpasta, const char* tag)
-{
-    return r.rodada.arquivo(QString::fromLatin1(tag) + QStringLiteral(".XML"))
-           == ler(Pasta + QString::fromLatin1(subpasta) + QLatin1Char('/') + QString::fromLatin1(tag) + QStringLiteral(".XML"));
-}
-
-void conferirGabarito(const Rodada2022& r, const char* subpasta, const char* tag)
-{
-    teste2024::ConferirGabarito(r.rodada, Pasta, QString::fromLatin1(subpasta), QString::fromLatin1(tag));
-}
+using Rodada2022 = familiasteste::RodadaDoAno<2022, Pasta>;
 
 // ---- goldens and findings -------------------------------------------------------------
 
 TEST(Cadastro2022, TheMonthsSuppliersWithTheMobileOfAPersonRequired)
 {
     Rodada2022 r(Cadastro);
-    rodar<TDmArqs_2022>(r, Cadastro, "mensal");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2022>(r, Cadastro, "mensal"));
     conferirGabarito(r, "mensal", "CADASTRO_GERAL");
     // Neither the company's type nor its nationality is asked for.
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL")),
@@ -79,8 +48,7 @@ TEST(Cadastro2022, TheMonthsSuppliersWithTheMobileOfAPersonRequired)
 TEST(Cadastro2022, TheImmediateSendLoadSendsTheBiddersAndTheirPartnersUnchecked)
 {
     Rodada2022 r(CadastroImediato);
-    rodar<TDmArqs_2022>(r, CadastroImediato, "envio");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2022>(r, CadastroImediato, "envio"));
     conferirGabarito(r, "envio", "CADASTRO_GERAL");
     conferirGabarito(r, "envio", "CADASTRO_GERAL_SOCIO");
     // A limited company with one partner raises nothing (no rule ER011).
@@ -90,8 +58,7 @@ TEST(Cadastro2022, TheImmediateSendLoadSendsTheBiddersAndTheirPartnersUnchecked)
 TEST(Diaria2022, PerDiemsInThe2022OrderWithoutWorkingHours)
 {
     Rodada2022 r(Diarias);
-    rodar<TDmArqs_2022>(r, Diarias, "patrimonio");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2022>(r, Diarias, "patrimonio"));
     conferirGabarito(r, "patrimonio", "DIARIA");
     // The trip of 61 returns before it leaves: reported on its record, which is written.
     const QStringList achados = r.achados(QStringLiteral("DIARIA."));
@@ -104,8 +71,7 @@ TEST(Diaria2022, PerDiemsInThe2022OrderWithoutWorkingHours)
 TEST(Contratos2022, TheContractWithItsAuthorAndTheAgreementWriteTheGoldens)
 {
     Rodada2022 r(Contratos);
-    rodar<TDmArqs_2022>(r, Contratos, "contratos");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2022>(r, Contratos, "contratos"));
     conferirGabarito(r, "contratos", "CONTRATO");
     conferirGabarito(r, "contratos", "CONVENIO");
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONT_202203_00007.RTF")), QByteArray("{\\rtf1 contrato 0007/22}"));
@@ -119,8 +85,7 @@ TEST(Contratos2022, TheContractWithItsAuthorAndTheAgreementWriteTheGoldens)
 TEST(Bens2022, TheAssetsIncorporatedInTheMonthJoinedByTheAssetsCode)
 {
     Rodada2022 r(Bens);
-    rodar<TDmArqs_2022>(r, Bens, "patrimonio");
-    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    ASSERT_TRUE(rodou<TDmArqs_2022>(r, Bens, "patrimonio"));
     conferirGabarito(r, "patrimonio", "RELACAO_BENS_PATRIMONIAIS");
     // Asset 2, worth nothing, is left out without a word.
     EXPECT_EQ(r.achados(QStringLiteral("RELACAO_BENS_PATRIMONIAIS")),
@@ -130,14 +95,8 @@ TEST(Bens2022, TheAssetsIncorporatedInTheMonthJoinedByTheAssetsCode)
 
 // ---- each switch turned the other way fails the 2022 expectation -----------------------
 
-struct CasoChave {
-    const char* chave;
-    std::function<void(TAnoLayout&)> mudar;
-    const Carga* carga;
-    const char* subpasta;
-    // Holds on the 2022 run and must fail on the altered one.
-    std::function<bool(const Rodada2022&)> esperado2022;
-};
+// Each holds on the 2022 run and must fail on the altered one.
+using CasoChave = familiasteste::CasoChave<Rodada2022>;
 
 TEST(Chaves2022, EachSwitchTurnedTheOtherWayFailsThe2022Expectation)
 {
@@ -163,20 +122,7 @@ TEST(Chaves2022, EachSwitchTurnedTheOtherWayFailsThe2022Expectation)
         {"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, &Bens,
          "patrimonio", gabarito("patrimonio", "RELACAO_BENS_PATRIMONIAIS")},
     };
-    for (const CasoChave& c : casos) {
-        SCOPED_TRACE(c.chave);
-        Rodada2022 r2022(*c.carga);
-        rodar<TDmArqs_2022>(r2022, *c.carga, c.subpasta);
-        ASSERT_TRUE(r2022.rodada.resultado) << r2022.erro.toStdString();
-        EXPECT_TRUE(c.esperado2022(r2022));
-
-        TDmArqs2022Alterado::mudanca = c.mudar;
-        Rodada2022 alterada(*c.carga);
-        rodar<TDmArqs2022Alterado>(alterada, *c.carga, c.subpasta);
-        TDmArqs2022Alterado::mudanca = nullptr;
-        ASSERT_TRUE(alterada.rodada.resultado) << alterada.erro.toStdString();
-        EXPECT_FALSE(c.esperado2022(alterada));
-    }
+    familiasteste::ConferirChaves<TDmArqs_2022, TDmArqs2022Alterado>(casos);
 }
 
 } // namespace

@@ -27,20 +27,11 @@ const Pedido Janeiro{TiposCarga::CargaMensal, "01", {QStringLiteral("LRF_META_AR
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of
 // partition 3 of 2022, with the court's revenue table in the program's folder.
-class Rodada : public orcamentoteste::Rodada<2022, TDmArqs_2022, &TDmArqs_2022::Ano> {
-public:
-    explicit Rodada(const QStringList& mudancas = {})
-        : orcamentoteste::Rodada<2022, TDmArqs_2022, &TDmArqs_2022::Ano>(ORVEK_DADOS_TESTE("/orcamento2022/"), mudancas)
-    {
-    }
-};
+using Rodada = orcamentoteste::RodadaDoAno<2022, TDmArqs_2022>;
 
 TEST(Orcamento2022, EachLoadWritesItsGoldensWithItsFindings)
 {
-    struct Caso {
-        Pedido pedido;
-        QStringList achados;
-    };
+    using Caso = orcamentoteste::CasoCarga;
     const QList<Caso> casos = {
         {Planejamento, {}},
         // D2's special credit stands on its own law with a decree without number; its

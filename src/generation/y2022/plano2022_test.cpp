@@ -34,12 +34,7 @@ using planoteste::Pedido;
 using planoteste::mensal;
 using planoteste::planejamento;
 
-const QString Ldo = QStringLiteral("LDO");
-const QString MetaFiscal = QStringLiteral("LDO_AMF_META_FISCAL");
-const QString Renuncia = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
-const QString Decreto = QStringLiteral("DECRETO");
 const QString Conta = QStringLiteral("CONTA_BANCARIA");
-const QString MetaAcompanhamento = QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM");
 // The court's bank table for the bank files.
 const QString Aplic = ORVEK_FONTE("/src/generation/escritores/testdata/bancos_familia/aplic/");
 
@@ -62,13 +57,13 @@ public:
 TEST(Ldo2022, ActionsByLoadParameterAndEntity)
 {
     const QList<planoteste::CasoLdo> casos = {
-        {"planejamento, LDO_ZERO N", {}, planejamento({Ldo}), "planejamento", nullptr},
+        {"planejamento, LDO_ZERO N", {}, planejamento({tagsplano::Ldo}), "planejamento", nullptr},
         {"planejamento, LDO_ZERO S", {QStringLiteral("UPDATE PPA_PARAMETRO SET LDO_ZERO = 'S' WHERE DB = 3")},
-         planejamento({Ldo}), "ldozero", [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }},
-        {"planejamento, todas as entidades", {}, {TiposCarga::PecasPlanejamento, "00", {Ldo}, "0"}, "todas", nullptr},
-        {"janeiro, NV e IN", {}, mensal("01", {Ldo}), "janeiro",
+         planejamento({tagsplano::Ldo}), "ldozero", [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }},
+        {"planejamento, todas as entidades", {}, {TiposCarga::PecasPlanejamento, "00", {tagsplano::Ldo}, "0"}, "todas", nullptr},
+        {"janeiro, NV e IN", {}, mensal("01", {tagsplano::Ldo}), "janeiro",
          [](TAnoLayout& v) { v.familias.ldo.janeiroComoNovo = false; }},
-        {"marco, IN e AL, zero depois da alteração", {}, mensal("03", {Ldo}), "marco",
+        {"marco, IN e AL, zero depois da alteração", {}, mensal("03", {tagsplano::Ldo}), "marco",
          [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; }},
     };
     planoteste::ConferirLdo<Rodada>(casos, [](const planoteste::CasoLdo& c, Rodada& r) {
@@ -84,7 +79,7 @@ TEST(Ldo2022, ActionsByLoadParameterAndEntity)
 
 TEST(Plano2022, PlanningLoadWritesThePlanTheFiscalGoalsAndTheOrgans)
 {
-    const QStringList arquivos = {QStringLiteral("PPA"), MetaFiscal, QStringLiteral("ORGAO")};
+    const QStringList arquivos = {QStringLiteral("PPA"), tagsplano::MetaFiscal, QStringLiteral("ORGAO")};
     Rodada r;
     r.rodar(planejamento(arquivos));
     ASSERT_TRUE(r.rodada.resultado);
@@ -99,9 +94,9 @@ TEST(Plano2022, MarchWritesTheDecreesWithTheirPdfTheOpenedAccountAndTheNewProgra
 {
     Rodada r;
     const QString programas = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
-    r.rodar(mensal("03", {Decreto, Conta, programas}));
+    r.rodar(mensal("03", {tagsplano::Decreto, Conta, programas}));
     ASSERT_TRUE(r.rodada.resultado);
-    for (const QString& tag : {Decreto, Conta, programas})
+    for (const QString& tag : {tagsplano::Decreto, Conta, programas})
         r.conferir(QStringLiteral("marco"), tag);
     // Decree 7's PDF under the name its record carries; decree 9 has none.
     EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
@@ -119,9 +114,9 @@ TEST(Plano2022, TheInitialLoadOpensNoAccountAndDecemberFollowsTheFirstYearsGoals
     r.conferir(QStringLiteral("inicial"), Conta);
 
     Rodada d;
-    d.rodar(mensal("12", {MetaAcompanhamento}));
+    d.rodar(mensal("12", {tagsplano::MetaAcompanhamento}));
     ASSERT_TRUE(d.rodada.resultado);
-    d.conferir(QStringLiteral("dezembro"), MetaAcompanhamento);
+    d.conferir(QStringLiteral("dezembro"), tagsplano::MetaAcompanhamento);
 }
 
 // ---- findings as one table ------------------------------------------------------
@@ -140,22 +135,22 @@ TEST(Plano2022, LawsAndYearsTheGuidelinesCannotSend)
     };
     const QString leiLdo = QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '%1' WHERE CODLEI = 10 AND DB = 3");
     const QList<Caso> casos = {
-        {"lei 100000", {leiLdo.arg(QStringLiteral("100000"))}, {MetaFiscal, Renuncia},
+        {"lei 100000", {leiLdo.arg(QStringLiteral("100000"))}, {tagsplano::MetaFiscal, tagsplano::Renuncia},
          QStringLiteral("LDO_AMF_META_FISCAL.00001|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
                         "registrado maior que 99999 )"),
          nullptr},
-        {"lei com o ano, 12/2021", {leiLdo.arg(QStringLiteral("12/2021"))}, {MetaFiscal, Renuncia},
+        {"lei com o ano, 12/2021", {leiLdo.arg(QStringLiteral("12/2021"))}, {tagsplano::MetaFiscal, tagsplano::Renuncia},
          QStringLiteral("LDO_AMF_META_FISCAL.00001|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
                         "registrado maior que 99999 )"),
          nullptr},
-        {"lei sem dígitos", {leiLdo.arg(QStringLiteral("S/N"))}, {MetaFiscal, Renuncia},
+        {"lei sem dígitos", {leiLdo.arg(QStringLiteral("S/N"))}, {tagsplano::MetaFiscal, tagsplano::Renuncia},
          QStringLiteral("LDO_AMF_META_FISCAL.00002|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
                         "registrado sem números: \"S/N\" )"),
          nullptr},
-        {"lei 99999", {leiLdo.arg(QStringLiteral("99999"))}, {MetaFiscal, Renuncia}, QString(), "lei99999"},
+        {"lei 99999", {leiLdo.arg(QStringLiteral("99999"))}, {tagsplano::MetaFiscal, tagsplano::Renuncia}, QString(), "lei99999"},
         {"ano da LDO fora do plano",
          {QStringLiteral("UPDATE PPA_CADASTRO SET ANOINI = '2026' WHERE CODLEI = 10 AND DB = 3")},
-         {Ldo, QStringLiteral("PPA")},
+         {tagsplano::Ldo, QStringLiteral("PPA")},
          QStringLiteral("LDO.00001|E|LDO|0|O ano da LDO (2026) não é um dos quatro anos do PPA: não há metas a enviar "
                         "no arquivo LDO.XML."),
          nullptr},
@@ -164,8 +159,7 @@ TEST(Plano2022, LawsAndYearsTheGuidelinesCannotSend)
         SCOPED_TRACE(c.nome);
         Rodada r(c.mudancas);
         const QString arquivo = c.arquivos.first();
-        r.deixarArquivoAntigo(arquivo);
-        r.rodar(planejamento(c.arquivos));
+        r.rodarSobreArquivoAntigo(c.arquivos);
         ASSERT_TRUE(r.rodada.resultado);
         EXPECT_EQ(r.achadosDoArquivo(arquivo).join(QLatin1Char('\n')).toStdString(), c.esperado.toStdString());
         if (c.gabarito) {
@@ -185,17 +179,17 @@ TEST(Chaves2022Plano, EachSwitchSetBackTo2023FailsThe2022Expectation)
     const QList<CasoChave> casos = {
         // The decrees' alterations carry only the natural keys.
         {"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, {},
-         mensal("03", {Decreto}), [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("marco"), Decreto); }},
+         mensal("03", {tagsplano::Decreto}), [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("marco"), tagsplano::Decreto); }},
         // A decree's court-module row of its number and law, not one linked by key.
         {"atos.pdfDecretoMensal", [](TAnoLayout& v) { v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::DecretoVinculado; },
-         {}, mensal("03", {Decreto}),
-         [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("marco"), Decreto); }},
+         {}, mensal("03", {tagsplano::Decreto}),
+         [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("marco"), tagsplano::Decreto); }},
         // A six-digit law is refused, not cut to its last five digits.
         {"anexosLdo.limiteLeiMetaFiscal", [](TAnoLayout& v) { v.familias.anexosLdo.limiteLeiMetaFiscal = 999999; },
          {QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '100000' WHERE CODLEI = 10 AND DB = 3")},
-         planejamento({MetaFiscal}),
+         planejamento({tagsplano::MetaFiscal}),
          [](const Rodada& r) {
-             return !QFile::exists(r.rodada.saida + MetaFiscal + QStringLiteral(".XML"))
+             return !QFile::exists(r.rodada.saida + tagsplano::MetaFiscal + QStringLiteral(".XML"))
                     && r.achados(QStringLiteral("LDO_AMF_META_FISCAL.00001")).size() == 1;
          }},
         {"bancos.contasAbertasNoMesEmTodaCarga", [](TAnoLayout& v) { v.familias.bancos.contasAbertasNoMesEmTodaCarga = false; },
@@ -203,8 +197,8 @@ TEST(Chaves2022Plano, EachSwitchSetBackTo2023FailsThe2022Expectation)
          [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("inicial"), Conta); }},
         {"planoEstrategico.colunaMetaAcompanhamento",
          [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO2"); }, {},
-         mensal("12", {MetaAcompanhamento}),
-         [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("dezembro"), MetaAcompanhamento); }},
+         mensal("12", {tagsplano::MetaAcompanhamento}),
+         [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("dezembro"), tagsplano::MetaAcompanhamento); }},
     };
     planoteste::ConferirChaves<Rodada>(casos, "2022");
 }

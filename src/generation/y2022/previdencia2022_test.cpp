@@ -10,6 +10,7 @@
 #include "generation/y2022/dmarqs2022.h"
 #include "support/rodadafixtureteste.h"
 #include "support/mudancagabaritoteste.h"
+#include "support/tagsprevidenciateste.h"
 
 #include <gtest/gtest.h>
 
@@ -19,42 +20,29 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/previdencia2022/");
 
 using teste2024::CargaFixture;
-using teste2024::RodadaFixture;
 
-// The 2022 module over the 2022 value with one change.
-using Modulo2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
-
-const QString Devido = QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO");
-const QString AtualMulta = QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT");
-const QString Aporte = QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC");
-const QString Investimento = QStringLiteral("RPPS_INVESTIMENTO");
-const QString Despesas = QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS");
-const QString Movimentacao = QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO");
-const QString DocumentoTitulo = QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO");
+const QString& Aporte = tagsrpps::AporteInscricao;
+const QString& Movimentacao = tagsrpps::MovimentacaoTitulo;
 
 // The fund's loads (entity 3) and a March run for every entity ("0").
-const CargaFixture Inicial{"previdencia2022.sql", TiposCarga::CargaInicial, "00", "3", {Devido, Aporte}, {}};
+const CargaFixture Inicial{"previdencia2022.sql", TiposCarga::CargaInicial, "00", "3", {tagsrpps::Devido, Aporte}, {}};
 const CargaFixture Marco{
-    "previdencia2022.sql", TiposCarga::CargaMensal, "03", "3", {AtualMulta, Devido, Investimento, Despesas, Movimentacao, DocumentoTitulo}, {}};
-const CargaFixture Todas{"previdencia2022.sql", TiposCarga::CargaMensal, "03", "0", {Investimento}, {}};
+    "previdencia2022.sql", TiposCarga::CargaMensal, "03", "3",
+    {tagsrpps::AtualMulta, tagsrpps::Devido, tagsrpps::Investimento, tagsrpps::Despesas, Movimentacao,
+     tagsrpps::DocumentoTitulo},
+    {}};
+const CargaFixture Todas{"previdencia2022.sql", TiposCarga::CargaMensal, "03", "0", {tagsrpps::Investimento}, {}};
 
 struct CasoCarga {
     const CargaFixture* carga;
     const char* subpasta;
 };
 
-class Rodada2022 : public RodadaFixture {
-public:
-    explicit Rodada2022(const CargaFixture& c) : RodadaFixture(QStringLiteral("2022"), Pasta + QString::fromLatin1(c.script))
-    {
-    }
-};
-
 TEST(Previdencia2022, EachLoadWritesTheFilesOfThe2022Layout)
 {
     for (const CasoCarga& c : {CasoCarga{&Inicial, "inicial"}, CasoCarga{&Marco, "mensal"}, CasoCarga{&Todas, "todas"}}) {
         SCOPED_TRACE(c.subpasta);
-        Rodada2022 r(*c.carga);
+        teste2024::RodadaFixture r(QStringLiteral("2022"), Pasta + QString::fromLatin1(c.carga->script));
         r.rodar<TDmArqs_2022>(*c.carga, QString::fromLatin1(c.subpasta));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         EXPECT_EQ(r.rodada.achados(), QStringList());
@@ -81,7 +69,7 @@ TEST(Previdencia2022, TheValueHoldsThePensionSwitches)
 // The updating layout of 2022 is the family's with the month renamed in its place.
 TEST(Previdencia2022, TheUpdatingLayoutNamesItsMonthAfterTheContribution)
 {
-    const QList<PacketField> l = LayoutPrevidencia(AtualMulta, TDmArqs_2022::Ano().familias.previdencia);
+    const QList<PacketField> l = LayoutPrevidencia(tagsrpps::AtualMulta, TDmArqs_2022::Ano().familias.previdencia);
     QStringList campos;
     for (const PacketField& f : l)
         campos << QStringLiteral("%1 %2").arg(f.name).arg(f.type == PacketFieldType::Integer ? 0 : f.width);
@@ -92,27 +80,28 @@ TEST(Previdencia2022, TheUpdatingLayoutNamesItsMonthAfterTheContribution)
 
 TEST(Previdencia2022, EachSwitchTurnedOffFailsThe2022Golden)
 {
-    teste2024::ConferirMudancasFalhamGabaritos<Modulo2022Alterado>(
+    // The 2022 module over the 2022 value with one change.
+    teste2024::ConferirMudancasFalhamGabaritos<TModuloAlteradoTeste<&TDmArqs_2022::Ano>>(
         QStringLiteral("2022"), Pasta,
         {
             {"layoutAtualizacaoMulta",
              [](TAnoLayout& v) { v.familias.previdencia.layoutAtualizacaoMulta.clear(); }, &Marco, "mensal",
-             AtualMulta},
+             tagsrpps::AtualMulta},
             {"justificativaSoComplementar",
              [](TAnoLayout& v) { v.familias.previdencia.justificativaSoComplementar = false; }, &Inicial, "inicial",
-             Devido},
+             tagsrpps::Devido},
             {"devidoSemMesContabilizacao",
              [](TAnoLayout& v) { v.familias.previdencia.devidoSemMesContabilizacao = false; }, &Marco, "mensal",
-             Devido},
+             tagsrpps::Devido},
             {"aporteInicialExerciciosAnteriores",
              [](TAnoLayout& v) { v.familias.previdencia.aporteInicialExerciciosAnteriores = false; }, &Inicial,
              "inicial", Aporte},
             // A bond's documents go with the bond's month, not their own.
             {"documentosTituloPeloMesDoTitulo",
              [](TAnoLayout& v) { v.familias.previdencia.documentosTituloPeloMesDoTitulo = false; }, &Marco, "mensal",
-             DocumentoTitulo},
+             tagsrpps::DocumentoTitulo},
             {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = false; }, &Todas,
-             "todas", Investimento},
+             "todas", tagsrpps::Investimento},
         });
 }
 

@@ -15,17 +15,8 @@ namespace {
 
 using namespace testecontacorrente;
 
-struct Caso {
-    const char* nome;
-    std::function<void(Cenario&)> preparar;
-    QString chave2023;
-    QString chave2026;
-};
-
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nome;
-}
+// A line's name, how it is set up, its 2023 key and its 2026 one.
+using Caso = CasoAno2026;
 
 // The budget change of DESALD "55" (tags 10 and 83: its TIPO_MS's first two characters).
 void alteracaoR1(Cenario& s, const char* tag, const char* tipoMs)
@@ -103,20 +94,11 @@ const Caso Casos[] = {
 
 class ContaCorrente2023 : public ::testing::TestWithParam<Caso> {};
 
-QString montar(const Caso& c, const TParametrosContaCorrente& parametros, QStringList& achados)
-{
-    return MontarChave(c.preparar, parametros, achados);
-}
 
 TEST_P(ContaCorrente2023, KeyOfThe2023LayoutBesideThe2026One)
 {
-    const Caso& c = GetParam();
-    QStringList achados;
-    EXPECT_EQ(montar(c, TDmArqs_2023::Ano().familias.contabil.contaCorrente, achados).toStdString(),
-              c.chave2023.toStdString());
-    EXPECT_EQ(achados, QStringList());
-    EXPECT_EQ(montar(c, TDmArqs_2026::Ano().familias.contabil.contaCorrente, achados).toStdString(),
-              c.chave2026.toStdString());
+    ConferirChavesAno2026(GetParam(), TDmArqs_2023::Ano().familias.contabil.contaCorrente,
+                          TDmArqs_2026::Ano().familias.contabil.contaCorrente);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrente2023, ::testing::ValuesIn(Casos),

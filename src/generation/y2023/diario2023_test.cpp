@@ -7,6 +7,7 @@
 // switch set back to the 2024 rule breaks its part; a run that fails leaves the
 // ledger and its lock as they were.
 #include "support/fbtestdb.h"
+#include "support/geradorteste.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
@@ -78,12 +79,7 @@ protected:
             base.Consultar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = 3 AND EMPRESA = 1"));
         return r.linhas.value(0).value(0).toDate().toString(QStringLiteral("dd.MM.yyyy"));
     }
-    qint64 gerador()
-    {
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        return SeqSagresAtualDoGerador(base);
-    }
+    qint64 gerador() { return fbtest::GeradorSeqSagres(db.params()); }
 
     fbtest::TempDatabase db;
     QTemporaryDir pasta, aplicVazia;

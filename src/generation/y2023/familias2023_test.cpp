@@ -13,6 +13,7 @@
 #include "generation/y2023/dmarqs2023.h"
 #include "support/moduloalteradoteste.h"
 #include "generation/y2024/dmarqs2024.h"
+#include "support/familiasteste.h"
 #include "support/rodadafixtureteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -69,13 +70,8 @@ const Carga Despesa{"despesa.sql", TiposCarga::CargaMensal, "03", "1",
 // Every commitment event of the month with its number and type summed (50: +60 and -60).
 const Carga DespesaGlobal{"despesa.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("EMPENHO")},
                           {{QStringLiteral("TratarEmpenhoGlobal"), QStringLiteral("S")}}};
-const Carga Cadastro{"cadastro.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("CADASTRO_GERAL")}, {}};
-const Carga CadastroImediato{"cadastro.sql",
-                             TiposCarga::EnvioImediato,
-                             "00",
-                             "1",
-                             {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")},
-                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2023")}}};
+const Carga Cadastro = familiasteste::CadastroDoMes("03");
+const Carga CadastroImediato = familiasteste::CadastroImediatoDe(2023);
 const Carga Licitacoes{"licitacao.sql",
                        TiposCarga::EnvioImediato,
                        "00",
@@ -237,14 +233,8 @@ TEST(Envio2023, ARunFailingAfterTheBidFilesKeepsNoMarkNumberNameOrCounter)
 
 // ---- each switch set back to 2024's fails the 2023 expectation ------------------------
 
-struct CasoChave {
-    const char* chave;
-    std::function<void(TAnoLayout&)> mudar;
-    const Carga* carga;
-    const char* subpasta;
-    // Holds on the 2023 run and must fail on the altered one.
-    std::function<bool(const Rodada2023&)> esperado2023;
-};
+// Each holds on the 2023 run and must fail on the altered one.
+using CasoChave = familiasteste::CasoChave<Rodada2023>;
 
 TEST(Chaves2023, EachSwitchSetBackTo2024FailsThe2023Expectation)
 {
@@ -272,20 +262,7 @@ TEST(Chaves2023, EachSwitchSetBackTo2024FailsThe2023Expectation)
          [](TAnoLayout& v) { v.familias.previdencia.devidoSemMesContabilizacao = false; }, &PrevidenciaMarco, "mensal",
          [](const Rodada2023& r) { return igualAoGabarito(r, "mensal", "RPPS_CONTRIB_PREVID_DEVIDO"); }},
     };
-    for (const CasoChave& c : casos) {
-        SCOPED_TRACE(c.chave);
-        Rodada2023 r2023(*c.carga);
-        r2023.rodar<TDmArqs_2023>(*c.carga, QString::fromLatin1(c.subpasta));
-        ASSERT_TRUE(r2023.rodada.resultado);
-        EXPECT_TRUE(c.esperado2023(r2023));
-
-        TDmArqs2023Alterado::mudanca = c.mudar;
-        Rodada2023 alterada(*c.carga);
-        alterada.rodar<TDmArqs2023Alterado>(*c.carga, QString::fromLatin1(c.subpasta));
-        TDmArqs2023Alterado::mudanca = nullptr;
-        ASSERT_TRUE(alterada.rodada.resultado);
-        EXPECT_FALSE(c.esperado2023(alterada));
-    }
+    familiasteste::ConferirChaves<TDmArqs_2023, TDmArqs2023Alterado>(casos);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // for byte and nothing else; the monthly run with the newer layouts' rule, which
 // names and exports the decrees otherwise; and what a court-module name that does
 // not fit, a name without PDF and a name two decrees share give.
+#include "support/atosteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/rodadageracao.h"
@@ -23,47 +24,13 @@ const QString Pasta = ORVEK_DADOS_TESTE("/atos2024/");
 
 using teste2024::Modulo2024Alterado;
 
-// The fixture's PDFs: "%PDF-1.4", a line naming the decree, "%%EOF".
-QByteArray pdf(const char* decreto)
-{
-    return QByteArray("%PDF-1.4\n% ") + decreto + "\n%%EOF\n";
-}
+const auto pdf = atosteste::Pdf;
 
-// A fresh database with the fixture (and the case's change), and its runs.
-class Rodada2024 {
+// A fresh database with the fixture (and the case's change), and its runs of DECRETO of
+// March 2024 for entity 1 of partition 3, in the load given.
+class Rodada2024 : public atosteste::Rodada {
 public:
-    explicit Rodada2024(const char* mudanca = nullptr)
-    {
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("atos2024.sql"));
-        if (mudanca) {
-            fb::Transaction tr(att);
-            tr.execute(QString::fromUtf8(mudanca));
-            tr.commit();
-        }
-    }
-
-    // DECRETO of March 2024 for entity 1 of partition 3, in the load given.
-    template <class Modulo>
-    void rodar(const QString& tipo, const QString& subpasta)
-    {
-        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("DECRETO")}};
-        p.ano = QStringLiteral("2024");
-        p.dia = QStringLiteral("31");
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), subpasta);
-    }
-
-    // The files the last run left in its folder, in character order.
-    QStringList escritos() const
-    {
-        QStringList l = QDir(rodada.saida).entryList(QDir::Files | QDir::Hidden);
-        l.sort();
-        return l;
-    }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
+    explicit Rodada2024(const char* mudanca = nullptr) : Rodada(2024, Pasta + QStringLiteral("atos2024.sql"), mudanca) {}
 };
 
 TEST(Decreto2024, MonthlyAndAssetsLoadsWriteTheGoldensAndTheirPdfs)

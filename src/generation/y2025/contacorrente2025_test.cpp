@@ -15,17 +15,8 @@ namespace {
 
 using namespace testecontacorrente;
 
-struct Caso {
-    const char* nome;
-    std::function<void(Cenario&)> preparar;
-    QString chave2025;
-    QString chave2026;
-};
-
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nome;
-}
+// A line's name, how it is set up, its 2025 key and its 2026 one.
+using Caso = CasoAno2026;
 
 #define T(...) [](Cenario & s) { __VA_ARGS__; }
 
@@ -55,22 +46,13 @@ const Caso Casos[] = {
 
 #undef T
 
-QString montar(const Caso& c, const TParametrosContaCorrente& parametros, QStringList& achados)
-{
-    return MontarChave(c.preparar, parametros, achados);
-}
 
 class ContaCorrente2025 : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ContaCorrente2025, KeyOfThe2025LayoutBesideThe2026One)
 {
-    const Caso& c = GetParam();
-    QStringList achados;
-    EXPECT_EQ(montar(c, TDmArqs_2025::Ano().familias.contabil.contaCorrente, achados).toStdString(),
-              c.chave2025.toStdString());
-    EXPECT_EQ(achados, QStringList());
-    EXPECT_EQ(montar(c, TDmArqs_2026::Ano().familias.contabil.contaCorrente, achados).toStdString(),
-              c.chave2026.toStdString());
+    ConferirChavesAno2026(GetParam(), TDmArqs_2025::Ano().familias.contabil.contaCorrente,
+                          TDmArqs_2026::Ano().familias.contabil.contaCorrente);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrente2025, ::testing::ValuesIn(Casos),

@@ -6,6 +6,7 @@
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
+#include "support/rodadafixtureteste.h"
 #include "support/servicoarquivosteste.h"
 #include "support/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -20,12 +21,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The fixture database, created once for the tests that only read it (the
 // contract file gives its document the same derived name on every run).
@@ -87,16 +82,8 @@ TEST_F(Contratos2025, MarchWritesTheFilesOfTheLayout)
         })
             .join(QLatin1Char('\n'))
             .toStdString());
-    for (const QString& a : arquivos) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/contratos2025/marco/") + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    for (const QString& a : arquivos)
+        teste2024::ConferirGabarito(rodada, ORVEK_DADOS_TESTE("/contratos2025/"), QStringLiteral("marco"), a);
     EXPECT_EQ(rodada.arquivo(QStringLiteral("CONT_202503_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/25}"));
 }
 

@@ -24,12 +24,6 @@
 
 namespace {
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // One text of the first column of each row of `sql`, joined by blanks.
 QString coluna(const fb::ConnectParams& params, const QString& sql)
 {
@@ -104,14 +98,7 @@ protected:
 
     void conferirGabarito(const QString& tag) const
     {
-        SCOPED_TRACE(tag.toStdString());
-        const QString nome = tag + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao2025/envio/") + nome);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(rodada.arquivo(nome).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + nome);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+        teste2024::ConferirGabarito(rodada, ORVEK_DADOS_TESTE("/licitacao2025/"), QStringLiteral("envio"), tag);
     }
 
     // The codes of the run's findings of one file, as "code|kind|line".

@@ -6,6 +6,7 @@
 // from the fixture and the 2025 field tables, read back by the independent reader.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
+#include "support/gabaritoteste.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -71,16 +72,8 @@ protected:
 
     void compararComGabaritos(const char* subpasta, const QStringList& arquivos)
     {
-        for (const QString& tag : arquivos) {
-            const QString arquivo = tag + QStringLiteral(".XML");
-            SCOPED_TRACE(arquivo.toStdString());
-            EXPECT_EQ(rodada.arquivo(arquivo).toStdString(),
-                      ler(ORVEK_DADOS_TESTE("/plano2025/") + QString::fromLatin1(subpasta)
-                          + QLatin1Char('/') + arquivo)
-                          .toStdString());
-            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-            EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        }
+        for (const QString& tag : arquivos)
+            fbtest::ConferirComGabarito(rodada, ORVEK_DADOS_TESTE("/plano2025/"), subpasta, tag + QStringLiteral(".XML"));
     }
 
     QTemporaryDir pasta;

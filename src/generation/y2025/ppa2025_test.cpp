@@ -11,6 +11,7 @@
 #include "support/modulogeracaoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
+#include "support/gabaritoteste.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "support/basememoriateste.h"
@@ -24,12 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class Ppa2025 : public ::testing::Test {
 protected:
@@ -59,15 +54,8 @@ protected:
 
     void compararComGabaritos(const char* subpasta)
     {
-        for (const QString& arquivo : {QStringLiteral("PPA.XML"), QStringLiteral("LDO.XML")}) {
-            SCOPED_TRACE(arquivo.toStdString());
-            EXPECT_EQ(rodada.arquivo(arquivo).toStdString(),
-                      ler(ORVEK_DADOS_TESTE("/ppa2025/") + QString::fromLatin1(subpasta)
-                          + QLatin1Char('/') + arquivo)
-                          .toStdString());
-            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-            EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        }
+        for (const QString& arquivo : {QStringLiteral("PPA.XML"), QStringLiteral("LDO.XML")})
+            fbtest::ConferirComGabarito(rodada, ORVEK_DADOS_TESTE("/ppa2025/"), subpasta, arquivo);
     }
 
     QTemporaryDir pasta;
