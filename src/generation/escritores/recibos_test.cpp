@@ -45,6 +45,24 @@ protected:
         rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
     }
 
+    // Both files of the run equal March's hand-written goldens (and, with `lidos`, read back by
+    // the independent reader with as many rows).
+    void conferirGabaritosDeMarco(bool lidos)
+    {
+        for (const QString& a : Arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            const QString arquivo = a + QStringLiteral(".XML");
+            const QByteArray gabarito = ler(Pasta + QStringLiteral("marco/") + arquivo);
+            ASSERT_FALSE(gabarito.isEmpty());
+            EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
+            if (!lidos)
+                continue;
+            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
+            EXPECT_TRUE(l.ok) << l.erro.toStdString();
+            EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+        }
+    }
+
     fbtest::TempDatabase db;
     QTemporaryDir pasta;
     fbtest::RodadaGeracao rodada;
@@ -59,16 +77,7 @@ TEST_F(Recibos2026, MarchWritesTheGoldenFiles)
         "RECIBO_PAGTO_EVENTUAL.00001|A|RECIBO_PAGTO_EVENTUAL|3|Data de Emissão do Recibo: 0000000201 é Obrigatório "
         "(Empenho: 21/2026)"};
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
-    for (const QString& a : Arquivos) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(Pasta + QStringLiteral("marco/") + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    conferirGabaritosDeMarco(true);
 }
 
 // The liquidation's document is read whatever its letter case: a receipt typed "Recibo" makes a
@@ -82,13 +91,7 @@ TEST_F(Recibos2026, AReceiptTypedInSmallLettersIsSentAsOne)
         tr.commit();
     }
     rodar("minusculas", "1", Arquivos);
-    for (const QString& a : Arquivos) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(Pasta + QStringLiteral("marco/") + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
-    }
+    conferirGabaritosDeMarco(false);
 }
 
 TEST_F(Recibos2026, EveryEntityTakesTheCouncilsReceiptToo)
