@@ -22,7 +22,6 @@
 #include <functional>
 #include <optional>
 
-
 // Output layouts, fields in file order.
 const QList<PacketField>& LayoutLancamentoContabilDiario();
 // `caixaMista`: the field names of the layouts that write them in mixed case.

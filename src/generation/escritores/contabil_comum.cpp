@@ -9,6 +9,7 @@
 #include <exception>
 
 namespace {
+
 // A reference table that cannot be read: the warning of its file ("%1" the table, "%2" the reason).
 QString falhaTabela(const QString& tabela, const QString& motivo)
 {

@@ -25,6 +25,7 @@ using contabil::nivelDetalha;
 using contabil::primeiroTexto;
 
 namespace {
+
 // The exercise of the open partition (CADCLI.MEXER) as an SQL value.
 QString exercicioDaParticao(TDmArqs& m)
 {
@@ -33,6 +34,7 @@ QString exercicioDaParticao(TDmArqs& m)
 }
 
 } // namespace
+
 // ---- Account movements -------------------------------------------------------------
 
 namespace {

@@ -72,6 +72,7 @@ struct TContaBancariaLinha {
 struct TOrgaoUnidade {
     QString ORG_CODIGO, UNOR_CODIGO;
 };
+
 // The small reads of the current account. Each answers for the line's own
 // entity and the open partition; std::nullopt is "no row".
 class IConsultasContaCorrente {
@@ -144,7 +145,6 @@ private:
 };
 
 // ---- The run's settings and the findings ---------------------------------------
-
 
 // What the current account reads once per run.
 struct TContextoContaCorrente {

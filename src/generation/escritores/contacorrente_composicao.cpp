@@ -11,6 +11,7 @@
 
 namespace contacorrente {
 namespace {
+
 // ---- Findings ---------------------------------------------------------------
 
 struct TDefinicaoOcorrencia {
@@ -227,6 +228,7 @@ const TRegraTag* regraDaTag(int tag, int ultimaTag)
 }
 
 } // namespace
+
 void Composicao::registrar(Ocorrencia o, const QStringList& valores)
 {
     if (!sink)

@@ -12,6 +12,7 @@ using contacorrente::caracteres;
 using contacorrente::juntar;
 
 namespace {
+
 // ---- Reading the line ------------------------------------------------------------
 
 struct TColunaLinha {
@@ -178,7 +179,6 @@ QString PessoaLinha(const TLinhaContaCorrente& l)
 {
     return FormatarCnpjCpf(l.CG_IDENTIFICACAO);
 }
-
 
 QString ReceitaCurta(const QString& b)
 {

@@ -11,10 +11,6 @@
 
 namespace contacorrente {
 namespace {
-const QString PessoaZerada = QStringLiteral("00.000.000/0000-00");
-const QString ContrapartidaZerada = QStringLiteral("000|0000000000|0000000000000000|0");
-const QString CaudaMovimento = QStringLiteral("00.000.000/0000-00|00|000|000000/0000|000000/0000|00000000000/0000");
-const QString ContratoZerado = QStringLiteral("00000000000/0000");
 
 // An amount text above zero (exact: no conversion through a double).
 bool acimaDeZero(const QString& valor)
@@ -28,7 +24,13 @@ bool acimaDeZero(const QString& valor)
     return false;
 }
 
+const QString PessoaZerada = QStringLiteral("00.000.000/0000-00");
+const QString ContrapartidaZerada = QStringLiteral("000|0000000000|0000000000000000|0");
+const QString CaudaMovimento = QStringLiteral("00.000.000/0000-00|00|000|000000/0000|000000/0000|00000000000/0000");
+const QString ContratoZerado = QStringLiteral("00000000000/0000");
+
 } // namespace
+
 QString Composicao::numeroContrato()
 {
     if (c.vsZOVEV_Contrato == QLatin1String("D"))

@@ -11,9 +11,11 @@
 
 namespace contacorrente {
 namespace {
+
 const QSet<int> TagsSemDesdobroDoEmpenho = {10, 83, 11, 71, 40, 70};
 
 } // namespace
+
 void Composicao::montarAlocacao(int tag)
 {
     const QString codigo = l.DOT_CODIGORESUMIDO;
