@@ -9,7 +9,7 @@
 #include "generation/escritores/bancos.h"
 #include "generation/escritores/cadastro.h"
 #include "generation/escritores/conselhos.h"
-#include "generation/escritores/contabil.h"
+#include "generation/escritores/parametros_contabil.h"
 #include "generation/escritores/parametros_contratos.h"
 #include "generation/escritores/diaria.h"
 #include "generation/escritores/dividas.h"
