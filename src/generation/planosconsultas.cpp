@@ -22,6 +22,7 @@ const QStringList& TabelasMovimento()
         // bids and their trees grow with the movement too
         QStringLiteral("CADLIC"), QStringLiteral("CADLICITACAO"), QStringLiteral("CADPRO"), QStringLiteral("CADPROLIC"),
         QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("PUBLICLIC"), QStringLiteral("DOCUMENTOS_RTF"),
+        QStringLiteral("PROLIC"), QStringLiteral("CADPRO_STATUS"),
         // with the budget requests their items come from
         QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("CADORC"), QStringLiteral("ICADORC_FIC")};
     return tabelas;

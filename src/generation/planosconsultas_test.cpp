@@ -149,6 +149,8 @@ TEST(PlanosConsultas, TheBudgetRequestOfEachBidItemLineIsReported)
 // A minute's supplier rows and an item's session decisions: PROLIC and CADPRO_STATUS
 // keep no index on the bid, so a sub-query per document or per item row reads them
 // whole each time; read once for the run's bids, joined to the bids, they are read once.
+// The same for the run's bidders among the suppliers and for the bids whose suppliers
+// have no minute: PROLIC keeps no index on the supplier either.
 TEST(PlanosConsultas, TheSuppliersAndDecisionsOfEachBidRowAreReportedAndTheReadOnceIsNot)
 {
     fbtest::TempDatabase db;
@@ -184,6 +186,41 @@ TEST(PlanosConsultas, TheSuppliersAndDecisionsOfEachBidRowAreReportedAndTheReadO
          "INNER JOIN CADLIC A ON A.NUMLIC = S.NUMLIC AND A.DB IS NOT DISTINCT FROM S.DB "
          "WHERE S.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
          "AND SS.DB IS NOT DISTINCT FROM A.DB) AND A.DTENVIO_TCE = ? AND A.EMPRESA = ? ORDER BY S.PK_CADPRO_STATUS",
+         {}},
+        {"the run's bidders as a supplier's IN (...)",
+         "SELECT A.CODIF FROM DESFOR A WHERE (A.ENVIADO_TCE IS NULL OR A.ENVIADO_TCE = 'N') AND A.CODIF IN "
+         "(SELECT P.CODIF FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB "
+         "WHERE L.DTENVIO_TCE = ? AND L.DB = 1 AND P.DB = 1) AND A.DB = 1 ORDER BY A.CODIF",
+         {QStringLiteral("PROLIC subconsulta")}},
+        {"the run's bidders' distinct codes joined to the suppliers",
+         "SELECT A.CODIF FROM DESFOR A INNER JOIN (SELECT P.CODIF FROM PROLIC P INNER JOIN CADLIC L "
+         "ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB WHERE L.DTENVIO_TCE = ? AND L.DB = 1 AND P.DB = 1 "
+         "UNION SELECT L.CODIF_ORGAO_CARONA FROM CADLIC L WHERE L.CODIF_ORGAO_CARONA IS NOT NULL "
+         "AND L.DTENVIO_TCE = ? AND L.DB = 1) K ON K.CODIF = A.CODIF "
+         "WHERE (A.ENVIADO_TCE IS NULL OR A.ENVIADO_TCE = 'N') AND A.DB = 1 ORDER BY A.CODIF",
+         {}},
+        {"the partners of the run's bidders with an EXISTS per supplier",
+         "SELECT A.CODIF, A.CODIF_SOCIO FROM DESFOR_SOCIOS A INNER JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
+         "WHERE (EXISTS (SELECT 1 FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB "
+         "WHERE P.CODIF = B.CODIF AND P.DB = B.DB AND L.DTENVIO_TCE = ? AND L.DB = 1)) AND A.DB = 1",
+         {QStringLiteral("PROLIC subconsulta")}},
+        {"the partners of the run's bidders joined to their distinct codes",
+         "SELECT A.CODIF, A.CODIF_SOCIO FROM DESFOR_SOCIOS A INNER JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
+         "INNER JOIN (SELECT DISTINCT P.CODIF, P.DB FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC "
+         "AND L.DB = P.DB WHERE L.DTENVIO_TCE = ? AND L.DB = 1) K ON K.CODIF = B.CODIF AND K.DB = B.DB "
+         "WHERE 1 = 1 AND A.DB = 1",
+         {}},
+        {"a minute document of a bid none of whose suppliers has a minute, per document",
+         "SELECT B.CONTROLE_ATA_RP FROM CADLIC A INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC "
+         "AND B.DB IS NOT DISTINCT FROM A.DB WHERE A.DTENVIO_TCE = ? AND NOT EXISTS (SELECT 1 FROM PROLIC PX "
+         "WHERE PX.NUMLIC = A.NUMLIC AND PX.DB IS NOT DISTINCT FROM A.DB AND PX.CONTROLE_ATA_RP IS NOT NULL)",
+         {QStringLiteral("PROLIC subconsulta")}},
+        {"the bids without a supplier's minute counted once",
+         "SELECT B.CONTROLE_ATA_RP FROM CADLIC A INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC "
+         "AND B.DB IS NOT DISTINCT FROM A.DB INNER JOIN (SELECT K.NUMLIC, K.DB FROM (SELECT A0.NUMLIC, A0.DB, "
+         "0 AS COM_ATA FROM CADLIC A0 UNION ALL SELECT PX.NUMLIC, PX.DB, 1 FROM PROLIC PX "
+         "WHERE PX.CONTROLE_ATA_RP IS NOT NULL) K GROUP BY K.NUMLIC, K.DB HAVING MAX(K.COM_ATA) = 0) SF "
+         "ON SF.NUMLIC = A.NUMLIC AND SF.DB IS NOT DISTINCT FROM A.DB WHERE A.DTENVIO_TCE = ?",
          {}},
     };
     for (const auto& c : casos) {

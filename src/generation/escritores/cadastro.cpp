@@ -160,14 +160,17 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             "SUBSTRING(COALESCE(A.CODCIDADE, (SELECT MAX(T.CODIGO) FROM TABMUNICIPIO T WHERE T.UF = A.UF "
             "AND T.NOME = A.CEPCI)) FROM 1 FOR 6) AS CG_CODMUNICIPIO, "
             "CASE A.TIPO_EMPRESA WHEN 'ME' THEN '1' WHEN 'EPP' THEN '2' ELSE '3' END AS CG_MICROPEQUENAEMPRESA "
-            "FROM DESFOR A WHERE (A.ENVIADO_TCE IS NULL OR A.ENVIADO_TCE = 'N') AND ");
+            "FROM DESFOR A");
+        const QString naoEnviados = QStringLiteral(" WHERE (A.ENVIADO_TCE IS NULL OR A.ENVIADO_TCE = 'N')");
         if (!imediato(m)) {
-            sql += condicaoMes(m, QStringLiteral("A.DTCAD"), p);
+            sql += naoEnviados + QStringLiteral(" AND ") + condicaoMes(m, QStringLiteral("A.DTCAD"), p);
         } else {
             // The bidders (those with documents among them: a document names a bidder of
             // the bid), the organ whose minute the bid joins and the suppliers of released
-            // quotations of the run's bids.
-            sql += QStringLiteral("A.CODIF IN (SELECT P.CODIF FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC "
+            // quotations of the run's bids: their distinct codes read once and joined to
+            // the suppliers (as A.CODIF IN (...) the engine ran the selections per supplier,
+            // reading PROLIC whole each time, as it keeps no index on the supplier).
+            sql += QStringLiteral(" INNER JOIN (SELECT P.CODIF FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC "
                                   "AND L.DB = P.DB WHERE ")
                    + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("P"));
             sql += QStringLiteral(" UNION SELECT L.CODIF_ORGAO_CARONA FROM CADLIC L INNER JOIN CADLICITACAO C "
@@ -179,7 +182,7 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
                                       "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
                                       "WHERE F.LIBERADO_TELA = 'L' AND ")
                        + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("F"));
-            sql += QLatin1Char(')');
+            sql += QStringLiteral(") K ON K.CODIF = A.CODIF") + naoEnviados;
         }
         return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIF");
     });
@@ -320,38 +323,40 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
 
 namespace {
 
-// The suppliers whose partners the run sends (alias B): those registered in the
-// run's month, or in the immediate-send load the bidders of the run's bids, with
-// or without documents; partners of the run's partition only.
-QString condicaoSocios(TDmArqs& m, QVariantList& p)
+// The partners the run sends, from FROM on (A the partner row, B the supplier, C the
+// partner as a supplier): those of suppliers registered in the run's month, or in the
+// immediate-send load those of the bidders of the run's bids, with or without documents;
+// partners of the run's partition only. The bidders' distinct codes are read once and
+// joined to the suppliers: as EXISTS per supplier the engine read PROLIC whole for each,
+// as it keeps no index on the supplier.
+QString sociosDaRodada(TDmArqs& m, QVariantList& p)
 {
-    QString sql;
+    QString sql = QStringLiteral(" FROM DESFOR_SOCIOS A INNER JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
+                                 "INNER JOIN DESFOR C ON C.CODIF = A.CODIF_SOCIO AND C.DB = A.DB");
     if (!imediato(m)) {
-        sql = condicaoMes(m, QStringLiteral("B.DTCAD"), p);
+        sql += QStringLiteral(" WHERE ") + condicaoMes(m, QStringLiteral("B.DTCAD"), p);
     } else {
         // A supplier with documents of a run's bid is one of its bidders: the bidders are all.
-        sql = QStringLiteral("(EXISTS (SELECT 1 FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB "
-                             "WHERE P.CODIF = B.CODIF AND P.DB = B.DB AND ")
-              + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + QStringLiteral("))");
+        sql += QStringLiteral(" INNER JOIN (SELECT DISTINCT P.CODIF, P.DB FROM PROLIC P INNER JOIN CADLIC L "
+                              "ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB WHERE ")
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p)
+               + QStringLiteral(") K ON K.CODIF = B.CODIF AND K.DB = B.DB WHERE 1 = 1");
     }
     return sql + m.FiltraDB(QStringLiteral("A"));
 }
-
-const QString JuncaoSocios = QStringLiteral(
-    " FROM DESFOR_SOCIOS A INNER JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
-    "INNER JOIN DESFOR C ON C.CODIF = A.CODIF_SOCIO AND C.DB = A.DB WHERE ");
 
 // The court's rule ER011 before the partners are read: a limited company among
 // the run's bidders needs two partners.
 void verificarSociosDasLicitacoes(TDmArqs& m)
 {
     QVariantList p;
+    // The bidders' distinct codes read once and joined (PROLIC keeps no index on the supplier).
     const QString sql = QStringLiteral("SELECT B.CODIF, (SELECT COUNT(*) FROM DESFOR_SOCIOS S WHERE S.CODIF = B.CODIF "
-                                       "AND S.DB = B.DB) AS SOCIOS FROM DESFOR B WHERE ")
+                                       "AND S.DB = B.DB) AS SOCIOS FROM DESFOR B INNER JOIN (SELECT DISTINCT P.CODIF, P.DB "
+                                       "FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB WHERE ")
+                        + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p)
+                        + QStringLiteral(") K ON K.CODIF = B.CODIF AND K.DB = B.DB WHERE ")
                         + ehLimitada(QStringLiteral("B.TIPO_EMPRESA_TCE"))
-                        + QStringLiteral(" AND EXISTS (SELECT 1 FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC "
-                                         "AND L.DB = P.DB WHERE P.CODIF = B.CODIF AND P.DB = B.DB AND ")
-                        + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + QLatin1Char(')')
                         + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" ORDER BY B.CODIF");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     for (const QVariantList& l : r.linhas) {
@@ -370,9 +375,8 @@ void verificarSociosDasLicitacoes(TDmArqs& m)
 void avisarSociosJaEnviados(TDmArqs& m)
 {
     QVariantList p;
-    const QString filtro = condicaoSocios(m, p);
     const TResultadoConsulta enviados = m.Base().Consultar(
-        QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO") + JuncaoSocios + filtro
+        QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO") + sociosDaRodada(m, p)
             + QStringLiteral(" AND C.ENVIADO_TCE = 'S' ORDER BY A.CODIF, A.CODIF_SOCIO"),
         p);
     int linha = 0;
@@ -396,11 +400,10 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&, const TParametrosCada
     // The partners of each limited company of the partition, read once.
     auto socios = std::make_shared<QHash<QString, int>>();
     definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        m.FILTRO = condicaoSocios(m, p);
         return QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO, B.INSMF AS CG_IDENTIFICACAO, C.INSMF AS CGS_IDENTIFICACAO, "
                               "A.DT_JUNTACOMER AS CGS_DATAJUNTACOMERCIAL, COALESCE(C.NACIONALIDADE, '1') AS "
                               "CGS_NACIONALIDADE, C.NOME AS CGS_NOME, B.TIPO_EMPRESA_TCE")
-               + JuncaoSocios + m.FILTRO
+               + sociosDaRodada(m, p)
                + QStringLiteral(" AND (C.ENVIADO_TCE IS NULL OR C.ENVIADO_TCE = 'N') ORDER BY A.CODIF, A.CODIF_SOCIO");
     });
     e.aoAbrir = [socios, er011, jaEnviados](TDmArqs& m) {

@@ -542,16 +542,26 @@ void TDiarioTce::MarcarNumerosEnviados()
     if (!temMarcaEnviado())
         return;
     passo(erroDiario(1), [this] {
-        // The lines of the file, as the main query selects them.
-        TComandoSql u;
-        u << QStringLiteral("UPDATE CONDIA_TCE X SET X.SEQ_SAGRES_ENVIADO = X.SEQ_SAGRES WHERE X.PK_CONDIA_TCE IN "
-                            "(SELECT A.PK_CONDIA_TCE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
-                            "AND B.DB = A.DB LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
-          << m_w << Particao(QStringLiteral("A"))
-          << QStringLiteral(") AND X.SEQ_SAGRES_ENVIADO IS DISTINCT FROM X.SEQ_SAGRES")
-          << Particao(QStringLiteral("X"));
+        // The lines of the file, as the main query selects them, each marked by its key in
+        // one statement on the server. As "X.PK_CONDIA_TCE IN (the file's lines)" the engine
+        // walked every line of the year and ran the file's selection once for each; the
+        // file's lines are read once here (of the entity, whose lines the file's entity
+        // condition C.EMPRESA = A.UG keeps, on its date index) and no other line is touched.
+        TComandoSql origem;
+        origem << QStringLiteral(" FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                                 "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
+               << m_w << Particao(QStringLiteral("A"));
+        if (m_entidade > 0)
+            origem << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
+        const TBlocoSql bloco = BlocoComParametros(origem);
+        const QString sql =
+            QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
+            + QStringLiteral(" AS DECLARE VARIABLE LINHA INTEGER; BEGIN FOR SELECT A.PK_CONDIA_TCE") + bloco.sql
+            + QStringLiteral(" INTO :LINHA DO UPDATE CONDIA_TCE X SET X.SEQ_SAGRES_ENVIADO = X.SEQ_SAGRES "
+                             "WHERE X.PK_CONDIA_TCE = :LINHA AND X.SEQ_SAGRES_ENVIADO IS DISTINCT FROM X.SEQ_SAGRES")
+            + Particao(QStringLiteral("X")) + QStringLiteral("; END");
         m_trava.Liberar();
-        m.Base().Executar(u.sql, u.parametros);
+        m.Base().Executar(sql, origem.parametros);
         m_trava.Restaurar();
     });
 }

@@ -142,6 +142,8 @@ private:
     QHash<QString, std::optional<TAlteracaoOrcamentaria>> m_r1, m_r2;
     QHash<QString, std::optional<TContaBancariaLinha>> m_contrapartidas;
     QHash<QString, std::optional<TOrgaoUnidade>> m_orgaos;
+    // Organ and unit of each of an entity's commitments by PKEMP, per location, read at once.
+    QHash<QString, QHash<qint64, TOrgaoUnidade>> m_orgaosPorChave;
 };
 
 // ---- The run's settings and the findings ---------------------------------------

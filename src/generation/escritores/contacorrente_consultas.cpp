@@ -102,6 +102,18 @@ QString sqlOrgaoEmpenho(bool porChaveNatural, TLocalEmpenho local)
            + juncaoEmpenhoFicha(porChaveNatural) + QStringLiteral(" WHERE C.EMPRESA = ? ");
 }
 
+// Organ and unit of every commitment of an entity (the first parameter), by its key.
+QString sqlOrgaosDosEmpenhos(bool porChaveNatural, TLocalEmpenho local)
+{
+    const QString codlo = local == TLocalEmpenho::Anterior ? QStringLiteral("A.CODLO_ANT")
+                                                           : QStringLiteral("COALESCE(A.CODLO_TCE, A.CODLO_ANT)");
+    return QStringLiteral("SELECT A.PKEMP, SUBSTRING(%1 FROM 3 FOR 2) AS ORG_CODIGO, "
+                          "SUBSTRING(%1 FROM 5 FOR 2) AS UNOR_CODIGO "
+                          "FROM DESPES A INNER JOIN DESDIS C ON ")
+               .arg(codlo)
+           + juncaoEmpenhoFicha(porChaveNatural) + QStringLiteral(" WHERE C.EMPRESA = ? AND A.PKEMP IS NOT NULL ");
+}
+
 QString chaveLocal(TLocalEmpenho local)
 {
     return local == TLocalEmpenho::Anterior ? QStringLiteral("A") : QStringLiteral("T");
@@ -259,13 +271,30 @@ std::optional<TContaBancariaLinha> TConsultasContaCorrenteFb::ContrapartidaTrans
 std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(const QString& entidade,
                                                                              const QString& pkemp, TLocalEmpenho local)
 {
-    return lembrar(m_orgaos, chave({QStringLiteral("K"), chaveLocal(local), entidade, pkemp}),
-                   [&]() -> std::optional<TOrgaoUnidade> {
-        const std::optional<qint64> e = inteiro(entidade), k = inteiro(pkemp);
-        if (!e || !k)
-            return std::nullopt;
-        return orgaoUnidade(consultar(sqlOrgaoEmpenho(m_porChaveNatural, local) + QStringLiteral("AND A.PKEMP = ?") + m_filtraDB(QStringLiteral("A")), {*e, *k}));
-    });
+    const std::optional<qint64> e = inteiro(entidade), k = inteiro(pkemp);
+    if (!e || !k)
+        return std::nullopt;
+    // The entity's commitments are read at the first key, in one pass over DESPES: a read
+    // per key walks the whole table each time where DESPES keeps no index on PKEMP, and
+    // December's journal asks for thousands of them. Of two rows of one key (none is
+    // expected) the first read counts, as FIRST 1 of a read per key gave it.
+    const QString c = chave({chaveLocal(local), entidade});
+    auto orgaos = m_orgaosPorChave.constFind(c);
+    if (orgaos == m_orgaosPorChave.constEnd()) {
+        QHash<qint64, TOrgaoUnidade> lidos;
+        const TResultadoConsulta r =
+            consultar(sqlOrgaosDosEmpenhos(m_porChaveNatural, local) + m_filtraDB(QStringLiteral("A")), {*e});
+        for (const QList<QVariant>& linha : r.linhas) {
+            const qint64 chaveEmpenho = linha.value(0).toLongLong();
+            if (!lidos.contains(chaveEmpenho))
+                lidos.insert(chaveEmpenho, TOrgaoUnidade{TextoDoValor(linha.value(1)), TextoDoValor(linha.value(2))});
+        }
+        orgaos = m_orgaosPorChave.insert(c, lidos);
+    }
+    const auto o = orgaos->constFind(*k);
+    if (o == orgaos->constEnd())
+        return std::nullopt;
+    return *o;
 }
 
 std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorNumero(const QString& entidade,

@@ -699,6 +699,41 @@ TEST_F(ContaCorrenteFirebird, EachKeyIsReadOncePerRun)
     EXPECT_EQ(contada->consultas, 12);
 }
 
+// December's journal asks the organ of thousands of commitments: an entity's commitments
+// are read at once, per location, and every other key of the entity is answered from them,
+// a key without a commitment too.
+TEST_F(ContaCorrenteFirebird, TheOrgansOfAnEntitysCommitmentsAreReadOnceForAllTheirKeys)
+{
+    auto& q = *consultas;
+    const auto texto = [](const std::optional<TOrgaoUnidade>& o) {
+        return o ? o->ORG_CODIGO + '|' + o->UNOR_CODIGO : QStringLiteral("none");
+    };
+    EXPECT_EQ(texto(q.OrgaoEmpenhoPorChave("1", "900")), "02|01");
+    EXPECT_EQ(contada->consultas, 1);
+    const struct {
+        const char* entidade;
+        const char* pkemp;
+        TLocalEmpenho local;
+        QString esperado;
+        int consultas; // the reads so far
+    } casos[] = {
+        {"1", "901", TLocalEmpenho::TceSenaoAnterior, "05|03", 1}, // CODLO_ANT without CODLO_TCE
+        {"1", "950", TLocalEmpenho::TceSenaoAnterior, "none", 1},  // partition 4 only
+        {"1", "999", TLocalEmpenho::TceSenaoAnterior, "none", 1},  // no such commitment
+        {"1", "TR9", TLocalEmpenho::TceSenaoAnterior, "none", 1},  // not a key: no read
+        {"2", "900", TLocalEmpenho::TceSenaoAnterior, "07|04", 2}, // the other entity: its own read
+        {"2", "901", TLocalEmpenho::TceSenaoAnterior, "none", 2},  // entity 1's commitment
+        {"1", "900", TLocalEmpenho::Anterior, "|", 3},             // no former location: blank
+        {"1", "901", TLocalEmpenho::Anterior, "05|03", 3},
+        {"1", "900", TLocalEmpenho::TceSenaoAnterior, "02|01", 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.entidade) + "/" + c.pkemp);
+        EXPECT_EQ(texto(q.OrgaoEmpenhoPorChave(c.entidade, c.pkemp, c.local)), c.esperado);
+        EXPECT_EQ(contada->consultas, c.consultas);
+    }
+}
+
 QStringList linhasEsperadas(const char* arquivo)
 {
     QFile f(ORVEK_DADOS_TESTE("/contacorrente/") + QString::fromLatin1(arquivo));

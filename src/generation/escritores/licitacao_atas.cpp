@@ -138,10 +138,15 @@ QString origensDaAta(const QString& colunas, const QString& de, const QString& o
                      int* selecoes)
 {
     const QString semAtaNaLicitacao = QStringLiteral("NOT ") + definido(QStringLiteral("A.CONTROLE_ATA_RP"));
+    // The bids none of whose supplier rows has a minute number: each bid counted with its
+    // supplier rows that have one, in one pass over PROLIC joined to the bid (PROLIC keeps
+    // no index on the bid, and a NOT EXISTS per bid row read it whole each time).
     const QString semAtaNosFornecedores =
-        QStringLiteral("NOT EXISTS (SELECT 1 FROM PROLIC PX WHERE PX.NUMLIC = A.NUMLIC AND PX.DB IS NOT DISTINCT FROM A.DB "
-                       "AND ")
-        + definido(QStringLiteral("PX.CONTROLE_ATA_RP")) + QStringLiteral(")");
+        QStringLiteral(" INNER JOIN (SELECT K.NUMLIC, K.DB FROM (SELECT A0.NUMLIC, A0.DB, 0 AS COM_ATA FROM CADLIC A0 "
+                       "UNION ALL SELECT PX.NUMLIC, PX.DB, 1 FROM PROLIC PX WHERE ")
+        + definido(QStringLiteral("PX.CONTROLE_ATA_RP"))
+        + QStringLiteral(") K GROUP BY K.NUMLIC, K.DB HAVING MAX(K.COM_ATA) = 0) SF ON SF.NUMLIC = A.NUMLIC "
+                         "AND SF.DB IS NOT DISTINCT FROM A.DB");
     auto selecao = [&](const QString& ata, const QString& juncoes, const QString& condicao) -> QString {
         return QStringLiteral("SELECT ") + colunas.arg(ata) + QStringLiteral(" FROM ") + de + juncoes
                + QStringLiteral(" WHERE ") + onde + QStringLiteral(" AND ") + condicao;
@@ -153,9 +158,8 @@ QString origensDaAta(const QString& colunas, const QString& de, const QString& o
     const QString daLicitacaoOuDoDocumento =
         selecao(QStringLiteral("A.CONTROLE_ATA_RP"), QString(), definido(QStringLiteral("A.CONTROLE_ATA_RP")))
         + QStringLiteral(" UNION ")
-        + selecao(QStringLiteral("B.CONTROLE_ATA_RP"), documento,
-                  definido(QStringLiteral("B.CONTROLE_ATA_RP")) + QStringLiteral(" AND ") + semAtaNaLicitacao
-                      + (dosFornecedores ? QStringLiteral(" AND ") + semAtaNosFornecedores : QString()));
+        + selecao(QStringLiteral("B.CONTROLE_ATA_RP"), documento + (dosFornecedores ? semAtaNosFornecedores : QString()),
+                  definido(QStringLiteral("B.CONTROLE_ATA_RP")) + QStringLiteral(" AND ") + semAtaNaLicitacao);
     *selecoes = dosFornecedores ? 3 : 2;
     if (!dosFornecedores)
         return daLicitacaoOuDoDocumento;
