@@ -1121,11 +1121,11 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
 
 const QList<PacketField>& LayoutLrfCronogramaDesembolso()
 {
-    static const QList<PacketField> campos = LayoutLrfCronogramaDesembolso(TFonteRecurso{}, false);
+    static const QList<PacketField> campos = LayoutLrfCronogramaDesembolso(TFonteRecurso{});
     return campos;
 }
 
-QList<PacketField> LayoutLrfCronogramaDesembolso(const TFonteRecurso& fonte, bool fonteAposValor)
+QList<PacketField> LayoutLrfCronogramaDesembolso(const TFonteRecurso& fonte)
 {
     // DOTACAO's codes up to the sub-element, then its source, and the month with its share.
     const QList<PacketField> dotacao = LayoutDotacao();
@@ -1133,14 +1133,16 @@ QList<PacketField> LayoutLrfCronogramaDesembolso(const TFonteRecurso& fonte, boo
     const QList<PacketField> fonteCampos = fonterecurso::Campos(fonte);
     const QList<PacketField> mes = {PacketField{QStringLiteral("LRFCD_MesReferencia"), PacketFieldType::String, 2},
                                     CampoValor("LRFCD_Valor")};
-    return fonteAposValor ? codigos + mes + fonteCampos : codigos + fonteCampos + mes;
+    return codigos + fonteCampos + mes;
 }
 
 TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO");
-    e.campos = LayoutLrfCronogramaDesembolso(modulo.Politica().fonteRecurso, parametros.cronogramaFonteAposValor);
+    e.campos = parametros.layoutCronogramaDesembolso.isEmpty()
+                   ? LayoutLrfCronogramaDesembolso(modulo.Politica().fonteRecurso)
+                   : parametros.layoutCronogramaDesembolso;
     e.filtroEntidade = true;
     const QString grupo = parametros.cronogramaGrupoDaDotacaoAtual ? QStringLiteral("C.FONGRUPO") : QStringLiteral("A.FONGRUPO");
     definirConsulta(e, [grupo](TDmArqs& m, QVariantList& p) -> QString {

@@ -99,10 +99,12 @@ struct TParametrosOrcamento {
     // "1-" to "4-" alone, with the line's own unfolding; off, it reads types 1 to
     // 4, 9 and 10 and the reclassifications of indicators 7 and 9, unfolding "00".
     bool alteracaoModalidadeSoCreditos = false;
-    // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month
-    // and its value; off, before them, after the sub-element.
-    bool cronogramaFonteAposValor = false;
-    // ...and takes the source's group from the allocation in force (DESDIS.FONGRUPO),
+    // The LRF_CRONOGRAMA_DESEMBOLSO fields in file order; empty gives the current
+    // layout with the year's source of resources (LayoutLrfCronogramaDesembolso of
+    // the policy's source: the source after the sub-element, before the month and
+    // its value). An older layout orders them otherwise.
+    QList<PacketField> layoutCronogramaDesembolso;
+    // LRF_CRONOGRAMA_DESEMBOLSO takes the source's group from the allocation in force (DESDIS.FONGRUPO),
     // as its use indicator, source code and destination; off, from the approved
     // line (DESORC.FONGRUPO).
     bool cronogramaGrupoDaDotacaoAtual = false;
@@ -140,7 +142,7 @@ struct TParametrosOrcamento {
         v("dotacaoResumoComDesdobro", &TParametrosOrcamento::dotacaoResumoComDesdobro);
         v("naturezasLeiAlteracao", &TParametrosOrcamento::naturezasLeiAlteracao);
         v("alteracaoModalidadeSoCreditos", &TParametrosOrcamento::alteracaoModalidadeSoCreditos);
-        v("cronogramaFonteAposValor", &TParametrosOrcamento::cronogramaFonteAposValor);
+        v("layoutCronogramaDesembolso", &TParametrosOrcamento::layoutCronogramaDesembolso);
         v("cronogramaGrupoDaDotacaoAtual", &TParametrosOrcamento::cronogramaGrupoDaDotacaoAtual);
         v("loaReceitaZeroEscrita", &TParametrosOrcamento::loaReceitaZeroEscrita);
         v("loaUgDetalheNaCamara", &TParametrosOrcamento::loaUgDetalheNaCamara);
@@ -161,9 +163,9 @@ const QList<PacketField>& LayoutTransferenciaFinanceiraPrvst();
 const QList<PacketField>& LayoutAlteracaoLoa();
 QList<PacketField> LayoutAlteracaoLoa(const TFonteRecurso& fonte);
 // The allocations' codes as DOTACAO writes them (its sub-element the line's
-// own), the month and its share of the allocation.
+// own), the year's source, the month and its share of the allocation.
 const QList<PacketField>& LayoutLrfCronogramaDesembolso();
-QList<PacketField> LayoutLrfCronogramaDesembolso(const TFonteRecurso& fonte, bool fonteAposValor);
+QList<PacketField> LayoutLrfCronogramaDesembolso(const TFonteRecurso& fonte);
 
 // The findings of the budget writers: code, title, kind and hint.
 const TTabelaAchados& AchadosOrcamento();
