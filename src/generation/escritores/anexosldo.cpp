@@ -4,9 +4,10 @@
 // (LDO_AMF_COMPENSACAO, checked against the waiver file of the run) and the
 // fiscal risks (LDO_ARF_PASSIVO_RISCOS). The annex tables belong to the
 // exercise database: every entity of the partition, the run's exercise only.
-#include "generation/escritores/planejamento.h"
+#include "generation/escritores/anexosldo.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/consultasplano.h"
 
 #include "app/packet/packetreader.h"
 #include "app/shared/funcoes.h"
@@ -505,4 +506,15 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
                           + QStringLiteral("\" e é necessário."),
                       m.CdsGeral.RecNo());
     m.FinalizarArquivo(saida.rowCount(), saida);
+}
+
+void RegistrarEscritoresAnexosLdo(TRegistroEscritores& registro, int ano, const TParametrosAnexosLdo& parametros)
+{
+    const TParametrosAnexosLdo anexos = parametros;
+    for (const auto& [tag, escritor] :
+         {std::pair{QStringLiteral("LDO_AMF_META_FISCAL"), &GerarLdoAmfMetaFiscal},
+          std::pair{QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), &GerarLdoAmfRenuncia},
+          std::pair{QStringLiteral("LDO_AMF_COMPENSACAO"), &GerarLdoAmfCompensacao},
+          std::pair{QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), &GerarLdoArfPassivoRiscos}})
+        registro.Registrar(ano, tag, [anexos, escritor](TDmArqs& m) { escritor(m, anexos); });
 }

@@ -1,10 +1,12 @@
 #include "generation/escritores/anolayout.h"
 
 #include "generation/escritores/adiantamento.h"
+#include "generation/escritores/anexosldo.h"
 #include "generation/escritores/atos.h"
 #include "generation/escritores/bancos.h"
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/contratos.h"
+#include "generation/escritores/diaria.h"
 #include "generation/escritores/encerramento.h"
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/orcamento.h"
@@ -12,6 +14,7 @@
 #include "generation/escritores/planoestrategico.h"
 #include "generation/escritores/prestacao.h"
 #include "generation/escritores/previdencia.h"
+#include "generation/escritores/receita.h"
 #include "generation/framework/tipocarga.h"
 
 #include <algorithm>
@@ -34,15 +37,15 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
     RegistrarEscritoresContratos(registro, ano, f.contratos);
     TParametrosPlanejamento planejamento;
     planejamento.anosPlano = anosPlano;
-    planejamento.anexosLdo = f.anexosLdo;
     planejamento.ldo = f.ldo;
-    planejamento.planoEstrategico = f.planoEstrategico;
     RegistrarEscritoresPlanejamento(registro, ano, planejamento);
-    RegistrarEscritoresPlanoEstrategico(registro, ano, planejamento);
+    RegistrarEscritoresAnexosLdo(registro, ano, f.anexosLdo);
+    RegistrarEscritoresPlanoEstrategico(registro, ano, {.anosPlano = anosPlano, .planoEstrategico = f.planoEstrategico});
     RegistrarEscritoresPrevidencia(registro, ano, f.previdencia);
     TParametrosOrcamento orcamento = f.orcamento;
     orcamento.anosPlano = anosPlano;
     RegistrarEscritoresOrcamento(registro, ano, orcamento);
+    RegistrarEscritoresReceita(registro, ano, orcamento);
     RegistrarEscritoresBancos(registro, ano, f.bancos);
     RegistrarEscritoresDividas(registro, ano, f.dividas);
     RegistrarEscritoresLicitacao(registro, ano, f.licitacao);

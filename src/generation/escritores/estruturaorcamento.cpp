@@ -1,8 +1,8 @@
 #include "generation/escritores/estruturaorcamento.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/consultasplano.h"
 #include "generation/escritores/fonteplano.h"
-#include "generation/escritores/planejamento.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"

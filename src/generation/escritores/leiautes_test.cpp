@@ -21,6 +21,7 @@
 #include "generation/escritores/licitacao_comum.h"
 #include "generation/escritores/orcamento.h"
 #include "generation/escritores/patrimonio.h"
+#include "generation/escritores/anexosldo.h"
 #include "generation/escritores/planejamento.h"
 #include "generation/escritores/planoestrategico.h"
 #include "generation/escritores/prestacao.h"

@@ -1,6 +1,7 @@
 #include "generation/escritores/planejamento.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/consultasplano.h"
 #include "generation/escritores/fonteplano.h"
 
 #include "app/shared/funcoes.h"
@@ -32,9 +33,6 @@ bool zero(const QString& valor)
 
 // What the plan files read differently from each plan source.
 struct TFontePlanejamento {
-    // The approved LDO law of the partition: its number and the year of its
-    // date as the query's two columns.
-    QString (*consultaLeiLdo)(TDmArqs& m, QVariantList& p);
     // PPA.XML's rows (the plan's four years as the layout writes them).
     QString (*consultaPpa)(TDmArqs& m, bool mensal, const QStringList& anos, QVariantList& p);
     // The planning load leaves out a plan year without financial or physical
@@ -55,44 +53,6 @@ const TPorFontePlano<TFontePlanejamento>& fontes();
 
 } // namespace
 
-// The court's action number of a TABPROJATIV row (alias).
-QString NumeroAcaoTce(const QString& alias)
-{
-    return QStringLiteral("COALESCE(%1.PROJATIV_TCE, SUBSTRING(%1.PROJATIV FROM 1 FOR 1) || '0' || "
-                          "SUBSTRING(%1.PROJATIV FROM 2 FOR 3))")
-        .arg(alias);
-}
-
-QString NumeroProjetoAtividadePlano(const TDmArqs& m, const QString& cadastro, const QString& acao)
-{
-    if (m.Politica().projetoAtividadePelaOpcao)
-        return SqlProjetoAtividadePelaOpcao(acao + QStringLiteral(".PROJATIV"), m.CkZeroADireitaNoProjetoAtividade);
-    return QStringLiteral("COALESCE(%1.PROJATIV_TCE, SUBSTRING(%2.PROJATIV FROM 1 FOR 1) || '0' || "
-                          "SUBSTRING(%2.PROJATIV FROM 2 FOR 3))")
-        .arg(cadastro, acao);
-}
-
-// The first approved law of a kind ('PPA', 'LDO') of the partition, as a column
-// value: its number or the year of its date.
-QString LeiAprovada(TDmArqs& m, const QString& tipo, const QString& coluna, QVariantList& parametros)
-{
-    parametros << tipo;
-    return QStringLiteral("(SELECT FIRST 1 %1 FROM AUTORCAM L WHERE L.TIPOLEI = ? AND L.FASE = 'Aprovada'")
-               .arg(coluna)
-           + m.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY L.PK_AUTORCAM)");
-}
-
-// " AND <coluna> NOT IN (...)": the programme was not brought by the plan's own
-// laws (PPA or LDO) of the partition, so an alteration law included it.
-QString ProgramaForaDoPlano(const TDmArqs& m, const QString& coluna)
-{
-    return QStringLiteral(" AND %1 NOT IN (SELECT X.PROGRAMA FROM PLA_PPAPROG Y "
-                          "INNER JOIN TABPROGRAMA X ON X.PK_TABPROGRAMA = Y.FK_TABPROGRAMA "
-                          "INNER JOIN AUTORCAM Z ON Z.PK_AUTORCAM = Y.FK_AUTORCAM_LEIPPA "
-                          "WHERE Z.TIPOLEI IN ('PPA', 'LDO') AND X.PROGRAMA IS NOT NULL")
-               .arg(coluna)
-           + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(")");
-}
 
 
 const QList<PacketField>& LayoutPpa()
@@ -118,41 +78,6 @@ const QList<PacketField>& LayoutLdo()
                                               CampoValor("LDO_ValorMetaFisica"),
                                               {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10}};
     return campos;
-}
-
-namespace {
-
-QString consultaLeiLdoTabelas(TDmArqs& m, QVariantList& p)
-{
-    return QStringLiteral("SELECT ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("L.LEI"), p)
-           + QStringLiteral(", ") + LeiAprovada(m, QStringLiteral("LDO"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
-           + QStringLiteral(" FROM RDB$DATABASE");
-}
-
-QString consultaLeiLdoCadastro(TDmArqs& m, QVariantList&)
-{
-    return QStringLiteral("SELECT FIRST 1 LEI, EXTRACT(YEAR FROM DTLEI) FROM PPA_CADASTRO "
-                          "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
-           + m.FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO");
-}
-
-} // namespace
-
-std::optional<TLeiLdo> LeiLdoAprovada(TDmArqs& m)
-{
-    QVariantList p;
-    const QString sql = fontes().DaRodada(m).consultaLeiLdo(m, p);
-    const TResultadoConsulta r = m.Base().Consultar(sql, p);
-    if (r.linhas.isEmpty())
-        return std::nullopt;
-    return TLeiLdo{TextoDoValor(r.linhas.first().value(0)), TextoDoValor(r.linhas.first().value(1))};
-}
-
-QString LeiLdoVerificada(TDmArqs& m)
-{
-    const TLeiLdo lei = LeiLdoAprovada(m).value_or(TLeiLdo{});
-    return m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei.lei), lei.ano, m.Entidade_, QStringLiteral("06"),
-                          true);
 }
 
 // ---- PPA --------------------------------------------------------------------
@@ -859,13 +784,6 @@ void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, con
     registro.Registrar(ano, QStringLiteral("ALTERACAO_PPA"), [parametros](TDmArqs& m) {
         GerarArquivoTabela(m, EscritorAlteracaoPlano(m, parametros, true));
     });
-    const TParametrosAnexosLdo anexos = parametros.anexosLdo;
-    for (const auto& [tag, escritor] :
-         {std::pair{QStringLiteral("LDO_AMF_META_FISCAL"), &GerarLdoAmfMetaFiscal},
-          std::pair{QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), &GerarLdoAmfRenuncia},
-          std::pair{QStringLiteral("LDO_AMF_COMPENSACAO"), &GerarLdoAmfCompensacao},
-          std::pair{QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), &GerarLdoArfPassivoRiscos}})
-        registro.Registrar(ano, tag, [anexos, escritor](TDmArqs& m) { escritor(m, anexos); });
 }
 
 namespace {
@@ -883,14 +801,12 @@ void gerarLdoCadastro(TDmArqs& m, const TParametrosPlanejamento& parametros)
 const TPorFontePlano<TFontePlanejamento>& fontes()
 {
     static const TPorFontePlano<TFontePlanejamento> f{
-        .tabelasPlano = {.consultaLeiLdo = consultaLeiLdoTabelas,
-                         .consultaPpa = consultaPpaTabelas,
+        .tabelasPlano = {.consultaPpa = consultaPpaTabelas,
                          .ppaOmiteAnoSemMeta = false,
                          .gerarLdo = gerarLdoTabelas,
                          .consultaAlteracao = consultaAlteracaoTabelas,
                          .ldoTiposDaLeiDeCriacao = false},
-        .cadastroPpa = {.consultaLeiLdo = consultaLeiLdoCadastro,
-                        .consultaPpa = consultaPpaCadastro,
+        .cadastroPpa = {.consultaPpa = consultaPpaCadastro,
                         .ppaOmiteAnoSemMeta = true,
                         .gerarLdo = gerarLdoCadastro,
                         // The guidelines' year is found among the plan's four.

@@ -9,7 +9,18 @@
 // objectives' evaluation report, the indicators' current values), and the PPA
 // execution of April, August and December, read from the exchange file the PPA
 // execution screen writes in the data folder (PPAExecucao.XML).
-#include "generation/escritores/planejamento.h"
+#include "generation/escritores/parametros_planoestrategico.h"
+#include "generation/framework/dmarqs.h"
+
+#include <QList>
+#include <QStringList>
+
+// What the strategic plan's files take in a layout year: the plan's four years as
+// the layout writes them (the last one ends the goals) and the year's parameters.
+struct TPlanoEstrategicoDoAno {
+    QStringList anosPlano;
+    TParametrosPlanoEstrategico planoEstrategico;
+};
 
 // Output layouts, fields in file order.
 const QList<PacketField>& LayoutPlanoEstrategicoPpa();
@@ -27,4 +38,4 @@ const QList<PacketField>& LayoutPpaExecucao();
 
 // Registers the eight strategic-plan files, the three follow-ups and
 // PPA_EXECUCAO under the layout year.
-void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros);
+void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano, const TPlanoEstrategicoDoAno& parametros);

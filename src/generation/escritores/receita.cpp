@@ -11,22 +11,6 @@
 #include <QHash>
 #include <QLocale>
 
-void DefinirCampos(DataPacket& saida, int linha, const TCamposLinha& campos)
-{
-    for (const auto& [campo, valor] : campos)
-        Definir(saida, linha, campo, valor);
-}
-
-QString ChaveDosCampos(const QList<PacketField>& leiaute, const TCamposLinha& campos)
-{
-    QStringList partes;
-    for (const auto& [campo, valor] : campos) {
-        const PacketField& f = CampoDoLeiaute(leiaute, campo);
-        partes << (f.isText() ? valor.toString().left(f.effectiveWidth()) : valor.toString());
-    }
-    return partes.join(QChar(0x1f));
-}
-
 namespace {
 
 // The findings of the revenue files: code, title, kind and hint.
@@ -559,4 +543,12 @@ void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
         }
     }
     m.FinalizarArquivo(saida.rowCount(), saida);
+}
+
+void RegistrarEscritoresReceita(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros)
+{
+    registro.Registrar(ano, QStringLiteral("PREVISAO_RECEITA"),
+                       [parametros](TDmArqs& m) { GerarPrevisaoReceita(m, parametros); });
+    registro.Registrar(ano, QStringLiteral("LRF_META_ARRECADACAO"),
+                       [parametros](TDmArqs& m) { GerarLrfMetaArrecadacao(m, parametros); });
 }

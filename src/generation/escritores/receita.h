@@ -2,22 +2,13 @@
 // The revenue forecast of the budget law (PREVISAO_RECEITA): per level of the
 // court's revenue classification and per fund source, the forecast amount; the
 // deductions from revenue as further rows with their deduction type.
-#include "generation/escritores/orcamento.h"
+#include "generation/escritores/camposlinha.h"
+#include "generation/escritores/parametros_orcamento.h"
 #include "generation/framework/dmarqs.h"
+#include "generation/framework/fonterecurso.h"
 
 #include <QList>
 #include <QString>
-#include <QVariant>
-
-#include <utility>
-
-// A row's fields by name with their values, in the order they are set (the
-// budget and revenue files that merge rows by key).
-using TCamposLinha = QList<std::pair<QString, QVariant>>;
-void DefinirCampos(DataPacket& saida, int linha, const TCamposLinha& campos);
-// The rows' key: each value as its field keeps it (a text cut to the field's
-// width in `leiaute`), so that two rows the packet would hold alike merge.
-QString ChaveDosCampos(const QList<PacketField>& leiaute, const TCamposLinha& campos);
 
 const QList<PacketField>& LayoutPrevisaoReceita();
 // The fields with the year's source of resources (DESTREC_OUTRO after the month when the year has it).
@@ -37,3 +28,7 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros = {
 const QList<PacketField>& LayoutLrfMetaArrecadacao();
 QList<PacketField> LayoutLrfMetaArrecadacao(const TFonteRecurso& fonte);
 void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros = {});
+
+// Registers PREVISAO_RECEITA and LRF_META_ARRECADACAO under the layout year, with
+// the budget's parameters.
+void RegistrarEscritoresReceita(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros);

@@ -138,7 +138,7 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.orcamento.previsaoRedacaoCurta", "familias.atos.decretoModalidadeSoCreditos",
         "familias.orcamento.transposicaoNaLeiOrcamento", "familias.orcamento.naturezasLeiAlteracao",
         "familias.orcamento.decretoAlteracaoLoa",
-        "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.cronogramaFonteAposValor",
+        "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.layoutCronogramaDesembolso",
         "familias.orcamento.cronogramaGrupoDaDotacaoAtual",
         "familias.bancos.layoutContaBancaria", "familias.atos.publicacaoLocalZero",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement

@@ -1,5 +1,6 @@
 #include "generation/y2021/dmarqs2021.h"
 
+#include "generation/escritores/orcamento.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -183,8 +184,11 @@ const TAnoLayout& Ano2021()
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // ...and at the level of the modality only the credits written "1-" to "4-" are read, with their unfolding.
         f.orcamento.alteracaoModalidadeSoCreditos = true;
-        // LRF_CRONOGRAMA_DESEMBOLSO writes the source of resources after the month's value...
-        f.orcamento.cronogramaFonteAposValor = true;
+        // LRF_CRONOGRAMA_DESEMBOLSO writes the year's source of resources after the month and its value...
+        f.orcamento.layoutCronogramaDesembolso =
+            TDerivacaoLeiaute(LayoutLrfCronogramaDesembolso(p.fonteRecurso))
+                .MoverPara(QStringLiteral("LRFCD_MesReferencia"), QStringLiteral("SELDE_Codigo"))
+                .MoverPara(QStringLiteral("LRFCD_Valor"), QStringLiteral("LRFCD_MesReferencia"));
         // ...and takes the source's group from the allocation in force, as the rest of its source.
         f.orcamento.cronogramaGrupoDaDotacaoAtual = true;
         // CONTA_BANCARIA carries the account's nature of resources, its opening date after the type.

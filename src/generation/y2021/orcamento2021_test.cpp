@@ -100,8 +100,13 @@ TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
         // Types 9 and 10 under the budget law.
         {"types 9 and 10", Marco, [](TAnoLayout& v) { v.familias.orcamento.transposicaoNaLeiOrcamento = true; },
          {QStringLiteral("ALTERACAO_LOA")}},
-        // The source before the month.
-        {"schedule's source", Janeiro, [](TAnoLayout& v) { v.familias.orcamento.cronogramaFonteAposValor = false; },
+        // The schedule's layout of 2022: the source before the month.
+        {"schedule's source",
+         Janeiro,
+         [](TAnoLayout& v) {
+             v.familias.orcamento.layoutCronogramaDesembolso =
+                 TDmArqs_2022::Ano().familias.orcamento.layoutCronogramaDesembolso;
+         },
          {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO")}},
     };
     orcamentoteste::ConferirTrocas<Rodada>(casos);

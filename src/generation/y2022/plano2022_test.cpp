@@ -16,6 +16,7 @@
 #include "generation/escritores/bancos.h"
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/orcamento.h"
+#include "generation/escritores/anexosldo.h"
 #include "generation/escritores/planejamento.h"
 #include "generation/escritores/planoestrategico.h"
 #include "generation/framework/tipocarga.h"

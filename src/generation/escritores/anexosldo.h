@@ -1,0 +1,22 @@
+#pragma once
+// The annexes of the guidelines law in the planning load: the fiscal goals, the
+// revenue waivers and expense increases, the waivers' compensations and the
+// fiscal risks.
+#include "generation/escritores/parametros_anexosldo.h"
+#include "generation/framework/dmarqs.h"
+
+#include <QList>
+
+// The annexes of the guidelines law: fiscal goals, revenue waivers, their
+// compensations and the fiscal risks (planning load).
+const QList<PacketField>& LayoutLdoAmfMetaFiscal();
+const QList<PacketField>& LayoutLdoAmfRenuncia();
+const QList<PacketField>& LayoutLdoAmfCompensacao();
+const QList<PacketField>& LayoutLdoArfPassivoRiscos();
+void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& parametros);
+void GerarLdoAmfRenuncia(TDmArqs& m, const TParametrosAnexosLdo& parametros);
+void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& parametros);
+void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& parametros);
+
+// Registers the four annexes under the layout year.
+void RegistrarEscritoresAnexosLdo(TRegistroEscritores& registro, int ano, const TParametrosAnexosLdo& parametros);
