@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <functional>
 
 namespace familiasteste {
@@ -92,6 +94,16 @@ inline bool igualAoGabarito(const Rodada& r, const char* subpasta, const char* t
 inline void conferirGabarito(const Rodada& r, const char* subpasta, const char* tag)
 {
     teste2024::ConferirGabarito(r.rodada, r.pasta, QString::fromLatin1(subpasta), QString::fromLatin1(tag));
+}
+
+// Runs a load of the year by `Modulo` into `subpasta`, which must end well, and compares the
+// run's files `tags` with the goldens there (call it under ASSERT_NO_FATAL_FAILURE).
+template <class Modulo, class R, class C>
+void RodarContraGabaritos(R& r, const C& c, const char* subpasta, std::initializer_list<const char*> tags)
+{
+    ASSERT_TRUE(rodou<Modulo>(r, c, subpasta));
+    for (const char* tag : tags)
+        conferirGabarito(r, subpasta, tag);
 }
 
 // The lines of a list one under the other, for a readable difference of findings.

@@ -134,9 +134,7 @@ TEST(Orcamento2021, RevenueForecastFindingsKeepTheShortTitleAndWording)
     struct Caso {
         const char* nome;
         QStringList mudancas;
-        const char* codigo;
-        const char* tipo;
-        const char* problema;
+        const char *codigo, *tipo, *problema;
     };
     const QList<Caso> casos = {
         {"no forecast", {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")}, "PREVISAO_RECEITA.00001", "E",

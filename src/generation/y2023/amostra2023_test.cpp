@@ -266,14 +266,8 @@ TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
 TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines)
 {
     using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
-    const CargaFixture anulacoes{"", TiposCarga::CargaMensal, "03", "1",
-                                 {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"),
-                                  QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, {}};
     const QByteArray chave = R"(DLIQ_OrigemDesconto="5" EMP_Numero="000015/2026" LIQ_Numero="000001/2026" )"
                              R"(ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )";
-    const QByteArray pago = R"(<ROW DLIQ_OrigemDesconto="5" DLP_NumSequencial="2" EMP_Numero="000015/2026" )"
-                            R"(LIQ_Numero="000001/2026" ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )"
-                            R"(AEDLP_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLP_Valor="7.00"/>)";
     struct Caso {
         const char* nome;
         const char* extraReceita;
@@ -288,23 +282,17 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        teste2024::RodadaFixture r(
-            QStringLiteral("2026"), Escritores + QStringLiteral("empenho/mes.sql"),
-            {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
-             QStringLiteral("UPDATE RECDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 51").arg(QString::fromLatin1(c.extraReceita))});
-        if (c.alterado) {
-            Alterado::mudanca = [](TAnoLayout& v) {
+        teste2024::RodadaEstornos r(
+            QStringLiteral("UPDATE RECDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 51").arg(QString::fromLatin1(c.extraReceita)));
+        std::function<void(TAnoLayout&)> mudanca;
+        if (c.alterado)
+            mudanca = [](TAnoLayout& v) {
                 v.familias.empenho.estornoDescontoPelasRetencoes = false;
                 v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
             };
-            r.rodar<Alterado>(anulacoes, QStringLiteral("alterado"));
-            Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2023>(anulacoes, QStringLiteral("anulacoes"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2023, Alterado>(
+            {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, mudanca)));
         const QByteArray liquidad = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"));
-        const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
         const QByteArray valor(c.liquidad);
         EXPECT_EQ(liquidad.count("<ROW "), valor.isEmpty() ? 0 : 1) << liquidad.toStdString();
         if (!valor.isEmpty()) {
@@ -312,10 +300,7 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
                                                      + valor + "\"/>")))
                 << liquidad.toStdString();
         }
-        EXPECT_EQ(liqPago.count("<ROW "), c.comPago ? 1 : 0) << liqPago.toStdString();
-        if (c.comPago) {
-            EXPECT_TRUE(liqPago.contains(pago)) << liqPago.toStdString();
-        }
+        r.conferirPago(c.comPago);
     }
 }
 
