@@ -45,6 +45,21 @@ inline Carga CadastroImediatoDe(int ano)
             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.%1").arg(ano)}}};
 }
 
+// The bid files of a year's licitacao.sql in the immediate send of 10 March of the exercise
+// `ano` (entity 1), the notices' dates checked ("DtEdital"): the process files every year
+// sends and the year's `outros`.
+inline Carga LicitacoesImediatasDe(int ano, const QStringList& outros)
+{
+    return {"licitacao.sql",
+            TiposCarga::EnvioImediato,
+            "00",
+            "1",
+            QStringList{QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+                        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_PLANEJAMENTO")}
+                + outros,
+            {{QStringLiteral("DTEMP"), QStringLiteral("10.03.%1").arg(ano)}, {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
+}
+
 // One run of the module of the exercise `ano` (or of its altered twin) on a fresh database of a
 // load's script in the year's folder `pasta` and the statements `extras`.
 class Rodada : public teste2024::RodadaFixture {

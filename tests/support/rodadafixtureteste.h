@@ -195,8 +195,9 @@ public:
                                 R"(AEDLP_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLP_Valor="7.00"/>)";
         const QByteArray liqPago = rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
         EXPECT_EQ(liqPago.count("<ROW "), comPago ? 1 : 0) << liqPago.toStdString();
-        if (comPago)
+        if (comPago) {
             EXPECT_TRUE(liqPago.contains(pago)) << liqPago.toStdString();
+        }
     }
 };
 

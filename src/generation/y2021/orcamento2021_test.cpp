@@ -148,16 +148,8 @@ TEST(Orcamento2021, RevenueForecastFindingsKeepTheShortTitleAndWording)
         Rodada r(c.mudancas);
         r.rodar(previsao);
         ASSERT_TRUE(r.rodada.resultado);
-        int vistos = 0;
-        for (const TRegistroLog& l : r.rodada.log.Registros()) {
-            if (l.erro != QString::fromLatin1(c.codigo))
-                continue;
-            ++vistos;
-            EXPECT_EQ(l.descricao, QStringLiteral("Previsão de Receit"));
-            EXPECT_EQ(l.tipo, QString::fromLatin1(c.tipo));
-            EXPECT_EQ(l.problema, QString::fromUtf8(c.problema));
-        }
-        EXPECT_GE(vistos, 1);
+        orcamentoteste::ConferirAchadosDoCodigo(r.rodada, c.codigo, QStringLiteral("Previsão de Receit"), c.tipo,
+                                                c.problema);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2024/dmarqs2024.h"
+#include "support/familiasteste.h"
 #include "support/rodadafixtureteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
@@ -52,14 +53,7 @@ const Carga PrevidenciaMarco{"previdencia.sql", TiposCarga::CargaMensal, "03", "
                              {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
                               QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), QStringLiteral("RPPS_PARCELAMENTO")},
                              {}};
-const Carga Licitacoes{"licitacao.sql",
-                       TiposCarga::EnvioImediato,
-                       "00",
-                       "1",
-                       {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
-                        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
-                        QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")},
-                       {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2024")}, {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
+const Carga Licitacoes = familiasteste::LicitacoesImediatasDe(2024, {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")});
 const Carga CadastroMarco{"cadastro.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("CADASTRO_GERAL")}, {}};
 const Carga CadastroImediato{"cadastro.sql",
                              TiposCarga::EnvioImediato,
