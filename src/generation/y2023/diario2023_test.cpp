@@ -9,6 +9,7 @@
 #include "support/fbtestdb.h"
 #include "support/geradorteste.h"
 #include "support/caminhos.h"
+#include "support/diarioteste.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/framework/basegeracaofb.h"
@@ -27,7 +28,7 @@
 namespace {
 
 // The 2023 module with one change of its value.
-using TDmArqs2023Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+using TDmArqs2023Alterado = diarioteste::Fixture<TDmArqs_2023>::Alterado;
 
 QByteArray ler(const QString& caminho)
 {
@@ -35,28 +36,11 @@ QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
+using diarioteste::Diario;
 
-class Diario2023 : public ::testing::Test {
+class Diario2023 : public diarioteste::Fixture<TDmArqs_2023> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"));
-    }
-    void TearDown() override { TDmArqs2023Alterado::mudanca = nullptr; }
-
-    template <class Modulo = TDmArqs_2023>
-    void rodar(const char* subpasta)
-    {
-        // No court folder: the revenue catalogue's warning, named by the year.
-        rodada.ambiente.pathAplic = aplicVazia.path() + QLatin1Char('/');
-        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {Diario}};
-        p.ano = QStringLiteral("2023");
-        p.dia = QStringLiteral("31");
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString::fromLatin1(subpasta));
-    }
+    Diario2023() : Fixture(ORVEK_DADOS_TESTE("/diario2023/diario.sql"), 2023) {}
 
     // "partition:entity:line=entry" of every ledger line, by partition and line.
     QStringList livro()
@@ -80,10 +64,6 @@ protected:
         return r.linhas.value(0).value(0).toDate().toString(QStringLiteral("dd.MM.yyyy"));
     }
     qint64 gerador() { return fbtest::GeradorSeqSagres(db.params()); }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta, aplicVazia;
-    fbtest::RodadaGeracao rodada;
 };
 
 // The ledger of the fixture, as the lines were inserted.

@@ -6,6 +6,7 @@
 // the 2026 rule breaks its line.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
+#include "support/diarioteste.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -22,7 +23,7 @@
 namespace {
 
 // The 2025 module with one change of its value.
-using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+using TDmArqs2025Alterado = diarioteste::Fixture<TDmArqs_2025>::Alterado;
 
 QByteArray ler(const QString& caminho)
 {
@@ -30,33 +31,11 @@ QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
+using diarioteste::Diario;
 
-class Diario2025 : public ::testing::Test {
+class Diario2025 : public diarioteste::Fixture<TDmArqs_2025> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2025/diario.sql"));
-    }
-    void TearDown() override { TDmArqs2025Alterado::mudanca = nullptr; }
-
-    template <class Modulo = TDmArqs_2025>
-    void rodar(const char* subpasta)
-    {
-        // No court folder: the revenue catalogue's warning, named by the year.
-        rodada.ambiente.pathAplic = aplicVazia.path() + QLatin1Char('/');
-        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {Diario}};
-        p.ano = QStringLiteral("2025");
-        p.dia = QStringLiteral("31");
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString::fromLatin1(subpasta));
-        ASSERT_TRUE(rodada.resultado);
-    }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta, aplicVazia;
-    fbtest::RodadaGeracao rodada;
+    Diario2025() : Fixture(ORVEK_DADOS_TESTE("/diario2025/diario.sql"), 2025) {}
 };
 
 TEST_F(Diario2025, MarchEqualsTheHandWrittenGolden)
