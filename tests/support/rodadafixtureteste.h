@@ -123,6 +123,22 @@ public:
         }
     }
 
+    // The load `c` into `subpasta` by the year's `Modulo`, or, when `mudanca` is set, by
+    // `Alterado` (the year's module over its value with that change); the run must end well
+    // (call it under ASSERT_NO_FATAL_FAILURE).
+    template <class Modulo, class Alterado>
+    void rodarAno(const CargaFixture& c, const QString& subpasta, const std::function<void(TAnoLayout&)>& mudanca)
+    {
+        if (mudanca) {
+            Alterado::mudanca = mudanca;
+            rodar<Alterado>(c, subpasta);
+            Alterado::mudanca = nullptr;
+        } else {
+            rodar<Modulo>(c, subpasta);
+        }
+        ASSERT_TRUE(rodada.resultado) << erro.toStdString();
+    }
+
     // The findings whose code starts with `prefixo`.
     QStringList achados(const QString& prefixo) const { return AchadosComPrefixo(rodada, prefixo); }
 
@@ -171,20 +187,12 @@ public:
     {
     }
 
-    // The March load of `arquivos` by the year's `Modulo`, or, when `mudanca` is set, by
-    // `Alterado` (the year's module over its value with that change).
+    // The March load of `arquivos` as rodarAno runs it.
     template <class Modulo, class Alterado>
-    void rodarAno(const QStringList& arquivos, const std::function<void(TAnoLayout&)>& mudanca)
+    void rodarMarco(const QStringList& arquivos, const std::function<void(TAnoLayout&)>& mudanca)
     {
-        const CargaFixture carga{"", TiposCarga::CargaMensal, "03", "1", arquivos, {}};
-        if (mudanca) {
-            Alterado::mudanca = mudanca;
-            rodar<Alterado>(carga, QStringLiteral("alterado"));
-            Alterado::mudanca = nullptr;
-        } else {
-            rodar<Modulo>(carga, QStringLiteral("anulacoes"));
-        }
-        ASSERT_TRUE(rodada.resultado) << erro.toStdString();
+        rodarAno<Modulo, Alterado>({"", TiposCarga::CargaMensal, "03", "1", arquivos, {}}, QStringLiteral("anulacoes"),
+                                   mudanca);
     }
 
     // ANULACAO_ESTORNO_DESC_LIQ_PAGO holds the payment's reversal of 7.00 (`comPago`) or no row.

@@ -94,14 +94,11 @@ TEST(Previdencia2024, AnEntityWithoutCourtCodeIsWarnedOfForEachRecord)
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         Rodada2024 r(Pasta + QStringLiteral("previdencia.sql"),
                      {QStringLiteral("UPDATE TABEMPRESA SET COD_TCE = NULL WHERE DB = 3 AND EMPRESA = 3")});
-        if (alterado) {
-            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.previdencia.avisoCodigoTcePorRegistro = false; };
-            r.rodar<Modulo2024Alterado>(devido, QStringLiteral("alterado"));
-            Modulo2024Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2024>(devido, QStringLiteral("mensal"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.familias.previdencia.avisoCodigoTcePorRegistro = false; };
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(devido, QStringLiteral("mensal"), mudanca)));
         EXPECT_EQ(r.achados(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")),
                   alterado ? QStringList({aviso}) : QStringList({aviso, aviso}));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO.XML"));

@@ -175,7 +175,7 @@ TEST(Despesa2025Estornos, WithholdingReversalsOnBudgetaryCommitmentLinesOnly)
                 v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
             };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TDmArqs_2025, Alterado>({QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, mudanca)));
+            (r.rodarMarco<TDmArqs_2025, Alterado>({QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, mudanca)));
         r.conferirPago(c.comPago);
     }
 }
