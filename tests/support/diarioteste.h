@@ -9,17 +9,22 @@
 //       Diario2025() : Fixture(ORVEK_DADOS_TESTE("/diario2025/diario.sql"), 2025) {}
 //   };
 #include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadageracao.h"
 #include "generation/framework/tipocarga.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 namespace diarioteste {
@@ -55,6 +60,34 @@ protected:
         p.dia = QStringLiteral("31");
         rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString::fromLatin1(subpasta));
         ASSERT_TRUE(rodada.resultado);
+    }
+
+    // The March golden (mensal/ beside the fixture).
+    QByteArray gabaritoMensal() const
+    {
+        QFile f(QFileInfo(m_script).absolutePath() + QStringLiteral("/mensal/") + Diario + QStringLiteral(".XML"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The run's journal is the March golden to the byte, and the independent reader reads its
+    // `linhas` rows.
+    void conferirGabaritoMensal(int linhas) const
+    {
+        const QByteArray esperado = gabaritoMensal();
+        ASSERT_FALSE(esperado.isEmpty());
+        EXPECT_EQ(rodada.arquivo(Diario + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + Diario + QStringLiteral(".XML"));
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
+    }
+
+    // The March journal by the year's module with `mudanca` into `subpasta`: it ends well and
+    // is not the golden (call it under ASSERT_NO_FATAL_FAILURE).
+    void rodarAlterado(const std::function<void(TAnoLayout&)>& mudanca, const char* subpasta)
+    {
+        Alterado::mudanca = mudanca;
+        rodar<Alterado>(subpasta);
+        EXPECT_NE(rodada.arquivo(Diario + QStringLiteral(".XML")), gabaritoMensal());
     }
 
     fbtest::TempDatabase db;

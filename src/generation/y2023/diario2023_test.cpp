@@ -27,15 +27,6 @@
 
 namespace {
 
-// The 2023 module with one change of its value.
-using TDmArqs2023Alterado = diarioteste::Fixture<TDmArqs_2023>::Alterado;
-
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 using diarioteste::Diario;
 
 class Diario2023 : public diarioteste::Fixture<TDmArqs_2023> {
@@ -90,12 +81,7 @@ TEST_F(Diario2023, MarchEqualsTheHandWrittenGoldenAndTheLedgerKeepsTheRest)
     EXPECT_TRUE(rodada.achados().filter(QStringLiteral("ABC/XYZ")).size() == 1);
     EXPECT_TRUE(rodada.achados().filter(QStringLiteral("tag: 99")).size() == 1);
 
-    const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/diario2023/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
-    ASSERT_FALSE(esperado.isEmpty());
-    EXPECT_EQ(rodada.arquivo(Diario + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + Diario + QStringLiteral(".XML"));
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 10"))) << l.saida.toStdString();
+    conferirGabaritoMensal(10);
 
     // In the database: only the entity's '5.R.006' halves of the partition took 501;
     // the routine's lines keep entry 0; the lock is back; one number was drawn.
@@ -121,11 +107,8 @@ class Diario2023Volta : public Diario2023, public ::testing::WithParamInterface<
 
 TEST_P(Diario2023Volta, BreaksItsPart)
 {
-    TDmArqs2023Alterado::mudanca = GetParam().mudanca;
-    rodar<TDmArqs2023Alterado>(GetParam().nome);
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarAlterado(GetParam().mudanca, GetParam().nome));
     const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
-    EXPECT_NE(arquivo, ler(ORVEK_DADOS_TESTE("/diario2023/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML")));
     EXPECT_TRUE(arquivo.contains(GetParam().linha2024)) << arquivo.toStdString();
     if (!GetParam().livro.isEmpty()) {
         EXPECT_TRUE(livro().contains(GetParam().livro)) << livro().join(QLatin1Char(' ')).toStdString();

@@ -22,9 +22,6 @@
 
 namespace {
 
-// The 2025 module with one change of its value.
-using TDmArqs2025Alterado = diarioteste::Fixture<TDmArqs_2025>::Alterado;
-
 QByteArray ler(const QString& caminho)
 {
     QFile f(caminho);
@@ -47,12 +44,7 @@ TEST_F(Diario2025, MarchEqualsTheHandWrittenGolden)
     EXPECT_EQ(aviso.descricao, QStringLiteral("Tabela de Especificação Receitas 2025"));
     EXPECT_EQ(aviso.tipo, QStringLiteral("A"));
 
-    const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/diario2025/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
-    ASSERT_FALSE(esperado.isEmpty());
-    EXPECT_EQ(rodada.arquivo(Diario + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + Diario + QStringLiteral(".XML"));
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 4"))) << l.saida.toStdString();
+    conferirGabaritoMensal(4);
 }
 
 // Each switch turned back gives the 2026 line in place of the golden's.
@@ -68,10 +60,8 @@ class Diario2025Volta : public Diario2025, public ::testing::WithParamInterface<
 
 TEST_P(Diario2025Volta, BreaksItsLine)
 {
-    TDmArqs2025Alterado::mudanca = GetParam().mudanca;
-    rodar<TDmArqs2025Alterado>(GetParam().nome);
+    ASSERT_NO_FATAL_FAILURE(rodarAlterado(GetParam().mudanca, GetParam().nome));
     const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
-    EXPECT_NE(arquivo, ler(ORVEK_DADOS_TESTE("/diario2025/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML")));
     EXPECT_TRUE(arquivo.contains(GetParam().linha2026)) << arquivo.toStdString();
 }
 
