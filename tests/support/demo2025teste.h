@@ -42,19 +42,29 @@ inline QStringList ArquivosDaCarga2025(const QString& tipo, const QStringList& a
     return tags;
 }
 
-// One load of the demo for the 2025 exercise as the form starts it: entity 1 of
-// partition 1, the month's last day, files without records written, the files
-// of `tags` ticked and the choices of `valores` on top.
-inline void RodarCargaDemo2025(RodadaGeracao& rodada, const TempDatabase& db, const QString& tipo, const char* mes,
-                               const QStringList& tags, const QString& pasta, const QMap<QString, QString>& valores = {})
+// The request of one load of the demo for the 2025 exercise: entity 1 of partition 1, the
+// files of `tags` ticked and files without records written; the run reads the demo's
+// program folder.
+inline PedidoGeracao PedidoDemo2025(RodadaGeracao& rodada, const QString& tipo, const char* mes,
+                                    const QStringList& tags)
 {
     rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), tags};
     p.ano = QStringLiteral("2025");
-    p.dia = QStringLiteral("31");
     p.particao = 1;
-    p.valores = valores;
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    return p;
+}
+
+// One load of the demo for the 2025 exercise as the form starts it: the request above on
+// the month's last day, with the choices of `valores` on top.
+inline void RodarCargaDemo2025(RodadaGeracao& rodada, const TempDatabase& db, const QString& tipo, const char* mes,
+                               const QStringList& tags, const QString& pasta, const QMap<QString, QString>& valores = {})
+{
+    PedidoGeracao p = PedidoDemo2025(rodada, tipo, mes, tags);
+    p.dia = QStringLiteral("31");
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        p.valores.insert(it.key(), it.value());
     rodada.rodar<TDmArqs_2025>(db.params(), p, pasta);
 }
 

@@ -6,6 +6,7 @@
 // suite keeps its rows.
 #include "support/rodadagabarito.h"
 #include "generation/escritores/anolayout.h"
+#include "generation/framework/tipocarga.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,34 @@ void ConferirDiferenca(const CasoDiferenca& c, const QString& ano)
     r.template rodar<Mudado>(c.tipo, c.mes, {c.arquivo}, QStringLiteral("mudado"));
     Mudado::mudanca = nullptr;
     EXPECT_EQ(r.arquivo(c.arquivo).contains(c.texto), c.soNoAnoAusente) << r.arquivo(c.arquivo).toStdString();
+}
+
+inline const QString Inscricao = QStringLiteral("INSCRICAO_RESTO_PAGAR");
+
+// The initial load's outstanding commitments with the inscription year `ano` set by the client
+// (CADCLI.ZOVEV_ANOINSCRICAO): the file of a year's run `R`.
+template <class R>
+QString InscricoesComAnoInscricao(const char* ano)
+{
+    R r({QStringLiteral("UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '%1' WHERE DB = 3").arg(QLatin1String(ano))});
+    r.rodar(TiposCarga::CargaInicial, "00", {Inscricao}, QStringLiteral("ano") + QLatin1String(ano));
+    return r.arquivo(Inscricao);
+}
+
+// December's outstanding commitments of the year's fixture run as the exercise `exercicio`
+// (the year before the fixture's): the client's exercise, commitments 31 and 32 and their
+// liquidations a year back, and the year-end balances the statements `saldos` leave; the
+// file of a year's run `R`.
+template <class R>
+QString InscricoesDoExercicio(int exercicio, const QStringList& saldos)
+{
+    const QStringList mudancas{
+        QStringLiteral("UPDATE CADCLI SET MEXER = '%1' WHERE DB = 3").arg(exercicio),
+        QStringLiteral("UPDATE DESPES SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"),
+        QStringLiteral("UPDATE VIEWLIQ SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)")};
+    R r(mudancas + saldos, exercicio);
+    r.rodar(TiposCarga::CargaMensal, "12", {Inscricao}, QStringLiteral("exercicio%1").arg(exercicio));
+    return r.arquivo(Inscricao);
 }
 
 } // namespace despesateste

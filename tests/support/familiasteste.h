@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <functional>
 
 namespace familiasteste {
@@ -41,6 +43,21 @@ inline Carga CadastroImediatoDe(int ano)
             "1",
             {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")},
             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.%1").arg(ano)}}};
+}
+
+// The bid files of a year's licitacao.sql in the immediate send of 10 March of the exercise
+// `ano` (entity 1), the notices' dates checked ("DtEdital"): the process files every year
+// sends and the year's `outros`.
+inline Carga LicitacoesImediatasDe(int ano, const QStringList& outros)
+{
+    return {"licitacao.sql",
+            TiposCarga::EnvioImediato,
+            "00",
+            "1",
+            QStringList{QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+                        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_PLANEJAMENTO")}
+                + outros,
+            {{QStringLiteral("DTEMP"), QStringLiteral("10.03.%1").arg(ano)}, {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
 }
 
 // One run of the module of the exercise `ano` (or of its altered twin) on a fresh database of a
@@ -92,6 +109,16 @@ inline bool igualAoGabarito(const Rodada& r, const char* subpasta, const char* t
 inline void conferirGabarito(const Rodada& r, const char* subpasta, const char* tag)
 {
     teste2024::ConferirGabarito(r.rodada, r.pasta, QString::fromLatin1(subpasta), QString::fromLatin1(tag));
+}
+
+// Runs a load of the year by `Modulo` into `subpasta`, which must end well, and compares the
+// run's files `tags` with the goldens there (call it under ASSERT_NO_FATAL_FAILURE).
+template <class Modulo, class R, class C>
+void RodarContraGabaritos(R& r, const C& c, const char* subpasta, std::initializer_list<const char*> tags)
+{
+    ASSERT_TRUE(rodou<Modulo>(r, c, subpasta));
+    for (const char* tag : tags)
+        conferirGabarito(r, subpasta, tag);
 }
 
 // The lines of a list one under the other, for a readable difference of findings.

@@ -44,7 +44,8 @@ inline const QStringList ArquivosProcesso = {QStringLiteral("COMISSAO_PROC_LICIT
 // A bid value of the year turned back to the next newer year's: the text `trecho` of
 // the file `arquivo` (of the findings when none) the run of `arquivos` writes is there
 // in the year only (`soNoAno`) or with the newer value only. `script` is added to
-// licitacao.sql (once for all the cases that name it), or none.
+// licitacao.sql (once for all the cases that name it), or none. Without `mudanca` the case
+// copies the newer value's field its name starts with ("lotesComChamadaPublica, participation").
 struct CasoValor {
     const char* nome;
     std::function<void(TParametrosLicitacao&, const TParametrosLicitacao&)> mudanca;
@@ -108,6 +109,14 @@ protected:
         rodada.rodar<M>(db.params(), p, saida);
     }
 
+    // The same load by the year's module, which must end well (call it under
+    // ASSERT_NO_FATAL_FAILURE).
+    void rodarBem(fbtest::RodadaGeracao& rodada, const QStringList& arquivos, const QString& subpasta)
+    {
+        rodar(rodada, arquivos, subpasta);
+        ASSERT_TRUE(rodada.resultado);
+    }
+
     // The file `tag`.XML of the run against its golden in envio/.
     void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& tag) const
     {
@@ -164,7 +173,17 @@ protected:
             rodar(doAno, c.arquivos, QString::fromLatin1(c.nome) + QLatin1Char('-') + QString::number(exercicio));
             ASSERT_TRUE(doAno.resultado);
             executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
-            Alterado::mudanca = [&c](TAnoLayout& v) { c.mudanca(v.familias.licitacao, Novo::Ano().familias.licitacao); };
+            const QString campo = QString::fromLatin1(c.nome).section(QLatin1Char(','), 0, 0);
+            if (!c.mudanca) {
+                TParametrosLicitacao p;
+                ASSERT_TRUE(CopiarCampo(p, p, campo)) << "no bid parameter " << campo.toStdString();
+            }
+            Alterado::mudanca = [&c, campo](TAnoLayout& v) {
+                if (c.mudanca)
+                    c.mudanca(v.familias.licitacao, Novo::Ano().familias.licitacao);
+                else
+                    CopiarCampo(v.familias.licitacao, Novo::Ano().familias.licitacao, campo);
+            };
             fbtest::RodadaGeracao comValorNovo;
             rodar<Alterado>(comValorNovo, c.arquivos,
                             QString::fromLatin1(c.nome) + QLatin1Char('-') + QString::number(exercicio + 1));

@@ -8,8 +8,13 @@
 //   TDmArqs2022Alterado::mudanca = [](TAnoLayout& v) { ... };
 //   rodada.rodar<TDmArqs2022Alterado>(...);
 #include "generation/escritores/anolayout.h"
+#include "generation/framework/camposparametros.h"
+
+#include <QLatin1String>
+#include <QStringView>
 
 #include <functional>
+#include <type_traits>
 
 template <const TAnoLayout& (*AnoBase)()>
 struct TModuloAlteradoTeste {
@@ -24,3 +29,26 @@ struct TModuloAlteradoTeste {
         return v;
     }
 };
+
+// Copies the field `caminho` of `de` into `para`, the field named as the set's list names it
+// ("camposProcesso"; "contaCorrente.localEmpenho" for a field of a field with a list of its
+// own, which is copied whole when named alone); false when the list names no such field.
+template <class T>
+bool CopiarCampo(T& para, const T& de, QStringView caminho)
+{
+    const qsizetype ponto = caminho.indexOf(QLatin1Char('.'));
+    const QStringView nome = ponto < 0 ? caminho : caminho.left(ponto);
+    bool copiado = false;
+    T::Campos([&](const char* n, auto membro) {
+        if (copiado || nome != QLatin1String(n))
+            return;
+        using M = std::remove_cvref_t<decltype(para.*membro)>;
+        if (ponto < 0) {
+            para.*membro = de.*membro;
+            copiado = true;
+        } else if constexpr (ComCampos<M>) {
+            copiado = CopiarCampo(para.*membro, de.*membro, caminho.mid(ponto + 1));
+        }
+    });
+    return copiado;
+}

@@ -237,4 +237,23 @@ void ConferirTrocas(const QList<CasoTroca>& casos)
     }
 }
 
+// The run's findings of code `codigo`, at least one, each titled `titulo` with the problem
+// `problema` and, unless it is null, of kind `tipo`.
+inline void ConferirAchadosDoCodigo(const fbtest::RodadaGeracao& rodada, const char* codigo, const QString& titulo,
+                                    const char* tipo, const char* problema)
+{
+    int vistos = 0;
+    for (const TRegistroLog& l : rodada.log.Registros()) {
+        if (l.erro != QString::fromLatin1(codigo))
+            continue;
+        ++vistos;
+        EXPECT_EQ(l.descricao, titulo);
+        if (tipo) {
+            EXPECT_EQ(l.tipo, QString::fromLatin1(tipo));
+        }
+        EXPECT_EQ(l.problema, QString::fromUtf8(problema));
+    }
+    EXPECT_GE(vistos, 1) << codigo;
+}
+
 } // namespace orcamentoteste

@@ -100,6 +100,13 @@ public:
         rodar(planejamento(arquivos));
     }
 
+    // The same, which must end well (call it under ASSERT_NO_FATAL_FAILURE).
+    void rodarBemSobreArquivoAntigo(const QStringList& arquivos)
+    {
+        rodarSobreArquivoAntigo(arquivos);
+        ASSERT_TRUE(rodada.resultado);
+    }
+
     // The run's findings of the file `tag` as "code|kind|file|line|problem", in run order;
     // with `soDoArquivo` only those whose code is the file's own.
     QStringList achadosDoArquivo(const QString& tag, bool soDoArquivo = false) const

@@ -8,6 +8,7 @@
 #include "support/moduloalteradoteste.h"
 #include "support/fbtestdb.h"
 #include "support/fixturasql.h"
+#include "support/caminhos.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "app/shared/funcoes.h"
@@ -122,6 +123,22 @@ public:
         }
     }
 
+    // The load `c` into `subpasta` by the year's `Modulo`, or, when `mudanca` is set, by
+    // `Alterado` (the year's module over its value with that change); the run must end well
+    // (call it under ASSERT_NO_FATAL_FAILURE).
+    template <class Modulo, class Alterado>
+    void rodarAno(const CargaFixture& c, const QString& subpasta, const std::function<void(TAnoLayout&)>& mudanca)
+    {
+        if (mudanca) {
+            Alterado::mudanca = mudanca;
+            rodar<Alterado>(c, subpasta);
+            Alterado::mudanca = nullptr;
+        } else {
+            rodar<Modulo>(c, subpasta);
+        }
+        ASSERT_TRUE(rodada.resultado) << erro.toStdString();
+    }
+
     // The findings whose code starts with `prefixo`.
     QStringList achados(const QString& prefixo) const { return AchadosComPrefixo(rodada, prefixo); }
 
@@ -157,5 +174,39 @@ QByteArray LotesComLoteSemItens(const QString& pasta, QString& erro)
     erro = r.rodada.resultado ? QString() : (r.erro.isEmpty() ? QStringLiteral("a rodada falhou") : r.erro);
     return r.rodada.resultado ? r.rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML")) : QByteArray();
 }
+
+// The families' expenditure sample (escritores/testdata/empenho/mes.sql, exercise 2026) with the
+// withholding of sequence 3 reversed by -7.00 in March and the statement `extra` (the line's
+// EXTRA), for the withholding reversal files.
+class RodadaEstornos : public RodadaFixture {
+public:
+    explicit RodadaEstornos(const QString& extra)
+        : RodadaFixture(QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
+                        {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
+                         extra})
+    {
+    }
+
+    // The March load of `arquivos` as rodarAno runs it.
+    template <class Modulo, class Alterado>
+    void rodarMarco(const QStringList& arquivos, const std::function<void(TAnoLayout&)>& mudanca)
+    {
+        rodarAno<Modulo, Alterado>({"", TiposCarga::CargaMensal, "03", "1", arquivos, {}}, QStringLiteral("anulacoes"),
+                                   mudanca);
+    }
+
+    // ANULACAO_ESTORNO_DESC_LIQ_PAGO holds the payment's reversal of 7.00 (`comPago`) or no row.
+    void conferirPago(bool comPago) const
+    {
+        const QByteArray pago = R"(<ROW DLIQ_OrigemDesconto="5" DLP_NumSequencial="2" EMP_Numero="000015/2026" )"
+                                R"(LIQ_Numero="000001/2026" ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )"
+                                R"(AEDLP_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLP_Valor="7.00"/>)";
+        const QByteArray liqPago = rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
+        EXPECT_EQ(liqPago.count("<ROW "), comPago ? 1 : 0) << liqPago.toStdString();
+        if (comPago) {
+            EXPECT_TRUE(liqPago.contains(pago)) << liqPago.toStdString();
+        }
+    }
+};
 
 } // namespace teste2024

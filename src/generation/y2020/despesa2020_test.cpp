@@ -75,9 +75,7 @@ TEST(Despesa2020, IdenticalItemLinesOfALiquidationAddUp)
 // An inscription year the client sets holds over the layout's 2018.
 TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
 {
-    Rodada r({QStringLiteral("UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '2020' WHERE DB = 3")});
-    r.rodar(Inicial, "00", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("ano2020"));
-    const QString linhas = r.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR"));
+    const QString linhas = despesateste::InscricoesComAnoInscricao<Rodada>("2020");
     EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"10/06/2019\""))) << linhas.toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"20/08/2017\""))) << linhas.toStdString();
 }
@@ -87,15 +85,10 @@ TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
 // other commitments only).
 TEST(Despesa2020, TheExercise2019FindsTheBalancesOfItsOwnYearEnd)
 {
-    Rodada r({QStringLiteral("UPDATE CADCLI SET MEXER = '2019' WHERE DB = 3"),
-              QStringLiteral("UPDATE DESPES SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"),
-              QStringLiteral("UPDATE VIEWLIQ SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"),
-              QStringLiteral("UPDATE APAGAR_SALDO SET PKEMP = 32, NEMPG = 32, PROCESSADO = 0 WHERE DB = 3"),
-              QStringLiteral("INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
-                             "VALUES (3, 31, 31, '2019-12-31', 70.00, 0)")},
-             2019);
-    r.rodar(Mensal, "12", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("exercicio2019"));
-    const QString linhas = r.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR"));
+    const QString linhas = despesateste::InscricoesDoExercicio<Rodada>(
+        2019, {QStringLiteral("UPDATE APAGAR_SALDO SET PKEMP = 32, NEMPG = 32, PROCESSADO = 0 WHERE DB = 3"),
+               QStringLiteral("INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
+                              "VALUES (3, 31, 31, '2019-12-31', 70.00, 0)")});
     EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000031/2019\" IRP_Tipo=\"2\""))) << linhas.toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"31/12/2019\" IRP_DataExigibilidade=\"05/03/2019\"")))

@@ -264,9 +264,7 @@ TEST_F(Licitacao2020, AllocationProjectActivityFollowsTheRunsOption)
     struct Caso {
         const char* nome;
         bool pelaOpcao;
-        const char* zeroADireita;
-        const char* linha1;
-        const char* linha2;
+        const char *zeroADireita, *linha1, *linha2;
     };
     const Caso casos[] = {
         {"opcaoS", true, "S", ".0001.20001.3.3.90.30.", ".0002.20005.4.4.90.52."},

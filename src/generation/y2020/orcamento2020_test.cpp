@@ -226,15 +226,7 @@ TEST(Orcamento2020, RevenueForecastFindingsKeepTheOlderWording)
         Rodada r(c.mudancas);
         r.rodarTrocado(previsao, [&c](TAnoLayout& v) { v.familias.orcamento.previsaoRedacaoCurta = c.curta; });
         ASSERT_TRUE(r.rodada.resultado);
-        int vistos = 0;
-        for (const TRegistroLog& l : r.rodada.log.Registros()) {
-            if (l.erro != QString::fromLatin1(c.codigo))
-                continue;
-            ++vistos;
-            EXPECT_EQ(l.descricao, QString::fromUtf8(c.titulo));
-            EXPECT_EQ(l.problema, QString::fromUtf8(c.problema));
-        }
-        EXPECT_GE(vistos, 1);
+        orcamentoteste::ConferirAchadosDoCodigo(r.rodada, c.codigo, QString::fromUtf8(c.titulo), nullptr, c.problema);
     }
 }
 

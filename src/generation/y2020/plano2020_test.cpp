@@ -223,9 +223,7 @@ TEST(Plano2020, TheProjectNumberFollowsTheRunsOption)
     struct Caso {
         const char* nome;
         Opcoes opcoes;
-        const char* projeto2001;
-        const char* projeto2002;
-        const char* projeto1004;
+        const char *projeto2001, *projeto2002, *projeto1004;
     };
     const QList<Caso> casos = {
         {"opção S", {true, QStringLiteral("S")}, "20001", "20002", "10004"},

@@ -66,9 +66,7 @@ TEST(Despesa2021, OutstandingCommitmentsOfTheInitialAndTheDecemberLoads)
 // its own date, from it on it is dated 31 December of its own year.
 TEST(Despesa2021, AnInscriptionYearSetDatesTheLaterCommitmentsAtTheirYearsEnd)
 {
-    Rodada r({QStringLiteral("UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '2020' WHERE DB = 3")});
-    r.rodar(Inicial, "00", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("ano2020"));
-    const QString linhas = r.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR"));
+    const QString linhas = despesateste::InscricoesComAnoInscricao<Rodada>("2020");
     EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"10/06/2019\" IRP_Valor=\"300.00\""))) << linhas.toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"31/12/2020\" IRP_Valor=\"120.00\""))) << linhas.toStdString();
 }
@@ -78,15 +76,10 @@ TEST(Despesa2021, AnInscriptionYearSetDatesTheLaterCommitmentsAtTheirYearsEnd)
 // layout will) finds 31's balance of the end of 2020, paid off in 2021.
 TEST(Despesa2021, TheDueDatesAreThoseOfTheExercisesLastDay)
 {
-    Rodada r({QStringLiteral("UPDATE CADCLI SET MEXER = '2020' WHERE DB = 3"),
-              QStringLiteral("UPDATE DESPES SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"),
-              QStringLiteral("UPDATE VIEWLIQ SET DATAE = DATEADD(-1 YEAR TO DATAE) WHERE DB = 3 AND PKEMP IN (31, 32)"),
-              QStringLiteral("UPDATE APAGAR_SALDO SET PROCESSADO = 0, NPROCESSADO = 0 WHERE DB = 3"),
-              QStringLiteral("INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
-                             "VALUES (3, 31, 31, '2020-12-31', 50.00, 0)")},
-             2020);
-    r.rodar(Mensal, "12", {QStringLiteral("INSCRICAO_RESTO_PAGAR")}, QStringLiteral("exercicio2020"));
-    const QString linhas = r.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR"));
+    const QString linhas = despesateste::InscricoesDoExercicio<Rodada>(
+        2020, {QStringLiteral("UPDATE APAGAR_SALDO SET PROCESSADO = 0, NPROCESSADO = 0 WHERE DB = 3"),
+               QStringLiteral("INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
+                              "VALUES (3, 31, 31, '2020-12-31', 50.00, 0)")});
     EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000031/2020\" IRP_Tipo=\"2\""))) << linhas.toStdString();
     EXPECT_TRUE(linhas.contains(

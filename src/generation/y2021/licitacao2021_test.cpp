@@ -64,8 +64,7 @@ TEST_F(Licitacao2021, ProcessAndOpeningMatchTheGoldens)
 {
     aplicar(QStringLiteral("processo.sql"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, licitacaoteste::ArquivosProcesso, QStringLiteral("processo"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, licitacaoteste::ArquivosProcesso, QStringLiteral("processo")));
     conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO"));
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"))
                     .contains("<ROW CMPLIC_NumPortaria=\"00000000007/2021\" CMPLIC_DataPortaria=\"04/01/2021\"/>"));
@@ -82,9 +81,9 @@ TEST_F(Licitacao2021, MembersOfAnEarlierYearsCommitteeAreLeftOut)
 {
     aplicar(QStringLiteral("membros.sql"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
-          QStringLiteral("membros"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("COMISSAO_PROC_LICIT"),
+                                              QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
+                                             QStringLiteral("membros")));
     const QByteArray comissoes = rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"));
     EXPECT_TRUE(comissoes.contains("CMPLIC_NumPortaria=\"00000000007/2021\"")) << comissoes.toStdString();
     EXPECT_TRUE(comissoes.contains("CMPLIC_NumPortaria=\"00000000031/2020\"")) << comissoes.toStdString();
@@ -115,9 +114,9 @@ TEST_F(Licitacao2021, AnOrdinanceWithoutDigitsIsAFinding)
                             "VALUES (2, 3, 2, 'Portaria 99', '2021-01-05')"));
     executar(QStringLiteral("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, FK_COMISSAO) VALUES (3, 52, 2, 2)"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
-          QStringLiteral("portaria"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("COMISSAO_PROC_LICIT"),
+                                              QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
+                                             QStringLiteral("portaria")));
     const QByteArray comissao = rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"));
     EXPECT_TRUE(comissao.contains("CMPLIC_NumPortaria=\"00000000000/2021\"")) << comissao.toStdString();
     EXPECT_FALSE(comissao.contains("00000000099/2021")) << comissao.toStdString();
@@ -132,8 +131,7 @@ TEST_F(Licitacao2021, MinutesMatchTheGoldenAndNameTheFilesSent)
 {
     aplicar(QStringLiteral("ata.sql"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata")));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"));
     EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("PLICATA_*")}, QDir::Files, QDir::Name),
               QStringList({"PLICATA_202103_00012.PDF", "PLICATA_202103_00016.DOC"}));
@@ -207,8 +205,7 @@ TEST_F(Licitacao2021, MinuteParticipantsAreTheMinutesItems)
     aplicar(QStringLiteral("participantes.sql"));
     const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")};
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, arquivos, QStringLiteral("participantes"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, arquivos, QStringLiteral("participantes")));
     conferirGabarito(rodada, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"));
     EXPECT_TRUE(rodada.achados().filter(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00001")).isEmpty())
         << rodada.achados().join(QLatin1Char('\n')).toStdString();
@@ -235,8 +232,7 @@ TEST_F(Licitacao2021, AMinuteItemStaysWhateverItsBids)
     const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
                                   QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, arquivos, QStringLiteral("itens"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, arquivos, QStringLiteral("itens")));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"));
     conferirGabarito(rodada, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"));
     executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
@@ -315,55 +311,43 @@ TEST_F(Licitacao2021, ParticipantCertificatesExportNoFile)
 
 TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
 {
-    using P = TParametrosLicitacao;
     const QString processo = QStringLiteral("PROCESSO_LICITATORIO");
     const std::vector<licitacaoteste::CasoValor> casos = {
-        {"layoutProcesso", [](P& p, const P& v) { p.layoutProcesso = v.layoutProcesso; }, "processo.sql", {processo},
+        {"layoutProcesso", nullptr, "processo.sql", {processo},
          "PROCESSO_LICITATORIO.XML", "PLIC_NumeroPlanejamento", false},
-        {"modalidadesPlanejadas", [](P& p, const P& v) { p.modalidadesPlanejadas = v.modalidadesPlanejadas; },
-         "processo.sql", {processo}, "PROCESSO_LICITATORIO.XML", "PLIC_NUMPMIMPI=\"0000000000000007\"", false},
-        {"modalidadesOrgaoGerenciador",
-         [](P& p, const P& v) { p.modalidadesOrgaoGerenciador = v.modalidadesOrgaoGerenciador; }, "processo.sql",
-         {processo}, "PROCESSO_LICITATORIO.XML", "MLIC_Codigo=\"48\" CG_Identificacao=\"11.111.111/0001-11\"", false},
-        {"aberturaSemItensPorLote", [](P& p, const P& v) { p.aberturaSemItensPorLote = v.aberturaSemItensPorLote; },
-         nullptr, {processo, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
+        {"modalidadesPlanejadas", nullptr, "processo.sql", {processo}, "PROCESSO_LICITATORIO.XML",
+         "PLIC_NUMPMIMPI=\"0000000000000007\"", false},
+        {"modalidadesOrgaoGerenciador", nullptr, "processo.sql", {processo}, "PROCESSO_LICITATORIO.XML",
+         "MLIC_Codigo=\"48\" CG_Identificacao=\"11.111.111/0001-11\"", false},
+        {"aberturaSemItensPorLote", nullptr, nullptr, {processo, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+         "PROC_LICIT_ABERTURA_RETIFIC.XML",
          "MLIC_Codigo=\"08\" PLIC_Data=\"02/03/2021\" PLIC_Situacao=\"0\" PLIC_Tipo=\"0\" PLIC_LoteItem=\"2\"", true},
-        {"modalidadesItem.elemento", [](P& p, const P& v) { p.modalidadesItem.elemento = v.modalidadesItem.elemento; },
-         "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML", "ELDE_Codigo=\"30\"", false},
-        {"modalidadesItem.unidade", [](P& p, const P& v) { p.modalidadesItem.unidade = v.modalidadesItem.unidade; },
-         "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
+        {"modalidadesItem.elemento", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
+         "ELDE_Codigo=\"30\"", false},
+        {"modalidadesItem.unidade", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
          "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"", false},
-        {"dotacaoProjetoAtividadeTce",
-         [](P& p, const P& v) { p.dotacaoProjetoAtividadeTce = v.dotacaoProjetoAtividadeTce; }, nullptr,
-         {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}, "PROCESSO_LICITATORIO_DOTACAO.XML",
-         ".0001.2001.3.3.", true},
-        {"dotacaoDetalhePeloCadastro",
-         [](P& p, const P& v) { p.dotacaoDetalhePeloCadastro = v.dotacaoDetalhePeloCadastro; }, nullptr,
-         {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}, "PROCESSO_LICITATORIO_DOTACAO.XML",
-         ".90.30.01.1.1.01.", true},
-        {"layoutItemSituacao", [](P& p, const P& v) { p.layoutItemSituacao = v.layoutItemSituacao; }, nullptr,
-         {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")}, "ITEM_PROC_LICIT_SITUACAO.XML", "PLIC_SituacaoPLS", false},
-        {"ataDosFornecedores", [](P& p, const P& v) { p.ataDosFornecedores = v.ataDosFornecedores; }, "ata.sql",
-         {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, "PROC_LICIT_ATA_REGISTRO_PRECO.XML",
-         "PLICATA_NumAta=\"00000000016/2021\"", true},
-        {"validadeRegistroDoisDigitos",
-         [](P& p, const P& v) { p.validadeRegistroDoisDigitos = v.validadeRegistroDoisDigitos; }, nullptr,
-         {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
-         "PLIC_ValidadeRegistroPreco=\"9\"", true},
+        {"dotacaoProjetoAtividadeTce", nullptr, nullptr, {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
+         "PROCESSO_LICITATORIO_DOTACAO.XML", ".0001.2001.3.3.", true},
+        {"dotacaoDetalhePeloCadastro", nullptr, nullptr, {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
+         "PROCESSO_LICITATORIO_DOTACAO.XML", ".90.30.01.1.1.01.", true},
+        {"layoutItemSituacao", nullptr, nullptr, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+         "ITEM_PROC_LICIT_SITUACAO.XML", "PLIC_SituacaoPLS", false},
+        {"ataDosFornecedores", nullptr, "ata.sql", {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")},
+         "PROC_LICIT_ATA_REGISTRO_PRECO.XML", "PLICATA_NumAta=\"00000000016/2021\"", true},
+        {"validadeRegistroDoisDigitos", nullptr, nullptr, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+         "PROC_LICIT_ABERTURA_RETIFIC.XML", "PLIC_ValidadeRegistroPreco=\"9\"", true},
         // Last: bid 50 loses its end of validity and has a term of 6 months.
-        {"validadeRegistroPeloPrazo", [](P& p, const P& v) { p.validadeRegistroPeloPrazo = v.validadeRegistroPeloPrazo; },
-         "prazo.sql", {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
-         "PLIC_ValidadeRegistroPreco=\"12\"/><ROW PLIC_Numero=\"00000000051/2021\"", true},
+        {"validadeRegistroPeloPrazo", nullptr, "prazo.sql", {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+         "PROC_LICIT_ABERTURA_RETIFIC.XML", "PLIC_ValidadeRegistroPreco=\"12\"/><ROW PLIC_Numero=\"00000000051/2021\"",
+         true},
         // After it: bid 50 is also judged by a committee of an ordinance of 2020.
-        {"membroComissaoSoPortariaDoExercicio",
-         [](P& p, const P& v) { p.membroComissaoSoPortariaDoExercicio = v.membroComissaoSoPortariaDoExercicio; },
-         "membros.sql", {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
+        {"membroComissaoSoPortariaDoExercicio", nullptr, "membros.sql",
+         {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
          "MEMBRO_COMISSAO_PROC_LICIT.XML", "CMPLIC_NumPortaria=\"00000000031/2020\"", false},
         // Last: bid 50's notice is rectified on 03/03 and 960 won its item 3; the proposal goes under the bid's
         // own date and situation 1 (2022: the rectification's date and situation 2).
-        {"participacaoItemSemRetificacao",
-         [](P& p, const P& v) { p.participacaoItemSemRetificacao = v.participacaoItemSemRetificacao; }, "retificada.sql",
-         {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, "PARTICIPACAO_PROC_LICIT_ITEM.XML",
+        {"participacaoItemSemRetificacao", nullptr, "retificada.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
+         "PARTICIPACAO_PROC_LICIT_ITEM.XML",
          "PLIC_Numero=\"00000000050/2021\" MLIC_Codigo=\"12\" PLIC_Data=\"01/03/2021\" PLIC_Situacao=\"1\"", true},
     };
     conferirValoresDoAno<TDmArqs_2022>(casos);
@@ -384,18 +368,14 @@ protected:
 // call's participations all win and its quotes of any rank are homologated.
 TEST_F(LicitacaoFamilia2021, TheLotFilesReadAPublicCallAsAnyBid)
 {
-    using P = TParametrosLicitacao;
     aplicar(QStringLiteral("participacao.sql"));
     executar(QStringLiteral("UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 3 AND NUMLIC = 33"));
     const std::vector<licitacaoteste::CasoValor> casos = {
-        {"lotesComChamadaPublica, participation",
-         [](P& p, const P& v) { p.lotesComChamadaPublica = v.lotesComChamadaPublica; }, nullptr,
-         {QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")}, "PARTICIPACAO_PROC_LICIT_LOTE.XML",
+        {"lotesComChamadaPublica, participation", nullptr, nullptr, {QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")},
+         "PARTICIPACAO_PROC_LICIT_LOTE.XML",
          "CG_Identificacao=\"22.222.222/0001-22\" PLICLOTE_NumeroLote=\"1\" PCPLICLOTE_Vencedor=\"S\"", false},
-        {"lotesComChamadaPublica, homologation",
-         [](P& p, const P& v) { p.lotesComChamadaPublica = v.lotesComChamadaPublica; }, nullptr,
-         {QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")}, "PROC_LICIT_LOTE_ITEM_HOMOLOG.XML",
-         "CG_Identificacao=\"22.222.222/0001-22\"", false},
+        {"lotesComChamadaPublica, homologation", nullptr, nullptr, {QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")},
+         "PROC_LICIT_LOTE_ITEM_HOMOLOG.XML", "CG_Identificacao=\"22.222.222/0001-22\"", false},
     };
     conferirValoresDoAno<TDmArqs_2022>(casos);
 }
@@ -405,15 +385,12 @@ TEST_F(LicitacaoFamilia2021, TheLotFilesReadAPublicCallAsAnyBid)
 // item -1 counts as none and every item of the bid is deserted.
 TEST_F(LicitacaoFamilia2021, AStatusUnderTheItemMinusOneIsNoWholeBidDecision)
 {
-    using P = TParametrosLicitacao;
     aplicar(QStringLiteral("itens.sql"));
     executar(QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
                             "VALUES (3, 13, 1, NULL, -1, NULL, 'D')"));
     const std::vector<licitacaoteste::CasoValor> casos = {
-        {"itemSituacaoMenosUmSemItem",
-         [](P& p, const P& v) { p.itemSituacaoMenosUmSemItem = v.itemSituacaoMenosUmSemItem; }, nullptr,
-         {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")}, "ITEM_PROC_LICIT_SITUACAO.XML",
-         "IPLIC_NumeroItem=\"3\" MFRAC_Codigo=\"1\"", false},
+        {"itemSituacaoMenosUmSemItem", nullptr, nullptr, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+         "ITEM_PROC_LICIT_SITUACAO.XML", "IPLIC_NumeroItem=\"3\" MFRAC_Codigo=\"1\"", false},
     };
     conferirValoresDoAno<TDmArqs_2022>(casos);
 }

@@ -139,9 +139,7 @@ TEST(Orcamento2021, RevenueForecastFindingsKeepTheShortTitleAndWording)
     struct Caso {
         const char* nome;
         QStringList mudancas;
-        const char* codigo;
-        const char* tipo;
-        const char* problema;
+        const char *codigo, *tipo, *problema;
     };
     const QList<Caso> casos = {
         {"no forecast", {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")}, "PREVISAO_RECEITA.00001", "E",
@@ -155,16 +153,8 @@ TEST(Orcamento2021, RevenueForecastFindingsKeepTheShortTitleAndWording)
         Rodada r(c.mudancas);
         r.rodar(previsao);
         ASSERT_TRUE(r.rodada.resultado);
-        int vistos = 0;
-        for (const TRegistroLog& l : r.rodada.log.Registros()) {
-            if (l.erro != QString::fromLatin1(c.codigo))
-                continue;
-            ++vistos;
-            EXPECT_EQ(l.descricao, QStringLiteral("Previsão de Receit"));
-            EXPECT_EQ(l.tipo, QString::fromLatin1(c.tipo));
-            EXPECT_EQ(l.problema, QString::fromUtf8(c.problema));
-        }
-        EXPECT_GE(vistos, 1);
+        orcamentoteste::ConferirAchadosDoCodigo(r.rodada, c.codigo, QStringLiteral("Previsão de Receit"), c.tipo,
+                                                c.problema);
     }
 }
 

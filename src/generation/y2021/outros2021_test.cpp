@@ -47,8 +47,8 @@ using Rodada2021 = familiasteste::RodadaDoAno<2021, Pasta>;
 TEST(Cadastro2021, MarchsSuppliersWithTheEmailAndThePersonsMobileRequired)
 {
     Rodada2021 r(CadastroMarco);
-    ASSERT_TRUE(rodou<TDmArqs_2021>(r, CadastroMarco, "mensal"));
-    conferirGabarito(r, "mensal", "CADASTRO_GERAL");
+    ASSERT_NO_FATAL_FAILURE(
+        familiasteste::RodarContraGabaritos<TDmArqs_2021>(r, CadastroMarco, "mensal", {"CADASTRO_GERAL"}));
     // Only Ana (the third row) lacks something: her e-mail and her mobile.
     familiasteste::ConferirAchados(r.achados(QStringLiteral("CADASTRO_GERAL")),
                     {"CADASTRO_GERAL.00017|E|CADASTRO_GERAL|3|Email do Fornecedor n.º 3 não pode ser vazio",
@@ -90,9 +90,9 @@ TEST(Cadastro2021, EveryCheckOfTheRegistryOnAprilsSuppliers)
 TEST(Cadastro2021, TheImmediateSendLeavesThePartnerAlreadySentOutWithoutAWord)
 {
     Rodada2021 r(CadastroImediato);
-    ASSERT_TRUE(rodou<TDmArqs_2021>(r, CadastroImediato, "envio"));
-    conferirGabarito(r, "envio", "CADASTRO_GERAL");
-    conferirGabarito(r, "envio", "CADASTRO_GERAL_SOCIO");
+    ASSERT_NO_FATAL_FAILURE(
+        familiasteste::RodarContraGabaritos<TDmArqs_2021>(r, CadastroImediato, "envio",
+                                                          {"CADASTRO_GERAL", "CADASTRO_GERAL_SOCIO"}));
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL.")), QStringList());
     // Partner 32 is written with its gaps; 31, sent before, is neither written nor reported.
     familiasteste::ConferirAchados(r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO")),
@@ -107,9 +107,8 @@ TEST(Cadastro2021, TheImmediateSendLeavesThePartnerAlreadySentOutWithoutAWord)
 TEST(Diarias2021, PerDiemsAreElement14Or36With46)
 {
     Rodada2021 r(Diarias);
-    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Diarias, "patrimonio"));
-    conferirGabarito(r, "patrimonio", "SOLICITACAO");
-    conferirGabarito(r, "patrimonio", "DIARIA");
+    ASSERT_NO_FATAL_FAILURE(
+        familiasteste::RodarContraGabaritos<TDmArqs_2021>(r, Diarias, "patrimonio", {"SOLICITACAO", "DIARIA"}));
     EXPECT_EQ(r.achados(QStringLiteral("DIARIA.")), QStringList());
 }
 
@@ -165,8 +164,8 @@ TEST(Diarias2021, WhereEachCommitmentGoesUnderEachRule)
 TEST(Contratos2021, TheAllocationsWithTheSourceOfResourcesLast)
 {
     Rodada2021 r(Dotacoes);
-    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Dotacoes, "contratos"));
-    conferirGabarito(r, "contratos", "CONTRATO_DOTACAO");
+    ASSERT_NO_FATAL_FAILURE(
+        familiasteste::RodarContraGabaritos<TDmArqs_2021>(r, Dotacoes, "contratos", {"CONTRATO_DOTACAO"}));
 }
 
 

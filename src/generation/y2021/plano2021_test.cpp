@@ -224,8 +224,7 @@ TEST(Plano2021, WhatTheGuidelinesCannotSendIsAnErrorAndTheRunGoesOn)
         SCOPED_TRACE(c.nome);
         Rodada r(c.mudancas);
         const QString arquivo = c.arquivos.first();
-        r.rodarSobreArquivoAntigo(c.arquivos);
-        ASSERT_TRUE(r.rodada.resultado);
+        ASSERT_NO_FATAL_FAILURE(r.rodarBemSobreArquivoAntigo(c.arquivos));
         EXPECT_EQ(r.achadosDoArquivo(arquivo, true).join(QLatin1Char('\n')).toStdString(),
                   c.esperado.join(QLatin1Char('\n')).toStdString());
         EXPECT_EQ(QFile::exists(r.rodada.saida + arquivo + QStringLiteral(".XML")), c.escrito);

@@ -37,8 +37,8 @@ using Rodada2022 = familiasteste::RodadaDoAno<2022, Pasta>;
 TEST(Cadastro2022, TheMonthsSuppliersWithTheMobileOfAPersonRequired)
 {
     Rodada2022 r(Cadastro);
-    ASSERT_TRUE(rodou<TDmArqs_2022>(r, Cadastro, "mensal"));
-    conferirGabarito(r, "mensal", "CADASTRO_GERAL");
+    ASSERT_NO_FATAL_FAILURE(
+        familiasteste::RodarContraGabaritos<TDmArqs_2022>(r, Cadastro, "mensal", {"CADASTRO_GERAL"}));
     // Neither the company's type nor its nationality is asked for.
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL")),
               QStringList{"CADASTRO_GERAL.00018|E|CADASTRO_GERAL|1|Para pessoa física, o Celular do Fornecedor n.º 1 "
@@ -48,9 +48,9 @@ TEST(Cadastro2022, TheMonthsSuppliersWithTheMobileOfAPersonRequired)
 TEST(Cadastro2022, TheImmediateSendLoadSendsTheBiddersAndTheirPartnersUnchecked)
 {
     Rodada2022 r(CadastroImediato);
-    ASSERT_TRUE(rodou<TDmArqs_2022>(r, CadastroImediato, "envio"));
-    conferirGabarito(r, "envio", "CADASTRO_GERAL");
-    conferirGabarito(r, "envio", "CADASTRO_GERAL_SOCIO");
+    ASSERT_NO_FATAL_FAILURE(
+        familiasteste::RodarContraGabaritos<TDmArqs_2022>(r, CadastroImediato, "envio",
+                                                          {"CADASTRO_GERAL", "CADASTRO_GERAL_SOCIO"}));
     // A limited company with one partner raises nothing (no rule ER011).
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL")), QStringList());
 }
@@ -58,8 +58,7 @@ TEST(Cadastro2022, TheImmediateSendLoadSendsTheBiddersAndTheirPartnersUnchecked)
 TEST(Diaria2022, PerDiemsInThe2022OrderWithoutWorkingHours)
 {
     Rodada2022 r(Diarias);
-    ASSERT_TRUE(rodou<TDmArqs_2022>(r, Diarias, "patrimonio"));
-    conferirGabarito(r, "patrimonio", "DIARIA");
+    ASSERT_NO_FATAL_FAILURE(familiasteste::RodarContraGabaritos<TDmArqs_2022>(r, Diarias, "patrimonio", {"DIARIA"}));
     // The trip of 61 returns before it leaves: reported on its record, which is written.
     const QStringList achados = r.achados(QStringLiteral("DIARIA."));
     ASSERT_EQ(achados.size(), 1) << achados.join(QLatin1Char('\n')).toStdString();
@@ -71,9 +70,8 @@ TEST(Diaria2022, PerDiemsInThe2022OrderWithoutWorkingHours)
 TEST(Contratos2022, TheContractWithItsAuthorAndTheAgreementWriteTheGoldens)
 {
     Rodada2022 r(Contratos);
-    ASSERT_TRUE(rodou<TDmArqs_2022>(r, Contratos, "contratos"));
-    conferirGabarito(r, "contratos", "CONTRATO");
-    conferirGabarito(r, "contratos", "CONVENIO");
+    ASSERT_NO_FATAL_FAILURE(
+        familiasteste::RodarContraGabaritos<TDmArqs_2022>(r, Contratos, "contratos", {"CONTRATO", "CONVENIO"}));
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONT_202203_00007.RTF")), QByteArray("{\\rtf1 contrato 0007/22}"));
     EXPECT_EQ(fbtest::LinhasDaConsulta(r.db.params(), QStringLiteral("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF "
                                                                      "WHERE DB = 3 AND ID_DOC = 201")),
@@ -85,8 +83,8 @@ TEST(Contratos2022, TheContractWithItsAuthorAndTheAgreementWriteTheGoldens)
 TEST(Bens2022, TheAssetsIncorporatedInTheMonthJoinedByTheAssetsCode)
 {
     Rodada2022 r(Bens);
-    ASSERT_TRUE(rodou<TDmArqs_2022>(r, Bens, "patrimonio"));
-    conferirGabarito(r, "patrimonio", "RELACAO_BENS_PATRIMONIAIS");
+    ASSERT_NO_FATAL_FAILURE(
+        familiasteste::RodarContraGabaritos<TDmArqs_2022>(r, Bens, "patrimonio", {"RELACAO_BENS_PATRIMONIAIS"}));
     // Asset 2, worth nothing, is left out without a word.
     EXPECT_EQ(r.achados(QStringLiteral("RELACAO_BENS_PATRIMONIAIS")),
               QStringList{"RELACAO_BENS_PATRIMONIAIS.00002|E|RELACAO_BENS_PATRIMONIAIS|3|Campo Nota Fiscal não pode ser "

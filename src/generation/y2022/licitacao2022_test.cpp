@@ -30,8 +30,7 @@ using TDmArqs2022Licitacao = Licitacao2022::Alterado;
 TEST_F(Licitacao2022, ProcessAndOpeningMatchTheGoldens)
 {
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, licitacaoteste::ArquivosProcesso, QStringLiteral("processo"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, licitacaoteste::ArquivosProcesso, QStringLiteral("processo")));
     conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO"));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
     // The commission linked by its code alone, as the 2022 database keeps it, and its member.
@@ -50,9 +49,9 @@ TEST_F(Licitacao2022, MinuteAndDocumentsAreNamedByTheRunsExercise)
 {
     aplicar(QStringLiteral("ata.sql"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
-          QStringLiteral("ata"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
+                                              QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
+                                             QStringLiteral("ata")));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"));
     conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"));
     EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("PLIC*_*")}, QDir::Files, QDir::Name),
@@ -102,9 +101,7 @@ TEST_F(Licitacao2022, AShortMinuteNumberIsWrittenAsRead)
 struct CasoLoteAta2022 {
     const char* nome;
     bool pelaBusca;
-    const char* loteItem1;
-    const char* loteItem2;
-    const char* pasta;
+    const char *loteItem1, *loteItem2, *pasta;
     QStringList achadosLote;
 };
 
@@ -196,8 +193,7 @@ TEST_F(Licitacao2022, ItemsFollowThe2022ModalityLists)
 {
     aplicar(QStringLiteral("itens.sql"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("ITEM_PROC_LICIT")}, QStringLiteral("itens"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("ITEM_PROC_LICIT")}, QStringLiteral("itens")));
     conferirGabarito(rodada, QStringLiteral("ITEM_PROC_LICIT"));
 }
 
@@ -208,8 +204,7 @@ TEST_F(Licitacao2022, AnItemWithoutLotOfABidByLotGoesAsLotZeroAndIsReported)
 {
     aplicar(QStringLiteral("lote.sql"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("ITEM_PROC_LICIT")}, QStringLiteral("lote"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("ITEM_PROC_LICIT")}, QStringLiteral("lote")));
     const QByteArray xml = rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT.XML"));
     const QByteArray bid = "PLIC_Numero=\"00000000039/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"09/03/2022\" "
                            "PLIC_Situacao=\"1\" ";
@@ -234,8 +229,7 @@ TEST_F(Licitacao2022, ItemSituationsAreTheDesertedAndFailedOnesWithTheLookupsLot
 {
     aplicar(QStringLiteral("situacao.sql"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")}, QStringLiteral("situacao"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")}, QStringLiteral("situacao")));
     const QByteArray xml = rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
     const QByteArray b41 = "PLIC_Numero=\"00000000041/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"08/03/2022\" PLIC_Situacao=\"1\" ";
     const QByteArray b42 = "PLIC_Numero=\"00000000042/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"08/03/2022\" PLIC_Situacao=\"1\" ";
@@ -279,9 +273,9 @@ TEST_F(Licitacao2022, PlanDocumentMatchesTheGoldenAndAShortObjectIsReported)
 {
     aplicar(QStringLiteral("plano.sql"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO")},
-          QStringLiteral("plano"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
+                                              QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO")},
+                                             QStringLiteral("plano")));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"));
     EXPECT_TRUE(rodada.achados().join(QLatin1Char('\n')).contains(QStringLiteral("PROC_LICT_PLANEJAMENTO|A")))
         << rodada.achados().join(QLatin1Char('\n')).toStdString();
@@ -295,58 +289,46 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
     const std::vector<licitacaoteste::CasoValor> casos = {
         // First, before any script brings items: the run's bids have none, and the item file goes without
         // records and without finding (2023: the error .00003).
-        {"itemSemRegistrosAchado", [](P& p, const P& v) { p.itemSemRegistrosAchado = v.itemSemRegistrosAchado; },
-         nullptr, {QStringLiteral("ITEM_PROC_LICIT")}, nullptr, "ITEM_PROC_LICIT.00003|E|", false},
-        {"layoutProcesso", [](P& p, const P& v) { p.layoutProcesso = v.layoutProcesso; }, nullptr,
-         {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML", "PLIC_IdPNCP", false},
-        {"layoutAbertura", [](P& p, const P& v) { p.layoutAbertura = v.layoutAbertura; }, nullptr,
-         {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
-         "PLIC_Motivo=\"COMPRA DIRETA DE PAPEL\"", true},
+        {"itemSemRegistrosAchado", nullptr, nullptr, {QStringLiteral("ITEM_PROC_LICIT")}, nullptr,
+         "ITEM_PROC_LICIT.00003|E|", false},
+        {"layoutProcesso", nullptr, nullptr, {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML",
+         "PLIC_IdPNCP", false},
+        {"layoutAbertura", nullptr, nullptr, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+         "PROC_LICIT_ABERTURA_RETIFIC.XML", "PLIC_Motivo=\"COMPRA DIRETA DE PAPEL\"", true},
         // With the lists, modality 08 has the price-registration flag.
-        {"aberturaPrazoSalvoDispensa", [](P& p, const P& v) { p.aberturaPrazoSalvoDispensa = v.aberturaPrazoSalvoDispensa; },
-         nullptr, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, "PROC_LICIT_ABERTURA_RETIFIC.XML",
+        {"aberturaPrazoSalvoDispensa", nullptr, nullptr, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+         "PROC_LICIT_ABERTURA_RETIFIC.XML",
          "MLIC_Codigo=\"08\" PLIC_Data=\"02/03/2022\" PLIC_Situacao=\"1\" PLIC_Tipo=\"0\" PLIC_LoteItem=\"1\" "
-         "PLIC_DataAberturaSessaoPublica=\"02/03/2022\" PLIC_RegistroPreco=\"N\"",
-         false},
+         "PLIC_DataAberturaSessaoPublica=\"02/03/2022\" PLIC_RegistroPreco=\"N\"", false},
         // Named by the bid's year, as the layouts from 2025 on name them (2023 and 2024 as 2022).
         {"anexosPeloAnoDaRodada", [](P& p, const P&) { p.anexosPeloAnoDaRodada = false; }, "ata.sql",
          {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, "PROC_LICIT_ATA_REGISTRO_PRECO.XML",
          "PLICATA_NomeArqPDF=\"PLICATA_202203_00012.DOC\"", true},
-        {"tamanhoMinimoObjetoPlanejamento",
-         [](P& p, const P& v) { p.tamanhoMinimoObjetoPlanejamento = v.tamanhoMinimoObjetoPlanejamento; }, "plano.sql",
-         {QStringLiteral("PROC_LICIT_PLANEJAMENTO")}, nullptr, "PROC_LICT_PLANEJAMENTO|A", true},
-        {"modalidadesItem.tipo", [](P& p, const P& v) { p.modalidadesItem.tipo = v.modalidadesItem.tipo; }, "itens.sql",
-         {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
+        {"tamanhoMinimoObjetoPlanejamento", nullptr, "plano.sql", {QStringLiteral("PROC_LICIT_PLANEJAMENTO")}, nullptr,
+         "PROC_LICT_PLANEJAMENTO|A", true},
+        {"modalidadesItem.tipo", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
          "MLIC_Codigo=\"48\" PLIC_Data=\"04/03/2022\" PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" "
-         "IPLIC_NumeroItem=\"1\" TIPL_CODIGO=\"123456\"",
-         false},
-        {"modalidadesItem.unidade", [](P& p, const P& v) { p.modalidadesItem.unidade = v.modalidadesItem.unidade; },
-         "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
+         "IPLIC_NumeroItem=\"1\" TIPL_CODIGO=\"123456\"", false},
+        {"modalidadesItem.unidade", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
          "MLIC_Codigo=\"39\" PLIC_Data=\"07/03/2022\" PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" "
-         "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"",
-         false},
+         "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"", false},
         // 950's winning 900 stands on its initial proposal of 1000 (the 2023 value repeats the 900).
-        {"participacaoValorOriginalDaProposta",
-         [](P& p, const P& v) { p.participacaoValorOriginalDaProposta = v.participacaoValorOriginalDaProposta; },
-         "participacao.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, "PARTICIPACAO_PROC_LICIT_ITEM.XML",
+        {"participacaoValorOriginalDaProposta", nullptr, "participacao.sql",
+         {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, "PARTICIPACAO_PROC_LICIT_ITEM.XML",
          "CG_Identificacao=\"11.111.111/0001-11\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\" "
          "PCPLIC_TipoParticipacao=\"2\" PCPLIC_DataProposta=\"03/03/2022\" PCPLIC_QuantidadeCotada=\"3.00\" "
          "PCPLIC_TipoValor=\"1\" PCPLIC_ValorUnitarioCotado=\"300.0000\" PCPLIC_ValorCotado=\"900.00\" "
-         "PCPLIC_ValorPropostaOriginal=\"1000.00\"",
-         true},
+         "PCPLIC_ValorPropostaOriginal=\"1000.00\"", true},
         // A bid of modality 52 carries its PMI number with the 2023 list only.
-        {"modalidadesPlanejadas", [](P& p, const P& v) { p.modalidadesPlanejadas = v.modalidadesPlanejadas; },
-         "planejada.sql", {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML",
-         "PLIC_NUMPMIMPI=\"0000000000000003\"", false},
+        {"modalidadesPlanejadas", nullptr, "planejada.sql", {QStringLiteral("PROCESSO_LICITATORIO")},
+         "PROCESSO_LICITATORIO.XML", "PLIC_NUMPMIMPI=\"0000000000000003\"", false},
         // The public call 51 of IE01 sends its accredited 950 with the 2023 value only (2022: DIS1 and INE9 only).
-        {"chamadaPublicaComIE01", [](P& p, const P& v) { p.chamadaPublicaComIE01 = v.chamadaPublicaComIE01; },
-         "chamada.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, "PARTICIPACAO_PROC_LICIT_ITEM.XML",
-         "PLIC_Numero=\"00000000051/2022\"", false},
+        {"chamadaPublicaComIE01", nullptr, "chamada.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
+         "PARTICIPACAO_PROC_LICIT_ITEM.XML", "PLIC_Numero=\"00000000051/2022\"", false},
         // 952's win of bid 52's revoked item stays a qualified win in 2022 (no participant row read as active
         // and qualified); the 2023 value sends a revoked item without winner.
-        {"participacaoItemMarcasDaProposta",
-         [](P& p, const P& v) { p.participacaoItemMarcasDaProposta = v.participacaoItemMarcasDaProposta; },
-         "chamada.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, "PARTICIPACAO_PROC_LICIT_ITEM.XML",
+        {"participacaoItemMarcasDaProposta", nullptr, "chamada.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
+         "PARTICIPACAO_PROC_LICIT_ITEM.XML",
          "CG_Identificacao=\"33.333.333/0001-33\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\"", true},
     };
     conferirValoresDoAno<TDmArqs_2023>(casos);

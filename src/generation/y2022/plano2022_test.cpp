@@ -160,8 +160,7 @@ TEST(Plano2022, LawsAndYearsTheGuidelinesCannotSend)
         SCOPED_TRACE(c.nome);
         Rodada r(c.mudancas);
         const QString arquivo = c.arquivos.first();
-        r.rodarSobreArquivoAntigo(c.arquivos);
-        ASSERT_TRUE(r.rodada.resultado);
+        ASSERT_NO_FATAL_FAILURE(r.rodarBemSobreArquivoAntigo(c.arquivos));
         EXPECT_EQ(r.achadosDoArquivo(arquivo).join(QLatin1Char('\n')).toStdString(), c.esperado.toStdString());
         if (c.gabarito) {
             r.conferir(QString::fromLatin1(c.gabarito), arquivo);

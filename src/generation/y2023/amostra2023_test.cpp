@@ -173,14 +173,10 @@ TEST(Amostra2023, ADirectPurchaseCommitmentKeepsItsBidIn2023)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2024's value" : "2023");
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("empenho/mes.sql"), licitacao);
-        if (alterado) {
-            Alterado::mudanca = [](TAnoLayout& v) { v.familias.empenho.semLicitacaoNaCompraDireta = true; };
-            r.rodar<Alterado>(empenho, QStringLiteral("alterado"));
-            Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2023>(empenho, QStringLiteral("empenho"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.familias.empenho.semLicitacaoNaCompraDireta = true; };
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2023, Alterado>(empenho, QStringLiteral("empenho"), mudanca)));
         EXPECT_EQ(r.rodada.arquivo(QStringLiteral("EMPENHO.XML")).contains(comLicitacao), !alterado);
     }
 }
@@ -244,14 +240,11 @@ TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("patrimonio_familia/patrimonio.sql"),
                                    {QStringLiteral("UPDATE PT_CADPAT SET CODIGO_CPL_PAT = '12321060101' "
                                                    "WHERE DB = 3 AND CODIGO_PAT = 2")});
-        if (alterado) {
-            Alterado::mudanca = [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoComConta1232106 = false; };
-            r.rodar<Alterado>(movimentos, QStringLiteral("alterado"));
-            Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2023>(movimentos, QStringLiteral("movimentos"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoComConta1232106 = false; };
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TDmArqs_2023, Alterado>(movimentos, QStringLiteral("movimentos"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("RELACAO_BENS_MOVIMENTACAO.XML"));
         EXPECT_EQ(p.contains(linha), !alterado) << p.toStdString();
         EXPECT_TRUE(p.contains(R"(RBP_TipoBemPatrimonial="1")")) << p.toStdString();
@@ -266,14 +259,8 @@ TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
 TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines)
 {
     using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
-    const CargaFixture anulacoes{"", TiposCarga::CargaMensal, "03", "1",
-                                 {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"),
-                                  QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, {}};
     const QByteArray chave = R"(DLIQ_OrigemDesconto="5" EMP_Numero="000015/2026" LIQ_Numero="000001/2026" )"
                              R"(ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )";
-    const QByteArray pago = R"(<ROW DLIQ_OrigemDesconto="5" DLP_NumSequencial="2" EMP_Numero="000015/2026" )"
-                            R"(LIQ_Numero="000001/2026" ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )"
-                            R"(AEDLP_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLP_Valor="7.00"/>)";
     struct Caso {
         const char* nome;
         const char* extraReceita;
@@ -288,23 +275,17 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        teste2024::RodadaFixture r(
-            QStringLiteral("2026"), Escritores + QStringLiteral("empenho/mes.sql"),
-            {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
-             QStringLiteral("UPDATE RECDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 51").arg(QString::fromLatin1(c.extraReceita))});
-        if (c.alterado) {
-            Alterado::mudanca = [](TAnoLayout& v) {
+        teste2024::RodadaEstornos r(
+            QStringLiteral("UPDATE RECDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 51").arg(QString::fromLatin1(c.extraReceita)));
+        std::function<void(TAnoLayout&)> mudanca;
+        if (c.alterado)
+            mudanca = [](TAnoLayout& v) {
                 v.familias.empenho.estornoDescontoPelasRetencoes = false;
                 v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
             };
-            r.rodar<Alterado>(anulacoes, QStringLiteral("alterado"));
-            Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2023>(anulacoes, QStringLiteral("anulacoes"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        ASSERT_NO_FATAL_FAILURE((r.rodarMarco<TDmArqs_2023, Alterado>(
+            {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, mudanca)));
         const QByteArray liquidad = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"));
-        const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
         const QByteArray valor(c.liquidad);
         EXPECT_EQ(liquidad.count("<ROW "), valor.isEmpty() ? 0 : 1) << liquidad.toStdString();
         if (!valor.isEmpty()) {
@@ -312,10 +293,7 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
                                                      + valor + "\"/>")))
                 << liquidad.toStdString();
         }
-        EXPECT_EQ(liqPago.count("<ROW "), c.comPago ? 1 : 0) << liqPago.toStdString();
-        if (c.comPago) {
-            EXPECT_TRUE(liqPago.contains(pago)) << liqPago.toStdString();
-        }
+        r.conferirPago(c.comPago);
     }
 }
 
@@ -337,14 +315,10 @@ TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
             tr.execute(QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE DB = 3 AND NUMLIC = 13 AND ITEM = 1"));
             tr.commit();
         }
-        if (alterado) {
-            Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoLotePelaBusca = false; };
-            r.rodar<Alterado>(situacoes, QStringLiteral("alterado"));
-            Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2023>(situacoes, QStringLiteral("situacoes"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoLotePelaBusca = false; };
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2023, Alterado>(situacoes, QStringLiteral("situacoes"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
         const QByteArray linha = R"(MLIC_Codigo="06" PLIC_Data="00/00/0000" PLIC_Situacao="1" PLICLOTE_NumeroLote=")"
                                  + QByteArray(alterado ? "1" : "0") + R"(" IPLIC_NumeroItem="2" MFRAC_Codigo="3")";
@@ -375,14 +349,10 @@ TEST(Amostra2023, ABlankLotIsLotZeroWithoutAFinding)
                                       "VALUES (3, 13, 1, NULL, NULL, NULL, 'D')"));
             tr.commit();
         }
-        if (alterado) {
-            Alterado::mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
-            r.rodar<Alterado>(situacoes, QStringLiteral("alterado"));
-            Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2023>(situacoes, QStringLiteral("situacoes"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2023, Alterado>(situacoes, QStringLiteral("situacoes"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
         for (const char* item : {"1", "2"})
             EXPECT_TRUE(p.contains(QByteArray(cabecalho + R"(PLICLOTE_NumeroLote="1" IPLIC_NumeroItem=")" + item
@@ -442,19 +412,15 @@ TEST(Amostra2023, TheOpeningAndSituationModalityListsOf2023)
             }
             const CargaFixture carga{"", TiposCarga::EnvioImediato, "03", "1", {QString::fromLatin1(c.arquivo)},
                                      {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
-            if (alterado) {
-                Alterado::mudanca = [](TAnoLayout& v) {
+            std::function<void(TAnoLayout&)> mudanca;
+            if (alterado)
+                mudanca = [](TAnoLayout& v) {
                     const TParametrosLicitacao& l2024 = Ano2024().familias.licitacao;
                     v.familias.licitacao.modalidadesPrazoProposta = l2024.modalidadesPrazoProposta;
                     v.familias.licitacao.modalidadesRegistroPreco = l2024.modalidadesRegistroPreco;
                     v.familias.licitacao.modalidadesDataJulgamento = l2024.modalidadesDataJulgamento;
                 };
-                r.rodar<Alterado>(carga, QStringLiteral("alterado"));
-                Alterado::mudanca = nullptr;
-            } else {
-                r.rodar<TDmArqs_2023>(carga, QStringLiteral("listas"));
-            }
-            ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+            ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2023, Alterado>(carga, QStringLiteral("listas"), mudanca)));
             const QByteArray linha = linhaDaModalidade(
                 r.rodada.arquivo(QString::fromLatin1(c.arquivo) + QStringLiteral(".XML")), c.modalidade);
             ASSERT_FALSE(linha.isEmpty())
@@ -474,14 +440,11 @@ TEST(Amostra2023, AUnitWithoutNameIsTitledAnoDaLei)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2024's value" : "2023");
         teste2024::RodadaFixture r(QStringLiteral("2026"), ORVEK_FONTE("/src/generation/y2026/testdata/estrutura_falhas.sql"));
-        if (alterado) {
-            Alterado::mudanca = [](TAnoLayout& v) { v.familias.estrutura.tituloUnidadeSemNome = QStringLiteral("Nome do Orgão"); };
-            r.rodar<Alterado>(planejamento, QStringLiteral("alterado"));
-            Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2023>(planejamento, QStringLiteral("unidades"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.familias.estrutura.tituloUnidadeSemNome = QStringLiteral("Nome do Orgão"); };
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TDmArqs_2023, Alterado>(planejamento, QStringLiteral("unidades"), mudanca)));
         QStringList titulos;
         for (const TRegistroLog& a : r.rodada.log.Registros())
             if (a.erro == QLatin1String("UNIDADE_ORCAMENTARIA.00003"))

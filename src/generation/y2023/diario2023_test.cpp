@@ -9,6 +9,7 @@
 #include "support/fbtestdb.h"
 #include "support/geradorteste.h"
 #include "support/caminhos.h"
+#include "support/diarioteste.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/framework/basegeracaofb.h"
@@ -26,37 +27,11 @@
 
 namespace {
 
-// The 2023 module with one change of its value.
-using TDmArqs2023Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+using diarioteste::Diario;
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
-
-class Diario2023 : public ::testing::Test {
+class Diario2023 : public diarioteste::Fixture<TDmArqs_2023> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"));
-    }
-    void TearDown() override { TDmArqs2023Alterado::mudanca = nullptr; }
-
-    template <class Modulo = TDmArqs_2023>
-    void rodar(const char* subpasta)
-    {
-        // No court folder: the revenue catalogue's warning, named by the year.
-        rodada.ambiente.pathAplic = aplicVazia.path() + QLatin1Char('/');
-        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {Diario}};
-        p.ano = QStringLiteral("2023");
-        p.dia = QStringLiteral("31");
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString::fromLatin1(subpasta));
-    }
+    Diario2023() : Fixture(ORVEK_DADOS_TESTE("/diario2023/diario.sql"), 2023) {}
 
     // "partition:entity:line=entry" of every ledger line, by partition and line.
     QStringList livro()
@@ -80,10 +55,6 @@ protected:
         return r.linhas.value(0).value(0).toDate().toString(QStringLiteral("dd.MM.yyyy"));
     }
     qint64 gerador() { return fbtest::GeradorSeqSagres(db.params()); }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta, aplicVazia;
-    fbtest::RodadaGeracao rodada;
 };
 
 // The ledger of the fixture, as the lines were inserted.
@@ -110,12 +81,7 @@ TEST_F(Diario2023, MarchEqualsTheHandWrittenGoldenAndTheLedgerKeepsTheRest)
     EXPECT_TRUE(rodada.achados().filter(QStringLiteral("ABC/XYZ")).size() == 1);
     EXPECT_TRUE(rodada.achados().filter(QStringLiteral("tag: 99")).size() == 1);
 
-    const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/diario2023/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
-    ASSERT_FALSE(esperado.isEmpty());
-    EXPECT_EQ(rodada.arquivo(Diario + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + Diario + QStringLiteral(".XML"));
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 10"))) << l.saida.toStdString();
+    conferirGabaritoMensal(10);
 
     // In the database: only the entity's '5.R.006' halves of the partition took 501;
     // the routine's lines keep entry 0; the lock is back; one number was drawn.
@@ -141,11 +107,8 @@ class Diario2023Volta : public Diario2023, public ::testing::WithParamInterface<
 
 TEST_P(Diario2023Volta, BreaksItsPart)
 {
-    TDmArqs2023Alterado::mudanca = GetParam().mudanca;
-    rodar<TDmArqs2023Alterado>(GetParam().nome);
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarAlterado(GetParam().mudanca, GetParam().nome));
     const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
-    EXPECT_NE(arquivo, ler(ORVEK_DADOS_TESTE("/diario2023/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML")));
     EXPECT_TRUE(arquivo.contains(GetParam().linha2024)) << arquivo.toStdString();
     if (!GetParam().livro.isEmpty()) {
         EXPECT_TRUE(livro().contains(GetParam().livro)) << livro().join(QLatin1Char(' ')).toStdString();

@@ -72,16 +72,9 @@ const Carga DespesaGlobal{"despesa.sql", TiposCarga::CargaMensal, "03", "1", {QS
                           {{QStringLiteral("TratarEmpenhoGlobal"), QStringLiteral("S")}}};
 const Carga Cadastro = familiasteste::CadastroDoMes("03");
 const Carga CadastroImediato = familiasteste::CadastroImediatoDe(2023);
-const Carga Licitacoes{"licitacao.sql",
-                       TiposCarga::EnvioImediato,
-                       "00",
-                       "1",
-                       {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
-                        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
-                        QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
-                        QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"), QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
-                        QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
-                       {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2023")}, {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
+const Carga Licitacoes = familiasteste::LicitacoesImediatasDe(
+    2023, {QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
+           QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")});
 
 // ---- goldens ------------------------------------------------------------------
 

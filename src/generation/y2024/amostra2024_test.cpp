@@ -109,14 +109,10 @@ TEST(Amostra2024, TheMinutesFileIsNamedByTheRunsExercise)
             tr.execute(QStringLiteral("UPDATE CADLIC SET DATAE = '2025-12-20' WHERE DB = 3 AND NUMLIC = 40"));
             tr.commit();
         }
-        if (alterado) {
-            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.anexosPeloAnoDaRodada = false; };
-            r.rodar<Modulo2024Alterado>(ata, QStringLiteral("ata"));
-            Modulo2024Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2024>(ata, QStringLiteral("ata"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.familias.licitacao.anexosPeloAnoDaRodada = false; };
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(ata, QStringLiteral("ata"), mudanca)));
         const char* nome = alterado ? "PLICATA_202503_00123.PDF" : "PLICATA_202603_00123.PDF";
         const QByteArray campo = QByteArray("PLICATA_NomeArqPDF=\"") + QByteArray(nome) + QByteArray("\"");
         EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML")).contains(campo));
@@ -187,14 +183,11 @@ TEST(Amostra2024, AStatusUnderTheItemMinusOneIsOnTheWholeBid)
                                       "VALUES (3, 13, 1, NULL, -1, NULL, 'D')"));
             tr.commit();
         }
-        if (alterado) {
-            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; };
-            r.rodar<Modulo2024Alterado>(situacao, QStringLiteral("situacao"));
-            Modulo2024Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2024>(situacao, QStringLiteral("situacao"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; };
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(situacao, QStringLiteral("situacao"), mudanca)));
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
         EXPECT_EQ(xml.contains(R"(PLICLOTE_NumeroLote="2" IPLIC_NumeroItem="3" MFRAC_Codigo="1")"), !alterado)
             << xml.toStdString();
@@ -235,14 +228,11 @@ TEST(Amostra2024, TheHomologationIsDatedByTheBid)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         RodadaParticipacao r;
-        if (alterado) {
-            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.politica.leDataEdital = true; };
-            r.rodar<Modulo2024Alterado>(participacao, QStringLiteral("participacao"));
-            Modulo2024Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2024>(participacao, QStringLiteral("participacao"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.politica.leDataEdital = true; };
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
         // Bid 30's item rows, bid 33's lot and homologation rows.
         for (const auto& [arquivo, numero] :
              {std::pair{"PARTICIPACAO_PROC_LICIT_ITEM.XML", "00000000030/2026"},
@@ -324,14 +314,11 @@ TEST(Amostra2024, ACommitmentWithoutValueIsNoFinding)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         teste2024::RodadaFixture r(QStringLiteral("2026"), script, estorno);
-        if (alterado) {
-            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.empenho.achadoValorEmpenho = true; };
-            r.rodar<Modulo2024Alterado>(empenho, QStringLiteral("empenho"));
-            Modulo2024Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2024>(empenho, QStringLiteral("empenho"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.familias.empenho.achadoValorEmpenho = true; };
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(empenho, QStringLiteral("empenho"), mudanca)));
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("EMPENHO.XML"));
         EXPECT_TRUE(xml.contains(R"(EMP_Numero="000017/2026")")) << xml.toStdString();
         EXPECT_TRUE(xml.contains(R"(EMP_Tipo="2" EMP_Valor="0.00")")) << xml.toStdString();
@@ -395,16 +382,13 @@ TEST(Amostra2024, WithholdingReversalsOnAnyCommitmentLine)
             QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
             {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
              QStringLiteral("UPDATE DESDIS SET EXTRA = 'S' WHERE DB = 3 AND FICHA = 10")});
-        if (alterado) {
-            Modulo2024Alterado::mudanca = [](TAnoLayout& v) {
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) {
                 v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
             };
-            r.rodar<Modulo2024Alterado>(anulacoes, QStringLiteral("alterado"));
-            Modulo2024Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2024>(anulacoes, QStringLiteral("anulacoes"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(anulacoes, QStringLiteral("anulacoes"), mudanca)));
         const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
         EXPECT_EQ(liqPago.count("<ROW "), alterado ? 0 : 1) << liqPago.toStdString();
         if (!alterado) {

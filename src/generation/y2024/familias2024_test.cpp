@@ -8,6 +8,7 @@
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2024/dmarqs2024.h"
+#include "support/familiasteste.h"
 #include "support/rodadafixtureteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
@@ -52,14 +53,7 @@ const Carga PrevidenciaMarco{"previdencia.sql", TiposCarga::CargaMensal, "03", "
                              {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
                               QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), QStringLiteral("RPPS_PARCELAMENTO")},
                              {}};
-const Carga Licitacoes{"licitacao.sql",
-                       TiposCarga::EnvioImediato,
-                       "00",
-                       "1",
-                       {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
-                        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
-                        QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")},
-                       {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2024")}, {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
+const Carga Licitacoes = familiasteste::LicitacoesImediatasDe(2024, {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")});
 const Carga CadastroMarco{"cadastro.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("CADASTRO_GERAL")}, {}};
 const Carga CadastroImediato{"cadastro.sql",
                              TiposCarga::EnvioImediato,
@@ -100,14 +94,11 @@ TEST(Previdencia2024, AnEntityWithoutCourtCodeIsWarnedOfForEachRecord)
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         Rodada2024 r(Pasta + QStringLiteral("previdencia.sql"),
                      {QStringLiteral("UPDATE TABEMPRESA SET COD_TCE = NULL WHERE DB = 3 AND EMPRESA = 3")});
-        if (alterado) {
-            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.previdencia.avisoCodigoTcePorRegistro = false; };
-            r.rodar<Modulo2024Alterado>(devido, QStringLiteral("alterado"));
-            Modulo2024Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2024>(devido, QStringLiteral("mensal"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.familias.previdencia.avisoCodigoTcePorRegistro = false; };
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(devido, QStringLiteral("mensal"), mudanca)));
         EXPECT_EQ(r.achados(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")),
                   alterado ? QStringList({aviso}) : QStringList({aviso, aviso}));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO.XML"));

@@ -195,11 +195,7 @@ TEST(Contratos2025Demo, MarchWritesEveryFileOfTheLoad)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
-    fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QStringLiteral("03"), tags};
-    p.ano = QStringLiteral("2025");
-    p.particao = 1;
-    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    const fbtest::PedidoGeracao p = fbtest::PedidoDemo2025(rodada, TiposCarga::ContratoConvenio, "03", tags);
     rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path(), QStringLiteral("demo"));
     ASSERT_TRUE(rodada.resultado);
     QStringList erros;

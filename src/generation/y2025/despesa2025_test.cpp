@@ -101,17 +101,15 @@ TEST_F(Despesa2025, InvoicesFollowThe2025Layout)
 // The expenditure files of each load, on the demo of the 2025 exercise.
 const QStringList& ArquivosDespesa()
 {
-    static const QStringList tags = {
-        QStringLiteral("EMPENHO"), QStringLiteral("ANULACAO_EMPENHO"), QStringLiteral("EMPENHO_OBRA_PROJETO"),
-        QStringLiteral("LIQUIDACAO_EMPENHO"), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"),
-        QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO"), QStringLiteral("NOTA_FISCAL"),
-        QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT"), QStringLiteral("PAGAMENTO_EMPENHO"), QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO"),
-        QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO"), QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO"),
-        QStringLiteral("DESCONTO_LIQUIDADO"), QStringLiteral("DESCONTO_LIQUIDADO_PAGO"),
-        QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"),
-        QStringLiteral("INSCRICAO_RESTO_PAGAR"), QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"),
-        QStringLiteral("MOVIMENTO_RESTO_PAGAR"), QStringLiteral("RECIBO_PAGTO_EVENTUAL"),
-        QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL")};
+    static const QStringList tags = QStringLiteral(
+        "EMPENHO ANULACAO_EMPENHO EMPENHO_OBRA_PROJETO LIQUIDACAO_EMPENHO "
+        "ITEM_LIQUIDACAO_EMPENHO ANULACAO_LIQUIDACAO_EMPENHO NOTA_FISCAL "
+        "ITEM_LIQUIDACAO_PROC_LICIT PAGAMENTO_EMPENHO PAGAMENTO_EMPENHO_DOCUMENTO "
+        "PAGAMENTO_EMPENHO_LIQUIDACAO ANULACAO_PAGAMENTO_EMPENHO DESCONTO_LIQUIDADO "
+        "DESCONTO_LIQUIDADO_PAGO ANULACAO_ESTORNO_DESC_LIQUIDAD "
+        "ANULACAO_ESTORNO_DESC_LIQ_PAGO INSCRICAO_RESTO_PAGAR "
+        "ITEM_RESTO_PAGAR_NAO_PROCESSAD MOVIMENTO_RESTO_PAGAR RECIBO_PAGTO_EVENTUAL "
+        "DESCONTO_RECIBO_PAGTO_EVENTUAL").split(QLatin1Char(' '));
     return tags;
 }
 
@@ -157,11 +155,6 @@ TEST(CargasDespesaDemo2025, EveryExpenditureFileIsWrittenAndReadBack)
 TEST(Despesa2025Estornos, WithholdingReversalsOnBudgetaryCommitmentLinesOnly)
 {
     using Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
-    const teste2024::CargaFixture anulacoes{"", TiposCarga::CargaMensal, "03", "1",
-                                            {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, {}};
-    const QByteArray pago = R"(<ROW DLIQ_OrigemDesconto="5" DLP_NumSequencial="2" EMP_Numero="000015/2026" )"
-                            R"(LIQ_Numero="000001/2026" ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )"
-                            R"(AEDLP_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLP_Valor="7.00"/>)";
     struct Caso {
         const char* nome;
         const char* extraDespesa;
@@ -174,25 +167,16 @@ TEST(Despesa2025Estornos, WithholdingReversalsOnBudgetaryCommitmentLinesOnly)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        teste2024::RodadaFixture r(
-            QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
-            {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
-             QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE DB = 3 AND FICHA = 10").arg(QString::fromLatin1(c.extraDespesa))});
-        if (c.em2026) {
-            Alterado::mudanca = [](TAnoLayout& v) {
+        teste2024::RodadaEstornos r(
+            QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE DB = 3 AND FICHA = 10").arg(QString::fromLatin1(c.extraDespesa)));
+        std::function<void(TAnoLayout&)> mudanca;
+        if (c.em2026)
+            mudanca = [](TAnoLayout& v) {
                 v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
             };
-            r.rodar<Alterado>(anulacoes, QStringLiteral("alterado"));
-            Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2025>(anulacoes, QStringLiteral("anulacoes"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-        const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
-        EXPECT_EQ(liqPago.count("<ROW "), c.comPago ? 1 : 0) << liqPago.toStdString();
-        if (c.comPago) {
-            EXPECT_TRUE(liqPago.contains(pago)) << liqPago.toStdString();
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarMarco<TDmArqs_2025, Alterado>({QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, mudanca)));
+        r.conferirPago(c.comPago);
     }
 }
 

@@ -6,6 +6,7 @@
 // the 2026 rule breaks its line.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
+#include "support/diarioteste.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -21,42 +22,17 @@
 
 namespace {
 
-// The 2025 module with one change of its value.
-using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
-
 QByteArray ler(const QString& caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
+using diarioteste::Diario;
 
-class Diario2025 : public ::testing::Test {
+class Diario2025 : public diarioteste::Fixture<TDmArqs_2025> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2025/diario.sql"));
-    }
-    void TearDown() override { TDmArqs2025Alterado::mudanca = nullptr; }
-
-    template <class Modulo = TDmArqs_2025>
-    void rodar(const char* subpasta)
-    {
-        // No court folder: the revenue catalogue's warning, named by the year.
-        rodada.ambiente.pathAplic = aplicVazia.path() + QLatin1Char('/');
-        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {Diario}};
-        p.ano = QStringLiteral("2025");
-        p.dia = QStringLiteral("31");
-        rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString::fromLatin1(subpasta));
-        ASSERT_TRUE(rodada.resultado);
-    }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta, aplicVazia;
-    fbtest::RodadaGeracao rodada;
+    Diario2025() : Fixture(ORVEK_DADOS_TESTE("/diario2025/diario.sql"), 2025) {}
 };
 
 TEST_F(Diario2025, MarchEqualsTheHandWrittenGolden)
@@ -68,12 +44,7 @@ TEST_F(Diario2025, MarchEqualsTheHandWrittenGolden)
     EXPECT_EQ(aviso.descricao, QStringLiteral("Tabela de Especificação Receitas 2025"));
     EXPECT_EQ(aviso.tipo, QStringLiteral("A"));
 
-    const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/diario2025/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
-    ASSERT_FALSE(esperado.isEmpty());
-    EXPECT_EQ(rodada.arquivo(Diario + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + Diario + QStringLiteral(".XML"));
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 4"))) << l.saida.toStdString();
+    conferirGabaritoMensal(4);
 }
 
 // Each switch turned back gives the 2026 line in place of the golden's.
@@ -89,10 +60,8 @@ class Diario2025Volta : public Diario2025, public ::testing::WithParamInterface<
 
 TEST_P(Diario2025Volta, BreaksItsLine)
 {
-    TDmArqs2025Alterado::mudanca = GetParam().mudanca;
-    rodar<TDmArqs2025Alterado>(GetParam().nome);
+    ASSERT_NO_FATAL_FAILURE(rodarAlterado(GetParam().mudanca, GetParam().nome));
     const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
-    EXPECT_NE(arquivo, ler(ORVEK_DADOS_TESTE("/diario2025/mensal/LANCAMENTO_CONTABIL_DIARIO_TCE.XML")));
     EXPECT_TRUE(arquivo.contains(GetParam().linha2026)) << arquivo.toStdString();
 }
 

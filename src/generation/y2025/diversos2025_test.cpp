@@ -123,14 +123,10 @@ TEST(Diaria2025, AnUnknownPostIsNamedAsTheRequestKeepsIt)
                                    {QStringLiteral("UPDATE ADIANT_SOLICITACAO SET CARGOCODFOLHA = '9999 99' "
                                                    "WHERE DB = 3 AND IDSOLIC = 3")});
         r.rodada.ambiente.pathAplic = diarias + QStringLiteral("aplic/");
-        if (alterado) {
-            Alterado::mudanca = [](TAnoLayout& v) { v.familias.diaria.cargoInvalidoComoGuardado = false; };
-            r.rodar<Alterado>(maio, QStringLiteral("alterado"));
-            Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2025>(maio, QStringLiteral("maio"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.familias.diaria.cargoInvalidoComoGuardado = false; };
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2025, Alterado>(maio, QStringLiteral("maio"), mudanca)));
         EXPECT_EQ(r.achados(QStringLiteral("DIARIA.00006")).filter(QStringLiteral("Codigo do Cargo")),
                   QStringList{texto.arg(alterado ? QStringLiteral("9999.99") : QStringLiteral("9999 99"))});
         // The record carries the court's form of the post either way.

@@ -25,14 +25,11 @@ TEST(Dividas2025, DebtMovementsReachTheCommitmentAndItsBudgetLineByTheirNaturalK
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2026's value" : "2025");
         teste2024::RodadaFixture r(QStringLiteral("2025"), Dados + QStringLiteral("dividas.sql"));
-        if (alterado) {
-            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.dividas.movimentoModuloPorChaveNatural = false; };
-            r.rodar<TDmArqs2025Alterado>(marco, QStringLiteral("porVinculos"));
-            TDmArqs2025Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2025>(marco, QStringLiteral("mensal"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.familias.dividas.movimentoModuloPorChaveNatural = false; };
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TDmArqs_2025, TDmArqs2025Alterado>(marco, QStringLiteral("mensal"), mudanca)));
         EXPECT_EQ(r.rodada.achados(), QStringList());
         if (alterado) {
             const QByteArray arquivo = r.rodada.arquivo(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"));

@@ -283,14 +283,11 @@ TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
                                       "AND LOTELIC = '1'"));
             tr.commit();
         }
-        if (alterado) {
-            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
-            r.rodar<TDmArqs2025Alterado>(participacao, QStringLiteral("alterado"));
-            TDmArqs2025Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2025>(participacao, QStringLiteral("participacao"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (alterado)
+            mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TDmArqs_2025, TDmArqs2025Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE.XML"));
         ASSERT_TRUE(p.contains(R"(PLIC_Numero="00000000033/2026")")) << p.toStdString();
         EXPECT_EQ(p.contains(R"(PLICLOTE_NumeroLote="1")"), !alterado) << p.toStdString();
@@ -326,14 +323,11 @@ TEST(Licitacao2025Participacao, TheQualifiedSupplierIsTheWinnerWithAQualifiedBid
                                       "VALUES (3, 30, 1, 900, 'A', 'N')"));
             tr.commit();
         }
-        if (em2026) {
-            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.participacaoHabilitadoPeloVencedor = false; };
-            r.rodar<TDmArqs2025Alterado>(participacao, QStringLiteral("alterado"));
-            TDmArqs2025Alterado::mudanca = nullptr;
-        } else {
-            r.rodar<TDmArqs_2025>(participacao, QStringLiteral("participacao"));
-        }
-        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        std::function<void(TAnoLayout&)> mudanca;
+        if (em2026)
+            mudanca = [](TAnoLayout& v) { v.familias.licitacao.participacaoHabilitadoPeloVencedor = false; };
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TDmArqs_2025, TDmArqs2025Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
         const QString p = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML")));
         QStringList linhas;
         for (const QString& l : p.split(QStringLiteral("<ROW ")))
