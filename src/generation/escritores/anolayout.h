@@ -13,7 +13,7 @@
 #include "generation/escritores/contratos.h"
 #include "generation/escritores/diaria.h"
 #include "generation/escritores/dividas.h"
-#include "generation/escritores/empenho.h"
+#include "generation/escritores/parametros_empenho.h"
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/escritores/orcamento.h"
