@@ -4,6 +4,7 @@
 #include "generation/escritores/atos.h"
 #include "generation/escritores/bancos.h"
 #include "generation/escritores/contabil.h"
+#include "generation/escritores/contratos.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/encerramento.h"
 #include "generation/escritores/estruturaorcamento.h"

@@ -1,5 +1,6 @@
 #include "generation/y2021/dmarqs2021.h"
 
+#include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 
