@@ -7,6 +7,7 @@
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/contratos.h"
 #include "generation/escritores/diaria.h"
+#include "generation/escritores/empenho.h"
 #include "generation/escritores/encerramento.h"
 #include "generation/escritores/estruturaorcamento.h"
 #include "generation/escritores/orcamento.h"

@@ -13,7 +13,7 @@
 #include "generation/escritores/parametros_contratos.h"
 #include "generation/escritores/parametros_diaria.h"
 #include "generation/escritores/dividas.h"
-#include "generation/escritores/empenho.h"
+#include "generation/escritores/parametros_empenho.h"
 #include "generation/escritores/parametros_estruturaorcamento.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/escritores/parametros_orcamento.h"

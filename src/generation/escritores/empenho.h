@@ -4,145 +4,15 @@
 // deductions on payments and their reversals, the deductions paid over, payment
 // annulments; and the payments with their documents and the liquidations paid.
 // A layout year that shares these writers registers them with its own EMPENHO
-// layout (the field list changes between layout years).
+// layout (the field list changes between layout years). The writers stand one concern
+// a file in empenho_<concern>.cpp, what they share in empenho_comum.h; what a year sets
+// of them is in parametros_empenho.h.
+#include "generation/escritores/parametros_empenho.h"
 #include "generation/framework/achados.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/leiaute.h"
 
 #include <QDate>
-
-// The budget lines on which a reversed withholding of the annulment files
-// (ANULACAO_ESTORNO_DESC_LIQ_PAGO, and ANULACAO_ESTORNO_DESC_LIQUIDAD when it sums the
-// withholdings) must be budgetary (EXTRA 'N'): none, the commitment's line (DESDIS), or the
-// commitment's and the revenue line that received the deduction (RECDIS).
-enum class TEstornoRetencoesOrcamentarias { Todas, DaDespesa, DaDespesaEDaReceita };
-
-struct TParametrosEmpenho {
-    // The EMPENHO fields in file order; empty gives this program's current layout.
-    QList<PacketField> layoutEmpenho;
-    // The NOTA_FISCAL fields in file order; empty gives the current layout.
-    QList<PacketField> layoutNotaFiscal;
-    // The invoice number keeps as many of its last characters as the layout's
-    // NTFSC_Numero holds; a shorter one is left-filled with "0" to that width when
-    // `numeroNotaCompletado`, else written as stored.
-    bool numeroNotaCompletado = true;
-    // The invoice models (upper case) the court takes as service invoices (model 2).
-    QStringList modelosNotaServico = {QStringLiteral("NFS-E (ISS)"), QStringLiteral("NFS-E NAC.(ISS)")};
-    // An NF-e key of nothing but blanks counts as no key (NOTA_FISCAL.00001)
-    // instead of being checked.
-    bool chaveNfeEmBrancoAusente = false;
-    // An NF-e key that is there is checked (ValidarChaveNFe2); off, only a missing
-    // key is reported (NOTA_FISCAL.00001).
-    bool validarChaveNfe = true;
-    // EMPENHO.00004 is the warning "Validação DES35": a direct-purchase ground other
-    // than 2, 3, 4, 49, 50 and 59 asks for the commitment's bid. Off, it is the
-    // error on a commitment without value.
-    bool achadoDes35 = false;
-    // Without achadoDes35: a commitment sent without value (blank or 0, which the
-    // option TratarEmpenhoGlobal gives a number whose month's events cancel out) is
-    // the error EMPENHO.00004 "Valor do Empenho"; off, it is sent without a word.
-    bool achadoValorEmpenho = true;
-    // EMPENHO leaves the bid number and modality empty for a direct purchase on
-    // ground 2 or with the direct-purchase flag "N", even when a bid is named.
-    bool semLicitacaoNaCompraDireta = false;
-    // The supporting-document type of a liquidation of goods or services whose
-    // document text names neither "NOTA FISCAL" nor "RECIBO".
-    QString tipoDocumentoHabilOutro = QStringLiteral("3");
-    // The INSCRICAO_RESTO_PAGAR fields in file order; empty gives the current layout.
-    QList<PacketField> layoutInscricaoRestoPagar;
-    // The ITEM_LIQUIDACAO_PROC_LICIT fields in file order; empty gives the current
-    // layout. Without ILIQPLIC_NumSequencial the items of one product in one
-    // liquidation are summed into one row.
-    QList<PacketField> layoutItemLiquidacaoProcLicit;
-    // ITEM_LIQUIDACAO_PROC_LICIT also lists the reversed items (entry type 1);
-    // off, only the liquidated ones (type 2).
-    bool procLicitComEstornos = false;
-    // The batch of a liquidated bid item as the bid lookup gives it
-    // (BuscaLoteLicitacao: by the bid's first item, with its findings); off, the
-    // item's own batch with the file's findings .00006 and .00007.
-    bool loteProcLicitPelaLicitacao = false;
-    // A run over every entity (entity 0) takes the withholdings paid over by every
-    // entity, as every other file of the run does; off, the entity is compared inside
-    // the query and such a run has none.
-    bool retencoesDeTodasEntidades = true;
-    // ANULACAO_ESTORNO_DESC_LIQUIDAD sums the reversed withholdings of the month's
-    // payment annulments, as its twin ANULACAO_ESTORNO_DESC_LIQ_PAGO does, without the
-    // sequence; off, the negative deductions of the month's payments (DESCSUB).
-    bool estornoDescontoPelasRetencoes = false;
-    // Which of the two budget lines a reversed withholding of those files stands on as budgetary.
-    TEstornoRetencoesOrcamentarias estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
-    // PAGAMENTO_EMPENHO_LIQUIDACAO's PGTO_JustificativaForaOrdem: the first
-    // justification of the paid sub-commitment (DESSUB_JUST); off, always empty.
-    bool justificativaForaOrdem = true;
-    // EMPENHO's direct-purchase grounds from 40 up to this one (with 3 to 23, 30 and
-    // 31) carry the direct-purchase process flag; the later ones leave it empty.
-    int ultimoFundamentoComProcesso = 85;
-    // A commitment carried from an earlier exercise takes its organ and unit from
-    // its court location code (CODLO_TCE) and its classification from the revised
-    // one (CATEC_ANT2) when they are set; off, always from the coding it was
-    // inscribed with (CODLO_ANT, CATEC_ANT). Read by the outstanding-commitment and
-    // deduction files.
-    bool restosPelaCodificacaoTce = true;
-    // An empty inscription year (CADCLI.ZOVEV_ANOINSCRICAO) is the exercise's year,
-    // so every carried commitment keeps its own date in the initial load; off, an
-    // empty year dates each one 31 December of its own year.
-    bool anoInscricaoVazioExercicio = false;
-    // The initial load's processed inscription falls due at the due date of its
-    // first liquidation (DESSUB.VENCI); off, at its latest liquidation still to pay
-    // at the exercise's end, as in December.
-    bool vencimentoInicialPelaLiquidacao = true;
-    // An empty inscription year (CADCLI.ZOVEV_ANOINSCRICAO) is this year: a carried
-    // commitment of an earlier year keeps its own date, a later one is dated 31
-    // December of its own year. 0: no such year (anoInscricaoVazioExercicio decides).
-    int anoInscricaoPadrao = 0;
-    // A processed inscription read from the year-end table falls due at its
-    // earliest liquidation; off, at its latest.
-    bool vencimentoMaisAntigo = false;
-    // MOVIMENTO_RESTO_PAGAR reports the withholdings on payments of an outstanding
-    // commitment (modality 7); off, only their reversals (modality 11).
-    bool movimentoRestoComRetencoes = true;
-    // PAGAMENTO_EMPENHO_LIQUIDACAO reaches the liquidation's commitment and its budget
-    // line by their surrogate keys (FK_DESPES, FK_DESDIS), also in a year whose policy
-    // joins the other files by natural key.
-    bool pagamentoLiquidacaoPelasChavesSubstitutas = false;
-    // ANULACAO_PAGAMENTO_EMPENHO's ANUL_NumNotaAnulacao is the number of the payment order
-    // annulled (found through the annulled sub-commitment, else the annulled commitment);
-    // off, the annulling order's own number first.
-    bool anulacaoPagamentoPelaOrdemAnulada = false;
-
-    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
-    template <class V>
-    static constexpr void Campos(V&& v)
-    {
-        v("layoutEmpenho", &TParametrosEmpenho::layoutEmpenho);
-        v("layoutNotaFiscal", &TParametrosEmpenho::layoutNotaFiscal);
-        v("numeroNotaCompletado", &TParametrosEmpenho::numeroNotaCompletado);
-        v("modelosNotaServico", &TParametrosEmpenho::modelosNotaServico);
-        v("chaveNfeEmBrancoAusente", &TParametrosEmpenho::chaveNfeEmBrancoAusente);
-        v("validarChaveNfe", &TParametrosEmpenho::validarChaveNfe);
-        v("achadoDes35", &TParametrosEmpenho::achadoDes35);
-        v("achadoValorEmpenho", &TParametrosEmpenho::achadoValorEmpenho);
-        v("semLicitacaoNaCompraDireta", &TParametrosEmpenho::semLicitacaoNaCompraDireta);
-        v("tipoDocumentoHabilOutro", &TParametrosEmpenho::tipoDocumentoHabilOutro);
-        v("layoutInscricaoRestoPagar", &TParametrosEmpenho::layoutInscricaoRestoPagar);
-        v("layoutItemLiquidacaoProcLicit", &TParametrosEmpenho::layoutItemLiquidacaoProcLicit);
-        v("procLicitComEstornos", &TParametrosEmpenho::procLicitComEstornos);
-        v("loteProcLicitPelaLicitacao", &TParametrosEmpenho::loteProcLicitPelaLicitacao);
-        v("retencoesDeTodasEntidades", &TParametrosEmpenho::retencoesDeTodasEntidades);
-        v("estornoDescontoPelasRetencoes", &TParametrosEmpenho::estornoDescontoPelasRetencoes);
-        v("estornoRetencoesOrcamentarias", &TParametrosEmpenho::estornoRetencoesOrcamentarias);
-        v("justificativaForaOrdem", &TParametrosEmpenho::justificativaForaOrdem);
-        v("ultimoFundamentoComProcesso", &TParametrosEmpenho::ultimoFundamentoComProcesso);
-        v("restosPelaCodificacaoTce", &TParametrosEmpenho::restosPelaCodificacaoTce);
-        v("anoInscricaoVazioExercicio", &TParametrosEmpenho::anoInscricaoVazioExercicio);
-        v("vencimentoInicialPelaLiquidacao", &TParametrosEmpenho::vencimentoInicialPelaLiquidacao);
-        v("anoInscricaoPadrao", &TParametrosEmpenho::anoInscricaoPadrao);
-        v("vencimentoMaisAntigo", &TParametrosEmpenho::vencimentoMaisAntigo);
-        v("movimentoRestoComRetencoes", &TParametrosEmpenho::movimentoRestoComRetencoes);
-        v("pagamentoLiquidacaoPelasChavesSubstitutas", &TParametrosEmpenho::pagamentoLiquidacaoPelasChavesSubstitutas);
-        v("anulacaoPagamentoPelaOrdemAnulada", &TParametrosEmpenho::anulacaoPagamentoPelaOrdemAnulada);
-    }
-};
 
 const QList<PacketField>& LayoutEmpenho2026();
 const QList<PacketField>& LayoutEmpenho2025();

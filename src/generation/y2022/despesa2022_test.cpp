@@ -7,6 +7,7 @@
 #include "support/caminhos.h"
 #include "support/rodadageracao.h"
 #include "generation/escritores/anolayout.h"
+#include "generation/escritores/empenho.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "platform/fb/attachment.h"

@@ -5,6 +5,7 @@
 #include "support/modulogeracaoteste.h"
 #include "support/anolayoutteste.h"
 #include "support/caminhos.h"
+#include "generation/escritores/empenho.h"
 #include "generation/framework/tipocarga.h"
 #include "support/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"

@@ -1,0 +1,399 @@
+// The commitment family's findings table with the codes its files raise, and the helpers
+// the family's writers share: the fields formatted with their findings, numbers with
+// their year, the month's conditions, the joins and the bid columns of a commitment.
+#include "generation/escritores/empenho_comum.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/escritores/empenho.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/formatacao.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+using namespace empenho;
+
+// ---- findings -------------------------------------------------------------------
+
+namespace {
+
+const QString DicaEmpenho = QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho");
+const QString DicaNota = QStringLiteral("Módulo Dadire > Despesa > Liquidação > Numero das Notas Fiscais");
+
+// Numbers joined with their year keep six digits; a longer number would not fit the
+// court's field whole, so every file reports it the same way.
+const QString CodigoNumeroLongo = QStringLiteral("NUMERO_DOCUMENTO.00001");
+
+} // namespace
+
+namespace empenho {
+
+// A value read from the database that is not a date, amount or integer where the
+// layout needs one: the row is written without it and the run goes on.
+const QString CodigoConversao = QStringLiteral("CONVERSAO_CAMPO.00001");
+// The invoice's two warnings under one code: the missing date and the refused NF-e
+// key (their titles tell them apart); a PDF that could not be copied.
+const QString CodigoChaveNfe = QStringLiteral("NOTA_FISCAL.00005");
+const QString TituloChaveNfe = QStringLiteral("Número da NF-e");
+const QString CodigoCopiaPdf = QStringLiteral("NOTA_FISCAL.00006");
+// A PDF name that is no plain file name (a folder, "..", a drive): refused, and the
+// record carries no name, since the run copies no file under it.
+const QString CodigoNomePdfRecusado = QStringLiteral("NOTA_FISCAL.00007");
+// EMPENHO.00004 is one finding or the other, by the layout (TParametrosEmpenho::achadoDes35).
+const QString TituloValorEmpenho = QStringLiteral("Valor do Empenho");
+const QString TituloDes35 = QStringLiteral("Validação DES35");
+
+} // namespace empenho
+
+const TTabelaAchados& AchadosEmpenho()
+{
+    static const TTabelaAchados tabela = {
+        {QStringLiteral("EMPENHO.00001"), QStringLiteral("Histórico do Empenho"), QStringLiteral("E"), DicaEmpenho},
+        {QStringLiteral("EMPENHO.00002"), QStringLiteral("Tipo do Fundamento"), QStringLiteral("E"), DicaEmpenho},
+        {QStringLiteral("EMPENHO.00003"), QStringLiteral("Tipo do Fundamento"), QStringLiteral("E"),
+         DicaEmpenho + QStringLiteral(" \r\rREGRA: O conteúdo do campo deverá estar preenchido com \"1...3\", quando o "
+                                      "conteúdo do campo \"FN_Codigo\" for \"08\"")},
+        {QStringLiteral("EMPENHO.00004"), TituloValorEmpenho, QStringLiteral("E"), DicaEmpenho},
+        {QStringLiteral("EMPENHO.00004"), TituloDes35, QStringLiteral("A"),
+         QStringLiteral("É obrigatório informar os campos PLIC_Numero e MLIC_Codigo ( Campos referente a Licitação no "
+                        "Empenho )\r( Verificar Empenho: %1) ")},
+        {QStringLiteral("ANULACAO_EMPENHO.00001"), QStringLiteral("Histórico do Empenho"), QStringLiteral("E"),
+         DicaEmpenho},
+        {QStringLiteral("EMPENHO_OBRA_PROJETO.00001"), QStringLiteral("Conteúdo do Campo"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Obras, indique Aba Inicio e complete o código GeoObras.")},
+        {QStringLiteral("LIQUIDACAO_EMPENHO.00001"), QStringLiteral("Tipo da Liquidação"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Despesas > Liquidação > Campo Tipo de Documento.")},
+        {QStringLiteral("LIQUIDACAO_EMPENHO.00002"), QStringLiteral("Tipo da Liquidação"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Despesas > Liquidação > Campo Tipo de Documento ou insira uma Nota no botão ao "
+                        "lado deste campo.")},
+        {QStringLiteral("LIQUIDACAO_EMPENHO.00003"), QStringLiteral("Responsável pela Liquidação"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Cadastro Auxiliares > 10 - Autorizador de Despesa da Unidade Orçamentária")},
+        {QStringLiteral("LIQUIDACAO_EMPENHO.00005"), QStringLiteral("Responsável pela Liquidação"), QStringLiteral("E"),
+         QStringLiteral("No Cadastro Auxiliar, Cargos por Período, está indicado o código: %1 para responsável da "
+                        "Liquidação!\rMas o código da matrícula, não foi registrado para esse CPF !\r\rMódulo Dadire > "
+                        "Cadastro Auxiliares > Fornecedores, complete a matrícula do funcionário para o CPF indicado! ( "
+                        "Em Outras Opções ). ")},
+        {QStringLiteral("LIQUIDACAO_EMPENHO.00004"), QStringLiteral("Responsável pelo Atesto"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Cadastro Auxiliares > 3 - Fornecedores, informar Matricula do fornecedor: %1")},
+        {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000"), QStringLiteral("Tabela de Suplementos Despesas"),
+         QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
+        {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00001"), QStringLiteral("ILIQ_TipoServicoEngenharia"),
+         QStringLiteral("E"), QStringLiteral("%1")},
+        {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00002"), QStringLiteral("Elemento e SubElemento"), QStringLiteral("E"),
+         QStringLiteral("%1")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00001"), QStringLiteral("Código do Material no TCE"),
+         QStringLiteral("A"), QStringLiteral("Completar em Configurações > Materiais.")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00002"), QStringLiteral("Unidade de Medida no TCE"),
+         QStringLiteral("A"), QStringLiteral("Completar em Configurações > Materiais.")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00003"), QStringLiteral("Unidade de Medida no TCE"),
+         QStringLiteral("A"), QStringLiteral("Atualizar em Configurações > Materiais.")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00005"), QStringLiteral("Licitação não importada"),
+         QStringLiteral("A"),
+         QStringLiteral("Acesse Módulo Compras > 08.Utilitários > 08.01. Importação / Atualização > Cotações / "
+                        "Licitações")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00004"), QStringLiteral("Número do Item em branco"),
+         QStringLiteral("A"), QStringLiteral("Código do Produto não encontrado na licitação: %1")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00006"), QStringLiteral("Número do Lote"), QStringLiteral("E"),
+         QStringLiteral("Inclua o Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote (Caso "
+                        "não tenha lote cadastrado, será necessário cadastrar um antes)")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00007"), QStringLiteral("Número do Lote"), QStringLiteral("E"),
+         QStringLiteral("Informar somente Números no Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > "
+                        "Coluna Lote (Caso não tenha lote cadastrado, será necessário cadastrar um antes)")},
+        {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"), QStringLiteral("Histórico da Anulação"),
+         QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > 2 - Liquidação")},
+        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00001"), QStringLiteral("Unidade Orçamentária"),
+         QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00002"), QStringLiteral("Unidade Orçamentária"),
+         QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("MOVIMENTO_RESTO_PAGAR.00001"), QStringLiteral("Unidade Orçamentária"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("MOVIMENTO_RESTO_PAGAR.00002"), QStringLiteral("Unidade Orçamentária"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("NOTA_FISCAL.00005"), QStringLiteral("Data da Nota Fiscal"), QStringLiteral("A"), DicaNota},
+        {QStringLiteral("NOTA_FISCAL.00002"), QStringLiteral("Arquivo PDF"), QStringLiteral("A"), DicaNota},
+        {QStringLiteral("NOTA_FISCAL.00003"), QStringLiteral("Arquivo PDF"), QStringLiteral("A"), DicaNota},
+        {QStringLiteral("NOTA_FISCAL.00004"), QStringLiteral("Arquivo PDF"), QStringLiteral("A"), DicaNota},
+        {CodigoCopiaPdf, QStringLiteral("Arquivo PDF"), QStringLiteral("E"),
+         QStringLiteral("Verifique o acesso à pasta NOTAS e à pasta de geração e gere o arquivo novamente.")},
+        {CodigoNomePdfRecusado, QStringLiteral("Arquivo PDF"), QStringLiteral("E"),
+         QStringLiteral("Informe no cadastro da nota somente o nome do arquivo PDF que está na pasta NOTAS, sem pasta "
+                        "nem caminho: Módulo Dadire > Despesa > Liquidação > Numero das Notas Fiscais")},
+        {QStringLiteral("NOTA_FISCAL.00001"), TituloChaveNfe, QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Liquidação ")},
+        {CodigoChaveNfe, TituloChaveNfe, QStringLiteral("A"), QStringLiteral("Módulo Dadire > Liquidação ")},
+        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.00001"), QStringLiteral("Data de Emissão do Recibo"), QStringLiteral("A"),
+         QStringLiteral("Módulo Dadire > Liquidação > Notas Fiscais")},
+        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.00002"), QStringLiteral("Data de Emissão do Recibo"), QStringLiteral("A"),
+         QStringLiteral("Módulo Dadire > Liquidação > Notas Fiscais")},
+        {CodigoNumeroLongo, QStringLiteral("Número com mais de 6 dígitos"), QStringLiteral("E"),
+         QStringLiteral("O leiaute do TCE-MT reserva 6 dígitos ao número, seguidos de \"/\" e do ano. Verifique a "
+                        "numeração do lançamento no Módulo Dadire.")},
+        {CodigoConversao, QStringLiteral("Valor inválido"), QStringLiteral("E"),
+         QStringLiteral("Corrija o valor no lançamento de origem no Módulo Dadire.")},
+    };
+    return tabela;
+}
+
+// ---- what the writers share --------------------------------------------------------
+
+namespace {
+
+QDate dataSql(const QString& texto)
+{
+    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid())
+        throw ErroGeracao(QStringLiteral("Data inválida para a consulta: '%1'.").arg(texto));
+    return d;
+}
+
+} // namespace
+
+namespace empenho {
+
+// The field in the court's format; a value that does not convert becomes a finding
+// of the row and an empty field.
+QString formatado(TDmArqs& m, const QString& tipo, const QString& valor, int tamanho, const char* campo)
+{
+    QString r;
+    try {
+        FormatarCampo(tipo, valor, r, tamanho);
+    } catch (const ErroGeracao&) {
+        RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
+                  QStringLiteral("O valor \"%1\" do campo %2 não pôde ser convertido.").arg(valor, QString::fromLatin1(campo)),
+                  m.CdsGeral.RecNo());
+        r.clear();
+    }
+    return r;
+}
+
+// An integer field: empty gives no value; text that is not an integer a finding.
+QVariant I(TDmArqs& m, const QString& valor, const char* campo)
+{
+    const QString v = valor.trimmed();
+    if (v.isEmpty())
+        return QVariant();
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    if (ok)
+        return n;
+    RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
+              QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.").arg(valor, QString::fromLatin1(campo)),
+              m.CdsGeral.RecNo());
+    return QVariant();
+}
+
+// "0" completes the two-character unit code on the left, or on the right when the
+// option says so; the court's field keeps three characters.
+QString unidade(TDmArqs& m, const QString& codigo)
+{
+    m.VarUNOR_Codigo = UnidadeTce(codigo, m.CkZeroADireitaNaUnidade).left(3);
+    return m.VarUNOR_Codigo;
+}
+
+// A commitment, liquidation or note number with its year ("000015/2026"). A number of
+// more than six digits is an error of the row; its first six digits are written so
+// the year stays whole and every file names the document the same way.
+QString numeroAno(TDmArqs& m, const QString& numero, const QString& ano, const QString& oque)
+{
+    QString n = ZerosAEsquerda(numero.trimmed(), 6);
+    if (n.size() > 6) {
+        RegistrarAchado(m, AchadosEmpenho(), CodigoNumeroLongo,
+                  QStringLiteral("O número %1 do %2 tem mais de 6 dígitos (ano %3).").arg(numero.trimmed(), oque, ano),
+                  m.CdsGeral.RecNo());
+        n = n.left(6);
+    }
+    return n + QLatin1Char('/') + ano;
+}
+
+// The date column falls in the run's month of the exercise.
+QString mesDoExercicio(const TDmArqs& m, const QString& coluna, QVariantList& p)
+{
+    return condicaoMes(m, coluna, p);
+}
+
+// The date column between the first and the last day of the run's month.
+QString entreDatasDoMes(const TDmArqs& m, const QString& coluna, QVariantList& p)
+{
+    p << dataSql(m.DatIni_) << dataSql(m.DatFim_);
+    return coluna + QStringLiteral(" BETWEEN ? AND ?");
+}
+
+QString primeiroValor(TDmArqs& m, const QString& sql, const QVariantList& p)
+{
+    const TResultadoConsulta r = m.Base().Consultar(sql, p);
+    return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
+}
+
+QString chave(std::initializer_list<QString> partes)
+{
+    QStringList l;
+    for (const QString& p : partes)
+        l << p.trimmed();
+    return l.join(QLatin1Char('|'));
+}
+
+// The court location code of a carried commitment (alias `b`): the court's code when
+// set and the year asks for it, else the one it was inscribed with.
+QString localResto(bool codificacaoTce, const QString& b)
+{
+    return codificacaoTce ? QStringLiteral("COALESCE(%1.CODLO_TCE, %1.CODLO_ANT)").arg(b)
+                          : QStringLiteral("%1.CODLO_ANT").arg(b);
+}
+
+TContaBancaria contaBancaria(TDmArqs& m, const QString& banco, const QString& agencia, const QString& agenciaXml,
+                             const QString& conta, const QString& tipoConta)
+{
+    TContaBancaria c;
+    c.banco = S(banco, 3);
+    if (m.CkZeroAEsquerdaNaContaBancaria != QLatin1String("S")) {
+        c.agencia = (EmBranco(agenciaXml) ? agencia : agenciaXml).left(10);
+        c.conta = conta.left(16);
+    } else {
+        c.agencia = ZerosAEsquerdaAlfanumerico(agencia, 10);
+        const QString conta16 = ZerosAEsquerdaAlfanumerico(conta, 16);
+        c.conta = conta16.mid(1, 14) + QLatin1Char('-') + conta16.mid(15, 1);
+    }
+    c.tipo = S(tipoConta, 1);
+    return c;
+}
+
+// Exact decimal of a query value (NUMERIC text with a point).
+std::optional<Decimal> decimal(const QString& texto)
+{
+    return Decimal::parse(texto.trimmed().isEmpty() ? QStringLiteral("0") : texto.trimmed());
+}
+
+const QString FiltroTiposPagos = QStringLiteral("('RD', 'AN', 'DA')");
+
+bool temCampo(const QList<PacketField>& campos, const QString& nome)
+{
+    for (const PacketField& c : campos)
+        if (c.name == nome)
+            return true;
+    return false;
+}
+
+// The join of child alias `filho` to its parent `pai` as the year's policy joins them.
+QString juntar(const TDmArqs& m, const TChaveJuncao& chave, const QString& filho, const QString& pai)
+{
+    return CondicaoJuncao(m.Politica(), chave, filho, pai);
+}
+
+// " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the
+// liquidation `l` and its budget line, as the year's policy joins them (by their
+// surrogate keys whatever the policy, `substitutas`).
+QString juntarEmpenhoEDotacao(const TDmArqs& m, const QString& l, const QString& e, const QString& d,
+                              bool substitutas)
+{
+    const bool natural = m.Politica().juncoesPorChaveNatural && !substitutas;
+    return QStringLiteral(" INNER JOIN DESPES %1 ON ").arg(e) + CondicaoJuncao(natural, juncao::EmpenhoLiquidacao, l, e)
+           + QStringLiteral(" AND %1.DB = %2.DB INNER JOIN DESDIS %3 ON ").arg(e, l, d)
+           + CondicaoJuncao(natural, juncao::FichaDespesa, e, d) + QStringLiteral(" AND %1.DB = %2.DB ").arg(d, e);
+}
+
+// The layout with its source-of-resources fields as the year writes them: the block
+// from the indicator (or the group) to the destination's description, wherever the
+// layout has it, gives way to the year's fields under the same names.
+QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteRecurso& fonte,
+                                 const fonterecurso::TNomesFonte& nomes)
+{
+    const QStringList doBloco = {QString::fromLatin1(nomes.indicador), QString::fromLatin1(nomes.grupo),
+                                 QString::fromLatin1(nomes.especificacao), QString::fromLatin1(nomes.destinacao),
+                                 nomes.outro ? QString::fromLatin1(nomes.outro) : QString()};
+    // A layout that lists every field of the year's block keeps them where it has
+    // them, each with the year's width.
+    const QList<PacketField> doAno = fonterecurso::Campos(fonte, nomes);
+    const bool todosNoLeiaute = std::all_of(doAno.begin(), doAno.end(), [&campos](const PacketField& f) {
+        return temCampo(campos, f.name);
+    });
+    if (todosNoLeiaute) {
+        QList<PacketField> resultado;
+        for (const PacketField& c : campos) {
+            if (!doBloco.contains(c.name)) {
+                resultado << c;
+                continue;
+            }
+            for (const PacketField& f : doAno)
+                if (f.name == c.name)
+                    resultado << f;
+        }
+        return resultado;
+    }
+    QList<PacketField> resultado;
+    bool posto = false;
+    for (const PacketField& c : campos) {
+        if (!doBloco.contains(c.name)) {
+            resultado << c;
+            continue;
+        }
+        if (!posto)
+            resultado << fonterecurso::Campos(fonte, nomes);
+        posto = true;
+    }
+    return resultado;
+}
+
+// The bid number in two parts (PLIC_NUMERO1, PLIC_NUMERO2) and the modality
+// (MLIC_CODIGO) of a commitment (alias `d`) and its bid (CADLIC alias `l`). A
+// client that numbers its bids by hand (CADCLI.ZOVEV_NUMLIC 'M', given back in
+// `manual`) writes the bid's court number; the others the process number. No
+// process, no number. Without `l` the columns are those of a commitment without a
+// bid (TLicitacoesDosEmpenhos gives the bid's values afterwards).
+QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l, bool* manual)
+{
+    const bool numeracaoManual =
+        primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
+                             + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
+            .trimmed()
+        == QLatin1String("M");
+    if (manual)
+        *manual = numeracaoManual;
+    const QString numeroTce = l.isEmpty() ? QStringLiteral("CAST(NULL AS VARCHAR(6))") : l + QStringLiteral(".ESPECIETCE_NRO");
+    const QString especieTce = l.isEmpty() ? QStringLiteral("CAST(NULL AS VARCHAR(2))") : l + QStringLiteral(".ESPECIETCE");
+    const QString procLicValido =
+        QStringLiteral("%1.PROCLIC IS NOT NULL AND %1.PROCLIC <> '' AND %1.PROCLIC <> '      /'").arg(d);
+    const QString numero1 = numeracaoManual
+                                ? QStringLiteral("COALESCE(%2, SUBSTRING(%1.NUMLICMOD FROM 1 FOR 4))").arg(d, numeroTce)
+                                : QStringLiteral("SUBSTRING(%1.PROCLIC FROM 1 FOR 6)").arg(d);
+    const QString anoProc = QStringLiteral("SUBSTRING(%1.PROCLIC FROM 8 FOR 2)").arg(d);
+    const QString anoMod = QStringLiteral("COALESCE(SUBSTRING(%1.NUMLICMOD FROM 6 FOR 2), ").arg(d) + anoProc + QLatin1Char(')');
+    const QString numero2 = numeracaoManual ? QString(QStringLiteral("CASE WHEN CHAR_LENGTH('20' || ") + anoMod
+                                                      + QStringLiteral(") < 4 THEN '20' || ") + anoProc
+                                                      + QStringLiteral(" ELSE '20' || ") + anoMod + QStringLiteral(" END"))
+                                            : QString(QStringLiteral("'20' || ") + anoProc);
+    return QStringLiteral("CASE WHEN ") + procLicValido + QStringLiteral(" THEN ") + numero1
+           + QStringLiteral(" END AS PLIC_NUMERO1, CASE WHEN ") + procLicValido + QStringLiteral(" THEN ") + numero2
+           + QStringLiteral(" END AS PLIC_NUMERO2, COALESCE(%2, CASE "
+                            "WHEN %1.LICIT = 'MAT / SERV - CONVITE' THEN '01' WHEN %1.LICIT = 'OBRA CONVITE' THEN '02' "
+                            "WHEN %1.LICIT = 'MAT / SERV - TOMADA' THEN '03' WHEN %1.LICIT = 'OBRA TOMADA' THEN '04' "
+                            "WHEN %1.LICIT = 'MAT / SERV - CONCORRENCIA' THEN '05' "
+                            "WHEN %1.LICIT = 'OBRA CONCORRENCIA' THEN '06' WHEN %1.LICIT STARTING WITH 'LEIL' THEN '07' "
+                            "WHEN %1.LICIT STARTING WITH 'DISPENSA' THEN '08' WHEN %1.LICIT STARTING WITH 'INEX' THEN '09' "
+                            "WHEN %1.LICIT IN ('PREGÃO PRESENCIAL', 'PREGAO PRESENCIAL') THEN '12' "
+                            "WHEN %1.LICIT IN ('PREGÃO ELETRÔNICO', 'PREGAO ELETRONICO') THEN '13' ELSE '08' END) "
+                            "AS MLIC_CODIGO")
+                 .arg(d, especieTce);
+}
+
+int colunaDaConsulta(const QStringList& colunas, const QString& nome)
+{
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas.at(i).compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    throw ErroGeracao(QStringLiteral("Campo '%1' não encontrado na consulta do arquivo.").arg(nome));
+}
+
+QString empenhoDesconto(TDmArqs& m)
+{
+    return S(numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11);
+}
+
+QString liquidacaoDesconto(TDmArqs& m)
+{
+    return S(numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11);
+}
+
+} // namespace empenho

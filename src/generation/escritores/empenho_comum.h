@@ -1,0 +1,109 @@
+#pragma once
+// What the commitment files share: the findings' codes they raise from the family's
+// table, the fields formatted with their findings, the numbers with their year, the
+// month's conditions, the joins from a liquidation or a deduction to its commitment and
+// the bid columns of a commitment. The family's writers include this header; their
+// registration is in empenho_registro.cpp.
+//
+// A commitment reaches its budget line by "D.FICHA = B.FICHA + 0": the budget line is
+// looked up from the commitment, never the other way. Without the "+ 0" the engine may
+// start from the few budget lines and reach every commitment of each by FICHA, then run
+// the month's date index again for each of them, a cost that grows with the square of
+// the month's movements. The rows are the same either way.
+#include "generation/framework/dmarqs.h"
+#include "generation/framework/fonterecurso.h"
+#include "generation/framework/juncoes.h"
+#include "generation/framework/leiaute.h"
+#include "platform/decimal.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <initializer_list>
+#include <optional>
+
+namespace empenho {
+
+// The codes of AchadosEmpenho() that more than one place raises: a value that does not
+// convert; the invoice's missing date or refused NF-e key, its PDF not copied, its PDF
+// name refused; the two titles of EMPENHO.00004.
+extern const QString CodigoConversao;
+extern const QString CodigoChaveNfe;
+extern const QString TituloChaveNfe;
+extern const QString CodigoCopiaPdf;
+extern const QString CodigoNomePdfRecusado;
+extern const QString TituloValorEmpenho;
+extern const QString TituloDes35;
+
+// The field in the court's format, or an integer field; a value that does not convert
+// is a finding of the row (CodigoConversao) and gives an empty field.
+QString formatado(TDmArqs& m, const QString& tipo, const QString& valor, int tamanho, const char* campo = "");
+QVariant I(TDmArqs& m, const QString& valor, const char* campo);
+
+// The court's three-character unit code (kept in the module's VarUNOR_Codigo).
+QString unidade(TDmArqs& m, const QString& codigo);
+
+// A commitment, liquidation or note number with its year ("000015/2026"); `oque` names
+// the document in the finding of a number of more than six digits.
+QString numeroAno(TDmArqs& m, const QString& numero, const QString& ano, const QString& oque);
+
+// The date column in the run's month of the exercise; between the first and the last
+// day of the run's month (DatIni_, DatFim_). Both add their parameters to `p`.
+QString mesDoExercicio(const TDmArqs& m, const QString& coluna, QVariantList& p);
+QString entreDatasDoMes(const TDmArqs& m, const QString& coluna, QVariantList& p);
+
+// The first column of the first row of `sql`, as text (empty without a row).
+QString primeiroValor(TDmArqs& m, const QString& sql, const QVariantList& p = {});
+
+// The parts trimmed and joined by "|": the key of an in-memory look-up.
+QString chave(std::initializer_list<QString> partes);
+
+// The court location code of a carried commitment (alias `b`).
+QString localResto(bool codificacaoTce, const QString& b);
+
+// Bank, branch, account and account type of a paying account, as the court reads them.
+struct TContaBancaria {
+    QString banco, agencia, conta, tipo;
+};
+
+TContaBancaria contaBancaria(TDmArqs& m, const QString& banco, const QString& agencia, const QString& agenciaXml,
+                             const QString& conta, const QString& tipoConta);
+
+// Exact decimal of a query value (NUMERIC text with a point; empty is zero).
+std::optional<Decimal> decimal(const QString& texto);
+
+// The commitment types (TPEM) the month's liquidation and payment files leave out.
+extern const QString FiltroTiposPagos;
+
+// Whether the layout has the field `nome`.
+bool temCampo(const QList<PacketField>& campos, const QString& nome);
+
+// The join of child alias `filho` to its parent `pai` as the year's policy joins them.
+QString juntar(const TDmArqs& m, const TChaveJuncao& chave, const QString& filho, const QString& pai);
+
+// " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the liquidation
+// `l` and its budget line (by their surrogate keys whatever the policy, `substitutas`).
+QString juntarEmpenhoEDotacao(const TDmArqs& m, const QString& l, const QString& e, const QString& d,
+                              bool substitutas = false);
+
+// The layout with its source-of-resources block as the year writes it.
+QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteRecurso& fonte,
+                                 const fonterecurso::TNomesFonte& nomes);
+
+// The select-list items PLIC_NUMERO1, PLIC_NUMERO2 and MLIC_CODIGO of a commitment
+// (alias `d`) and its bid (CADLIC alias `l`, empty for none); `manual` is told whether
+// the client numbers its bids by hand.
+QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l, bool* manual = nullptr);
+
+// The index of column `nome` in a query's columns, without regard to case; a column
+// the query lacks is an error of the file.
+int colunaDaConsulta(const QStringList& colunas, const QString& nome);
+
+// The commitment and the liquidation number of the row (EMP_NUMERO and ANOEMPENHO,
+// LIQ_NUMERO and ANOLIQUIDACAO) as the deduction and payment files write them.
+QString empenhoDesconto(TDmArqs& m);
+QString liquidacaoDesconto(TDmArqs& m);
+
+} // namespace empenho

@@ -1,0 +1,375 @@
+// The month's commitments (EMPENHO) with their contract and bid, the annulments of
+// commitments, and the commitments of public works with the works' codes.
+#include "generation/escritores/empenho.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/escritores/empenho_comum.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/framework/consultaunica.h"
+#include "generation/framework/contratos.h"
+#include "generation/framework/fonterecurso.h"
+#include "generation/framework/formatacao.h"
+
+#include <QSet>
+
+#include <memory>
+#include <optional>
+
+using namespace empenho;
+
+namespace {
+
+// The direct-purchase grounds that need no bid on the commitment (DES35).
+const QSet<QString> FundamentosSemLicitacao = {QStringLiteral("2"),  QStringLiteral("3"),  QStringLiteral("4"),
+                                               QStringLiteral("49"), QStringLiteral("50"), QStringLiteral("59")};
+
+// A commitment's contract and bid, read once for the file and joined to its rows in
+// memory: CONTRATOS keeps no index on its code (DESPES.CONTRATO) and CADLICITACAO none
+// on the commitment's bid number (NLICITACAO) that every database has, and the outer
+// joins on them read both tables whole once per commitment. The file's query gives the
+// keys (CONT_NUMERO, CONTRATO_DB, NUMLIC_EMPENHO) and the bid columns of a commitment
+// without a bid (colunasLicitacaoEmpenho without its alias); the contract's columns come
+// after the query's own, as the join gave them (NULL without a contract), and a bid's
+// court modality and number replace the others as the join's COALESCE did. Of the
+// contracts of one code, and of the bids of one number, the first by its key counts.
+class TContratoELicitacaoDosEmpenhos {
+public:
+    void Carregar(TDmArqs& m, bool numeracaoManual)
+    {
+        m_numeracaoManual = numeracaoManual;
+        CarregarContratosPorCodigo(m, m_contratos, true);
+        m_licitacoes.Carregar(m.Base(),
+                              QStringLiteral("SELECT I.NLICITACAO, I.DB, G.ESPECIETCE, G.ESPECIETCE_NRO FROM CADLICITACAO I "
+                                             "INNER JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
+                                             "WHERE I.NLICITACAO IS NOT NULL")
+                                  + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
+                              {}, 2);
+    }
+
+    // The next opening of the file's query completed with those of `lidos`.
+    static void Completar(TDmArqs& m, std::shared_ptr<const TContratoELicitacaoDosEmpenhos> lidos)
+    {
+        m.CompletarConsultaGeral([lidos](std::unique_ptr<ICursorConsulta> cursor) {
+            return CursorCompletado(
+                std::move(cursor),
+                {QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_TIPO"),
+                 QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO")},
+                [lidos](const QStringList& colunas, QList<QVariant>& linha) {
+                    lidos->completar(colunas, linha);
+                    return true;
+                });
+        });
+    }
+
+private:
+    void completar(const QStringList& colunas, QList<QVariant>& linha) const
+    {
+        if (m_colunaContrato < 0 || m_colunas != colunas) {
+            m_colunas = colunas;
+            m_colunaContrato = colunaDaConsulta(colunas, QStringLiteral("CONT_NUMERO"));
+            m_colunaDb = colunaDaConsulta(colunas, QStringLiteral("CONTRATO_DB"));
+            m_colunaLicitacao = colunaDaConsulta(colunas, QStringLiteral("NUMLIC_EMPENHO"));
+            m_colunaNumero1 = colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO1"));
+            m_colunaNumero2 = colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO2"));
+            m_colunaModalidade = colunaDaConsulta(colunas, QStringLiteral("MLIC_CODIGO"));
+        }
+        const QVariant db = linha.at(m_colunaDb);
+        const qsizetype novas = linha.size() - 5;
+        if (const QList<QVariant>* ct = m_contratos.Linha({linha.at(m_colunaContrato), db})) {
+            linha[novas] = ct->value(ContratoNumeroXml);
+            linha[novas + 1] = ct->value(ContratoAno);
+            linha[novas + 2] = ct->value(ContratoTipo);
+            linha[novas + 3] = ct->value(ContratoCodigo);
+            linha[novas + 4] = ct->value(ContratoAno);
+        }
+        if (const QList<QVariant>* lic = m_licitacoes.Linha({linha.at(m_colunaLicitacao), db})) {
+            if (!lic->value(2).isNull())
+                linha[m_colunaModalidade] = lic->value(2);
+            // The court number only where the commitment has a process (its second
+            // part is never NULL then).
+            if (m_numeracaoManual && !linha.at(m_colunaNumero2).isNull() && !lic->value(3).isNull())
+                linha[m_colunaNumero1] = lic->value(3);
+        }
+    }
+
+    bool m_numeracaoManual = false;
+    TConsultaUnica m_contratos, m_licitacoes;
+    mutable QStringList m_colunas;
+    mutable int m_colunaContrato = -1, m_colunaDb = -1, m_colunaLicitacao = -1, m_colunaNumero1 = -1,
+                m_colunaNumero2 = -1, m_colunaModalidade = -1;
+};
+
+} // namespace
+
+// ---- EMPENHO ------------------------------------------------------------------------
+
+TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("EMPENHO");
+    const TFonteRecurso fonte = modulo.Politica().fonteRecurso;
+    e.campos = comFonteDoAno(parametros.layoutEmpenho.isEmpty() ? LayoutEmpenho2026() : parametros.layoutEmpenho,
+                             fonte, {});
+    const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    auto contratoELicitacao = std::make_shared<TContratoELicitacaoDosEmpenhos>();
+    definirConsulta(e, [mdeAsps, fonte, aditivos, contratoELicitacao](TDmArqs& m, QVariantList& p) -> QString {
+        aditivos->CarregarContratos(m);
+        aditivos->CarregarConvenios(m);
+        bool numeracaoManual = false;
+        QString valor = QStringLiteral("A.VADEM");
+        QString sql = QStringLiteral(
+            "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
+            "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, "
+            "B.PROGRAMA AS PRG_CODIGO, ")
+            // The project/activity by the run's option, or the number the product keeps for the court.
+            + (m.Politica().projetoAtividadePelaOpcao
+                   ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"), m.CkZeroADireitaNoProjetoAtividade)
+                   : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(B.PROJATIV FROM 1 FOR 1) || '0' || "
+                                    "SUBSTRING(B.PROJATIV FROM 2 FOR 3))"))
+            + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
+            "A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, A.DESDOBRO AS SELDE_CODIGO, "
+            "B.FONGRUPO AS DRGRP_CODIGO, ")
+            + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("B.FONCODIGO")) + QStringLiteral(" AS DRESP_CODIGO, ")
+            + fonterecurso::SqlDestinacao(fonte, QStringLiteral("B.FONRO"))
+            + QStringLiteral(" AS DESTREC_CODIGO, A.DATAE AS EMP_DATA, "
+                             "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO, ");
+        if (m.CkTratarEmpenhoGlobal == QLatin1String("S")) {
+            // Every event of the month with the same number and type, in the row's own
+            // entity and in the year of each event's own date.
+            valor = QStringLiteral("(SELECT SUM(X.VADEM) FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA + 0 "
+                                   "AND Y.DB = X.DB WHERE X.NEMPG = A.NEMPG AND X.TPEM = A.TPEM AND "
+                                   "Y.EMPRESA = B.EMPRESA AND Y.EXTRA = 'N' AND ")
+                    + mesDoExercicio(m, QStringLiteral("X.DATAE"), p) + m.FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
+        }
+        sql += valor + QStringLiteral(
+            " AS EMP_VALOR, SUBSTRING(A.PRODU FROM 1 FOR 255) AS EMP_DESCRICAO, "
+            "CASE WHEN SUBSTRING(A.CATEC FROM 1 FOR 3) = '3.1' OR SUBSTRING(A.LICIT FROM 1 FOR 1) = '' OR "
+            "A.LICIT IS NULL OR A.LICIT STARTING WITH 'DISPENSA' OR A.LICIT STARTING WITH 'INEX' OR "
+            "A.ELEMENTO = '11' THEN 'S' ELSE 'N' END AS EMP_COMPRADIRETAPROCESSO, "
+            "COALESCE(A.TIPO_FUNDMT, CASE WHEN A.CATEC STARTING WITH '3.1' THEN '2' "
+            "WHEN SUBSTRING(A.LICIT FROM 1 FOR 1) = '' THEN '2' WHEN A.LICIT IS NULL OR A.LICIT CONTAINING '24' "
+            "THEN '3' WHEN A.LICIT STARTING WITH 'DISPENSA' THEN '2' WHEN A.LICIT STARTING WITH 'INEX' THEN '2' "
+            "WHEN A.ELEMENTO = '11' THEN '2' WHEN A.LICIT STARTING WITH 'OUTRO NÃO APLICAVEL' THEN '2' ELSE '1' END) "
+            "AS EMP_FUNDAMENTOCOMPRADIRETA, C.INSMF AS CG_IDENTIFICACAO, ")
+               + colunasLicitacaoEmpenho(m, QStringLiteral("A"), QString(), &numeracaoManual)
+               + QStringLiteral(", CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
+                                "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, "
+                                "A.CONTRATO AS CONT_NUMERO, A.DB AS CONTRATO_DB, A.NUMLIC AS NUMLIC_EMPENHO, ");
+        sql += QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+        sql += SqlChaveAditivoConvenio();
+        sql += QStringLiteral(
+                   "COALESCE(F.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') AS EMP_TIPOSERVICOENGENHARIA, "
+                   "A.TIPO_DESPESA_RPPS, A.ASSIST_TIPO, A.CONC_NUMERO, A.CONC_TIPO, A.CODOBRA, B.FONINDUSO ");
+        if (mdeAsps)
+            sql += QStringLiteral(", ") + SqlMdeAsps(QStringLiteral("B"), true) + QLatin1Char(' ');
+        sql += QStringLiteral(
+                   "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
+                   "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB "
+                   "LEFT JOIN CADCONV CV ON CV.CONVENIO = A.CONVENIO AND CV.DB = A.DB "
+                   "LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA AND F.DB = A.DB "
+                   "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
+                   "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
+        sql += mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
+               + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
+        contratoELicitacao->Carregar(m, numeracaoManual);
+        TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
+        return sql;
+    });
+    e.mapear = [des35 = parametros.achadoDes35, valorExigido = parametros.achadoValorEmpenho,
+                 semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
+                 ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte, aditivos](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        const QString numero = texto(m, "EMP_NUMERO");
+        m.VarContNumero.clear();
+        m.VarContNumAdit.clear();
+        // 1-3: supplier's document, agreement and contract numbers
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        if (texto(m, "EMP_INSTRUMENTOCONTRATO") == QLatin1String("1"))
+            FormatarNumeroContrato(m, aditivos->Contrato(m), true);
+        // 4: checks
+        const QString descricao = texto(m, "EMP_DESCRICAO");
+        const QString fundamento = texto(m, "EMP_FUNDAMENTOCOMPRADIRETA");
+        const QString funcao = ZerosAEsquerda(texto(m, "FN_CODIGO").trimmed(), 2);
+        const QString assistencia = RemoveEspacos(texto(m, "ASSIST_TIPO")).isEmpty() ? QString() : texto(m, "ASSIST_TIPO");
+        const QString valor = texto(m, "EMP_VALOR");
+        if (EmBranco(descricao))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00001"),
+                      QStringLiteral("Histórico do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'), linha);
+        if (EmBranco(fundamento) || fundamento.trimmed() == QLatin1String("0"))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00002"),
+                      QStringLiteral("Tipo do Fundamento de Compra Direta \"") + fundamento
+                          + QStringLiteral("\" do Empenho não Informado ou esta inválida. (Empenho: ") + numero
+                          + QLatin1Char(')'),
+                      linha);
+        const QString assistenciaTeste = assistencia.trimmed();
+        if (funcao == QLatin1String("08") && assistenciaTeste != QLatin1String("1") && assistenciaTeste != QLatin1String("2")
+            && assistenciaTeste != QLatin1String("3"))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00003"),
+                      QStringLiteral("Tipo de Assistência Social \"") + assistencia
+                          + QStringLiteral("\" do Empenho não Informado ou esta inválida. (Empenho: ") + numero
+                          + QLatin1Char(')'),
+                      linha);
+        const std::optional<Decimal> valorDecimal = decimal(valor);
+        if (!des35 && valorExigido && (EmBranco(valor) || (valorDecimal && valorDecimal->isZero())))
+            RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloValorEmpenho,
+                                    QStringLiteral("Valor do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'),
+                                    linha);
+        // 5: social-assistance beneficiary, only for function 08
+        const QString beneficiario = funcao == QLatin1String("08") ? assistencia : QString();
+        // 6: direct-purchase process flag for the grounds that call for one
+        const QString f = RemoveEspacos(fundamento);
+        bool okF = false;
+        const int nf = f.toInt(&okF);
+        const bool pedeProcesso = okF && QString::number(nf) == f
+                                  && ((nf >= 3 && nf <= 23) || nf == 30 || nf == 31 || (nf >= 40 && nf <= ultimoComProcesso));
+        const QString processo = pedeProcesso ? S(texto(m, "EMP_COMPRADIRETAPROCESSO"), 1) : QString();
+        // 7: bid number and modality; no bid empties both
+        m.PLIC_Numero = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
+        m.MLIC_Codigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
+        const bool compraDireta = f == QLatin1String("2") || processo == QLatin1String("N");
+        if (m.PLIC_Numero == QLatin1String("00000000000/0000") || (semLicitacaoNaCompraDireta && compraDireta)) {
+            m.PLIC_Numero.clear();
+            m.MLIC_Codigo.clear();
+        }
+        // The ground as selected, untrimmed, against the grounds without a bid.
+        if (des35 && !FundamentosSemLicitacao.contains(fundamento) && m.PLIC_Numero.isEmpty())
+            RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloDes35,
+                                    QStringLiteral("Se EMP_FundamentoCompraDireta for diferente de 2, 3, 4, 49, 50 ou 59; "
+                                                   "EMP_FundamentoCompraDireta: ")
+                                        + fundamento + QStringLiteral(") "),
+                                    linha, numero + QLatin1Char('/') + texto(m, "ANOEMPENHO"));
+        // 8: engineering service type for works and engineering services
+        const QString elemento = ZerosAEsquerda(RemoveEspacos(texto(m, "ELDE_CODIGO")), 2);
+        const QString subelemento = ZerosAEsquerda(RemoveEspacos(texto(m, "SELDE_CODIGO")), 2);
+        static const QSet<QString> engenharia = {QStringLiteral("3606"), QStringLiteral("3622"), QStringLiteral("3905"),
+                                                 QStringLiteral("3916"), QStringLiteral("3921")};
+        const bool ehEngenharia = RemoveEspacos(texto(m, "ELDE_CODIGO")) == QLatin1String("51")
+                                  || engenharia.contains(elemento + subelemento);
+        const QString tipoEngenharia = ehEngenharia ? S(texto(m, "EMP_TIPOSERVICOENGENHARIA"), 2) : QString();
+        // 9: the row (the commitment number rule of every file)
+        const int r = saida.appendRow();
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, numero, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO"));
+        Definir(saida, r, QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO"));
+        Definir(saida, r, QStringLiteral("PRG_Codigo"), texto(m, "PRG_CODIGO"));
+        Definir(saida, r, QStringLiteral("PRAT_Numero"), texto(m, "PRAT_NUMERO"));
+        Definir(saida, r, QStringLiteral("CTEC_Codigo"), texto(m, "CTEC_CODIGO"));
+        Definir(saida, r, QStringLiteral("NDESP_Codigo"), texto(m, "NDESP_CODIGO"));
+        Definir(saida, r, QStringLiteral("MDAP_Codigo"), texto(m, "MDAP_CODIGO"));
+        Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));
+        Definir(saida, r, QStringLiteral("SELDE_Codigo"), texto(m, "SELDE_CODIGO"));
+        if (fonte.indicadorUso)
+            Definir(saida, r, QStringLiteral("DRIDS_Codigo"), fonterecurso::Indicador(texto(m, "FONINDUSO")));
+        Definir(saida, r, QStringLiteral("DRGRP_Codigo"), fonterecurso::Grupo(texto(m, "DRGRP_CODIGO")));
+        Definir(saida, r, QStringLiteral("DRESP_Codigo"), fonterecurso::Especificacao(fonte, texto(m, "DRESP_CODIGO")));
+        Definir(saida, r, QStringLiteral("DESTREC_CODIGO"), fonterecurso::Destinacao(fonte, texto(m, "DESTREC_CODIGO")));
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("EMP_Data"), formatado(m, QStringLiteral("D"), texto(m, "EMP_DATA"), 0, "EMP_Data"));
+        Definir(saida, r, QStringLiteral("EMP_Descricao"), descricao);
+        Definir(saida, r, QStringLiteral("EMP_Tipo"), texto(m, "EMP_TIPO"));
+        Definir(saida, r, QStringLiteral("EMP_Valor"), formatado(m, QStringLiteral("V"), valor, 2, "EMP_Valor"));
+        Definir(saida, r, QStringLiteral("EMP_BenefAssistenciaSocial"), beneficiario.left(1));
+        Definir(saida, r, QStringLiteral("EMP_InstrumentoContrato"), EmBranco(m.VarContNumero) ? 3 : 1);
+        Definir(saida, r, QStringLiteral("EMP_TipoServicoEngenharia"), I(m, tipoEngenharia, "EMP_TipoServicoEngenharia"));
+        Definir(saida, r, QStringLiteral("EMP_TipoDespesaRPPS"),
+                I(m, S(texto(m, "TIPO_DESPESA_RPPS"), 2), "EMP_TipoDespesaRPPS"));
+        Definir(saida, r, QStringLiteral("EMP_FundamentoCompraDireta"),
+                I(m, formatado(m, QStringLiteral("I"), fundamento, 0), "EMP_FundamentoCompraDireta"));
+        Definir(saida, r, QStringLiteral("EMP_CompraDiretaProcesso"), processo);
+        Definir(saida, r, QStringLiteral("PLIC_Numero"), m.PLIC_Numero);
+        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.MLIC_Codigo);
+        // the consortium fields, in the layouts that have them (a layout without
+        // them raises no finding of their values)
+        DefinirSeHouver(saida, r, "CONC_Numero", texto(m, "CONC_NUMERO"));
+        DefinirSeHouver(saida, r, "CONC_Tipo", [&] { return I(m, S(texto(m, "CONC_TIPO"), 1), "CONC_Tipo"); });
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
+        DefinirSeHouver(saida, r, "EMP_MDE_ASPS", [&] { return I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"); });
+    };
+    return e;
+}
+
+// ---- ANULACAO_EMPENHO -----------------------------------------------------------------
+
+TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("ANULACAO_EMPENHO");
+    e.campos = LayoutAnulacaoEmpenho();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
+                              "A.PKEMP AS ANUL_NUMNOTAANULACAO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMP, "
+                              "A.DATAE AS ANUL_DATA, A.VADEM * -1 AS ANUL_VALOR, "
+                              "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, 5 AS ANUL_CODIGOMOTIVO "
+                              "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
+                              "INNER JOIN DESPES C ON C.PKEMP = A.PKEMPA AND C.DB = A.DB "
+                              "WHERE A.TPEM IN ('AN', 'DA') AND ")
+               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p)
+               + QStringLiteral(" AND B.EXTRA = 'N' AND C.TPEM <> 'RD' AND A.VADEM <> 0") + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY A.DATAE, A.NEMPG, A.PKEMP");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString ano = texto(m, "ANOEMP");
+        const QString numero = numeroAno(m, texto(m, "EMP_NUMERO"), ano, QStringLiteral("empenho"));
+        const QString motivo = texto(m, "ANUL_MOTIVO");
+        if (EmBranco(motivo))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ANULACAO_EMPENHO.00001"),
+                      QStringLiteral("Histórico do Empenho de Anulação não pode ser vazio (Empenho: ") + numero
+                          + QLatin1Char(')'),
+                      m.CdsGeral.RecNo());
+        const int r = saida.appendRow();
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"), numero);
+        // the note carries the year of the annulled commitment
+        Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"),
+                numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), ano, QStringLiteral("empenho de anulação")));
+        Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
+        Definir(saida, r, QStringLiteral("ANUL_Valor"), formatado(m, QStringLiteral("V"), texto(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
+        Definir(saida, r, QStringLiteral("ANUL_Motivo"), motivo);
+        Definir(saida, r, QStringLiteral("ANUL_CodigoMotivo"), I(m, formatado(m, QStringLiteral("I"), texto(m, "ANUL_CODIGOMOTIVO"), 0), "ANUL_CodigoMotivo"));
+    };
+    return e;
+}
+
+// ---- EMPENHO_OBRA_PROJETO -------------------------------------------------------------
+
+TEscritorTabela EscritorEmpenhoObraProjeto(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("EMPENHO_OBRA_PROJETO");
+    e.campos = LayoutEmpenhoObraProjeto();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        return QStringLiteral("SELECT B.EMPRESA, CASE WHEN COALESCE(C.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') = '03' "
+                              "THEN '2' ELSE '1' END AS EMPOP_TIPO, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, "
+                              "A.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, A.CODOBRA, "
+                              "C.COD_GEOOBRA AS EMPOP_CODIGO FROM DESPES A "
+                              "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
+                              "INNER JOIN CADOBRA C ON C.NUMERO = A.CODOBRA AND C.DB = A.DB "
+                              "WHERE C.ZOVEV_TIPOENG IS NOT NULL AND ")
+               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY 6, 5, 3, 4, A.DATAE, A.PK_DESPES");
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString codigo = texto(m, "EMPOP_CODIGO");
+        if (EmBranco(codigo))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO_OBRA_PROJETO.00001"),
+                      QStringLiteral("O conteúdo do GEOOBRAS está em branco para o código da obra: ") + texto(m, "CODOBRA"),
+                      m.CdsGeral.RecNo());
+        const int r = saida.appendRow();
+        Definir(saida, r, QStringLiteral("EMPOP_Tipo"), I(m, formatado(m, QStringLiteral("I"), texto(m, "EMPOP_TIPO"), 0), "EMPOP_Tipo"));
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("EMPOP_Codigo"), codigo);
+    };
+    return e;
+}

@@ -1,0 +1,686 @@
+// The month's liquidations of commitments with their items, the items bought under a
+// bid (with the bid, batch and bid item), and the annulments of liquidations.
+#include "generation/escritores/empenho.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/escritores/empenho_comum.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/framework/consultaunica.h"
+#include "generation/framework/contratos.h"
+#include "platform/decimal.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <memory>
+#include <optional>
+
+using namespace empenho;
+
+// ---- LIQUIDACAO_EMPENHO ---------------------------------------------------------------
+
+namespace {
+
+// What LIQUIDACAO_EMPENHO reads once per run of the file: the registration
+// parameter and the month's receipts with payment, invoices and period posts.
+struct TConsultasLiquidacao {
+    QString matrRespLiq;
+    QSet<QString> recibosPagos;   // entity|organ|unit|commitment|liquidation
+    QSet<QString> notasFiscais;   // the same key
+    struct Periodo {
+        QString port, cpf, matricula;
+    };
+    QHash<QString, Periodo> periodos; // PKEMP|NUMSUB -> first period post
+};
+
+void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
+{
+    c = TConsultasLiquidacao();
+    c.matrRespLiq = primeiroValor(m, QStringLiteral("SELECT FIRST 1 VALOR FROM CONFIG_ZEVA WHERE "
+                                                    "UPPER(PARAMETRO) = 'MATR_RESP_LIQ'")
+                                         + m.FiltraDB(QStringLiteral("CONFIG_ZEVA"))
+                                         + QStringLiteral(" ORDER BY PK_CONFIG_ZEVA"))
+                        .trimmed();
+    QVariantList p;
+    // A receipt needs a payment of the liquidation: the row's own entity, never the run's.
+    QString sql = QStringLiteral("SELECT DISTINCT DD.EMPRESA, DD.ORGAO, DD.UNIDADE, DP.NEMPG, VL.NUMSUB FROM VIEWVAPAG VP "
+                                 "INNER JOIN DESPES DP ON DP.PKEMP = VP.PKEMP AND DP.DB = VP.DB "
+                                 "INNER JOIN DESSUB DS ON DS.PKEMP = VP.PKEMP AND DS.NUMSUB = VP.NUMSUB AND DS.DB = VP.DB "
+                                 "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ AND VL.DB = DS.DB "
+                                 "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA + 0 AND DD.DB = DP.DB WHERE ")
+                  + entreDatasDoMes(m, QStringLiteral("VL.DATAE"), p)
+                  + QStringLiteral(" AND DD.EXTRA = 'N' AND VL.DOC CONTAINING 'RECIBO'") + m.FiltraDB(QStringLiteral("VP"));
+    for (const auto& l : m.Base().Consultar(sql, p).linhas)
+        c.recibosPagos.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
+                                     TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
+    p.clear();
+    sql = QStringLiteral("SELECT DISTINCT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, B.NUMSUB FROM NOTA A "
+                         "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+                         "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+                         "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
+                         "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
+                         "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
+          + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"));
+    for (const auto& l : m.Base().Consultar(sql, p).linhas)
+        c.notasFiscais.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
+                                     TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
+    if (c.matrRespLiq != QLatin1String("L") && m.CkAutorizacaoDaLiquidacaoPorPeriodo != QLatin1String("S"))
+        return;
+    p.clear();
+    sql = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, B.PORT, B.CPF, C.MATRICULA FROM VIEWLIQ A "
+                         "INNER JOIN ORDENPER B ON B.CODPER = A.CODPER AND B.DB = A.DB "
+                         "LEFT JOIN DESFOR C ON C.INSMF = B.CPF AND C.DB = B.DB WHERE ")
+          + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+          + QStringLiteral(" ORDER BY A.PKEMP, A.NUMSUB, B.PK_ORDENPER, C.PK_DESFOR");
+    for (const auto& l : m.Base().Consultar(sql, p).linhas) {
+        const QString k = chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1))});
+        if (!c.periodos.contains(k))
+            c.periodos.insert(k, {TextoDoValor(l.at(2)), TextoDoValor(l.at(3)), TextoDoValor(l.at(4))});
+    }
+}
+
+} // namespace
+
+TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpenho& parametros)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("LIQUIDACAO_EMPENHO");
+    e.campos = LayoutLiquidacaoEmpenho();
+    auto consultas = std::make_shared<TConsultasLiquidacao>();
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    const QString outroDocumento = parametros.tipoDocumentoHabilOutro;
+    definirConsulta(e, [consultas, aditivos, outroDocumento](TDmArqs& m, QVariantList& p) -> QString {
+        lerConsultasLiquidacao(m, *consultas);
+        aditivos->CarregarConvenios(m);
+        const QString matricula = consultas->matrRespLiq == QLatin1String("U") ? QStringLiteral("FLIQ.MATRICULA")
+                                                                                : QStringLiteral("I.MATRICULA_TCE");
+        QString sql = QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
+                              "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
+                              "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, ")
+               + matricula
+               + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+        sql += SqlChaveAditivoConvenio();
+        p << outroDocumento;
+        sql += QStringLiteral("CASE WHEN B.ELEMENTO IN ('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', "
+                                "'52', '62') THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
+                                "WHEN A.DOC CONTAINING 'RECIBO' THEN '2' ELSE CAST(? AS VARCHAR(1)) END END "
+                                "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, SUBSTRING(F.MATRICULA FROM 1 "
+                                "FOR 10) AS PESS_MATRICULARESPATESTO, A.DTATESTO AS LIQ_DATAATESTO, A.CODIF_RESPATESTO, "
+                                "A.CODPER FROM VIEWLIQ A")
+               + juntarEmpenhoEDotacao(m, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
+               + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB "
+                                "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO AND CV.DB = B.DB "
+                                "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
+                                "AND I.UNIDADE = C.UNIDADE AND I.DB = C.DB "
+                                "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF_RESPATESTO AND F.DB = A.DB "
+                                "LEFT JOIN DESFOR FLIQ ON FLIQ.CODIF = A.CODIF_LOGIN AND FLIQ.DB = A.DB "
+                                "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ")
+               + FiltroTiposPagos + QStringLiteral(" AND A.VADEM > 0 AND ");
+        sql += entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
+        return sql;
+    });
+    e.mapear = [consultas, aditivos](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        const QString empresa = texto(m, "EMPRESA"), orgao = texto(m, "ORG_CODIGO"), unid = texto(m, "UNOR_CODIGO");
+        const QString empenho = texto(m, "EMP_NUMERO"), liquidacao = texto(m, "LIQ_NUMERO");
+        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        // supporting document
+        const QString tipoDocumento = texto(m, "LIQ_TIPODOCUMENTOHABIL").trimmed();
+        const QString k = chave({empresa, orgao, unid, empenho, liquidacao});
+        const QString empLiq = QLatin1Char('"') + empenho + QLatin1Char('/') + liquidacao + QLatin1Char('"');
+        if (tipoDocumento == QLatin1String("2") && !consultas->recibosPagos.contains(k))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00001"),
+                      QStringLiteral("Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de Pagamento "
+                                     "Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de documento para "
+                                     "outro. Empenho/Liquidação: ")
+                          + empLiq,
+                      linha);
+        else if (tipoDocumento == QLatin1String("1") && !consultas->notasFiscais.contains(k))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00002"),
+                      QStringLiteral("Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal "
+                                     "Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de documento "
+                                     "para outro. Empenho/Liquidação: ")
+                          + empLiq,
+                      linha);
+        // responsible official
+        const TConsultasLiquidacao::Periodo periodo =
+            consultas->periodos.value(chave({texto(m, "PKEMP"), texto(m, "NUMSUB")}));
+        QString matricula;
+        if (consultas->matrRespLiq == QLatin1String("L"))
+            matricula = periodo.matricula;
+        else if (m.CkAutorizacaoDaLiquidacaoPorPeriodo == QLatin1String("S"))
+            matricula = periodo.port;
+        else
+            matricula = texto(m, "PESS_MATRICULA");
+        if (EmBranco(matricula)) {
+            if (consultas->matrRespLiq == QLatin1String("L"))
+                RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00005"),
+                          QStringLiteral("Matrícula do Responsável pela Liquidação não Informado para o CPF: ")
+                              + periodo.cpf + QStringLiteral(" - Empenho: ") + empenho,
+                          linha, texto(m, "CODPER"));
+            else
+                RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00003"),
+                          QStringLiteral("Matrícula do Responsável pela Liquidação não Informado. "
+                                         "Empresa/Orgao/Unidade: ")
+                              + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ")
+                              + empenho,
+                          linha);
+        }
+        const QString atesto = texto(m, "PESS_MATRICULARESPATESTO");
+        if (EmBranco(atesto))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00004"),
+                      QStringLiteral("Matrícula do Responsável pelo Atesto da Liquidação não Informado. "
+                                     "Empresa/Orgao/Unidade: ")
+                          + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ")
+                          + empenho,
+                      linha, texto(m, "CODIF_RESPATESTO"));
+        const int r = saida.appendRow();
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), orgao);
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, unid));
+        Definir(saida, r, QStringLiteral("LIQ_Numero"),
+                numeroAno(m, liquidacao, texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
+        Definir(saida, r, QStringLiteral("PESS_Matricula"), ZerosAEsquerda(matricula.trimmed(), 10));
+        Definir(saida, r, QStringLiteral("LIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "LIQ_DATA"), 0, "LIQ_Data"));
+        Definir(saida, r, QStringLiteral("LIQ_DataAtesto"),
+                formatado(m, QStringLiteral("D"), texto(m, "LIQ_DATAATESTO"), 0, "LIQ_DataAtesto"));
+        Definir(saida, r, QStringLiteral("LIQ_Valor"), formatado(m, QStringLiteral("V"), texto(m, "LIQ_VALOR"), 2, "LIQ_Valor"));
+        Definir(saida, r, QStringLiteral("PESS_MatriculaRespAtesto"), ZerosAEsquerda(atesto.trimmed(), 10));
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
+        Definir(saida, r, QStringLiteral("LIQ_TipoDocumentoHabil"), I(m, S(tipoDocumento, 1), "LIQ_TipoDocumentoHabil"));
+    };
+    return e;
+}
+
+// ---- ITEM_LIQUIDACAO_EMPENHO ----------------------------------------------------------
+
+namespace {
+
+const QString TextoEngenharia = QStringLiteral(
+    "O Campo ILIQ_TipoServicoEngenharia é Obrigatório informar quando o Elemento for 51, independentemente do "
+    "SubElemento ou  o Elemento for 36 e SubElementos for 06 ou 22 ou o Elemento for 39 e SubElementos for 05 ou 16 "
+    "ou 21.");
+
+} // namespace
+
+TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("ITEM_LIQUIDACAO_EMPENHO");
+    e.campos = LayoutItemLiquidacaoEmpenho();
+    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+        const QString comum = QStringLiteral(
+            "D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
+            "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, %1 AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, "
+            "B.ELEMENTO AS ELDE_CODIGO, B.DESDOBRO AS SELDE_CODIGO, COALESCE(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
+            "'%2' AS ILIQ_TIPOLANCAMENTO, '1' AS ILIQ_QUANTIDADE, '09' AS ILIQ_UNIDADEMEDIDA, C.DATAE AS ILIQ_DATA, "
+            "COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, ");
+        const QString origem = QStringLiteral(
+            " FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
+            "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
+            "LEFT JOIN CADOBRA O ON O.NUMERO = B.CODOBRA AND O.DB = B.DB WHERE D.EXTRA = 'N' AND ");
+        QString sql = QStringLiteral("SELECT ") + comum.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"))
+                      + QStringLiteral("C.VADEM AS ILIQ_VALOR") + origem
+                      + mesDoExercicio(m, QStringLiteral("C.DATAE"), p)
+                      + QStringLiteral(" AND C.VADEM > 0 AND B.TPEM NOT IN ") + FiltroTiposPagos
+                      + m.FiltraDB(QStringLiteral("C"));
+        sql += QStringLiteral(" UNION ALL SELECT ") + comum.arg(QStringLiteral("COALESCE(C.NUMSUBA, 1)"), QStringLiteral("1"))
+               + QStringLiteral("SUM(C.VADEM) * -1 AS ILIQ_VALOR") + origem
+               + mesDoExercicio(m, QStringLiteral("C.DATAE"), p) + QStringLiteral(" AND C.VADEM < 0")
+               + m.FiltraDB(QStringLiteral("C"))
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"
+                                " ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10");
+        return sql;
+    });
+    e.aoAbrir = [](TDmArqs& m) {
+        if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::SubelementoDespesa, m.CdsVer3))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000"),
+                      QStringLiteral("Falha ao carregar/arquivo não encontrado: \"SUBELEMENTO_DESPESA.XML\", erro: \"")
+                          + *erro + QLatin1Char('"'),
+                      0);
+    };
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const int r = saida.appendRow();
+        const QString empenho = S(numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11);
+        const QString elemento = S(texto(m, "ELDE_CODIGO"), 2);
+        const QString subelemento = S(texto(m, "SELDE_CODIGO"), 2);
+        const QString detalhe = S(texto(m, "DELDE_CODIGO"), 2);
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"), empenho);
+        Definir(saida, r, QStringLiteral("LIQ_Numero"),
+                numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
+        Definir(saida, r, QStringLiteral("ELDE_Codigo"), elemento);
+        Definir(saida, r, QStringLiteral("SELDE_Codigo"), subelemento);
+        Definir(saida, r, QStringLiteral("DELDE_Codigo"), detalhe);
+        Definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), texto(m, "ILIQ_TIPOLANCAMENTO"));
+        Definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
+        if (detalhe == QLatin1String("00")) {
+            Definir(saida, r, QStringLiteral("ILIQ_UnidadeMedida"), QStringLiteral("99"));
+        } else {
+            Definir(saida, r, QStringLiteral("ILIQ_Quantidade"),
+                    formatado(m, QStringLiteral("V"), texto(m, "ILIQ_QUANTIDADE"), 2, "ILIQ_Quantidade"));
+            Definir(saida, r, QStringLiteral("ILIQ_UnidadeMedida"), texto(m, "ILIQ_UNIDADEMEDIDA"));
+        }
+        Definir(saida, r, QStringLiteral("ILIQ_Valor"), formatado(m, QStringLiteral("V"), texto(m, "ILIQ_VALOR"), 2, "ILIQ_Valor"));
+        static const QSet<QString> engenharia = {QStringLiteral("3606"), QStringLiteral("3622"), QStringLiteral("3905"),
+                                                 QStringLiteral("3916"), QStringLiteral("3921")};
+        const QString par = elemento + subelemento;
+        if (elemento != QLatin1String("51") && !engenharia.contains(par))
+            return;
+        const QString tipoObra = texto(m, "EMP_OBRATIPO");
+        const QString dica = QStringLiteral(" => Empenho: ") + empenho + QStringLiteral(" - Elemento: ") + elemento
+                             + QStringLiteral(" - SubElemento: ") + subelemento + QStringLiteral(" - Tipo de Obra: ")
+                             + tipoObra;
+        if (EmBranco(tipoObra)) {
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00001"), TextoEngenharia, m.CdsGeral.RecNo(), dica);
+            return;
+        }
+        const QVariant tipo = I(m, formatado(m, QStringLiteral("I"), tipoObra, 0), "ILIQ_TipoServicoEngenharia");
+        Definir(saida, r, QStringLiteral("ILIQ_TipoServicoEngenharia"), tipo);
+        if (tipo.isValid() && tipo.toInt() == 4 && par != QLatin1String("3622") && par != QLatin1String("3916"))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00002"),
+                      QStringLiteral("Para o Elemento e SubElemento Escolhido o Campo ILIQ_TipoServicoEngenharia (Tipo "
+                                     "de Serviço Engenharia) não pode ser 04. OBSERVAÇÃO IMPORTANTE: Somente preencher "
+                                     "este campo com o tipo 04 (Outros Serviços) quando o Elemento for 36 e o "
+                                     "SubElemento for 22 ou  o Elemento for 39 e o SubElemento for 16. (vide layout "
+                                     "Aplic)"),
+                      m.CdsGeral.RecNo(), dica);
+    };
+    return e;
+}
+
+// ---- ANULACAO_LIQUIDACAO_EMPENHO ------------------------------------------------------
+
+TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO");
+    e.campos = LayoutAnulacaoLiquidacaoEmpenho();
+    // The year of each annulled liquidation, read once: the month's annulments'
+    // liquidations of the partition by commitment, number and partition.
+    auto liquidacoes = std::make_shared<TConsultaUnica>();
+    definirConsulta(e, [liquidacoes](TDmArqs& m, QVariantList& p) -> QString {
+        QVariantList q;
+        const QString anulacoes = QStringLiteral("SELECT DISTINCT X.PKEMP, X.NUMSUBA, X.DB FROM VIEWLIQ X WHERE X.VADEM < 0 AND ")
+                                  + mesDoExercicio(m, QStringLiteral("X.DATAE"), q) + m.FiltraDB(QStringLiteral("X"));
+        liquidacoes->Carregar(m.Base(),
+                              QStringLiteral("SELECT E.PKEMP, E.NUMSUB, E.DB, EXTRACT(YEAR FROM E.DATAE) FROM VIEWLIQ E "
+                                             "INNER JOIN (")
+                                  + anulacoes
+                                  + QStringLiteral(") K ON K.PKEMP = E.PKEMP AND K.NUMSUBA = E.NUMSUB AND K.DB = E.DB "
+                                                   "ORDER BY E.PK_VIEWLIQ"),
+                              q, 3);
+        return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
+                              "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO, "
+                              "A.PKEMP AS LIQ_PKEMP, A.NUMSUBA AS LIQ_NUMSUBA, A.DB AS LIQ_DB, "
+                              "A.NUMSUB AS ANUL_NUMNOTAANULACAO, A.DATAE AS ANUL_DATA, "
+                              "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, SUM(A.VADEM) * -1 AS ANUL_VALOR "
+                              "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                              "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
+                              "WHERE A.VADEM < 0 AND ")
+               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
+               + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
+                                "ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
+    });
+    e.mapear = [liquidacoes](TDmArqs& m, DataPacket& saida) {
+        const QString empenho = numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho"));
+        const QString anoLiquidacao = TextoDoValor(liquidacoes->Valor(
+            {m.CdsGeral.Valor(QStringLiteral("LIQ_PKEMP")), m.CdsGeral.Valor(QStringLiteral("LIQ_NUMSUBA")),
+             m.CdsGeral.Valor(QStringLiteral("LIQ_DB"))},
+            3));
+        const QString nota = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), m.Ano_, QStringLiteral("anulação de liquidação"));
+        const QString motivo = texto(m, "ANUL_MOTIVO");
+        if (EmBranco(motivo))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"),
+                      QStringLiteral("Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: ")
+                          + empenho + QStringLiteral(", Liquidação de Anulação: ") + nota + QLatin1Char(')'),
+                      0);
+        const int r = saida.appendRow();
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"), empenho);
+        Definir(saida, r, QStringLiteral("LIQ_Numero"),
+                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(anoLiquidacao) ? m.Ano_ : anoLiquidacao,
+                          QStringLiteral("liquidação")));
+        Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"), nota);
+        Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
+        Definir(saida, r, QStringLiteral("ANUL_Valor"), formatado(m, QStringLiteral("V"), texto(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
+        Definir(saida, r, QStringLiteral("ANUL_Motivo"), motivo);
+    };
+    return e;
+}
+
+// ---- ITEM_LIQUIDACAO_PROC_LICIT --------------------------------------------------------
+
+namespace {
+
+const QString TagProcLicit = QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT");
+
+// The unit value t / q of exact decimals (t with two decimals, q with four),
+// rounded half away from zero to four decimals; zero when q is not above zero.
+Decimal valorUnitario(const Decimal& total, const Decimal& quantidade)
+{
+    const Decimal t = total.rescaled(2);
+    const Decimal q = quantidade.rescaled(4);
+    if (q.sign() <= 0)
+        return Decimal(0, 4);
+    // t/q = (T/100) / (Q/10^4) = T * 100 / Q; in units of 10^-4: T * 10^6 / Q.
+    const __int128 n = static_cast<__int128>(t.unscaled()) * 1000000;
+    const __int128 d = q.unscaled();
+    __int128 u = n / d;
+    const __int128 resto = n % d;
+    if ((resto < 0 ? -resto : resto) * 2 >= d)
+        u += n < 0 ? -1 : 1;
+    return Decimal(static_cast<std::int64_t>(u), 4);
+}
+
+// The batch of a bid item as the court reads it: "0" (no batch), the number of
+// the digits typed, or empty with the row's error.
+QString numeroLote(TDmArqs& m, const QString& lote, const QString& processo, int linha)
+{
+    if (lote == QLatin1String("0")) {
+        m.PLIC_LoteItem = QStringLiteral("2");
+        return QStringLiteral("0");
+    }
+    m.PLIC_LoteItem = QStringLiteral("1");
+    if (EmBranco(lote)) {
+        RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00006"),
+                  QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
+                      + QStringLiteral(" não Informado e é necessário."),
+                  linha);
+        return QString();
+    }
+    static const QRegularExpression letra(QStringLiteral("[A-Za-z]"));
+    if (lote.contains(letra)) {
+        RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00007"),
+                  QStringLiteral("Número do Lote da Licitação Nº.: ") + processo + QStringLiteral(" com caracteres inválidos."),
+                  linha);
+        return QString();
+    }
+    // The batch is an integer field: digits beyond its range are refused as the
+    // letters are, instead of ending the run.
+    const QString digitos = FormataNumeroZeros(SomenteNumeros(lote), 20);
+    bool ok = false;
+    const qint32 n = digitos.toInt(&ok);
+    if (!ok) {
+        RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00007"),
+                  QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
+                      + QStringLiteral(" maior que o número aceito pelo TCE-MT (") + lote.trimmed() + QStringLiteral(")."),
+                  linha);
+        return QString();
+    }
+    return QString::number(n);
+}
+
+} // namespace
+
+namespace {
+
+// The bid item of a liquidated product, read once per file by bid, product and
+// partition: the joined minute's number (ITEM_CARONA), the bid's item register
+// (ITEM3), the purchase order's item for bids bought by reference table (ITEM2) and
+// the published number of the bid's item (ITEM1), each the first by its key.
+class TItensLicitacao {
+public:
+    void Carregar(TDmArqs& m)
+    {
+        const QString itemValido = QStringLiteral("P.ITEMP IS NOT NULL AND COALESCE(P.SUBEM, 0) > 0");
+        m_item1.Carregar(m.Base(),
+                         QStringLiteral("SELECT P.NUMLIC, P.CADPRO, P.DB, P.ITEMP FROM CADPRO P WHERE ") + itemValido
+                             + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_CADPRO"),
+                         {}, 3);
+        m_item2.Carregar(m.Base(),
+                         QStringLiteral("SELECT Q.ID_CADPED, Q.CADPRO, Q.DB, P.NUMLIC, P.ITEMP FROM ICADPED Q "
+                                        "INNER JOIN CADPRO P ON P.CADPRO = Q.CADPRO AND P.ITEM = Q.ITEM_LICIT "
+                                        "AND P.DB = Q.DB WHERE ")
+                             + itemValido + m.FiltraDB(QStringLiteral("Q"))
+                             + QStringLiteral(" ORDER BY Q.PK_ICADPED, P.PK_CADPRO"),
+                         {}, 4);
+        // The register's items that the bid has a valid published item for.
+        m_item3.Carregar(m.Base(),
+                         QStringLiteral("SELECT L.NUMLIC, L.CADPRO, L.DB, L.ITEM FROM CADPROLIC L INNER JOIN "
+                                        "(SELECT DISTINCT P.NUMLIC, P.CADPRO, P.DB FROM CADPRO P WHERE ")
+                             + itemValido
+                             + QStringLiteral(") V ON V.NUMLIC = L.NUMLIC AND V.CADPRO = L.CADPRO AND V.DB = L.DB")
+                             + m.FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
+                             + QStringLiteral(" ORDER BY L.PK_CADPROLIC"),
+                         {}, 3);
+        m_carona.Carregar(m.Base(),
+                          QStringLiteral("SELECT L.NUMLIC, L.CADPRO, L.DB, L.ITEM_CARONA FROM CADPROLIC L")
+                              + m.FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
+                              + QStringLiteral(" ORDER BY L.PK_CADPROLIC"),
+                          {}, 3);
+    }
+
+    // The four numbers of the row in hand, in the order they count.
+    QList<QPair<const char*, QString>> Do(const TDmArqs& m) const
+    {
+        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        const QVariant cadpro = m.CdsGeral.Valor(QStringLiteral("CADPRO"));
+        const QVariant db = m.CdsGeral.Valor(QStringLiteral("ITEM_DB"));
+        const QVariantList produto = {numlic, cadpro, db};
+        return {{"ITEM_CARONA", TextoDoValor(m_carona.Valor(produto, 3))},
+                {"ITEM3", TextoDoValor(m_item3.Valor(produto, 3))},
+                {"ITEM2", TextoDoValor(m_item2.Valor({m.CdsGeral.Valor(QStringLiteral("ID_CADPED_REF")), cadpro, db, numlic}, 4))},
+                {"ITEM1", TextoDoValor(m_item1.Valor(produto, 3))}};
+    }
+
+private:
+    TConsultaUnica m_item1, m_item2, m_item3, m_carona;
+};
+
+} // namespace
+
+namespace {
+
+// The bid of each liquidated item's commitment, read once for the file and joined to
+// the file's rows in memory (CADLICITACAO has no index on the commitment's bid number
+// that every database keeps; an outer join on it read the bids whole once per item).
+// The query gives the commitment's bid number and purchase order (NUMLIC_EMPENHO,
+// ID_CADPED_EMPENHO) and the bid columns of a commitment without a bid; the bid's
+// NUMLIC and the reference-table purchase order (ID_CADPED_REF) come after the query's
+// own, NULL without a bid, and a bid's court modality and number replace the others
+// as the join's COALESCE did. Of the bids of one number the first by its key counts.
+void completarLicitacaoDosItens(TDmArqs& m, bool numeracaoManual)
+{
+    auto licitacoes = std::make_shared<TConsultaUnica>();
+    licitacoes->Carregar(m.Base(),
+                         QStringLiteral("SELECT I.NLICITACAO, I.DB, G.ESPECIETCE, G.ESPECIETCE_NRO, G.FLG_TABELA_REF, G.NUMLIC "
+                                        "FROM CADLICITACAO I INNER JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
+                                        "WHERE I.NLICITACAO IS NOT NULL")
+                             + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
+                         {}, 2);
+    m.CompletarConsultaGeral([licitacoes, numeracaoManual](std::unique_ptr<ICursorConsulta> cursor) {
+        return CursorCompletado(
+            std::move(cursor), {QStringLiteral("NUMLIC"), QStringLiteral("ID_CADPED_REF")},
+            [licitacoes, numeracaoManual](const QStringList& colunas, QList<QVariant>& linha) {
+                const QList<QVariant>* lic = licitacoes->Linha({linha.at(colunaDaConsulta(colunas, QStringLiteral("NUMLIC_EMPENHO"))),
+                                                                linha.at(colunaDaConsulta(colunas, QStringLiteral("ITEM_DB")))});
+                if (!lic)
+                    return true;
+                const qsizetype novas = linha.size() - 2;
+                linha[novas] = lic->value(5);
+                if (TextoDoValor(lic->value(4)) == QLatin1String("S"))
+                    linha[novas + 1] = linha.at(colunaDaConsulta(colunas, QStringLiteral("ID_CADPED_EMPENHO")));
+                if (!lic->value(2).isNull())
+                    linha[colunaDaConsulta(colunas, QStringLiteral("MLIC_CODIGO"))] = lic->value(2);
+                // The court number only where the commitment has a process (its second
+                // part is never NULL then).
+                if (numeracaoManual && !linha.at(colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO2"))).isNull()
+                    && !lic->value(3).isNull())
+                    linha[colunaDaConsulta(colunas, QStringLiteral("PLIC_NUMERO1"))] = lic->value(3);
+                return true;
+            });
+    });
+}
+
+} // namespace
+
+TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametrosEmpenho& parametros)
+{
+    TEscritorTabela e;
+    e.tag = TagProcLicit;
+    e.campos = parametros.layoutItemLiquidacaoProcLicit.isEmpty() ? LayoutItemLiquidacaoProcLicit()
+                                                                   : parametros.layoutItemLiquidacaoProcLicit;
+    const bool sequencial = temCampo(e.campos, QStringLiteral("ILIQPLIC_NumSequencial"));
+    auto itens = std::make_shared<TItensLicitacao>();
+    definirConsulta(e, [sequencial, itens](TDmArqs& m, QVariantList& p) -> QString {
+        itens->Carregar(m);
+        bool numeracaoManual = false;
+        QString sql =
+            QStringLiteral("WITH TABAUX AS (SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
+                           "C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                           "CASE WHEN A.VLTOTAL < 0 THEN B.NUMSUBA ELSE B.NUMSUB END AS LIQ_NUMERO, "
+                           "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, B.DATAE AS ILIQ_DATA, "
+                           "C.ELEMENTO AS ELDE_CODIGO, C.DESDOBRO AS SELDE_CODIGO, "
+                           "COALESCE(C.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
+                           "CASE WHEN A.VLTOTAL < 0 THEN '1' ELSE '2' END AS ILIQ_TIPOLANCAMENTO, ")
+            + colunasLicitacaoEmpenho(m, QStringLiteral("C"), QString(), &numeracaoManual)
+            + QStringLiteral(", COALESCE(A.LOTELIC, '0') AS PLICLOTE_NUMEROLOTE, ")
+            // Without the item's sequence in the layout the items of one product add up.
+            + (sequencial ? QStringLiteral("A.ITEM") : QStringLiteral("CAST(NULL AS INTEGER)"))
+            + QStringLiteral(" AS ILIQPLIC_NUMSEQUENCIAL, "
+                             "C.ID_CADPED AS ID_CADPED_EMPENHO, C.NUMLIC AS NUMLIC_EMPENHO, C.PROCLIC, A.CADPRO, "
+                             "G.CADPROTCE AS TIPL_CODIGO, G.UNIDTCEFORNEC AS UNDFRN_CODIGO, A.DB, "
+                             "ABS(A.QTD) AS QUANTIDADE, ABS(A.VLTOTAL) AS TOTAL "
+                             "FROM VIEWLIQ_ITEM A "
+                             "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMLIQ AND B.DB = A.DB "
+                             // the month's liquidations first, each commitment looked up from its liquidation
+                             "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP + 0 AND C.DB = B.DB "
+                             "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
+                             "LEFT JOIN CADEST G ON G.CADPRO = A.CADPRO AND G.DB = A.DB "
+                             "WHERE D.EXTRA = 'N' AND C.TPEM NOT IN ")
+            + FiltroTiposPagos + QStringLiteral(" AND C.VADEM > 0 AND ")
+            + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+            + QStringLiteral(") SELECT T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, T.ANOEMPENHO, T.LIQ_NUMERO, "
+                             "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
+                             "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.DB AS ITEM_DB, "
+                             "T.NUMLIC_EMPENHO, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
+                             "SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
+                             "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
+                             "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
+                             "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
+                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.NUMLIC_EMPENHO, "
+                             "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB "
+                             "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL, T.ILIQ_DATA, T.CADPRO");
+        completarLicitacaoDosItens(m, numeracaoManual);
+        return sql;
+    });
+    e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao,
+                 itens](TDmArqs& m, DataPacket& saida) {
+        const int linha = m.CdsGeral.RecNo();
+        // 1: bids of processes before 2018 are not sent, nor annulments unless the layout lists them
+        const QString processo = texto(m, "PROCLIC");
+        const QString lancamento = texto(m, "ILIQ_TIPOLANCAMENTO");
+        if (processo.mid(7, 2).compare(QLatin1String("18")) < 0 || (!estornos && lancamento != QLatin1String("2")))
+            return;
+        const QString produto = texto(m, "CADPRO");
+        const QString empenho = texto(m, "EMP_NUMERO");
+        const QString tipl = texto(m, "TIPL_CODIGO");
+        const QString unidadeMedida = texto(m, "UNDFRN_CODIGO");
+        const QString numLic = texto(m, "NUMLIC");
+        // 2: warnings of the product and the bid
+        const QString doProduto = QStringLiteral(" para o produto ") + produto + QStringLiteral(" Emp: ") + empenho;
+        if (EmBranco(tipl))
+            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00001"),
+                      QStringLiteral("Código do Material ou Serviço do TCE não informado") + doProduto, 0);
+        if (EmBranco(unidadeMedida))
+            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00002"),
+                      QStringLiteral("Unidade de Medida do TCE não informado") + doProduto, 0);
+        if (unidadeMedida != SomenteNumeros(unidadeMedida))
+            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00003"),
+                      QStringLiteral("Unidade de Medida do TCE deve ser somente numérico") + doProduto
+                          + QStringLiteral("\rCódigo atualmente relacionado: ") + unidadeMedida,
+                      0);
+        if (EmBranco(numLic))
+            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00005"),
+                      QStringLiteral("Não foi importada a Licitação : ") + processo + QStringLiteral(" no Empenho: ")
+                          + empenho,
+                      0);
+        // 3: batch, looked up for every item (a bid not imported has none: "0")
+        if (EmBranco(numLic))
+            m.LOTE_NumeroLote = QStringLiteral("0");
+        else if (lotePelaLicitacao)
+            BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), processo, texto(m, "PLICLOTE_NUMEROLOTE"));
+        else
+            m.LOTE_NumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
+        // 4: bid number and modality
+        const QString licitacao =
+            ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
+        m.MLIC_Codigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
+        // 5: bid item number: the joined minute's, the register's, the purchase
+        // order's, the bid's; "0" looks the commitment's bid up once more
+        QString item;
+        for (const auto& [c, valor] : itens->Do(m))
+            if (!EmBranco(valor)) {
+                item = formatado(m, QStringLiteral("I"), valor, 0, c);
+                break;
+            }
+        if (item.isEmpty())
+            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00004"),
+                      QStringLiteral("Verifique o Item Liquidado: ") + produto + QStringLiteral(" no Empenho: ") + empenho,
+                      0, licitacao);
+        if (item == QLatin1String("0") && !EmBranco(produto) && !EmBranco(empenho) && !EmBranco(texto(m, "ANOEMPENHO"))) {
+            // The commitment of the row's own entity (the number repeats between entities).
+            const TResultadoConsulta r = m.Base().Consultar(
+                QStringLiteral("SELECT FIRST 1 (SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.CADPRO = ? "
+                               "AND P.CODIF = DESPES.CODIF AND P.NUMLIC = E.NUMLIC AND P.DB = DESPES.DB "
+                               "ORDER BY P.PK_CADPRO + 0) AS NOVOITEM FROM DESPES "
+                               "INNER JOIN DESDIS D ON D.FICHA = DESPES.FICHA + 0 AND D.DB = DESPES.DB "
+                               "INNER JOIN CADLICITACAO E ON E.NLICITACAO = DESPES.NUMLIC AND E.DB = DESPES.DB "
+                               "WHERE DESPES.NEMPG = ? AND EXTRACT(YEAR FROM DESPES.DATAE) = ? AND D.EMPRESA = ? "
+                               "AND DESPES.TPEM NOT IN ")
+                    + FiltroTiposPagos + QStringLiteral(" AND D.EXTRA = 'N'") + m.FiltraDB(QStringLiteral("DESPES"))
+                    + QStringLiteral(" ORDER BY DESPES.PK_DESPES"),
+                QVariantList{produto, empenho.trimmed().toLongLong(), texto(m, "ANOEMPENHO").trimmed().toInt(),
+                             texto(m, "EMPRESA").trimmed().toLongLong()});
+            if (!r.linhas.isEmpty())
+                item = formatado(m, QStringLiteral("I"), TextoDoValor(r.linhas.first().value(0)), 0, "NOVOITEM");
+        }
+        // 6: amounts in exact decimals
+        const std::optional<Decimal> qtd = decimal(texto(m, "ILIQPLIC_QUANTIDADE"));
+        const std::optional<Decimal> tot = decimal(texto(m, "ILIQPLIC_VALORTOTAL"));
+        if (!qtd || !tot)
+            RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
+                      QStringLiteral("A quantidade \"%1\" ou o valor \"%2\" do produto %3 não é um número (Emp: %4).")
+                          .arg(texto(m, "ILIQPLIC_QUANTIDADE"), texto(m, "ILIQPLIC_VALORTOTAL"), produto, empenho),
+                      linha);
+        const Decimal q = qtd ? qtd->rescaled(4) : Decimal(0, 4);
+        const Decimal t = tot ? tot->rescaled(2) : Decimal(0, 2);
+        // 7: the row
+        const int r = saida.appendRow();
+        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        Definir(saida, r, QStringLiteral("EMP_Numero"),
+                numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        Definir(saida, r, QStringLiteral("LIQ_Numero"),
+                numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
+        Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));
+        Definir(saida, r, QStringLiteral("SELDE_Codigo"), texto(m, "SELDE_CODIGO"));
+        Definir(saida, r, QStringLiteral("DELDE_Codigo"), texto(m, "DELDE_CODIGO"));
+        Definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
+        Definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), lancamento.left(1));
+        DefinirSeHouver(saida, r, "ILIQPLIC_NumSequencial", [&] {
+            return I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial");
+        });
+        Definir(saida, r, QStringLiteral("PLIC_Numero"), licitacao);
+        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.MLIC_Codigo);
+        Definir(saida, r, QStringLiteral("PLICLOTE_NumeroLote"),
+                I(m, formatado(m, QStringLiteral("I"), m.LOTE_NumeroLote, 0), "PLICLOTE_NumeroLote"));
+        Definir(saida, r, QStringLiteral("IPLIC_NumeroItem"), I(m, item, "IPLIC_NumeroItem"));
+        Definir(saida, r, QStringLiteral("TIPL_Codigo"), tipl);
+        Definir(saida, r, QStringLiteral("UNDFRN_Codigo"), I(m, SomenteNumeros(unidadeMedida), "UNDFRN_Codigo"));
+        Definir(saida, r, QStringLiteral("ILIQPLIC_Quantidade"), q.toString(4));
+        Definir(saida, r, QStringLiteral("ILIQPLIC_ValorUnitario"), valorUnitario(t, q).toString(4));
+        Definir(saida, r, QStringLiteral("ILIQPLIC_ValorTotal"), t.toString(2));
+    };
+    return e;
+}
