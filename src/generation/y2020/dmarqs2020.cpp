@@ -1,5 +1,6 @@
 #include "generation/y2020/dmarqs2020.h"
 
+#include "generation/escritores/bancos.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 

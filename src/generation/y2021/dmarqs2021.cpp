@@ -1,5 +1,7 @@
 #include "generation/y2021/dmarqs2021.h"
 
+#include "generation/escritores/bancos.h"
+#include "generation/escritores/licitacao.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 

@@ -1,5 +1,6 @@
 #include "generation/y2022/dmarqs2022.h"
 
+#include "generation/escritores/licitacao.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2023/dmarqs2023.h"
 
