@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 // ---- The family's rules ----------------------------------------------------------
 
 TEST(LicitacaoRegras, ModalityCodeFromTheCourtModalityOrTheText)
@@ -286,5 +284,3 @@ TEST(LicitacaoRegras, PortalControlNumberKind)
                   c.tipo);
     }
 }
-
-} // namespace
