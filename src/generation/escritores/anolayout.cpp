@@ -6,6 +6,7 @@
 #include "generation/escritores/cadastro.h"
 #include "generation/escritores/conselhos.h"
 #include "generation/escritores/contabil.h"
+#include "generation/escritores/contratos.h"
 #include "generation/escritores/dividas.h"
 #include "generation/escritores/encerramento.h"
 #include "generation/escritores/estruturaorcamento.h"

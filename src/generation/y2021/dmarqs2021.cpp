@@ -2,6 +2,7 @@
 
 #include "generation/escritores/bancos.h"
 #include "generation/escritores/licitacao.h"
+#include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 

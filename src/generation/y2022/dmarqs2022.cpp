@@ -1,6 +1,7 @@
 #include "generation/y2022/dmarqs2022.h"
 
 #include "generation/escritores/licitacao.h"
+#include "generation/escritores/previdencia.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2023/dmarqs2023.h"
 

@@ -1,6 +1,7 @@
 #include "generation/y2025/dmarqs2025.h"
 
 #include "generation/escritores/conselhos.h"
+#include "generation/escritores/contratos.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"

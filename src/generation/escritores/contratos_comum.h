@@ -1,0 +1,67 @@
+#pragma once
+// What the contracts-load files share: the family's findings, the amounts, the
+// contract numbering option, the queries of the contracts' documents, the fields
+// that open a contract's detail row and each file's writer. The writers of the
+// family include this header; the family's registration is in contratos_registro.cpp.
+#include "generation/escritores/contratos.h"
+#include "generation/framework/achados.h"
+#include "generation/framework/contratos.h"
+#include "generation/framework/dmarqs.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+namespace contratos {
+
+// The family's findings; a hint "%1" is the row's own text.
+const TTabelaAchados& Achados();
+
+// An amount with two decimals.
+QString V2(const QString& valor);
+
+// A file of the run's folder.
+bool naPasta(const TDmArqs& m, const QString& nome);
+
+// The client numbers contracts the court's way (the number kept with the contract).
+bool numeracaoPropria(const TDmArqs& m);
+
+// The contract-document query of a writer: ID_DOC, TPARQDIGITAL, NUMDOC, ANODOC.
+QList<TDocumentoContrato> lerDocumentos(TDmArqs& m, const QString& sql, const QVariantList& p);
+
+// The common joins of the document queries: contract A of the run's entity, its
+// documents B of the month and their model C, all of the contract's partition.
+QString documentosDoMes(TDmArqs& m, QVariantList& p, const QString& codigosTce, const QString& extraJoin = QString());
+
+// The contract fields that open every detail row.
+int linhaContrato(TDmArqs& m, DataPacket& saida);
+
+// Documents of the month whose number is the contract's ("nnnn") and whose year
+// is the code's: apostilles, inspector appointments, follow-up reports.
+QList<TDocumentoContrato> documentosPorContrato(TDmArqs& m, const QString& codigosTce, const QString& condicaoExtra,
+                                                QVariantList p);
+
+// ---- the files' writers -------------------------------------------------------
+
+// The contractors and the contracts (contratos_contrato.cpp).
+TEscritorTabela EscritorContratado(const TParametrosContratos& parametros);
+void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout);
+
+// The contracts' details (contratos_detalhes.cpp).
+void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m);
+TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo);
+TEscritorTabela EscritorContratoEmpenho(bool comEstimativos);
+void Gera_CONTRATO_FISCAL(TDmArqs& m);
+
+// The contracts' follow-up (contratos_acompanhamento.cpp).
+void Gera_PUBLICACAO_CONTRATO(TDmArqs& m);
+void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m);
+TEscritorTabela EscritorParalisacaoRescisao();
+
+// The agreements (contratos_convenios.cpp).
+TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros);
+TEscritorTabela EscritorParticipanteConvenio();
+TEscritorTabela EscritorPublicacaoConvenio(const TParametrosContratos& parametros);
+TEscritorTabela EscritorRescisaoConvenio();
+
+} // namespace contratos

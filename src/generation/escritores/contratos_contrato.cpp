@@ -1,0 +1,387 @@
+// The contractors of the month's contracts and amendments (CONTRATADO) and the
+// contracts and amendments themselves with their texts and legal basis (CONTRATO).
+#include "generation/escritores/contratos_comum.h"
+
+#include "generation/escritores/comum.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/framework/formatacao.h"
+
+#include <memory>
+
+namespace contratos {
+
+namespace {
+
+// A value written with its sign changed ("0.00" stays "0.00").
+QString negado(const QString& valor)
+{
+    const QString v = V2(valor);
+    if (v == QLatin1String("0.00"))
+        return v;
+    return v.startsWith(QLatin1Char('-')) ? v.mid(1) : QString(QLatin1Char('-') + v);
+}
+
+// The month bound of a date column for a document dated in the run's month of
+// the exercise given by the run (_Ano), as the contract query reads its documents.
+QString mesDoAno(const TDmArqs& m, const QString& coluna, QVariantList& p)
+{
+    return DentroDoMes(coluna, m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p);
+}
+
+// The option of a column of the partition's client row (ZOVEV_NUMLIC ...).
+QString opcaoCliente(TDmArqs& m, const char* coluna)
+{
+    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 %1 FROM CADCLI CLI").arg(QLatin1String(coluna))
+                                                    + m.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")));
+    return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0)).trimmed();
+}
+
+// The contract number as CONTRATADO writes it: with the court's own numbering
+// the number kept with the contract, else "nnnn" of the code padded to eleven
+// and its year.
+QString numeroContratadoSql(const TDmArqs& m)
+{
+    const QString montado = QStringLiteral("LPAD(SUBSTRING(CT.CODIGO FROM 1 FOR 4), 11, '0') || '/20' || "
+                                           "SUBSTRING(CT.CODIGO FROM 6 FOR 2)");
+    if (!numeracaoPropria(m))
+        return montado;
+    return QStringLiteral("COALESCE(LPAD(CT.CONTRATONUM, 16, '0'), ") + montado + QLatin1Char(')');
+}
+
+} // namespace
+
+// ---- CONTRATADO -------------------------------------------------------------------
+
+TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONTRATADO");
+    e.campos = LayoutContratado();
+    const bool doFornecedor = parametros.contratadoDoFornecedorDoContrato;
+    definirConsulta(e, [doFornecedor](TDmArqs& m, QVariantList& p) -> QString {
+        const QString numero = numeroContratadoSql(m);
+        // The contractor of the contract itself: the first in force, or the
+        // contract's supplier.
+        const QString doContrato = doFornecedor ? QStringLiteral("B.INSMF")
+                                                : QStringLiteral(
+                                                      "COALESCE((SELECT FIRST 1 F.INSMF FROM CONTRATOS_DESFOR CD "
+                                                      "INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
+                                                      "WHERE CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB AND "
+                                                      "CD.IDADITIVO IS NULL ORDER BY CD.VIGENCIA NULLS LAST, "
+                                                      "CD.PK_CONTRATOS_DESFOR), B.INSMF)");
+        QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, ") + numero
+                      + QStringLiteral(" AS CONT_NUMERO, '00000000000/' || CT.ANO AS CONT_NUMADITIVO, "
+                                       "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ")
+                      + doContrato
+                      + QStringLiteral(" AS CG_IDENTIFICACAO "
+                                       "FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB WHERE ")
+                      + condicaoMes(m, QStringLiteral("CT.DTASSI"), p) + m.FiltraDB(QStringLiteral("CT"));
+        const QString termo = QStringLiteral("LPAD(SUBSTRING(CAD.TERMO FROM 1 FOR 5), 11, '0') || '/20' || "
+                                             "SUBSTRING(CAD.TERMO FROM 7 FOR 2)");
+        const QString aditivo = numeracaoPropria(m)
+                                    ? QString(QStringLiteral("COALESCE(LPAD(CAD.CODTCE, 16, '0'), ") + termo + QLatin1Char(')'))
+                                    : termo;
+        // An amendment's contractor: the supplier of its contract; or its own,
+        // else the contract's in force when it opened (latest first, then the
+        // highest amendment term), else the contract's supplier.
+        const QString doAditivo =
+            doFornecedor ? QStringLiteral("B.INSMF")
+                         : QStringLiteral(
+                               "COALESCE((SELECT FIRST 1 F.INSMF FROM DESFOR F WHERE F.CODIF = CAD.CODIF AND F.DB = CAD.DB), "
+                               "(SELECT FIRST 1 F.INSMF FROM CONTRATOS_DESFOR CD "
+                               "INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
+                               "WHERE CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB "
+                               "AND (CD.IDADITIVO IS NULL OR CD.IDADITIVO <> CAD.CODIGO) "
+                               "AND CD.VIGENCIA <= CAD.DATAABERTURA "
+                               "ORDER BY CD.VIGENCIA DESC, COALESCE((SELECT FIRST 1 X.TERMO FROM CONTRATOSADITAMENTO X "
+                               "WHERE X.CODIGO = CD.IDADITIVO AND X.CONTRATO = CD.CONTRATO AND X.DB = CD.DB), "
+                               "'00000/00') DESC, CD.PK_CONTRATOS_DESFOR DESC), "
+                               "(SELECT FIRST 1 F.INSMF FROM DESFOR F WHERE F.CODIF = CT.CODIF AND F.DB = CT.DB))");
+        sql += QStringLiteral(" UNION SELECT DISTINCT CT.EMPRESA, ") + numero + QStringLiteral(" AS CONT_NUMERO, ") + aditivo
+               + QStringLiteral(" AS CONT_NUMADITIVO, CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ") + doAditivo
+               + QStringLiteral(" AS CG_IDENTIFICACAO FROM CONTRATOSADITAMENTO CAD "
+                                "INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB ")
+               + (doFornecedor ? QStringLiteral("INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB ") : QString())
+               + QStringLiteral("WHERE ") + condicaoMes(m, QStringLiteral("CAD.DATAINSC"), p)
+               + m.FiltraDB(QStringLiteral("CAD"))
+               + QStringLiteral(" ORDER BY 1, 2, 3");
+        return sql;
+    });
+    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+        const QString numero = texto(m, "CONT_NUMERO");
+        if (EmBranco(texto(m, "CONT_TIPO")))
+            RegistrarAchado(m, Achados(), "CONTRATADO.00001",
+                      QStringLiteral("Tipo do Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"), m.CdsGeral.RecNo());
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        if (EmBranco(m.VarCPFCNPJ))
+            RegistrarAchado(m, Achados(), "CONTRATADO.00002",
+                      QStringLiteral("CPF/CNPJ do Contratado Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"), m.CdsGeral.RecNo());
+        const int r = saida.appendRow();
+        Definir(saida, r, "CONT_Numero", numero);
+        Definir(saida, r, "CONT_NumAditivo", texto(m, "CONT_NUMADITIVO"));
+        Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
+        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+    };
+    return e;
+}
+
+// ---- CONTRATO -----------------------------------------------------------------------
+
+namespace {
+
+// The month's contract texts, amendment texts and legal-basis opinions.
+QList<TDocumentoContrato> documentosContrato(TDmArqs& m)
+{
+    QVariantList p;
+    const QString de = documentosDoMes(
+        m, p, QStringLiteral("'1', '2', '9'"),
+        QStringLiteral("LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB"));
+    const QString sql =
+        QStringLiteral("SELECT B.ID_DOC, B.TPARQDIGITAL, "
+                       "CASE WHEN D.PK_CONTRATOSADITAMENTO IS NOT NULL "
+                       "THEN SUBSTRING(A.CODIGO FROM 2 FOR 3) || SUBSTRING(D.TERMO FROM 4 FOR 2) "
+                       "ELSE COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE') END AS NUMDOC, "
+                       "CASE WHEN D.PK_CONTRATOSADITAMENTO IS NOT NULL THEN SUBSTRING(D.TERMO FROM 7 FOR 2) "
+                       "ELSE SUBSTRING(A.CODIGO FROM 6 FOR 2) END AS ANODOC ")
+        + de + QStringLiteral(" ORDER BY B.CHAVE, B.ID_DOC");
+    return lerDocumentos(m, sql, p);
+}
+
+// A document name of the contract (or of the amendment CAD) dated in the month:
+// the text of the contract or amendment in RTF, or the legal-basis PDF.
+QString documentoDoContrato(TDmArqs& m, QVariantList& p, bool aditivo, bool fundamento)
+{
+    QString condicao;
+    if (fundamento)
+        condicao = aditivo ? QStringLiteral("MR.CODIGO_TCE = '9' AND DOC.TERMO = CAD.TERMO")
+                           : QStringLiteral("MR.CODIGO_TCE = '9'");
+    else
+        condicao = aditivo ? QStringLiteral("MR.CODIGO_TCE = '2' AND DOC.TERMO = CAD.TERMO")
+                           : QStringLiteral("MR.CODIGO_TCE = '1' AND COALESCE(DOC.TERMO, '') = ''");
+    return QStringLiteral("(SELECT FIRST 1 DOC.NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF DOC "
+                          "INNER JOIN MODELO_RTF MR ON MR.CODIGO = DOC.TIPO AND MR.DB = DOC.DB "
+                          "WHERE DOC.CHAVE = CT.CODIGO AND ")
+           + condicao + QStringLiteral(" AND UPPER(TRIM(DOC.TPARQDIGITAL)) = ")
+           + (fundamento ? QStringLiteral("'PDF'") : QStringLiteral("'RTF'")) + QStringLiteral(" AND ")
+           + mesDoAno(m, QStringLiteral("DOC.DATADOC"), p) + m.FiltraDB(QStringLiteral("DOC"))
+           + QStringLiteral(" ORDER BY DOC.ID_DOC)");
+}
+
+QString consultaContrato(TDmArqs& m, QVariantList& p, bool responsavelJuridico)
+{
+    auto selecao = [&m, &p, responsavelJuridico](bool aditivo) -> QString {
+        QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
+                                     "CT.CONTRATONUM AS CONTRATO_XML, ");
+        if (aditivo)
+            sql += QStringLiteral("COALESCE(CAD.TERMO, '00000000000/' || CT.ANO) AS CONT_NUMADITIVO, "
+                                  "COALESCE(CAD.CODTCE, '') AS ADITIVO_XML, "
+                                  "CASE WHEN SUBSTRING(CAD.TIPOHIST FROM 1 FOR 1) IN ('2', '3', '4', '5', '6', '7') "
+                                  "THEN SUBSTRING(CAD.TIPOHIST FROM 1 FOR 1) ELSE '99' END AS CONT_NATUREZA, "
+                                  "CAD.DTLAN AS CONT_DATAASSINATURA, CAD.DATAENCERRAMENTO AS CONT_DATAVENCIMENTO, "
+                                  "CAD.VALOR AS VALOR_ADITIVO, ");
+        else
+            sql += QStringLiteral("'00000000000/' || CT.ANO AS CONT_NUMADITIVO, CAST('' AS VARCHAR(16)) AS ADITIVO_XML, "
+                                  "CAST('1' AS VARCHAR(2)) AS CONT_NATUREZA, CT.DTASSI AS CONT_DATAASSINATURA, "
+                                  "CT.VIGENF AS CONT_DATAVENCIMENTO, CAST(0 AS NUMERIC(18, 2)) AS VALOR_ADITIVO, ");
+        // One piece a statement: the bound values go in the order of their marks.
+        sql += QStringLiteral("CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.OBJETI AS CONT_OBJETIVO, "
+                              "CT.VALCON AS CONT_VALOR, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+        sql += SqlChaveAditivoConvenio();
+        sql += QStringLiteral("E.PROCLIC AS E_PROCLIC, E.ESPECIETCE_NRO, E.ESPECIETCE, CT.NUMLICMOD, "
+                              "CT.PROCLIC AS CT_PROCLIC, CT.FLEGAL, CT.MODALI, ");
+        // The author of the legal opinion: the supplier registered under the
+        // contract's CPFLEG (its digits), else the one named with the contract,
+        // or the bid's author when the bid names him by his bar number.
+        if (responsavelJuridico)
+            sql += QStringLiteral("CT.CPFLEG, (SELECT FIRST 1 F.NOME FROM DESFOR F WHERE F.INSMF = "
+                                  "REPLACE(REPLACE(REPLACE(REPLACE(CT.CPFLEG, '.', ''), '-', ''), '/', ''), ' ', '') "
+                                  "AND F.DB = CT.DB ORDER BY F.CODIF) AS NOME_CPFLEG, "
+                                  "CT.RESPON AS CONT_NOMERESPJURIDICO, CT.RESPON_DOC, "
+                                  "E.PARECERRESP AS CONT_NOMERESPJURIDICO1, E.PARECERRESPTPDOC AS TIPOOAB, "
+                                  "E.PARECERRESPDOC AS CONT_NUMOAB, ");
+        sql += documentoDoContrato(m, p, aditivo, false);
+        sql += QStringLiteral(" AS NOME_ARQDIGITAL_TCE, ");
+        sql += documentoDoContrato(m, p, aditivo, true);
+        sql += QStringLiteral(" AS PDFFUNDAMENTO_LEGAL ");
+        if (aditivo)
+            sql += QStringLiteral("FROM CONTRATOSADITAMENTO CAD "
+                                  "INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB ");
+        else
+            sql += QStringLiteral("FROM CONTRATOS CT ");
+        sql += QStringLiteral("LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC AND I.DB = CT.DB "
+                              "LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB "
+                              "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO AND CV.DB = CT.DB WHERE ");
+        if (aditivo)
+            sql += condicaoMes(m, QStringLiteral("CAD.DTLAN"), p)
+                   + QStringLiteral(" AND COALESCE(CAD.TERMO, '') <> '00000/00'") + m.FiltraDB(QStringLiteral("CAD"));
+        else
+            sql += condicaoMes(m, QStringLiteral("CT.DTASSI"), p) + m.FiltraDB(QStringLiteral("CT"));
+        return sql;
+    };
+    // Contract by contract, the contract itself before its amendments, so that
+    // a rerun writes the same file.
+    QString sql = selecao(false);
+    sql += QStringLiteral(" UNION ") + selecao(true) + QStringLiteral(" ORDER BY 2, 5");
+    return sql;
+}
+
+// The legal-opinion author and his document number, as the layouts that carry
+// them want them.
+QPair<QString, QString> responsavelJuridico(const TDmArqs& m)
+{
+    const QString nomeCpf = EmBranco(texto(m, "CPFLEG")) ? QString() : texto(m, "NOME_CPFLEG");
+    if (RemoveEspacos(texto(m, "TIPOOAB")).toUpper() == QLatin1String("O"))
+        return {texto(m, "CONT_NOMERESPJURIDICO1").left(50),
+                ZerosAEsquerda(SomenteNumeros(texto(m, "CONT_NUMOAB")), 10)};
+    return {EmBranco(nomeCpf) ? texto(m, "CONT_NOMERESPJURIDICO").left(50) : nomeCpf,
+            ZerosAEsquerda(SomenteNumeros(texto(m, "RESPON_DOC")), 10)};
+}
+
+// The court's code of the bidding modality of the contract in hand.
+QString modalidadeLicitacao(const TDmArqs& m)
+{
+    const QString especie = texto(m, "ESPECIETCE").trimmed();
+    if (!especie.isEmpty())
+        return especie;
+    const QString legal = texto(m, "FLEGAL").trimmed().toUpper();
+    if (legal.startsWith(QLatin1String("DISPENSA")))
+        return QStringLiteral("08");
+    if (legal.startsWith(QLatin1String("INEXIGIBILIDADE")))
+        return QStringLiteral("09");
+    static const QList<QPair<QString, QString>> modalidades = {
+        {QStringLiteral("MAT / SERV - CONVITE"), QStringLiteral("01")},
+        {QStringLiteral("OBRA CONVITE"), QStringLiteral("02")},
+        {QStringLiteral("MAT / SERV - TOMADA"), QStringLiteral("03")},
+        {QStringLiteral("OBRA TOMADA"), QStringLiteral("04")},
+        {QStringLiteral("MAT / SERV - CONCORRENCIA"), QStringLiteral("05")},
+        {QStringLiteral("OBRA CONCORRENCIA"), QStringLiteral("06")},
+        {QStringLiteral("PREGÃO PRESENCIAL"), QStringLiteral("12")},
+        {QStringLiteral("PREGÃO ELETRÔNICO"), QStringLiteral("13")},
+    };
+    const QString modali = texto(m, "MODALI").trimmed().toUpper();
+    for (const auto& [inicio, codigo] : modalidades)
+        if (modali.startsWith(inicio))
+            return codigo;
+    return QStringLiteral("08");
+}
+
+// The bidding process of the contract in hand, "nnnnnnnnnnn/aaaa"; empty without one.
+QString processoLicitacao(const TDmArqs& m, const QString& numeracaoLicitacao)
+{
+    QString numero, ano;
+    if (!EmBranco(texto(m, "E_PROCLIC"))) {
+        if (numeracaoLicitacao == QLatin1String("M")) {
+            const QString mod = texto(m, "NUMLICMOD");
+            const QString especie = texto(m, "ESPECIETCE_NRO");
+            numero = m.CdsGeral.Valor(QStringLiteral("ESPECIETCE_NRO")).isNull() ? mod.left(4) : especie;
+            ano = QStringLiteral("20") + mod.mid(5, 2);
+        } else {
+            const QString proc = texto(m, "CT_PROCLIC");
+            numero = proc.left(6);
+            ano = QStringLiteral("20") + proc.mid(7, 2);
+        }
+    }
+    const QString r = ZerosAEsquerda(numero.trimmed(), 11) + QLatin1Char('/') + ZerosAEsquerda(ano.trimmed(), 4);
+    return r == QLatin1String("00000000000/0000") ? QString() : r;
+}
+
+void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicitacao,
+                    const TAditivosVigentes& aditivos)
+{
+    const QString natureza = texto(m, "CONT_NATUREZA").trimmed();
+    const QString contrato = texto(m, "CONT_NUMERO");
+    const QString dicaContrato = QStringLiteral("Contrato n.º ") + contrato;
+    FormatarNumeroContrato(m, natureza, true);
+    m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), false);
+
+    const QString nat2 = ZerosAEsquerda(natureza, 2);
+    const QString vencimento = (nat2 != QLatin1String("02") && nat2 != QLatin1String("05"))
+                                   ? D(texto(m, "CONT_DATAVENCIMENTO"))
+                                   : QString();
+    const QString rtf = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
+    if (!rtf.isEmpty() && !naPasta(m, rtf))
+        RegistrarAchado(m, Achados(), "CONTRATO.00001",
+                  QStringLiteral("Arquivo RTF Não Encontrado\rCriar e relacionar ao Contrato, o Arquivo ") + rtf
+                      + QStringLiteral(" confome solicitado pelo Aplic"), m.CdsGeral.RecNo(),
+                  dicaContrato);
+    const QString pdf = texto(m, "PDFFUNDAMENTO_LEGAL").trimmed();
+    if (!pdf.isEmpty() && !naPasta(m, pdf))
+        RegistrarAchado(m, Achados(), "CONTRATO.00003",
+                  QStringLiteral("Arquivo PDF Não Encontrado, para o Fundamento Legal\rCriar e relacionar ao Contrato, "
+                                 "o Arquivo ")
+                      + pdf + QStringLiteral(" confome solicitado pelo Aplic"), m.CdsGeral.RecNo(),
+                  dicaContrato);
+
+    QString valor;
+    if (natureza == QLatin1String("1"))
+        valor = V2(texto(m, "CONT_VALOR"));
+    else if (natureza == QLatin1String("2") || natureza == QLatin1String("4"))
+        valor = V2(texto(m, "VALOR_ADITIVO"));
+    else if (natureza == QLatin1String("6") || natureza == QLatin1String("7"))
+        valor = negado(texto(m, "VALOR_ADITIVO"));
+    else
+        valor = V2(QString());
+
+    const QString licitacao = processoLicitacao(m, numeracaoLicitacao);
+    if (m.VarContNumAdit.left(11) != QLatin1String("00000000000") && pdf.isEmpty())
+        RegistrarAchado(m, Achados(), "CONTRATO.00004", QStringLiteral("Arquivo Fundamento Técnico/Jurídico Não Definido."), m.CdsGeral.RecNo(),
+                  QStringLiteral("Quando envolver Aditivo de Contrato, é obrigatório relacionar Arquivo PDF Fundamento "
+                                 "Legal. \rVerificar Contrato n.º ")
+                      + m.VarContNumero);
+    if (pdf.isEmpty() && rtf.isEmpty())
+        RegistrarAchado(m, Achados(), "CONTRATO.00005",
+                  QStringLiteral("Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo RTF\rPara "
+                                 "Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF"), m.CdsGeral.RecNo(),
+                  dicaContrato);
+
+    const int r = saida.appendRow();
+    Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
+    Definir(saida, r, "CONT_Numero", m.VarContNumero);
+    Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+    Definir(saida, r, "CONT_Natureza", natureza);
+    Definir(saida, r, "CONT_Objetivo", texto(m, "CONT_OBJETIVO"));
+    Definir(saida, r, "TMO_Codigo", QStringLiteral("1"));
+    Definir(saida, r, "CONT_Valor", valor);
+    Definir(saida, r, "CONT_PercCaucao", V2(QString()));
+    Definir(saida, r, "CONT_DataAssinatura", D(texto(m, "CONT_DATAASSINATURA")));
+    Definir(saida, r, "CONT_PossuiDataVencimento", vencimento.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
+    Definir(saida, r, "CONT_DataVencimento", vencimento);
+    // The competition fields of the layout that has them stay empty: CONC_Numero empty, CONC_Tipo without value.
+    DefinirSeHouver(saida, r, "CONT_NomeRespJuridico", [&m] { return responsavelJuridico(m).first; });
+    DefinirSeHouver(saida, r, "CONT_NumOAB", [&m] { return responsavelJuridico(m).second; });
+    Definir(saida, r, "CONV_Numero", m.VarConvNumero);
+    Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+    Definir(saida, r, "PLIC_Numero", licitacao);
+    Definir(saida, r, "MLIC_Codigo", ZerosAEsquerda(modalidadeLicitacao(m), 2));
+    Definir(saida, r, "CONT_NomeArqPDFFundamento", pdf);
+    Definir(saida, r, "CONT_NomeArqRTF", rtf);
+}
+
+} // namespace
+
+void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONTRATO");
+    e.campos = layout.isEmpty() ? LayoutContrato() : layout;
+    // The opinion author's columns are read only for the layout that names him.
+    const bool comResponsavel = TemCampo(e.campos, QStringLiteral("CONT_NomeRespJuridico"));
+    auto numeracaoLicitacao = std::make_shared<QString>();
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel](TDmArqs& mod, QVariantList& p) -> QString {
+        *numeracaoLicitacao = opcaoCliente(mod, "ZOVEV_NUMLIC");
+        aditivos->CarregarConvenios(mod);
+        return consultaContrato(mod, p, comResponsavel);
+    });
+    e.mapear = [numeracaoLicitacao, aditivos](TDmArqs& mod, DataPacket& saida) {
+        mapearContrato(mod, saida, *numeracaoLicitacao, *aditivos);
+    };
+    TNumeracaoDocumentos numeracao;
+    numeracao.prefixo = QStringLiteral("CONT_");
+    numeracao.tabelaContador = QStringLiteral("Contrato.xml");
+    numeracao.mostrarProgresso = true;
+    GerarArquivoComDocumentos(m, e, numeracao, &documentosContrato);
+}
+
+} // namespace contratos

@@ -1,0 +1,329 @@
+// The agreements (convênios) signed or amended in the month, and their participants,
+// publications and rescissions.
+#include "generation/escritores/contratos_comum.h"
+
+#include "generation/escritores/comum.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/framework/exportaranexo.h"
+#include "generation/framework/formatacao.h"
+
+#include <functional>
+#include <memory>
+
+namespace contratos {
+
+// ---- CONVENIO ------------------------------------------------------------------------
+
+namespace {
+
+QString consultaConvenio(TDmArqs& m, QVariantList& p)
+{
+    auto parte = [&m, &p](bool aditivo) -> QString {
+        QString sql = QStringLiteral("SELECT DISTINCT CV.CONVENIO, CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, "
+                                     "CV.ANO AS ANOCONVENIO, ");
+        if (aditivo) {
+            sql += QStringLiteral("'ADITIVOS DO CONVENIO ' || CV.CONVENIO AS TIPO, ");
+            sql += QStringLiteral(
+                "C.DTLAN AS CONV_DATAASSINATURA, C.DATAENCERRAMENTO AS CONV_DATAVENCIMENTO, "
+                "SUBSTRING(C.DESCRICAO FROM 1 FOR 255) AS CONV_OBJETIVO, COALESCE(C.DTPUBL, C.DTLAN) AS "
+                "CONV_DATAPUBLICACAO, CASE WHEN C.VALOR > 0 THEN '1' WHEN C.VALOR < 0 THEN '2' END AS "
+                "CONV_TIPOADITIVOVALOR, C.VALOR AS CONV_VALOR, C.PK_CADCONVADITAMENTO AS PK_ADITIVO, "
+                "C.NOME_ARQDIGITAL_TCE, CAST(NULL AS BIGINT) AS ID_FX_ARQUIVO, ");
+        } else {
+            sql += QStringLiteral(
+                "'CONVENIO PRINCIPAL ' || CV.CONVENIO AS TIPO, CV.DATA AS CONV_DATAASSINATURA, CV.DTVENC AS "
+                "CONV_DATAVENCIMENTO, SUBSTRING(CV.ESPECIF FROM 1 FOR 255) AS CONV_OBJETIVO, CV.DTPUB AS "
+                "CONV_DATAPUBLICACAO, CAST(NULL AS VARCHAR(1)) AS CONV_TIPOADITIVOVALOR, CV.VALOR AS CONV_VALOR, "
+                "CAST(NULL AS INTEGER) AS PK_ADITIVO, CV.NOME_ARQDIGITAL_TCE, CV.ID_FX_ARQUIVO, ");
+        }
+        sql += QStringLiteral(
+            "CASE WHEN SUBSTRING(CV.TIPO FROM 1 FOR 1) IN ('1', '2', '3') THEN '2' ELSE '1' END AS CONV_TIPO, "
+            "SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS CONV_MODALIDADE, CV.TIPOFAVOREC, CV.TIPOCONC, CV.PARTICFAVOR, "
+            "CV.PARTICCONC, CASE WHEN COALESCE(SUBSTRING(CV.MODALIDADE FROM 1 FOR 1), '') <> '2' THEN CV.NUMPARCELA "
+            "END AS CONV_NUMPARCELA, SUBSTRING(CV.TIPOPRES FROM 1 FOR 2) AS CONV_TIPOPRESTACAOZIDUZE, "
+            "B.BANCO AS BCO_CODIGO, B.AGENCIA AS AGN_CODIGO, G.AGENCIA_XML, B.CONTAC AS CCBCO_NUMERO, "
+            "COALESCE(B.CLASSPI, '0') || '-' || SUBSTRING(B.BALCO FROM 1 FOR 4) AS CCBCO_TIPO, "
+            "CV.LEGISLACAONUM AS LEI_NUMERO, CASE WHEN CV.NUMOBRA IS NULL THEN 'N' ELSE 'S' END AS CONV_OBRA, "
+            "CV.FUNCAO AS CONV_AREAAPLICACAO, ");
+        // The amendment's keys last; the agreement itself has no amendment, the
+        // principal's number and nature.
+        if (aditivo)
+            sql += SqlChaveAditivoConvenio();
+        else
+            sql += SqlChaveConvenioPrincipal();
+        sql.chop(2);
+        sql += QStringLiteral(" FROM CADCONV CV ");
+        if (aditivo)
+            sql += QStringLiteral("INNER JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO AND C.DB = CV.DB ");
+        sql += QStringLiteral("LEFT JOIN DESCON B ON B.CONTA = CV.CONTA AND B.DB = CV.DB "
+                              "LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA AND G.DB = B.DB WHERE ");
+        sql += condicaoMes(m, aditivo ? QStringLiteral("C.DTLAN") : QStringLiteral("CV.DATA"), p);
+        return sql + m.FiltraDB(QStringLiteral("CV"));
+    };
+    QString sql = parte(false);
+    sql += QStringLiteral(" UNION ALL ");
+    sql += parte(true);
+    // Agreement by agreement, the agreement itself before its amendments.
+    return sql + QStringLiteral(" ORDER BY 4, 3, 5 DESC, 6");
+}
+
+// An amount in ten-thousandths, exactly (an empty value is zero).
+qint64 decimosMilesimos(const QString& valor)
+{
+    if (valor.trimmed().isEmpty())
+        return 0;
+    QString t = FormatarDecimalTexto(valor, 4);
+    t.remove(QLatin1Char('.'));
+    return t.toLongLong();
+}
+
+// The share of a party kind: the shares of the parties whose kind begins with it.
+QString participacao(const TDmArqs& m, QChar tipo)
+{
+    auto parte = [&m, tipo](const char* genero, const char* valor) -> qint64 {
+        return texto(m, genero).trimmed().startsWith(tipo) ? decimosMilesimos(texto(m, valor)) : 0;
+    };
+    const qint64 soma = parte("TIPOFAVOREC", "PARTICFAVOR") + parte("TIPOCONC", "PARTICCONC");
+    const qint64 absoluto = soma < 0 ? -soma : soma;
+    const QString texto4 = (soma < 0 ? QStringLiteral("-") : QString()) + QString::number(absoluto / 10000)
+                           + QLatin1Char('.') + QStringLiteral("%1").arg(absoluto % 10000, 4, 10, QLatin1Char('0'));
+    return V2(texto4);
+}
+
+void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& parametros,
+                    const TAditivosVigentes& aditivos)
+{
+    const QString numero = texto(m, "CONV_NUMERO");
+    const QString convenio = numero + QLatin1Char('/') + texto(m, "ANOCONVENIO");
+    m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+
+    const QString lei = EmBranco(texto(m, "LEI_NUMERO")) ? QStringLiteral("0-0") : texto(m, "LEI_NUMERO");
+    const QString leiNumero = lei.section(QLatin1Char('-'), 0, 0);
+    const QString leiAno = lei.contains(QLatin1Char('-')) ? lei.section(QLatin1Char('-'), 1) : QString();
+    if (parametros.leiConvenioSemNumeroRecusada && EmBranco(leiNumero))
+        RegistrarAchado(m, Achados(), "CONVENIO.0001",
+                  QStringLiteral("Numero da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'), m.CdsGeral.RecNo());
+    if (!lei.contains(QLatin1Char('-')))
+        RegistrarAchado(m, Achados(), "CONVENIO.0001",
+                  QStringLiteral("Ano da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'), m.CdsGeral.RecNo());
+
+    const bool principal = texto(m, "TIPO").startsWith(QLatin1String("CONVENIO PRINCIPAL"));
+    const QVariant publicacao = m.CdsGeral.Valor(QStringLiteral("CONV_DATAPUBLICACAO"));
+    const QVariant assinatura = m.CdsGeral.Valor(QStringLiteral("CONV_DATAASSINATURA"));
+    const bool publicacaoAntes = !publicacao.isNull() && publicacao.toDate() < assinatura.toDate();
+    const bool semPublicacao = parametros.publicacaoConvenioObrigatoria && publicacao.isNull();
+    if (principal && !assinatura.isNull() && (publicacaoAntes || semPublicacao))
+        RegistrarAchado(m, Achados(), "CONVENIO.0002",
+                  QStringLiteral("Data de Publicação ") + TextoDoValor(publicacao)
+                      + QStringLiteral(" ou de Assinatura ( Data Início ) ") + TextoDoValor(assinatura)
+                      + QStringLiteral(" inválida. (Convênio n.º ") + convenio + QLatin1Char(')'), m.CdsGeral.RecNo());
+
+    TAditivoVigente aditivo = aditivos.Convenio(m);
+    aditivo.natureza = aditivo.natureza.trimmed();
+    const QString natureza = aditivo.natureza;
+    m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivo, true);
+
+    // The PDF: the agreement's from the file service or its row; an amendment's
+    // from its own row, found by its key.
+    m.VarArqPDF = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
+    TAnexo anexo;
+    anexo.nomeArquivo = m.VarArqPDF;
+    anexo.tamanhoMaximo = 21;
+    anexo.codigoErro = QStringLiteral("CONVENIO.00003");
+    anexo.titulo = QStringLiteral("Convenio");
+    anexo.textoSemArquivo = QStringLiteral("API. Não retornou o pdf do convênio n.º ") + numero;
+    anexo.sufixo = QStringLiteral(" Convênio n.º ") + numero;
+    if (principal) {
+        anexo.tabela = QStringLiteral("CADCONV");
+        anexo.condicaoChave = QStringLiteral("CONVENIO = ?");
+        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CONVENIO"))};
+        anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+    } else {
+        anexo.tabela = QStringLiteral("CADCONVADITAMENTO");
+        anexo.condicaoChave = QStringLiteral("PK_CADCONVADITAMENTO = ?");
+        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("PK_ADITIVO"))};
+    }
+    // A PDF the file service did not give is not named in the file.
+    if (ExportarAnexo(m, anexo) == TResultadoAnexo::Falha && parametros.semNomeDoAnexoQueFalhou)
+        m.VarArqPDF.clear();
+
+    const QString numeroLei = ZerosAEsquerda(leiNumero.trimmed(), 9).mid(4, 5);
+    m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), numeroLei, leiAno, texto(m, "EMPRESA"),
+                                    QStringLiteral("23"), false);
+
+    const bool modalidade2 = texto(m, "CONV_MODALIDADE").trimmed() == QLatin1String("2");
+    QString agencia, conta;
+    if (m.CkZeroAEsquerdaNaContaBancaria != QLatin1String("S")) {
+        agencia = EmBranco(texto(m, "AGENCIA_XML")) ? texto(m, "AGN_CODIGO") : texto(m, "AGENCIA_XML");
+        conta = texto(m, "CCBCO_NUMERO");
+    } else {
+        agencia = ZerosAEsquerdaAlfanumerico(texto(m, "AGN_CODIGO"), 10);
+        const QString c = ZerosAEsquerdaAlfanumerico(texto(m, "CCBCO_NUMERO"), 16);
+        conta = c.mid(1, 14) + QLatin1Char('-') + c.mid(15, 1);
+    }
+
+    const int r = saida.appendRow();
+    Definir(saida, r, "CONV_Numero", m.VarConvNumero);
+    Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+    Definir(saida, r, "CONV_Natureza", natureza);
+    Definir(saida, r, "CONV_Tipo", texto(m, "CONV_TIPO"));
+    Definir(saida, r, "CONV_Modalidade", texto(m, "CONV_MODALIDADE"));
+    Definir(saida, r, "CONV_ParticFederal", participacao(m, QLatin1Char('1')));
+    Definir(saida, r, "CONV_ParticEstadual", participacao(m, QLatin1Char('2')));
+    Definir(saida, r, "CONV_ParticMunicipal", participacao(m, QLatin1Char('3')));
+    Definir(saida, r, "CONV_ParticNaoGovernamental", participacao(m, QLatin1Char('4')));
+    Definir(saida, r, "TMO_Codigo", QStringLiteral("1"));
+    Definir(saida, r, "CONV_DataAssinatura", D(texto(m, "CONV_DATAASSINATURA")));
+    if (!natureza.isEmpty() && QStringLiteral("1,3,4").contains(natureza))
+        Definir(saida, r, "CONV_DataVencimento", D(texto(m, "CONV_DATAVENCIMENTO")));
+    Definir(saida, r, "CONV_Objetivo", texto(m, "CONV_OBJETIVO"));
+    Definir(saida, r, "CONV_DataPublicacao", D(texto(m, "CONV_DATAPUBLICACAO")));
+    Definir(saida, r, "CONV_TipoAditivoValor", texto(m, "CONV_TIPOADITIVOVALOR"));
+    Definir(saida, r, "CONV_Valor", V2(texto(m, "CONV_VALOR")));
+    if (!modalidade2)
+        Definir(saida, r, "CONV_NumParcela", InteiroDoCampo(texto(m, "CONV_NUMPARCELA")));
+    Definir(saida, r, "CONV_TipoPrestacaoZiduze", texto(m, "CONV_TIPOPRESTACAOZIDUZE"));
+    Definir(saida, r, "CONV_NomeArqPDF", m.VarArqPDF);
+    Definir(saida, r, "BCO_Codigo", texto(m, "BCO_CODIGO"));
+    Definir(saida, r, "AGN_Codigo", agencia);
+    Definir(saida, r, "CCBCO_Numero", conta);
+    Definir(saida, r, "CCBCO_Tipo", m.VarCCBCO_TIPO);
+    Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+    Definir(saida, r, "CONV_Obra", texto(m, "CONV_OBRA"));
+    Definir(saida, r, "CONV_AreaAplicacao", texto(m, "CONV_AREAAPLICACAO"));
+}
+
+} // namespace
+
+TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros)
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("CONVENIO");
+    e.campos = LayoutConvenio();
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) {
+        aditivos->CarregarConvenios(m);
+        return consultaConvenio(m, p);
+    });
+    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.mapear = [parametros, aditivos](TDmArqs& m, DataPacket& saida) { mapearConvenio(m, saida, parametros, *aditivos); };
+    e.aoTerminar = [](TDmArqs& m) {
+        InformarServidorArquivos(m, QStringLiteral("CONVENIO.00007"), QStringLiteral("Convenio"));
+    };
+    return e;
+}
+
+// ---- Agreement follow-up ----------------------------------------------------------
+
+namespace {
+
+// The agreement's numbers of the row in hand (no finding of the writer's own).
+void numerosConvenio(TDmArqs& m, const TAditivosVigentes& aditivos)
+{
+    m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), true);
+}
+
+} // namespace
+
+TEscritorTabela EscritorParticipanteConvenio()
+{
+    TEscritorTabela e;
+    e.tag = QStringLiteral("PARTICIPANTE_CONVENIO");
+    e.campos = LayoutParticipanteConvenio();
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) -> QString {
+        aditivos->CarregarConvenios(m);
+        auto parte = [&m, &p](const char* codif, const char* particip) -> QString {
+            QString sql = QStringLiteral("SELECT DISTINCT CV.EMPRESA, SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS MODALIDADE, "
+                                         "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ")
+                          + SqlChaveAditivoConvenio()
+                          + QStringLiteral("DF.INSMF AS CG_IDENTIFICACAO, COALESCE(CV.%2, 0) AS PCONV_PERCPARTICIP, "
+                                           "CASE WHEN COALESCE(CV.VALOR, 0) <> 0 THEN CAST(CV.VALOR * CV.%2 / 100 AS "
+                                           "NUMERIC(18, 4)) ELSE 0 END AS PCONV_VALORPARTICIP "
+                                           "FROM CADCONV CV "
+                                           "INNER JOIN DESFOR DF ON DF.CODIF = CV.%1 AND DF.DB = CV.DB WHERE (")
+                                .arg(QLatin1String(codif), QLatin1String(particip));
+            // Signed in the month, or with an amendment of the partition dated in it.
+            sql += condicaoMes(m, QStringLiteral("CV.DATA"), p);
+            sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM CADCONVADITAMENTO C WHERE C.CONVENIO = CV.CONVENIO "
+                                  "AND C.DB = CV.DB AND ");
+            sql += condicaoMes(m, QStringLiteral("C.DTLAN"), p);
+            sql += QStringLiteral("))") + m.FiltraDB(QStringLiteral("CV"));
+            return sql;
+        };
+        return parte("CODIF_CONC", "PARTICCONC") + QStringLiteral(" UNION ALL ") + parte("CODIF", "PARTICFAVOR")
+               + QStringLiteral(" ORDER BY 4, 3, 8");
+    });
+    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
+        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        numerosConvenio(m, *aditivos);
+        const bool modalidade2 = texto(m, "MODALIDADE").trimmed() == QLatin1String("2");
+        const int r = saida.appendRow();
+        Definir(saida, r, "CONV_Numero", m.VarConvNumero);
+        Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "PCONV_PercParticip", modalidade2 ? QString() : V2(texto(m, "PCONV_PERCPARTICIP")));
+        Definir(saida, r, "PCONV_ValorParticip", modalidade2 ? QString() : V2(texto(m, "PCONV_VALORPARTICIP")));
+    };
+    return e;
+}
+
+namespace {
+
+// A file of one row per agreement whose date column falls in the month: the
+// agreement's numbers, then the file's own fields.
+TEscritorTabela escritorDoConvenio(const char* tag, const QList<PacketField>& campos, const char* colunas,
+                                   const char* colunaMes, std::function<void(TDmArqs&, DataPacket&, int)> preencher)
+{
+    TEscritorTabela e;
+    e.tag = QString::fromLatin1(tag);
+    e.campos = campos;
+    auto aditivos = std::make_shared<TAditivosVigentes>();
+    definirConsulta(e, [colunas, colunaMes, aditivos](TDmArqs& m, QVariantList& p) -> QString {
+        aditivos->CarregarConvenios(m);
+        QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+        sql += SqlChaveAditivoConvenio();
+        sql += QString::fromUtf8(colunas) + QStringLiteral(" FROM CADCONV CV WHERE ");
+        return sql + condicaoMes(m, QString::fromLatin1(colunaMes), p) + m.FiltraDB(QStringLiteral("CV"))
+               + QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV");
+    });
+    e.mapear = [preencher, aditivos](TDmArqs& m, DataPacket& saida) {
+        numerosConvenio(m, *aditivos);
+        const int r = saida.appendRow();
+        Definir(saida, r, "CONV_Numero", m.VarConvNumero);
+        Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+        preencher(m, saida, r);
+    };
+    return e;
+}
+
+} // namespace
+
+TEscritorTabela EscritorPublicacaoConvenio(const TParametrosContratos& parametros)
+{
+    return escritorDoConvenio("PUBLICACAO_CONVENIO", LayoutPublicacaoConvenio(),
+                              parametros.publicacaoConvenioSemVeiculo
+                                  ? "CV.DTPUB AS PCONV_DATA, 'NÃO CONSTA' AS PCONV_VEICCOMUNICACAO"
+                                  : "CV.DTPUB AS PCONV_DATA, COALESCE(CV.NOMEVEICPUB, 'NÃO CONSTA') AS "
+                                    "PCONV_VEICCOMUNICACAO",
+                              "CV.DTPUB", [](TDmArqs& m, DataPacket& saida, int r) {
+                                  Definir(saida, r, "PCONV_Data", D(texto(m, "PCONV_DATA")));
+                                  Definir(saida, r, "PCONV_Tipo", QStringLiteral("1"));
+                                  Definir(saida, r, "PCONV_VeicComunicacao", texto(m, "PCONV_VEICCOMUNICACAO"));
+                              });
+}
+
+TEscritorTabela EscritorRescisaoConvenio()
+{
+    return escritorDoConvenio("RESCISAO_CONVENIO", LayoutRescisaoConvenio(),
+                              "CV.DATA_ANU AS RCONV_DATA, CV.MOTIVO_ANU AS RCONV_MOTIVO, "
+                              "CV.DATA_PUBL_ANU AS RCONV_DATAPUBLICACAO",
+                              "CV.DATA_ANU", [](TDmArqs& m, DataPacket& saida, int r) {
+                                  Definir(saida, r, "RCONV_DATA", D(texto(m, "RCONV_DATA")));
+                                  Definir(saida, r, "RCONV_MOTIVO", texto(m, "RCONV_MOTIVO"));
+                                  Definir(saida, r, "RCONV_DATAPUBLICACAO", D(texto(m, "RCONV_DATAPUBLICACAO")));
+                              });
+}
+
+} // namespace contratos

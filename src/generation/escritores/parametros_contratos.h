@@ -1,0 +1,52 @@
+#pragma once
+// What the contracts-load files of one layout year do differently, chosen when
+// the family is registered; the defaults are the newest layout's.
+#include "app/packet/datapacket.h"
+
+#include <QList>
+
+// What the layouts differ in.
+struct TParametrosContratos {
+    // The CONTRATO fields in file order; empty gives the current layout. The older
+    // LayoutContratoComResponsavelJuridico names the legal-opinion author and his bar
+    // number (and carries the empty competition fields) after the due date.
+    QList<PacketField> layoutContrato;
+    // An agreement without publication date is refused like one published before
+    // its signing (CONVENIO.0002).
+    bool publicacaoConvenioObrigatoria = false;
+    // An agreement PDF the file service did not give leaves CONV_NomeArqPDF empty.
+    bool semNomeDoAnexoQueFalhou = false;
+    // The layout also has the contractors' and participants' certificates and the
+    // agreements' rendering of accounts (CONTRATADO_CERTIDAO,
+    // PARTICIPANTE_CONVENIO_CERTIDAO, PRESTACAO_ZIDUZE_CONVENIO).
+    bool certidoesEPrestacaoConvenio = false;
+    // CONTRATO_EMPENHO also lists the contracts' estimated commitments (DESPES.TPEM
+    // 'ES') beside the ordinary and global ones ('OR', 'GL').
+    bool empenhosEstimativosNoContrato = true;
+    // CONTRATADO names the contract's supplier (CONTRATOS.CODIF) for the contract
+    // and its amendments; off, the parties of the contract or of the amendment
+    // (CONTRATOS_DESFOR, the amendment's CODIF) come first.
+    bool contratadoDoFornecedorDoContrato = false;
+    // An agreement's law text without its number part ("-2021") is refused like
+    // one without year (CONVENIO.0001, with the number's wording).
+    bool leiConvenioSemNumeroRecusada = false;
+    // PUBLICACAO_CONVENIO names no vehicle ("NÃO CONSTA"); off, the vehicle the
+    // agreement keeps (NOMEVEICPUB), "NÃO CONSTA" without one.
+    bool publicacaoConvenioSemVeiculo = false;
+
+    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
+    template <class V>
+    static constexpr void Campos(V&& v)
+    {
+        v("layoutContrato", &TParametrosContratos::layoutContrato);
+        v("publicacaoConvenioObrigatoria", &TParametrosContratos::publicacaoConvenioObrigatoria);
+        v("semNomeDoAnexoQueFalhou", &TParametrosContratos::semNomeDoAnexoQueFalhou);
+        v("certidoesEPrestacaoConvenio", &TParametrosContratos::certidoesEPrestacaoConvenio);
+        v("empenhosEstimativosNoContrato", &TParametrosContratos::empenhosEstimativosNoContrato);
+        v("contratadoDoFornecedorDoContrato", &TParametrosContratos::contratadoDoFornecedorDoContrato);
+        v("leiConvenioSemNumeroRecusada", &TParametrosContratos::leiConvenioSemNumeroRecusada);
+        v("publicacaoConvenioSemVeiculo", &TParametrosContratos::publicacaoConvenioSemVeiculo);
+    }
+
+    bool operator==(const TParametrosContratos&) const = default;
+};
