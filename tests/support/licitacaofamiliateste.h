@@ -26,17 +26,19 @@
 
 namespace licitacaofamilia {
 
-inline QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 inline const QStringList ArquivosProcesso = {QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("COMISSAO_PROC_LICIT"),
                                       QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")};
 
 class Licitacao2026 : public ::testing::Test {
 protected:
+    // A written file's bytes, empty when it cannot be read. A member, so that the fixture's
+    // tests find it before any other file's reader of the same name in a unity batch.
+    static QByteArray ler(const QString& caminho)
+    {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());

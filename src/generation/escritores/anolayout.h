@@ -9,7 +9,7 @@
 #include "generation/escritores/parametros_bancos.h"
 #include "generation/escritores/parametros_cadastro.h"
 #include "generation/escritores/parametros_conselhos.h"
-#include "generation/escritores/contabil.h"
+#include "generation/escritores/parametros_contabil.h"
 #include "generation/escritores/parametros_contratos.h"
 #include "generation/escritores/diaria.h"
 #include "generation/escritores/parametros_dividas.h"

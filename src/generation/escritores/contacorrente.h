@@ -5,20 +5,22 @@
 // code, contract, asset ... — chosen by the account's tag in the court chart
 // (CONPLA_TCE.TAG).
 //
-// How the journal writer uses it:
-//   once per run, after its own per-run reads (the budget law LEI/DTLEI of PARAMORC,
-//   the entity CNPJ of CADCLI, the flags of earlier categories and of revenue codes
-//   to translate) and with the revenue table loaded into m.CdsVer (or left closed),
-//   before its row loop:
-//       TConsultasContaCorrenteFb consultas(m);            // reads, each key once a run
-//       TContaCorrente contaCorrente(ContextoContaCorrente(m, lei, dtLei, cnpj, categorias, receitas),
-//                                    consultas, SinkDoModulo(m));
-//   then for every row of its main query (CdsGeral), as step 4 of the row:
-//       const QString cc = contaCorrente.Montar(LinhaContaCorrente(m.CdsGeral));
+// How the journal writer uses it (contacorrentedodiario.h, the part the journal
+// includes): its main query takes the columns SqlFonteDotacao, SqlIndicadorUsoLinha
+// and SqlDespesaMdeAsps, and once per run, after its own per-run reads and with the
+// revenue table loaded into m.CdsVer (or left closed), before its row loop:
+//       const TMontadorContaCorrente contaCorrente =
+//           MontadorContaCorrenteDoDiario(m, lei, dtLei, cnpj, categorias, receitas, parametros);
+//   which reads each key once a run (TConsultasContaCorrenteFb) and builds
+//   (TContaCorrente, ContextoContaCorrente, SinkDoModulo); then for every row of its
+//   main query (CdsGeral), as step 4 of the row:
+//       const QString cc = contaCorrente(m.CdsGeral); // Montar(LinhaContaCorrente(...))
 //       FormatarCampo("S", cc, campo, 255);
 // The line's findings go to the run log under m.Arq; none stops the line or the file.
 // The reads answer for the line's own entity (UG) and the open partition.
 #include "generation/escritores/comum.h"
+#include "generation/escritores/contacorrentedodiario.h"
+#include "generation/escritores/parametros_contacorrente.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/fonterecurso.h"
 
@@ -69,11 +71,6 @@ struct TContaBancariaLinha {
 };
 struct TOrgaoUnidade {
     QString ORG_CODIGO, UNOR_CODIGO;
-};
-// Where a commitment's organ and unit are read from.
-enum class TLocalEmpenho {
-    TceSenaoAnterior, // its court location CODLO_TCE, else its former one CODLO_ANT
-    Anterior,         // its former location CODLO_ANT alone
 };
 
 // The small reads of the current account. Each answers for the line's own
@@ -149,98 +146,6 @@ private:
 
 // ---- The run's settings and the findings ---------------------------------------
 
-// How a budget change's type (the first two characters of its TIPO_MS) is sent.
-enum class TMapeamentoTipoAlteracao {
-    AteDoze, // "10", "11" and "12" as they are, else the first digit 1-9, else "0"
-    SoDez,   // "10" as it is, else the first digit 1-9, else "0"
-};
-
-// What differs by layout year in the current account.
-struct TParametrosContaCorrente {
-    // The change-type mapping of each budget-change tag that takes the type from
-    // the DESALD entry: 10 and 83, and 30, 40 and 70 when the line carries no act
-    // of its own.
-    QMap<int, TMapeamentoTipoAlteracao> tiposAlteracao = {
-        {10, TMapeamentoTipoAlteracao::AteDoze}, {30, TMapeamentoTipoAlteracao::AteDoze},
-        {40, TMapeamentoTipoAlteracao::AteDoze}, {70, TMapeamentoTipoAlteracao::AteDoze},
-        {83, TMapeamentoTipoAlteracao::SoDez}};
-    // Tag 83 sends the line's own TIPO_ALTERACAO_LOA when it has one, before the
-    // DESALD entry's type (off: the entry's type alone).
-    bool tag83TipoDaLinhaPrimeiro = true;
-    // Tag 70 with its act on the line: the decree's type 9 or 10 replaces the
-    // line's type, and a budget-law type (5 to 8) sends the budget law (off: tag
-    // 70 reads its act as 30 and 40 do).
-    bool tag70TipoDoDecretoELeiDaLoa = true;
-    // Tag 21 without the asset-number option: a line without asset group or
-    // plate sends its MOV_NUMRP (off: an empty key).
-    bool bemMovelSemGrupoUsaNumRp = false;
-    // The revenue codes are looked up for their CODRE_ORIGEM, and the commitments
-    // of earlier years for their category, only when the run's own reads found a
-    // code to translate or a category carried over (off: every line that asks
-    // for it is looked up).
-    bool atalhosDaCarga = true;
-    // The highest tag with a rule: a line of a higher tag gets an empty key and
-    // the warning of a tag without rule (2020-2021: 66, tag 67 included).
-    int ultimaTagComRegra = 83;
-    // Tags 45 (and 2) and 55 at IE 1 send the movement type movimentoIe1Codigo
-    // whatever TIPO_MOV holds (off: below IE 4 they keep TIPO_MOV, tag 55 sends
-    // that code only for an empty one).
-    bool movimentoIe1Tipo102 = true;
-    // The movement type of those lines ("102"; 2025: "101"), also tag 55's
-    // below IE 4 for an empty TIPO_MOV.
-    QString movimentoIe1Codigo = QStringLiteral("102");
-    // Where tags 45 and 48 read the organ and unit of the line's commitment.
-    TLocalEmpenho localEmpenho = TLocalEmpenho::TceSenaoAnterior;
-    // A revenue code without origin in the revenue table gives the warning
-    // "RECEITA EM BRANCO" naming the line's event (off: "RECEITA INVÁLIDA"
-    // naming the line).
-    bool receitaSemOrigemEmBranco = false;
-    // Tag 44 looks its revenue code up in the revenue table too, though it sends
-    // the court form of the stored code (off: no look-up and no warning of it).
-    bool tag44ConsultaOrigemReceita = true;
-    // Tag 16 reports a contract without number or type (.0016; off: no check).
-    bool tag16VerificaContrato = true;
-    // DESPESA_MDE_ASPS of the journal's query: a commitment of another year
-    // without MDE/ASPS type is "0", else the type ("ED" 1, "SD" 2), else the
-    // fund code FONCODIGO ("01" 1, "02" 2), else "0" (off: the type alone).
-    bool mdeAspsPelaFonte = false;
-    // With mdeAspsPelaFonte: a commitment of another year without MDE/ASPS type is
-    // "0" before the fund code is read (off: the type, then the fund code,
-    // whatever the commitment's year).
-    bool mdeAspsOutroAnoSemTipoZero = true;
-    // Tags 30 and 40 take the law, the decree, the change type and the resource type
-    // from the DESALD entry alone, never from an act the line carries (off: the
-    // line's act first when it has all of them).
-    bool tags3040AtoSoDaAlteracao = false;
-    // The empty-revenue warning of tags 78 and 79 names the tags whose keys they share,
-    // "(tag 41)" and "(tag 42)" (off: their own numbers).
-    bool receitaTags7879ComoTags4142 = false;
-
-    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
-    template <class V>
-    static constexpr void Campos(V&& v)
-    {
-        v("tiposAlteracao", &TParametrosContaCorrente::tiposAlteracao);
-        v("tag83TipoDaLinhaPrimeiro", &TParametrosContaCorrente::tag83TipoDaLinhaPrimeiro);
-        v("tag70TipoDoDecretoELeiDaLoa", &TParametrosContaCorrente::tag70TipoDoDecretoELeiDaLoa);
-        v("bemMovelSemGrupoUsaNumRp", &TParametrosContaCorrente::bemMovelSemGrupoUsaNumRp);
-        v("atalhosDaCarga", &TParametrosContaCorrente::atalhosDaCarga);
-        v("ultimaTagComRegra", &TParametrosContaCorrente::ultimaTagComRegra);
-        v("movimentoIe1Tipo102", &TParametrosContaCorrente::movimentoIe1Tipo102);
-        v("movimentoIe1Codigo", &TParametrosContaCorrente::movimentoIe1Codigo);
-        v("localEmpenho", &TParametrosContaCorrente::localEmpenho);
-        v("receitaSemOrigemEmBranco", &TParametrosContaCorrente::receitaSemOrigemEmBranco);
-        v("tag44ConsultaOrigemReceita", &TParametrosContaCorrente::tag44ConsultaOrigemReceita);
-        v("tag16VerificaContrato", &TParametrosContaCorrente::tag16VerificaContrato);
-        v("mdeAspsPelaFonte", &TParametrosContaCorrente::mdeAspsPelaFonte);
-        v("mdeAspsOutroAnoSemTipoZero", &TParametrosContaCorrente::mdeAspsOutroAnoSemTipoZero);
-        v("tags3040AtoSoDaAlteracao", &TParametrosContaCorrente::tags3040AtoSoDaAlteracao);
-        v("receitaTags7879ComoTags4142", &TParametrosContaCorrente::receitaTags7879ComoTags4142);
-    }
-
-    bool operator==(const TParametrosContaCorrente&) const = default;
-};
-
 // What the current account reads once per run.
 struct TContextoContaCorrente {
     QString Ano, Mes;                       // the run's _Ano and _Mes
@@ -289,19 +194,6 @@ QString FormatarNumeroAno(const QString& texto, bool* valido = nullptr);
 QString MapearTipoAlteracaoT1(const QString& tipo);
 QString MapearTipoAlteracaoT2(const QString& tipo);
 QString MapearTipoAlteracao(TMapeamentoTipoAlteracao mapeamento, const QString& tipo);
-
-// ---- Columns of the journal's main query ----------------------------------------
-
-// The journal's query gives the current account these, each as the year reads it
-// (`a` is the ledger's alias in the query, "A"):
-//   DOT_CODIGORESUMIDO ends with SqlFonteDotacao (the source after the nature);
-//   DRIDS_CODIGO is SqlIndicadorUsoLinha;
-//   DESPESA_MDE_ASPS is SqlDespesaMdeAsps.
-// The defaults give the query of the years without use indicator.
-QString SqlFonteDotacao(const TFonteRecurso& fonte, const QString& a);
-QString SqlIndicadorUsoLinha(const QString& a);
-// `exercicio`: the run's year.
-QString SqlDespesaMdeAsps(const TParametrosContaCorrente& parametros, const QString& a, int exercicio);
 
 // ---- The composition ------------------------------------------------------------
 

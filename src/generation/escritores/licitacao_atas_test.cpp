@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 using licitacaofamilia::Licitacao2026;
-using licitacaofamilia::ler;
 
 // ---- Price-registration minutes, adhesions and quotations --------------------------
 

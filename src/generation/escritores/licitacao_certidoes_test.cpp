@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 using licitacaofamilia::Licitacao2026;
-using licitacaofamilia::ler;
 
 // ---- Certificates and invitations, with their counters -----------------------------
 

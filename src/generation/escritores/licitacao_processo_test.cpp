@@ -13,7 +13,6 @@
 
 using licitacaofamilia::ArquivosProcesso;
 using licitacaofamilia::Licitacao2026;
-using licitacaofamilia::ler;
 
 namespace {
 

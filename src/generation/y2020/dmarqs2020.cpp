@@ -1,6 +1,7 @@
 #include "generation/y2020/dmarqs2020.h"
 
 #include "generation/escritores/bancos.h"
+#include "generation/escritores/contabil.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 

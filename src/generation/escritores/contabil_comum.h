@@ -1,0 +1,78 @@
+#pragma once
+// What the accounting files share: the files' names and findings, the load's entity,
+// exercise and detail level, the ledger conditions of the loads, and how a writer's
+// ledger changes are committed with its file. The files of the family include this
+// header; the family's registration is in contabil_registro.cpp.
+#include "generation/escritores/contabil.h"
+
+#include "generation/escritores/comum.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/achados.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+
+namespace contabil {
+
+// The files of the family.
+extern const QString ArquivoDiario;
+extern const QString ArquivoMovimento;
+extern const QString ArquivoSaldo;
+
+// Texts as an SQL list: "('8.13-22','8.13-23')".
+QString listaSql(const QStringList& textos);
+
+// The element changes of the budget left out at detail level "M" (event 10.R.009).
+extern const QString ForaAlteracaoElemento;
+// The reallocations the detail level "M" leaves out of the journal and the movements.
+const QString& foraRemanejamentos(const TParametrosDiarioTce& par);
+// The initial load's classes.
+QString classesCargaInicial(const TParametrosDiarioTce& par);
+// The closing load's accounts left out ("" where the year keeps them).
+QString foraContasEncerramento(const TParametrosDiarioTce& par);
+
+// The titles that tell apart the journal's findings of one code.
+extern const QString TituloOrc6710;
+extern const QString TituloRec1703;
+extern const QString TituloRec1701;
+// Every finding of the family once.
+TTabelaAchados achados(const TParametrosContabil& par);
+
+// The first column of the first row ("" without rows).
+QString primeiroTexto(IBaseGeracao& base, const TComandoSql& c);
+// The run's entity as a number (blank: 0, all entities); anything else stops the run.
+qint64 entidadeDaCarga(const TDmArqs& m);
+// The run's exercise; one that is not a number stops the run.
+int exercicioDaCarga(const TDmArqs& m);
+// A "dd.MM.yyyy" date of the run (quotes ignored); an invalid one stops the run.
+QDate dataDoTexto(const QString& texto);
+// December and the closing month "13".
+bool mesDeEncerramento(const TDmArqs& m);
+// CADCLI.ZOVEV_NIVELDETALHA of the open partition.
+QString nivelDetalha(TDmArqs& m);
+// A reference table of the court, or the warning of the file that it cannot be read.
+void carregarOuAvisar(TDmArqs& m, const TParametrosContabil& par, const QString& tabela, TTabelaReferencia& destino,
+                      const QString& codigo, const QString& titulo);
+// Commits the writer's ledger changes once its file is saved (the file goes when it fails).
+void confirmarComArquivo(TDmArqs& m, TTransacaoGeracao& transacao);
+
+// A database step of the journal: its failure ends the run with the step's text
+// followed directly by the error's.
+template <typename F>
+void passo(const QString& mensagem, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (const std::exception& e) {
+        const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
+        throw ErroGeracao(mensagem + (eg ? eg->mensagem() : QString::fromUtf8(e.what())));
+    }
+}
+
+// The text of the journal's numbered failures.
+QString erroDiario(int numero);
+
+} // namespace contabil

@@ -1,0 +1,357 @@
+// The accounting journal LANCAMENTO_CONTABIL_DIARIO_TCE: the values it reads once a
+// run, the ledger repairs in their order, the main query with the columns of the
+// current account, the checks of its lines and the line numbers of each entry.
+#include "generation/escritores/contabil_comum.h"
+#include "generation/escritores/contacorrentedodiario.h"
+
+#include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
+#include "generation/framework/tipocarga.h"
+
+using contabil::achados;
+using contabil::ArquivoDiario;
+using contabil::carregarOuAvisar;
+using contabil::confirmarComArquivo;
+using contabil::mesDeEncerramento;
+using contabil::nivelDetalha;
+using contabil::primeiroTexto;
+using contabil::TituloOrc6710;
+using contabil::TituloRec1701;
+using contabil::TituloRec1703;
+
+// ---- Journal -------------------------------------------------------------------------
+
+namespace {
+
+// PARAMORC's law, the entity's CNPJ and the detail level of the open partition.
+TValoresDiario lerValoresDiario(TDmArqs& m)
+{
+    TValoresDiario v;
+    IBaseGeracao& base = m.Base();
+    const TResultadoConsulta lei = base.Consultar(QStringLiteral("SELECT FIRST 1 LEI, DTLEI FROM PARAMORC")
+                                                  + m.FiltraDB(QStringLiteral("PARAMORC"), QStringLiteral("WHERE"))
+                                                  + QStringLiteral(" ORDER BY PK_PARAMORC"));
+    if (!lei.linhas.isEmpty()) {
+        v.lei = TextoDoValor(lei.linhas.first().value(0));
+        v.dtLei = TextoDoValor(lei.linhas.first().value(1));
+    }
+    TComandoSql cgc;
+    cgc << QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI") << m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+        << QStringLiteral(" ORDER BY PK_CADCLI");
+    const QString c = primeiroTexto(base, cgc);
+    // "99999999/9999-99" as the client row keeps it.
+    v.cnpjEntidade = c.mid(0, 2) + QLatin1Char('.') + c.mid(2, 3) + QLatin1Char('.') + c.mid(5, 3) + QLatin1Char('/')
+                     + c.mid(9, 4) + QLatin1Char('-') + c.mid(14, 2);
+    v.nivelDetalha = nivelDetalha(m);
+    return v;
+}
+
+void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
+{
+    TDmArqs& m = d.Modulo();
+    // The shortcuts answer for the lines the file sends: a run for every entity ("0")
+    // sends every entity's lines of the partition, so it asks about all of them.
+    const bool todas = d.Entidade() == 0;
+    TComandoSql ant;
+    ant << QStringLiteral("SELECT FIRST 1 DESPES.CATEC_ANT2 FROM DESPES INNER JOIN DESDIS ON ")
+               + CondicaoJuncao(m.Politica(), juncao::FichaDespesa, QStringLiteral("DESPES"), QStringLiteral("DESDIS"))
+               + QStringLiteral(" WHERE DESPES.CATEC_ANT2 IS NOT NULL");
+    if (!todas)
+        ant << QStringLiteral(" AND DESDIS.EMPRESA = ") << ValorSql{d.Entidade()};
+    ant << m.FiltraDB(QStringLiteral("DESPES"));
+    v.categoriasAnteriores = !m.Base().Consultar(ant.sql, ant.parametros).linhas.isEmpty();
+
+    TComandoSql rec;
+    rec << QStringLiteral("SELECT FIRST 1 A.CODRE FROM CONDIA_TCE A INNER JOIN RECTAB R ON "
+                          "SUBSTRING(R.CODRENUMERO FROM 1 FOR 14) = A.CODRE AND R.DB = A.DB WHERE ")
+        << d.W();
+    if (!todas)
+        rec << QStringLiteral(" AND A.UG = ") << ValorSql{d.Entidade()};
+    rec << QStringLiteral(" AND A.CODRE IS NOT NULL AND NOT (A.CODRE LIKE '9999%') AND NOT (R.CODRENUMERO LIKE '9999%') "
+                          "AND A.CODRE <> SUBSTRING(R.CODRE_ORIGEM FROM 1 FOR 4) || SUBSTRING(R.CODRE_ORIGEM FROM 6 FOR 2) "
+                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 9 FOR 1) || SUBSTRING(R.CODRE_ORIGEM FROM 11 FOR 1) "
+                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 13 FOR 2) || SUBSTRING(R.CODRE_ORIGEM FROM 16 FOR 2) "
+                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 19 FOR 2)")
+        << d.Particao(QStringLiteral("A"));
+    v.receitasATraduzir = !m.Base().Consultar(rec.sql, rec.parametros).linhas.isEmpty();
+}
+
+// ORC67-10: the accumulated balance of every programme on 511 and 611 must agree.
+void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
+{
+    TDmArqs& m = d.Modulo();
+    auto saldo = [&](const QString& conta, bool debitoMenosCredito) -> QString {
+        return QStringLiteral("(SELECT CAST(") + QString(debitoMenosCredito ? QStringLiteral("SUM(X.DEBIT) - SUM(X.CREDI)")
+                                                                            : QStringLiteral("SUM(X.CREDI) - SUM(X.DEBIT)"))
+               + QStringLiteral(" AS DECIMAL(18,2)) FROM CONDIA_TCE X WHERE X.CDPROGRAMA = P.CDPROGRAMA AND X.UG = ? "
+                                "AND X.BALCO LIKE '")
+               + conta + QStringLiteral("%' AND X.IE = '1'") + m.FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
+    };
+    TComandoSql c;
+    c << QStringLiteral("SELECT P.CDPROGRAMA, ") + saldo(QStringLiteral("511"), true) + QStringLiteral(" AS SALDO511, ")
+             + saldo(QStringLiteral("611"), false)
+             + QStringLiteral(" AS SALDO611 FROM (SELECT DISTINCT Y.CDPROGRAMA FROM CONDIA_TCE Y "
+                              "WHERE Y.CDPROGRAMA IS NOT NULL AND Y.UG = ?")
+             + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(") P ORDER BY 1");
+    c.parametros << d.Entidade() << d.Entidade() << d.Entidade();
+    const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
+    for (const QList<QVariant>& linha : r.linhas) {
+        if (linha.value(1).isNull() || linha.value(2).isNull())
+            continue;
+        const QString s511 = FormatarDecimalTexto(TextoDoValor(linha.value(1)), 2);
+        const QString s611 = FormatarDecimalTexto(TextoDoValor(linha.value(2)), 2);
+        // The balances are shown to the accountant as "#0.00" with the Brazilian decimal
+        // comma, whatever the machine's own settings.
+        auto exibido = [](QString s) { return s.replace(QLatin1Char('.'), QLatin1Char(',')); };
+        if (s511 != s611)
+            RegistrarAchadoDeTitulo(
+                m, achados(par), ArquivoDiario + QStringLiteral(".0000"), TituloOrc6710,
+                QStringLiteral("Validação ORC67-10 – O Saldo Acumulado dos programas deve conferir na 511 x 611 "), 0,
+                {TextoDoValor(linha.value(0)), exibido(s511), exibido(s611)});
+    }
+}
+
+// REC17-03 and REC17-01: the sources 01 and 02 go only with the revenues that are the
+// base of the education (MDE) and health (ASPS) minimums.
+void verificarFonteReceita(TDmArqs& m, const TParametrosContabil& par)
+{
+    const QString especie = m.CdsGeral.Texto(QStringLiteral("ESPRC_CODIGO"));
+    const QString ficha = m.CdsGeral.Texto(QStringLiteral("FICHA_REC"));
+    if (especie.isEmpty() || ficha.isEmpty())
+        return;
+    static const QStringList baseMde = {"1113031", "1113034", "1118011", "1118014", "1118023", "1118024",
+                                        "1119011", "1718012", "1718013", "1718014", "1718015", "1718018",
+                                        "1718061", "1718991", "1728011", "1728012", "1728013"};
+    static const QStringList baseAsps = {"1113031", "1113034", "1118011", "1118014", "1118023",
+                                         "1118024", "1119011", "1718012", "1718015", "1718061",
+                                         "1718991", "1728011", "1728012", "1728013", "7630011"};
+    const QString fonte = m.CdsGeral.Texto(QStringLiteral("DRESP_CODIGO"));
+    const int linha = m.CdsGeral.RecNo();
+    if (fonte == QLatin1String("01") && !baseMde.contains(especie.left(7))
+        && especie.left(12) != QLatin1String("132100110109"))
+        RegistrarAchadoDeTitulo(m, achados(par), ArquivoDiario + QStringLiteral(".0001"), TituloRec1703,
+                                QStringLiteral("Validação REC17-03 – A fonte de recurso 01 deve ser registrada somente "
+                                               "nas naturezas de receita base de aplicação em MDE"),
+                                linha, ficha);
+    if (fonte == QLatin1String("02") && !baseAsps.contains(especie.left(7))
+        && especie.left(12) != QLatin1String("132100110110"))
+        RegistrarAchadoDeTitulo(m, achados(par), ArquivoDiario + QStringLiteral(".0001"), TituloRec1701,
+                                QStringLiteral("Validação REC17-01 – A fonte de recurso 02 deve registrar somente com "
+                                               "as receitas base de aplicação em ASPS"),
+                                linha, ficha);
+}
+
+} // namespace
+
+TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
+{
+    TDmArqs& m = d.Modulo();
+    const QString unidade = m.CkZeroADireitaNaUnidade == QLatin1String("S")
+                                ? QStringLiteral("SUBSTRING(A.CODLO FROM 5 FOR 2) || '0'")
+                                : QStringLiteral("'0' || SUBSTRING(A.CODLO FROM 5 FOR 2)");
+    // The expense category: tags that carry the element only cut it after it.
+    QString categoria = QStringLiteral("A.CDCATEC");
+    if (v.nivelDetalha == QLatin1String("M"))
+        categoria = QStringLiteral("CASE WHEN B.TAG IN ('10','11','40','70','71','83') THEN "
+                                   "SUBSTRING(A.CDCATEC FROM 1 FOR 7) || '00.00' ELSE A.CDCATEC END");
+    else if (v.nivelDetalha == QLatin1String("E"))
+        categoria = QStringLiteral("CASE WHEN B.TAG IN ('10','11','40','70','71','83') THEN "
+                                   "SUBSTRING(A.CDCATEC FROM 1 FOR 10) || '00' ELSE A.CDCATEC END");
+    // The court's project/activity number as the accounting product keeps it, or by the run's option.
+    const QString projeto =
+        m.Politica().projetoAtividadePelaOpcao
+            ? SqlProjetoAtividadePelaOpcao(QStringLiteral("A.CDPROJATIV"), m.CkZeroADireitaNoProjetoAtividade)
+            : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.CDPROJATIV FROM 1 FOR 1) || '0' || "
+                             "SUBSTRING(A.CDPROJATIV FROM 2 FOR 3))");
+    const QString ug = QStringLiteral("CAST(A.UG AS VARCHAR(10))");
+    const QString contaVazia = QStringLiteral("(A.CONTA_XML IS NULL OR A.CONTA_XML = '') AND CHAR_LENGTH(D.CONTAC) > 1");
+
+    TComandoSql c;
+    c << QStringLiteral("SELECT A.SEQUENCIA, A.IE, A.UG AS EMPRESA, COALESCE(A.SEQ_SAGRES, '0') AS SEQ_SAGRES, "
+                        "A.SEQUENCIA, ")
+      << d.ColunaData() << d.ColunaTipoMovimento()
+      << QStringLiteral("COALESCE(CAST(A.DEBIT AS NUMERIC(18,2)), 0) AS MCC_VALORDEBITO, "
+                        "COALESCE(CAST(A.CREDI AS NUMERIC(18,2)), 0) AS MCC_VALORCREDITO, "
+                        "SUBSTRING(A.DISCRI FROM 1 FOR 255) AS LCDTCE_HISTORICO, A.BALCO AS ECTCE_CODIGO, "
+                        "B.TAG, B.ESPECIFIC, A.UG AS ENT_CODIGO, "
+                        "SUBSTRING(A.CODLO FROM 3 FOR 2) || '.' || ")
+             + unidade + QStringLiteral(" || '.' || A.CDFUNCAO || '.' || A.CDSUBFUNCAO || '.' || A.CDPROGRAMA || '.' || ")
+             + projeto + QStringLiteral(" || '.' || ") + categoria
+             + QStringLiteral(" || '.' || ") + SqlFonteDotacao(m.Politica().fonteRecurso, QStringLiteral("A"))
+             + QStringLiteral(" AS DOT_CODIGORESUMIDO, ")
+             // The use indicator only where the year has it: the newer ledgers need not keep the column.
+             + (m.Politica().fonteRecurso.indicadorUso ? SqlIndicadorUsoLinha(QStringLiteral("A"))
+                                                        : QStringLiteral("CAST('' AS VARCHAR(2))"))
+             + QStringLiteral(" AS DRIDS_CODIGO, "
+                              "COALESCE(A.FONRO, '0') AS DESTREC_CODIGO, A.GRUPO_DES AS NDESP_CODIGO, "
+                              "SUBSTRING(A.CDCATEC FROM 1 FOR 1) AS CTEC_CODIGO, SUBSTRING(A.CDCATEC FROM 3 FOR 1) AS NDESP_CODIGO2, "
+                              "SUBSTRING(A.CDCATEC FROM 5 FOR 2) AS MDAP_CODIGO, SUBSTRING(A.CDCATEC FROM 8 FOR 2) AS ELDE_CODIGO, "
+                              "A.CODRE AS ESPRC_CODIGO, A.FICHA_REC, A.CDFUNCAO AS FN_CODIGO, A.CDSUBFUNCAO AS SFN_CODIGO, "
+                              "A.CDPROGRAMA AS PRG_CODIGO, ")
+             + projeto + QStringLiteral(" AS PRAT_NUMERO, COALESCE(A.EXERC_COMPET, ")
+      << ValorSql{m.Ano_.trimmed()}
+      << QStringLiteral(") AS PPA_EXERCICIO, A.EXERC_COMPET, A.FONGRUPO AS DRGRP_CODIGO, A.FONCODIGO AS DRESP_CODIGO, "
+                        "A.FORN_TIPO, A.FORN_IDENT AS CG_IDENTIFICACAO, COALESCE(A.BANCO, D.BANCO) AS BCO_CODIGO, "
+                        "COALESCE(A.AGENCIA, D.AGENCIA) AS AGN_CODIGO, G.AGENCIA_XML, CASE WHEN ")
+             + contaVazia
+             + QStringLiteral(" THEN REPLACE(SUBSTRING(D.CONTAC FROM 1 FOR CHAR_LENGTH(D.CONTAC) - 1), '-', '') "
+                              "ELSE A.CONTA_XML END AS CCBCO_NUMERO, CASE WHEN ")
+             + contaVazia
+             + QStringLiteral(" THEN RIGHT(D.CONTAC, 1) ELSE A.DVCONTA_XML END AS CCBCO_DIG, "
+                              "COALESCE(A.CONTA_TIPO, D.CLASSPI) AS CCBCO_TIPO, COALESCE(A.NDOC, '0') AS NDOC, A.ANO_DOC, "
+                              "SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(A.CODLO FROM 5 FOR 2) AS UNOR_CODIGO, "
+                              "A.GRUPO_PAT || A.CHAPA_PAT AS IMOV_MATRICULA, A.GRUPO_PAT || A.CHAPA_PAT AS MOV_NUMRP, "
+                              "A.GRUPO_PAT, A.CHAPA_PAT, COALESCE(A.ANO_CONTRATO, '0000') AS ANO_CONTRATO, "
+                              "SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS CONT_NUMERO, A.CONTRATO_XML, "
+                              "A.CONTRATO_ADIT || '/' || A.CONTRATO_ADIT_ANO AS CONT_NUMADITIVO, "
+                              "COALESCE(A.CONTRATO_ADIT_ANO, '0000') AS ANO_CONTRATO_ADIT, A.CONTRATO_TIPO AS CONT_TIPO, "
+                              "A.NUMCONV AS CONV_NUMERO, A.ANO_CONV, A.CONVENIO_ADIT AS CONV_NUMADITIVO, A.CONVENIO_ADIT_ANO, "
+                              "A.DOC_FIN AS PGTODOC_NUMDOCUMENTO, A.DOC_FIN_TIPO AS PGTODOC_TIPODOCUMENTO, "
+                              "A.ORDPGSEQ AS PGTO_NUMERO, A.OBRA_NUMERO AS EMPOP_CODIGO, A.OBRA_ANO AS EMPOP_ANO, "
+                              "CASE WHEN A.BALCO LIKE '211420%' OR A.BALCO LIKE '221420%' OR A.BALCO LIKE '31212%' "
+                              "OR A.BALCO LIKE '1138217%' THEN (SELECT FIRST 1 COALESCE(E8.COD_TCE, ")
+             + ug
+             + QStringLiteral(") FROM TABEMPRESA E8 WHERE E8.TIPO = 8 AND E8.DB = A.DB ORDER BY E8.PK_TABEMPRESA) "
+                              "WHEN A.BALCO LIKE '451220202%' OR A.BALCO LIKE '451220204%' THEN (SELECT FIRST 1 "
+                              "P.CODIGOUG_DOACAO_PAT FROM PT_CADPAT P WHERE P.CODIGO_PAT = A.CODIGO_PAT AND P.DB = A.DB "
+                              "ORDER BY P.PK_PT_CADPAT) "
+                              "WHEN B.TAG IN ('6','37','44','69') THEN COALESCE((SELECT FIRST 1 COALESCE(EF.COD_TCE, ")
+             + ug
+             + QStringLiteral(") FROM TABEMPRESA EF WHERE EF.CODIF = A.CODIF AND EF.DB = A.DB ORDER BY EF.PK_TABEMPRESA), "
+                              "C.COD_TCE) ELSE COALESCE(C.COD_TCE, ")
+             + ug
+             + QStringLiteral(") END AS COD_TCE, "
+                              "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.BALCO, A.DESALD, A.CODDIVIDA_FUNDADA, "
+                              "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
+                              "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
+                              "CLI.ZOVEV_NIVELDETALHA, ")
+             + SqlDespesaMdeAsps(d.Parametros().contaCorrente, QStringLiteral("A"), m.Ano_.trimmed().toInt())
+             + QStringLiteral(" AS DESPESA_MDE_ASPS, "
+                              "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA "
+                              "FROM CONDIA_TCE A "
+                              "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                              "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB "
+                              "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB "
+                              "LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA AND G.DB = D.DB "
+                              "LEFT JOIN CADCLI CLI ON CLI.MEXER = ")
+      << ValorSql{m.Ano_.trimmed()}
+      << QStringLiteral(" AND CLI.DB = A.DB "
+                        "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.CDPROJATIV AND PRJ.DB = A.DB WHERE ")
+      << d.W() << d.Particao(QStringLiteral("A"))
+      << QStringLiteral(" ORDER BY ") + SeqSagresNumerico(QStringLiteral("A")) + QStringLiteral(", A.SEQUENCIA");
+    return c;
+}
+
+void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& par)
+{
+    m.ArqXML = ArquivoDiario + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(ArquivoDiario))
+        return;
+    TTransacaoGeracao transacao(m.Base());
+    TDiarioTce diario(m, par.diario);
+    TValoresDiario valores = lerValoresDiario(m);
+
+    const bool encerramento = mesDeEncerramento(m);
+    if (encerramento)
+        diario.ClasseEventosEncerramento(QStringLiteral("4"));
+    diario.DefinirCondicoes();
+    // Without the run's shortcuts every line that asks for it is looked up.
+    if (par.diario.contaCorrente.atalhosDaCarga)
+        lerSinaisDiario(diario, valores);
+    // The repairs run anew on every run, whatever the year's numbering: the five passes
+    // split and join the month's entries again, and the 5.R.006 step draws a new number
+    // for an entry it joined that still does not balance. An entry a file already sent
+    // that they leave with the lines it had keeps its number
+    // (DevolverNumerosDasEntradasInalteradas, after the repairs, and
+    // MarcarNumerosEnviados, with the file): numbers sent to the court do not move on a
+    // rerun, and a first run numbers as the repairs do.
+    const TNumerosDasLinhas numerosAntes = diario.NumerosAntesDosReparos();
+    if (par.diario.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens)
+        diario.NumerarPassagens();
+    diario.AgruparDesequilibrados5R006();
+    const bool mensal = m.TipoArq_ == TiposCarga::CargaMensal;
+    if (mensal && par.diario.eventosEncerramentoEmLancamentoProprio && m.Mes_ == QLatin1String("12"))
+        diario.AgruparEventosEncerramento();
+    if (mensal && par.diario.numeracaoLancamentos == TNumeracaoLancamentos::PorAutoma)
+        diario.NumerarGruposClasse10();
+    if (m.TipoArq_ == TiposCarga::CargaInicial && par.diario.unirSaldosControleInicial)
+        diario.UnirSaldosControle();
+    if (m.TipoArq_ == TiposCarga::CargaInicial && !m.Entidade_.trimmed().isEmpty()
+        && par.diario.verificaSaldoProgramas511e611)
+        verificarOrc6710(diario, par);
+    if (mensal) {
+        diario.AgruparDesequilibradosMes();
+        if (par.diario.anoDocDividaAtiva)
+            diario.PreencherAnoDocDividaAtiva();
+        if (par.diario.tipoContratoDoCadastro)
+            diario.PreencherTipoContrato();
+    }
+    diario.DevolverNumerosDasEntradasInalteradas(numerosAntes);
+
+    DataPacket saida(LayoutLancamentoContabilDiario());
+    carregarOuAvisar(m, par, par.tabelaEspecificacaoReceita, m.CdsVer, ArquivoDiario + QStringLiteral(".0000"),
+                     par.tituloEspecificacaoReceita);
+
+    diario.EstenderCondicao(valores.nivelDetalha);
+    if (par.diario.cargasRenumeradas.contains(m.TipoArq_))
+        diario.RenumerarSequencial();
+
+    const TComandoSql consulta = ConsultaPrincipalDiario(diario, valores);
+    m.CdsGeral.Fechar();
+    m.CdsGeral.Abrir(m.Base().Percorrer(consulta.sql, consulta.parametros));
+    m.IniciarProgressoConsulta();
+    m.Progresso().LabParcial(QStringLiteral("Gravando o Arquivo => ") + m.ArqXML);
+
+    // The current account reads each key once a run and answers for the line's
+    // own entity and the partition; the revenue table is already in CdsVer.
+    const TMontadorContaCorrente montadorContaCorrente =
+        MontadorContaCorrenteDoDiario(m, valores.lei, valores.dtLei, valores.cnpjEntidade, valores.categoriasAnteriores,
+                                      valores.receitasATraduzir, par.diario.contaCorrente);
+
+    // The journal is the largest file of a run: its lines go to the file as they are made.
+    m.GravarAosPoucos(saida);
+    QString lancamento;
+    int sequencial = 0;
+    while (!m.CdsGeral.Eof()) {
+        const QString seq = m.CdsGeral.Texto(QStringLiteral("SEQ_SAGRES"));
+        // Lines of entry "0" are counted on into the entry that follows them,
+        // unless the year's journal starts every entry at 1.
+        if (lancamento == QLatin1String("0") && !par.diario.sequencialReiniciaAposLancamentoZero)
+            lancamento = seq;
+        if (lancamento != seq) {
+            lancamento = seq;
+            sequencial = 0;
+        }
+        ++sequencial;
+        if (par.diario.verificaFonteReceitaMdeAsps)
+            verificarFonteReceita(m, par);
+        const QString contaCorrente = montadorContaCorrente(m.CdsGeral);
+        const QString historico = m.CdsGeral.Texto(QStringLiteral("LCDTCE_HISTORICO"));
+        if (EmBranco(historico))
+            RegistrarAchado(m, achados(par), ArquivoDiario + QStringLiteral(".0008"),
+                            QStringLiteral("Descrição do Lançamento \"%1\" não pode ser vazio")
+                                .arg(m.CdsGeral.Texto(QStringLiteral("SEQUENCIA"))),
+                            m.CdsGeral.RecNo());
+        const int r = saida.appendRow();
+        Definir(saida, r, "ECTCE_Codigo", texto(m, "ECTCE_CODIGO"));
+        Definir(saida, r, "LCDTCE_NUMLANCAMENTO", formatado(QStringLiteral("I"), seq, 0).toLongLong());
+        Definir(saida, r, "LCDTCE_NumSequencial", sequencial);
+        Definir(saida, r, "MCC_Data", texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/')));
+        Definir(saida, r, "TMC_Codigo", texto(m, "TMC_CODIGO"));
+        Definir(saida, r, "LCDTCE_ContaCorrente", contaCorrente);
+        Definir(saida, r, "LCDTCE_Historico", historico);
+        Definir(saida, r, "LCDTCE_ValorCredito", V(texto(m, "MCC_VALORCREDITO")));
+        Definir(saida, r, "LCDTCE_ValorDebito", V(texto(m, "MCC_VALORDEBITO")));
+        m.DespejarLinhas(saida);
+        m.ProximoRegistro();
+    }
+
+    // The numbers this file sends are the ones a rerun keeps (marked while the closing
+    // events are still in the selection).
+    diario.MarcarNumerosEnviados();
+    if (encerramento)
+        diario.ClasseEventosEncerramento(QStringLiteral("33"));
+    m.FinalizarArquivo(saida.rowCount(), saida);
+    confirmarComArquivo(m, transacao);
+}

@@ -1,0 +1,808 @@
+// The court ledger of a journal or movement run: the entity's ledger lock, the load's
+// ledger conditions and date window, the entry numbers (the generator, the repairs that
+// number and join the load's entries, the numbers a file already sent given back and
+// marked, the gaps closed), the closing events' entry class and the XML mark of the
+// element changes, and the lines the monthly load fills from the registers.
+#include "generation/escritores/contabil_comum.h"
+
+#include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/juncoes.h"
+#include "generation/framework/tipocarga.h"
+
+#include <algorithm>
+
+using contabil::classesCargaInicial;
+using contabil::dataDoTexto;
+using contabil::entidadeDaCarga;
+using contabil::erroDiario;
+using contabil::exercicioDaCarga;
+using contabil::foraContasEncerramento;
+using contabil::foraRemanejamentos;
+using contabil::listaSql;
+using contabil::passo;
+
+namespace {
+
+QString textoData(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The budget changes (DESALD.NLANC) of the decrees not of origin 'EX' (those that
+// change an element only, unless the year leaves out every such change): their
+// ledger lines of event 9.14-03 stay out of the closing load.
+QString alteracoesDeElemento(TDmArqs& m, const TParametrosDiarioTce& par)
+{
+    const TPoliticaAno& p = m.Politica();
+    return QStringLiteral("SELECT DESALD.NLANC FROM DESALD INNER JOIN CADDECRETO ON ")
+           + CondicaoJuncao(p, juncao::DecretoAlteracao, QStringLiteral("DESALD"), QStringLiteral("CADDECRETO"))
+           + QStringLiteral(" INNER JOIN DESDIS ON ")
+           + CondicaoJuncao(p, juncao::FichaDespesa, QStringLiteral("DESALD"), QStringLiteral("DESDIS"))
+           + QStringLiteral(" WHERE CAST(DESALD.IE AS INTEGER) > 5 AND COALESCE(CADDECRETO.ORIGEM, 'SU') <> 'EX' ")
+           + (par.remanejamentosPorMes
+                  ? QString()
+                  : QStringLiteral("AND (SUBSTRING(UPPER(CADDECRETO.HISTORICO) FROM 1 FOR 15) = 'ALTER. ELEMENTO')"))
+           + m.FiltraDB(QStringLiteral("DESALD"));
+}
+
+} // namespace
+
+// ---- Ledger lock -----------------------------------------------------------------
+
+TTravaDiario::TTravaDiario(IBaseGeracao& base, qint64 entidade, const QString& particao)
+    : m_base(base), m_entidade(entidade), m_particao(particao)
+{
+}
+
+void TTravaDiario::Liberar()
+{
+    m_salvas.clear();
+    const TResultadoConsulta r =
+        m_entidade == 0
+            ? m_base.Consultar(QStringLiteral("SELECT EMPRESA, TRAVADIARIO FROM TABEMPRESA WHERE TRAVADIARIO IS NOT NULL")
+                               + m_particao + QStringLiteral(" ORDER BY EMPRESA"))
+            : m_base.Consultar(QStringLiteral("SELECT FIRST 1 EMPRESA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?")
+                                   + m_particao,
+                               {m_entidade});
+    for (const QList<QVariant>& linha : r.linhas) {
+        if (linha.value(1).isNull())
+            continue;
+        const qint64 empresa = linha.value(0).toLongLong();
+        m_salvas.append({empresa, linha.value(1).toDate()});
+        m_base.Executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = ?") + m_particao,
+                        {empresa});
+    }
+}
+
+void TTravaDiario::Restaurar()
+{
+    for (const auto& [empresa, data] : m_salvas)
+        m_base.Executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = ? WHERE EMPRESA = ?") + m_particao,
+                        {data, empresa});
+}
+
+QString TTravaDiario::TextoSalvo() const
+{
+    return m_salvas.isEmpty() ? QStringLiteral("00.00.0000") : textoData(m_salvas.first().second);
+}
+
+// ---- Court ledger ------------------------------------------------------------------
+
+TDiarioTce::TDiarioTce(TDmArqs& modulo, const TParametrosDiarioTce& parametros)
+    : m(modulo), m_entidade(entidadeDaCarga(modulo)),
+      m_trava(modulo.Base(), m_entidade, modulo.FiltraDB(QStringLiteral("TABEMPRESA"))), m_par(parametros)
+{
+}
+
+QString TDiarioTce::Particao(const QString& alias) const
+{
+    return m.FiltraDB(alias);
+}
+
+QString TDiarioTce::ListaEventosEncerramento() const
+{
+    return listaSql(m_par.eventosEncerramento);
+}
+
+void TDiarioTce::DefinirCondicoes()
+{
+    const int exercicio = exercicioDaCarga(m);
+    m_w = TComandoSql();
+    m_mw = TComandoSql();
+    m_colunaData = TComandoSql();
+    if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::PecasPlanejamento) {
+        m_inicio = QDate(exercicio, 1, 1);
+        m_fim = QDate(exercicio, 1, 31);
+        m_w << (m.TipoArq_ == TiposCarga::CargaInicial ? classesCargaInicial(m_par) : QStringLiteral(" A.IE IN ('2') "));
+        m_colunaTipo = QStringLiteral(" '1' AS TMC_CODIGO, ");
+        QDate data = QDate(exercicio, 1, 1);
+        if (m.TipoArq_ == TiposCarga::CargaInicial) {
+            m.DefinirDataCorteCarga();
+            data = dataDoTexto(m.DataMovimento);
+        }
+        m_colunaData << QStringLiteral(" CAST(") << ValorSql{data} << QStringLiteral(" AS DATE) AS MCC_DATA, ");
+        m.DataLANC = QLatin1Char('\'') + textoData(data) + QStringLiteral("' as MCC_DATA, ");
+    } else if (m.TipoArq_ == TiposCarga::Encerramento) {
+        m_inicio = QDate(exercicio, 12, 1);
+        m_fim = QDate(exercicio, 12, 31);
+        m_w << QStringLiteral(" (CAST(A.IE AS INTEGER) >= 30) AND (A.EVENTO NOT IN ") + ListaEventosEncerramento()
+                   + QStringLiteral(") ") + foraContasEncerramento(m_par);
+        m_colunaTipo = QStringLiteral(" '4' AS TMC_CODIGO, ");
+        m_colunaData << QStringLiteral(" CAST(") << ValorSql{m_fim} << QStringLiteral(" AS DATE) AS MCC_DATA, ");
+        m.DataLANC = QLatin1Char('\'') + textoData(m_fim) + QStringLiteral("' as MCC_DATA, ");
+    } else {
+        bool ok = false;
+        const int mes = m.Mes_.trimmed().toInt(&ok);
+        if (!ok || mes < 1 || mes > 12)
+            throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Mes_));
+        m_inicio = QDate(exercicio, mes, 1);
+        m_fim = QDate(exercicio, mes, m_inicio.daysInMonth());
+        m_mw << QStringLiteral(" (A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
+             << ValorSql{m_fim} << QStringLiteral(") ");
+        m_w << m_mw << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
+        m_colunaTipo = QStringLiteral(" CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
+                       + ListaEventosEncerramento()
+                       + QStringLiteral(" THEN '3' WHEN A.ESTORNO = 'S' THEN '6' ELSE '2' END AS TMC_CODIGO, ");
+        m_colunaData << QStringLiteral(" A.DATAE AS MCC_DATA, ");
+        m.DataLANC = QStringLiteral("  A.DATAE AS MCC_DATA, ");
+    }
+    m.DatIni = textoData(m_inicio);
+    m.DatFim = textoData(m_fim);
+}
+
+qint64 TDiarioTce::ProximoSeqSagres()
+{
+    // Drawn for the run: the generator takes the numbers when the run's writes land.
+    return m.ProximoNumeroGerador(QStringLiteral("GEN_CONPLA_SAGRES_ID"));
+}
+
+qint64 ProximoSeqSagres(IBaseGeracao& base)
+{
+    const TResultadoConsulta r =
+        base.Consultar(QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 1) AS INTEGER) AS COD FROM RDB$DATABASE"));
+    return r.linhas.isEmpty() ? 0 : r.linhas.first().value(0).toLongLong();
+}
+
+qint64 SeqSagresAtualDoGerador(IBaseGeracao& base)
+{
+    const TResultadoConsulta r =
+        base.Consultar(QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 0) AS BIGINT) FROM RDB$DATABASE"));
+    return r.linhas.isEmpty() ? 0 : r.linhas.first().value(0).toLongLong();
+}
+
+void DefinirSeqSagres(IBaseGeracao& base, qint64 valor)
+{
+    // Moves the generator by the difference: an ordinary statement, not DDL, so it
+    // needs no exclusive access and takes effect at once like any generator step.
+    base.Consultar(QStringLiteral("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, CAST(? AS BIGINT) - GEN_ID(GEN_CONPLA_SAGRES_ID, 0)) "
+                                  "FROM RDB$DATABASE"),
+                   {valor});
+}
+
+void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
+{
+    // The lines of the run's month only (the closing month "13" is December's), on the
+    // entity's date index: not a walk over the year's journal.
+    bool ok = false;
+    const int mes = qMin(m.Mes_.trimmed().toInt(&ok), 12);
+    if (!ok || mes < 1)
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Mes_));
+    const QDate inicio(exercicioDaCarga(m), mes, 1);
+    // Entity 0 (all entities): every entity's lines of the partition, which its files send.
+    TComandoSql u;
+    u << QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ") << ValorSql{classe}
+      << QStringLiteral(" WHERE (A.EVENTO IN ") + ListaEventosEncerramento() + QStringLiteral(")")
+      << condicaoUg() << QStringLiteral(" AND (A.DATAE BETWEEN ") << ValorSql{inicio} << QStringLiteral(" AND ")
+      << ValorSql{QDate(inicio.year(), mes, inicio.daysInMonth())} << QStringLiteral(")") << Particao(QStringLiteral("A"));
+    m_trava.Liberar();
+    m.Base().Executar(u.sql, u.parametros);
+    m_trava.Restaurar();
+}
+
+TComandoSql TDiarioTce::condicaoUg() const
+{
+    TComandoSql c;
+    if (m_entidade != 0)
+        c << QStringLiteral(" AND (A.UG = ") << ValorSql{m_entidade} << QStringLiteral(")");
+    return c;
+}
+
+void TDiarioTce::MarcarAlteracaoElemento()
+{
+    TComandoSql u;
+    u << QStringLiteral("UPDATE CONDIA_TCE A SET A.XML = 1 WHERE (A.EVENTO = '9.14-03') AND (A.DESALD IN (")
+             + alteracoesDeElemento(m, m_par) + QStringLiteral("))")
+      << condicaoUg() << Particao(QStringLiteral("A"));
+    m_trava.Liberar();
+    m.Base().Executar(u.sql, u.parametros);
+    m_trava.Restaurar();
+}
+
+void TDiarioTce::AgruparDesequilibrados5R006()
+{
+    passo(erroDiario(2), [this] {
+        TComandoSql filtro;
+        filtro << QStringLiteral(" WHERE ") << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
+               << QStringLiteral(" AND A.EVENTO = '5.R.006'") << Particao(QStringLiteral("A"));
+        // Both reads, the totals and the list of (date, entry) pairs, count a missing amount
+        // as 0. Compared as NULL, a pair whose debits (or credits) are all missing would never
+        // be listed: the two halves of a transfer kept as a debit-only and a credit-only entry
+        // of one date would stay two unbalanced entries, although the totals counted them and
+        // the file sends the missing amount as 0.00; whether a date's unbalanced entries become
+        // one would hang on how the product stored a zero.
+        const QString desequilibrio =
+            QStringLiteral(" HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> "
+                           "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) ");
+        TComandoSql somas;
+        somas << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (SELECT A.SEQ_SAGRES, "
+                                "CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) AS DEBITO, "
+                                "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A")
+              << filtro << QStringLiteral(" GROUP BY 1") << desequilibrio << QStringLiteral(") S");
+        const TResultadoConsulta t = m.Base().Consultar(somas.sql, somas.parametros);
+        auto zero = [](const QVariant& v) { return v.isNull() || FormatarDecimalTexto(TextoDoValor(v), 2) == QLatin1String("0.00"); };
+        if (t.linhas.isEmpty() || (zero(t.linhas.first().value(0)) && zero(t.linhas.first().value(1))))
+            return;
+        TComandoSql grupos;
+        grupos << QStringLiteral("SELECT A.DATAE, A.SEQ_SAGRES FROM CONDIA_TCE A") << filtro
+               << QStringLiteral(" GROUP BY 1, 2") << desequilibrio << QStringLiteral(" ORDER BY 1, 2");
+        const TResultadoConsulta g = m.Base().Consultar(grupos.sql, grupos.parametros);
+        QDate anterior;
+        qint64 numero = 0;
+        for (const QList<QVariant>& linha : g.linhas) {
+            const QDate data = linha.value(0).toDate();
+            if (!anterior.isValid() || data != anterior)
+                numero = ProximoSeqSagres();
+            anterior = data;
+            m_trava.Liberar();
+            // An entry without a number is matched as the empty text, as it always was.
+            m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ? WHERE A.SEQ_SAGRES = ? "
+                                             "AND A.DATAE = ? AND A.UG = ?")
+                                  + Particao(QStringLiteral("A")),
+                              {QString::number(numero), TextoDoValor(linha.value(1)), data, m_entidade});
+            m_trava.Restaurar();
+        }
+    });
+}
+
+void TDiarioTce::NumerarGruposClasse10()
+{
+    TComandoSql c;
+    c << QStringLiteral("SELECT A.AUTOMA FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
+      << QStringLiteral(" AND A.IE = '10' AND ") << m_mw
+      << QStringLiteral(" AND A.AUTOMA IS NOT NULL AND ((A.SEQ_SAGRES IS NULL) OR (A.SEQ_SAGRES = '0'))")
+      << Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
+    TResultadoConsulta grupos;
+    passo(erroDiario(3), [&] { grupos = m.Base().Consultar(c.sql, c.parametros); });
+    for (int i = 0; i < grupos.linhas.size(); ++i) {
+        const QString automa = TextoDoValor(grupos.linhas.at(i).value(0));
+        passo(erroDiario(i + 1 == grupos.linhas.size() ? 4 : 3), [&] {
+            m_trava.Liberar();
+            const qint64 numero = ProximoSeqSagres();
+            TComandoSql u;
+            u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(numero)}
+              << QStringLiteral(" WHERE A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" AND A.IE = '10' AND ")
+              << m_mw << QStringLiteral(" AND A.AUTOMA = ") << ValorSql{automa} << Particao(QStringLiteral("A"));
+            m.Base().Executar(u.sql, u.parametros);
+            m_trava.Restaurar();
+        });
+    }
+}
+
+namespace {
+
+// The accounts of the fund groups, numbered per date and fund group.
+const QString ContasGrupoFonte = QStringLiteral(
+    " (A.BALCO LIKE '72111%' OR A.BALCO LIKE '72112%' OR A.BALCO LIKE '72113%' OR A.BALCO LIKE '8211101%' "
+    "OR A.BALCO LIKE '8211102%' OR A.BALCO LIKE '82112%' OR A.BALCO LIKE '8211301%' OR A.BALCO LIKE '8211302%' "
+    "OR A.BALCO LIKE '8211303%' OR A.BALCO LIKE '82114%') ");
+const QString Desequilibrado = QStringLiteral(
+    " HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2))");
+
+bool valorNaoZero(const QVariant& v)
+{
+    return !v.isNull() && FormatarDecimalTexto(TextoDoValor(v), 2) != QLatin1String("0.00");
+}
+
+} // namespace
+
+void TDiarioTce::passagem(const TComandoSql& grupos, bool porGrupo,
+                          const std::function<TComandoSql(const QList<QVariant>& grupo)>& atualizar)
+{
+    const TResultadoConsulta g = m.Base().Consultar(grupos.sql, grupos.parametros);
+    QString anterior;
+    qint64 numero = 0;
+    bool primeiro = true;
+    for (const QList<QVariant>& linha : g.linhas) {
+        const QString chave = TextoDoValor(linha.value(0))
+                              + (porGrupo ? QLatin1Char('|') + TextoDoValor(linha.value(1)) : QString());
+        if (primeiro || chave != anterior)
+            numero = ProximoSeqSagres();
+        primeiro = false;
+        anterior = chave;
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(numero)}
+          << QStringLiteral(" WHERE ") << atualizar(linha) << Particao(QStringLiteral("A"));
+        m_trava.Liberar();
+        m.Base().Executar(u.sql, u.parametros);
+        m_trava.Restaurar();
+    }
+}
+
+void TDiarioTce::NumerarPassagens()
+{
+    passo(erroDiario(1), [this] {
+        const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+        const QString semNumero = QStringLiteral(" AND ") + numero + QStringLiteral(" = 0 ");
+        const QString grupoFonte = QStringLiteral(" AND ") + ContasGrupoFonte;
+        const QString foraGrupoFonte = QStringLiteral(" AND NOT ") + ContasGrupoFonte;
+        // The load's lines of the entity.
+        TComandoSql selecao;
+        selecao << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
+        // Date, fund group and entry number of each group of `onde`, by the key
+        // (date, fund group) and then the number.
+        const auto grupos = [&](const TComandoSql& onde, bool porGrupo, bool soDesequilibrados) {
+            TComandoSql c;
+            c << QStringLiteral("SELECT A.DATAE, ")
+                     + (porGrupo ? QStringLiteral("A.FONGRUPO") : QStringLiteral("CAST('' AS VARCHAR(3))"))
+                     + QStringLiteral(" AS FONGRUPO, ") + numero
+                     + QStringLiteral(" AS SEQ_SAGRES, CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) AS DEBITO, "
+                                      "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A WHERE ")
+              << onde << Particao(QStringLiteral("A"));
+            const QString colunas = porGrupo ? QStringLiteral("1, 2, 3") : QStringLiteral("1, 3");
+            c << QStringLiteral(" GROUP BY ") + colunas << (soDesequilibrados ? Desequilibrado : QString())
+              << QStringLiteral(" ORDER BY ") + colunas;
+            return c;
+        };
+        // The unbalanced groups run when their debits or their credits sum to other than zero.
+        const auto somasNaoZero = [&](const TComandoSql& g) {
+            TComandoSql c;
+            c << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (") << g << QStringLiteral(") S");
+            const TResultadoConsulta t = m.Base().Consultar(c.sql, c.parametros);
+            return !t.linhas.isEmpty() && (valorNaoZero(t.linhas.first().value(0)) || valorNaoZero(t.linhas.first().value(1)));
+        };
+        const auto data = [](const QList<QVariant>& g) {
+            TComandoSql c;
+            c << QStringLiteral(" AND A.DATAE = ") << ValorSql{g.value(0)};
+            return c;
+        };
+        const auto grupo = [](const QList<QVariant>& g) {
+            TComandoSql c;
+            c << QStringLiteral(" AND A.FONGRUPO = ") << ValorSql{TextoDoValor(g.value(1))};
+            return c;
+        };
+        const auto numeroAntigo = [&](const QList<QVariant>& g) {
+            TComandoSql c;
+            c << QStringLiteral(" AND ") + numero + QStringLiteral(" = ") << ValorSql{g.value(2).toLongLong()};
+            return c;
+        };
+
+        // Passes 1 and 2: the unnumbered lines of `onde` under one number per date (and fund group).
+        const auto numerarSemNumero = [&](const TComandoSql& onde, bool porGrupo) {
+            passagem(grupos(onde, porGrupo, false), porGrupo, [&](const QList<QVariant>& g) {
+                TComandoSql c;
+                c << onde << data(g);
+                if (porGrupo)
+                    c << grupo(g);
+                return c;
+            });
+        };
+        // Passes 3 and 5: the unbalanced entries of `onde` under one number per date (and fund group).
+        const auto unirDesequilibrados = [&](const TComandoSql& onde, bool porGrupo) {
+            const TComandoSql g = grupos(onde, porGrupo, true);
+            if (!somasNaoZero(g))
+                return;
+            passagem(g, porGrupo, [&](const QList<QVariant>& x) {
+                TComandoSql c;
+                c << onde << numeroAntigo(x) << data(x);
+                if (porGrupo)
+                    c << grupo(x);
+                return c;
+            });
+        };
+
+        // 1. The unnumbered lines outside the fund groups, per date.
+        TComandoSql onde1;
+        onde1 << selecao << semNumero << foraGrupoFonte;
+        numerarSemNumero(onde1, false);
+        // 2. The unnumbered fund-group lines, per date and fund group.
+        TComandoSql onde2;
+        onde2 << selecao << semNumero << grupoFonte;
+        numerarSemNumero(onde2, true);
+        // 3. The unbalanced entries outside the fund groups, per date.
+        TComandoSql onde3;
+        onde3 << selecao << foraGrupoFonte;
+        unirDesequilibrados(onde3, false);
+        // 4. The class-13 fund-group lines of groups 1 and 3 of the period, when they
+        // carry fewer than two numbers: one number per date and group.
+        TComandoSql onde4;
+        onde4 << QStringLiteral(" A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
+              << QStringLiteral(" AND CAST(A.IE AS INTEGER) = 13 AND A.UG = ") << ValorSql{m_entidade}
+              << QStringLiteral(" AND A.FONGRUPO IN ('1','3') ") << grupoFonte;
+        TComandoSql contagem;
+        contagem << QStringLiteral("SELECT COUNT(DISTINCT A.SEQ_SAGRES) FROM CONDIA_TCE A WHERE ") << onde4
+                 << Particao(QStringLiteral("A"));
+        const TResultadoConsulta n4 = m.Base().Consultar(contagem.sql, contagem.parametros);
+        if (n4.linhas.isEmpty() || n4.linhas.first().value(0).toLongLong() < 2)
+            passagem(grupos(onde4, true, false), true, [&](const QList<QVariant>& g) {
+                TComandoSql c;
+                c << QStringLiteral(" CAST(A.IE AS INTEGER) = 13 AND A.UG = ") << ValorSql{m_entidade} << grupoFonte
+                  << data(g) << grupo(g);
+                return c;
+            });
+        // 5. The unbalanced fund-group entries, per date and fund group.
+        TComandoSql onde5;
+        onde5 << selecao << grupoFonte;
+        unirDesequilibrados(onde5, true);
+    });
+}
+
+bool TDiarioTce::temMarcaEnviado()
+{
+    if (!m_temMarcaEnviado)
+        m_temMarcaEnviado = !m.Base()
+                                 .Consultar(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                                                           "'CONDIA_TCE' AND RDB$FIELD_NAME = 'SEQ_SAGRES_ENVIADO'"))
+                                 .linhas.isEmpty();
+    return *m_temMarcaEnviado;
+}
+
+TNumerosDasLinhas TDiarioTce::numerosDasLinhas()
+{
+    const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+    const bool comMarca = temMarcaEnviado();
+    TComandoSql c;
+    // Every entity's: an entry may hold lines of several, and one whose lines of another
+    // entity stay behind has changed.
+    c << QStringLiteral("SELECT A.PK_CONDIA_TCE, ") + numero + QStringLiteral(", ")
+             + (comMarca ? QStringLiteral("CASE WHEN CAST(COALESCE(NULLIF(TRIM(A.SEQ_SAGRES_ENVIADO), ''), '0') AS BIGINT) = ")
+                               + numero + QStringLiteral(" THEN 1 ELSE 0 END")
+                         : QStringLiteral("0"))
+             + QStringLiteral(" FROM CONDIA_TCE A WHERE ((")
+      << m_w << QStringLiteral(") OR (A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
+      << ValorSql{m_fim} << QStringLiteral("))") << Particao(QStringLiteral("A"));
+    const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
+    TNumerosDasLinhas n;
+    n.numeros.reserve(r.linhas.size());
+    for (const QList<QVariant>& linha : r.linhas) {
+        const qint64 seq = linha.value(1).toLongLong();
+        n.numeros.insert(linha.value(0).toLongLong(), seq);
+        if (linha.value(2).toInt() == 1 && seq != 0)
+            n.enviados.insert(seq);
+    }
+    return n;
+}
+
+TNumerosDasLinhas TDiarioTce::NumerosAntesDosReparos()
+{
+    TNumerosDasLinhas numeros;
+    // A run for every entity (0) repairs no line.
+    if (m_entidade != 0)
+        passo(erroDiario(1), [&] { numeros = numerosDasLinhas(); });
+    return numeros;
+}
+
+void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& antes)
+{
+    if (antes.numeros.isEmpty())
+        return;
+    // With the sent mark only the numbers a file sent are given back; a ledger without
+    // the column cannot tell them from its own, and every number whose lines stay is.
+    const bool soEnviados = temMarcaEnviado();
+    passo(erroDiario(1), [&] {
+        const QHash<qint64, qint64> depois = numerosDasLinhas().numeros;
+        // How many lines each old number had; for each new number, the old number of the
+        // lines that moved to it (when they all came from one) and how many they are.
+        QHash<qint64, int> linhasAntes;
+        struct Destino {
+            qint64 antigo = 0;
+            int linhas = 0;
+            bool deUmSo = true;
+        };
+        QHash<qint64, Destino> novos;
+        for (auto it = antes.numeros.cbegin(); it != antes.numeros.cend(); ++it) {
+            ++linhasAntes[it.value()];
+            const qint64 novo = depois.value(it.key(), it.value());
+            if (novo == it.value())
+                continue;
+            auto d = novos.find(novo);
+            if (d == novos.end())
+                d = novos.insert(novo, Destino{it.value(), 0, true});
+            d->deUmSo = d->deUmSo && d->antigo == it.value();
+            ++d->linhas;
+        }
+        // Numbers the repairs left in use: an old number another entry now holds is not
+        // given back (two entries would become one).
+        QSet<qint64> emUso;
+        for (auto it = depois.cbegin(); it != depois.cend(); ++it)
+            emUso.insert(it.value());
+        QList<qint64> ordem = novos.keys();
+        std::sort(ordem.begin(), ordem.end());
+        for (const qint64 novo : ordem) {
+            const Destino& d = novos[novo];
+            // Lines without number before keep the one they got; an entry split or joined
+            // keeps its new numbers; so does one no file sent, as the passes numbered it.
+            if (d.antigo == 0 || !d.deUmSo || d.linhas != linhasAntes.value(d.antigo) || emUso.contains(d.antigo)
+                || (soEnviados && !antes.enviados.contains(d.antigo)))
+                continue;
+            // Every line of the new number, also another entity's that the 5.R.006 pass moved
+            // with the entry, came from the old one: the number is this run's own.
+            m_trava.Liberar();
+            m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ? WHERE A.SEQ_SAGRES = ?")
+                                  + Particao(QStringLiteral("A")),
+                              {QString::number(d.antigo), QString::number(novo)});
+            m_trava.Restaurar();
+        }
+    });
+}
+
+void TDiarioTce::MarcarNumerosEnviados()
+{
+    if (!temMarcaEnviado())
+        return;
+    passo(erroDiario(1), [this] {
+        // The lines of the file, as the main query selects them.
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE X SET X.SEQ_SAGRES_ENVIADO = X.SEQ_SAGRES WHERE X.PK_CONDIA_TCE IN "
+                            "(SELECT A.PK_CONDIA_TCE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
+                            "AND B.DB = A.DB LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
+          << m_w << Particao(QStringLiteral("A"))
+          << QStringLiteral(") AND X.SEQ_SAGRES_ENVIADO IS DISTINCT FROM X.SEQ_SAGRES")
+          << Particao(QStringLiteral("X"));
+        m_trava.Liberar();
+        m.Base().Executar(u.sql, u.parametros);
+        m_trava.Restaurar();
+    });
+}
+
+void TDiarioTce::AgruparDesequilibradosMes()
+{
+    passo(erroDiario(7), [this] {
+        TComandoSql c;
+        c << QStringLiteral("SELECT A.SEQ_SAGRES, CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) AS DEBITO, "
+                            "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A "
+                            "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE A.UG = ")
+          << ValorSql{m_entidade} << QStringLiteral(" AND ") << m_mw
+          // The class is compared as the text it is (IE is VARCHAR): classes "4" to "9"
+          // take part; "10" to "39" sort before "4" and stay as they are, so neither the
+          // class-'10' groups just numbered nor December's closing classes are merged
+          // into the month's entries.
+          << QStringLiteral(" AND A.IE >= '4'") << Particao(QStringLiteral("A"))
+          << QStringLiteral(" GROUP BY 1 HAVING CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) <> "
+                            "CAST(SUM(A.CREDI) AS DECIMAL(18,2))");
+        TComandoSql ordenada = c;
+        ordenada << QStringLiteral(" ORDER BY 1");
+        const TResultadoConsulta r = m.Base().Consultar(ordenada.sql, ordenada.parametros);
+        if (r.linhas.isEmpty())
+            return;
+        // The totals summed by the engine, exact.
+        TComandoSql soma;
+        soma << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (") << c << QStringLiteral(") S");
+        const TResultadoConsulta t = m.Base().Consultar(soma.sql, soma.parametros);
+        if (FormatarDecimalTexto(TextoDoValor(t.linhas.first().value(0)), 2)
+            != FormatarDecimalTexto(TextoDoValor(t.linhas.first().value(1)), 2))
+            return;
+        m_trava.Liberar();
+        const QString numero = QString::number(ProximoSeqSagres());
+        QStringList numeros;
+        for (const QList<QVariant>& linha : r.linhas) {
+            const QString seq = TextoDoValor(linha.value(0));
+            if (!seq.isEmpty())
+                numeros << seq;
+        }
+        // Every entry takes the same number, so the entries go a few hundred a statement:
+        // each statement reads the month's lines, and a month of a large city has
+        // hundreds of unbalanced entries (the engine takes at most 1500 values in a list).
+        constexpr qsizetype PorComando = 500;
+        for (qsizetype inicio = 0; inicio < numeros.size(); inicio += PorComando) {
+            TComandoSql u;
+            u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{numero}
+              << QStringLiteral(" WHERE A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" AND ") << m_mw
+              << QStringLiteral(" AND A.SEQ_SAGRES IN (");
+            const qsizetype fim = std::min(numeros.size(), inicio + PorComando);
+            for (qsizetype i = inicio; i < fim; ++i)
+                u << (i > inicio ? QStringLiteral(", ") : QString()) << ValorSql{numeros.at(i)};
+            u << QStringLiteral(")") << Particao(QStringLiteral("A"));
+            m.Base().Executar(u.sql, u.parametros);
+        }
+        m_trava.Restaurar();
+    });
+}
+
+namespace {
+
+// The eleven control balances of the initial load, by their accounts.
+const QString ContasSaldoControle = QStringLiteral(
+    "('72111000000','72112000000','72113000000','82111010000','82111020000','82112010000','82112020000',"
+    "'82113010000','82113020000','82113030000','82114000000')");
+// A line's fund source as the control balances group it (NULL when a part is missing).
+const QString FonteDaLinha = QStringLiteral("A.FONGRUPO || A.FONCODIGO || A.FONRO");
+
+} // namespace
+
+void TDiarioTce::AgruparEventosEncerramento()
+{
+    passo(erroDiario(12), [this] {
+        const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+        TComandoSql c;
+        c << QStringLiteral("SELECT A.DATAE, ") + numero + QStringLiteral(" FROM CONDIA_TCE A WHERE ") << m_w
+          << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
+          << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << Particao(QStringLiteral("A"))
+          << QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
+        const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
+        if (r.linhas.isEmpty())
+            return;
+        m_trava.Liberar();
+        QDate anterior;
+        qint64 novo = 0;
+        for (const QList<QVariant>& linha : r.linhas) {
+            const QDate data = linha.value(0).toDate();
+            if (!anterior.isValid() || data != anterior)
+                novo = ProximoSeqSagres();
+            anterior = data;
+            // Only the closing-event lines of the run's entity move; the rest of the entry keeps its number.
+            TComandoSql u;
+            u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(novo)}
+              << QStringLiteral(" WHERE ") + numero + QStringLiteral(" = ") << ValorSql{linha.value(1).toLongLong()}
+              << QStringLiteral(" AND A.DATAE = ") << ValorSql{data}
+              << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << QStringLiteral(" AND A.UG = ")
+              << ValorSql{m_entidade} << Particao(QStringLiteral("A"));
+            m.Base().Executar(u.sql, u.parametros);
+        }
+        m_trava.Restaurar();
+    });
+}
+
+void TDiarioTce::UnirSaldosControle()
+{
+    const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+    TComandoSql c;
+    c << QStringLiteral("SELECT ") + FonteDaLinha + QStringLiteral(" AS FR, ") + numero
+             + QStringLiteral(" AS SEQ FROM CONDIA_TCE A WHERE A.IE = '1' AND A.BALCO IN ") + ContasSaldoControle
+             + QStringLiteral(" AND ") + FonteDaLinha + QStringLiteral(" IS NOT NULL AND A.UG = ")
+      << ValorSql{m_entidade} << Particao(QStringLiteral("A"))
+      << QStringLiteral(" GROUP BY 1, 2 HAVING CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) <> CAST(SUM(A.CREDI) AS DECIMAL(18,2))"
+                        " ORDER BY 1, 2");
+    TResultadoConsulta r;
+    passo(erroDiario(5), [&] { r = m.Base().Consultar(c.sql, c.parametros); });
+    // The lines of the source's last unbalanced entry take its first entry's number.
+    const auto unir = [&](qint64 primeiro, qint64 ultimo, const QString& fonte) {
+        m_trava.Liberar();
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(primeiro)}
+          << QStringLiteral(" WHERE ") + numero + QStringLiteral(" = ") << ValorSql{ultimo}
+          << QStringLiteral(" AND ") + FonteDaLinha + QStringLiteral(" = ") << ValorSql{fonte}
+          << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade} << Particao(QStringLiteral("A"));
+        m.Base().Executar(u.sql, u.parametros);
+        m_trava.Restaurar();
+    };
+    QString fonte;
+    qint64 primeiro = 0, anterior = 0;
+    bool iniciada = false;
+    for (const QList<QVariant>& linha : r.linhas) {
+        const QString fr = TextoDoValor(linha.value(0));
+        const qint64 seq = linha.value(1).toLongLong();
+        if (!iniciada) {
+            fonte = fr;
+            primeiro = seq;
+            iniciada = true;
+        } else if (fr != fonte) {
+            passo(erroDiario(5), [&] { unir(primeiro, anterior, fonte); });
+            fonte = fr;
+            primeiro = seq;
+        }
+        anterior = seq;
+    }
+    if (iniciada)
+        passo(erroDiario(6), [&] { unir(primeiro, anterior, fonte); });
+}
+
+void TDiarioTce::PreencherAnoDocDividaAtiva()
+{
+    const QString registros[] = {QStringLiteral("ZOVEV_INSCDIVNTRIB"), QStringLiteral("ZOVEV_INSCDIVTRIB")};
+    for (int i = 0; i < 2; ++i) {
+        passo(erroDiario(8 + i), [&] {
+            // Each revenue code's latest registration year up to the end of the month.
+            TComandoSql c;
+            c << QStringLiteral("SELECT SUBSTRING(R.CODRE FROM 1 FOR 20), EXTRACT(YEAR FROM MAX(R.DATAINSCRICAO)) FROM ")
+                     + registros[i] + QStringLiteral(" R WHERE R.CODRE IS NOT NULL AND R.DATAINSCRICAO <= ")
+              << ValorSql{m_fim} << Particao(QStringLiteral("R")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
+            const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
+            for (const QList<QVariant>& linha : r.linhas) {
+                // The register keeps the code with its mask's points; the ledger without them.
+                const QString prefixo = SomenteNumeros(TextoDoValor(linha.value(0))).left(8);
+                if (prefixo.isEmpty() || linha.value(1).isNull())
+                    continue;
+                const QString ano = TextoDoValor(linha.value(1));
+                TComandoSql u;
+                u << QStringLiteral("UPDATE CONDIA_TCE A SET A.ANO_DOC = ") << ValorSql{ano}
+                  << QStringLiteral(" WHERE EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB "
+                                    "AND B.TAG IN ('51','52','53','54')) AND A.DATAE BETWEEN ")
+                  << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
+                  << QStringLiteral(" AND A.CODRE STARTING WITH ") << ValorSql{prefixo}
+                  << QStringLiteral(" AND ((A.ANO_DOC IS NULL) OR (A.ANO_DOC <> ") << ValorSql{ano}
+                  << QStringLiteral(")) AND CAST(A.IE AS INTEGER) > 2 AND A.UG = ") << ValorSql{m_entidade}
+                  << Particao(QStringLiteral("A"));
+                m_trava.Liberar();
+                m.Base().Executar(u.sql, u.parametros);
+                m_trava.Restaurar();
+            }
+        });
+    }
+}
+
+void TDiarioTce::PreencherTipoContrato()
+{
+    passo(erroDiario(10), [this] {
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.CONTRATO_TIPO = (SELECT FIRST 1 T.TIPOCO FROM CONTRATOS T "
+                            "WHERE T.CODIGO = A.CONTRATO AND T.DB = A.DB ORDER BY T.PK_CONTRATOS) "
+                            "WHERE A.CONTRATO IS NOT NULL AND A.CONTRATO_TIPO IS NULL AND A.DATAE BETWEEN ")
+          << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim} << QStringLiteral(" AND A.UG = ")
+          << ValorSql{m_entidade} << Particao(QStringLiteral("A"));
+        m_trava.Liberar();
+        m.Base().Executar(u.sql, u.parametros);
+        m_trava.Restaurar();
+    });
+}
+
+void TDiarioTce::EstenderCondicao(const QString& nivel)
+{
+    if (m.Entidade_.trimmed().isEmpty())
+        m.Entidade_ = QStringLiteral("0");
+    if (m_entidade > 0)
+        m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") ");
+    if (m.TipoArq_ == TiposCarga::CargaInicial || nivel != QLatin1String("M"))
+        return;
+    m_w << foraRemanejamentos(m_par);
+    if (m.TipoArq_ == TiposCarga::Encerramento)
+        m_w << QStringLiteral(
+                   " AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
+                   + m.FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (") + alteracoesDeElemento(m, m_par)
+                   + QStringLiteral("))) ");
+}
+
+void TDiarioTce::RenumerarSequencial()
+{
+    passo(QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"), [this] {
+        const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+        TComandoSql origem;
+        origem << QStringLiteral(" FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                                 "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
+               << m_w << Particao(QStringLiteral("A"));
+        TComandoSql contagem;
+        contagem << QStringLiteral("SELECT COUNT(DISTINCT ") + numero + QStringLiteral("), MIN(") + numero
+                        + QStringLiteral("), MAX(") + numero + QStringLiteral(")")
+                 << origem;
+        const TResultadoConsulta t = m.Base().Consultar(contagem.sql, contagem.parametros);
+        const qint64 quantos = t.linhas.isEmpty() ? 0 : t.linhas.first().value(0).toLongLong();
+        const qint64 menor = t.linhas.isEmpty() ? 0 : t.linhas.first().value(1).toLongLong();
+        const qint64 maior = t.linhas.isEmpty() ? 0 : t.linhas.first().value(2).toLongLong();
+        if (maior - menor + 1 == quantos)
+            return;
+        // One statement on the server: the lines in number order, the first entry
+        // keeping its number (a run of unnumbered lines first stays 0 and the next
+        // entry keeps its own), each change of the old number one more, written to
+        // every line of the partition with that line's key.
+        const TBlocoSql bloco = BlocoComParametros(origem);
+        const QString sql =
+            QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
+            + QStringLiteral(" AS DECLARE VARIABLE ANTIGO BIGINT; DECLARE VARIABLE LINHA INTEGER; "
+                             "DECLARE VARIABLE NOVO BIGINT = 0; DECLARE VARIABLE ANTERIOR BIGINT = 0; "
+                             "BEGIN FOR SELECT ")
+            + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0)") + bloco.sql
+            + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA DO BEGIN "
+                             "IF (NOVO = 0) THEN BEGIN NOVO = ANTIGO; ANTERIOR = ANTIGO; END "
+                             "IF (ANTERIOR <> ANTIGO) THEN BEGIN NOVO = NOVO + 1; ANTERIOR = ANTIGO; END "
+                             "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) WHERE A.SEQUENCIA = :LINHA")
+            + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
+        m.Progresso().ProgParcialIniciar(1);
+        m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.ArqXML);
+        m_trava.Liberar();
+        if (quantos > 0) // no line: nothing to write
+            m.Base().Executar(sql, origem.parametros);
+        m_trava.Restaurar();
+        m.Progresso().ProgParcialAvancar();
+    });
+}

@@ -1,0 +1,367 @@
+// The account movements MOVIMENTO_CONTA_CONTABIL_ZOVEV (the eight chart levels of the
+// load's lines, filtered by the court's list of accounts) and the account balances
+// SALDO_CONTA_CONTABIL_ZOVEV (the balance before the month, level by level).
+#include "generation/escritores/contabil_comum.h"
+
+#include "generation/errogeracao.h"
+#include "generation/framework/formatacao.h"
+#include "generation/framework/tipocarga.h"
+
+using contabil::achados;
+using contabil::ArquivoMovimento;
+using contabil::ArquivoSaldo;
+using contabil::carregarOuAvisar;
+using contabil::classesCargaInicial;
+using contabil::confirmarComArquivo;
+using contabil::dataDoTexto;
+using contabil::entidadeDaCarga;
+using contabil::exercicioDaCarga;
+using contabil::ForaAlteracaoElemento;
+using contabil::foraContasEncerramento;
+using contabil::foraRemanejamentos;
+using contabil::listaSql;
+using contabil::mesDeEncerramento;
+using contabil::nivelDetalha;
+using contabil::primeiroTexto;
+
+namespace {
+
+// The exercise of the open partition (CADCLI.MEXER) as an SQL value.
+QString exercicioDaParticao(TDmArqs& m)
+{
+    return QStringLiteral("(SELECT FIRST 1 CAST(X.MEXER AS INTEGER) FROM CADCLI X")
+           + m.FiltraDB(QStringLiteral("X"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY X.PK_CADCLI)");
+}
+
+} // namespace
+
+// ---- Account movements -------------------------------------------------------------
+
+namespace {
+
+const QStringList CondicoesNivel = {
+    QStringLiteral(" AND SUBSTRING(B.N1 FROM 2 FOR 10) = '0000000000' "),
+    QStringLiteral(" AND (B.N1 <> B.N2) AND SUBSTRING(B.N2 FROM 3 FOR 9) = '000000000' "),
+    QStringLiteral(" AND (B.N2 <> B.N3) AND SUBSTRING(B.N3 FROM 4 FOR 8) = '00000000' "),
+    QStringLiteral(" AND (B.N3 <> B.N4) AND SUBSTRING(B.N4 FROM 5 FOR 7) = '0000000' "),
+    QStringLiteral(" AND (B.N4 <> B.N5) AND SUBSTRING(B.N5 FROM 6 FOR 6) = '000000' "),
+    QStringLiteral(" AND (B.N5 <> B.N6) AND SUBSTRING(B.N6 FROM 8 FOR 4) = '0000' "),
+    QStringLiteral(" AND (B.N6 <> B.N7) AND SUBSTRING(B.N7 FROM 10 FOR 2) = '00' "),
+    QStringLiteral(" AND SUBSTRING(B.N8 FROM 10 FOR 2) <> '00' "),
+};
+
+// Cents of an amount with two decimals ("-12.50" -> -1250).
+qint64 centavos(const QString& valor)
+{
+    QString t = FormatarDecimalTexto(valor, 2);
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    if (negativo)
+        t.remove(0, 1);
+    const qint64 c = t.remove(QLatin1Char('.')).toLongLong();
+    return negativo ? -c : c;
+}
+
+// The exact sum of two amounts, two decimals.
+QString somarValores(const QString& a, const QString& b)
+{
+    const qint64 c = centavos(a) + centavos(b);
+    const qint64 absoluto = c < 0 ? -c : c;
+    return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(absoluto / 100) + QLatin1Char('.')
+           + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The entity condition of the movements and balances: the run's entity, or none
+// where entity 0 stands for every entity.
+TComandoSql condicaoEntidade(qint64 entidade, const TParametrosDiarioTce& par)
+{
+    TComandoSql c;
+    if (entidade != 0 || !par.entidadeZeroTodasNoMovimentoESaldo)
+        c << QStringLiteral(" AND A.UG = ") << ValorSql{entidade};
+    return c;
+}
+
+TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParametrosDiarioTce& par)
+{
+    TDmArqs& m = d.Modulo();
+    const TComandoSql entidade = condicaoEntidade(d.Entidade(), par);
+    // One select per level: joined by UNION (its duplicates dropped) under the level
+    // conditions, or by UNION ALL without them where the writer keeps the first row of a key.
+    const bool porChave = par.movimentoPrimeiraLinhaPorChave;
+    const QString uniao = porChave ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
+    const auto condicaoNivel = [&](int k) { return porChave ? QString() : CondicoesNivel.at(k - 1); };
+    // Without the level conditions a chart row without the level's code would send an
+    // empty account: it is left out.
+    const auto comCodigo = [&](int k) { return porChave ? QStringLiteral(" AND B.N%1 IS NOT NULL ").arg(k) : QString(); };
+    TComandoSql c;
+    if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::PecasPlanejamento) {
+        const bool inicial = m.TipoArq_ == TiposCarga::CargaInicial;
+        for (int k = 1; k <= 8; ++k) {
+            m.DefinirDataCorteCarga();
+            if (k > 1)
+                c << uniao;
+            c << QStringLiteral("SELECT A.UG AS EMPRESA, B.N%1 AS ECTCE_CODIGO, CAST(").arg(k)
+              << ValorSql{dataDoTexto(m.DataMovimento)}
+              << QStringLiteral(" AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO, COALESCE(SUM(A.DEBIT), 0) AS MCC_VALORDEBITO, "
+                                "COALESCE(SUM(A.CREDI), 0) AS MCC_VALORCREDITO FROM CONDIA_TCE A "
+                                "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ")
+              << (inicial ? classesCargaInicial(par) + condicaoNivel(k) : QStringLiteral(" A.IE IN ('2') ")) << comCodigo(k)
+              << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4");
+        }
+        return c;
+    }
+    // The month's (the closing load: the year's) lines are read once: grouped by entity,
+    // account with its level codes, date and type (D), then each of the 24 passes (the
+    // eight levels of the three class groups: not 3 or 4, 3, 4) takes its groups from D,
+    // joined to the pass list K on the class group (each side read once), and sums them
+    // by its level's code. The passes' rows come out pass by pass in their key order, as
+    // the passes of one select each would give them, so the order below is theirs.
+    const bool encerramento = m.Mes_ >= QLatin1String("13");
+    TComandoSql linhas;
+    linhas << QStringLiteral("SELECT A.UG AS EMPRESA, A.BALCO, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, "
+                             "A.DATAE AS MCC_DATA, CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
+                      + d.ListaEventosEncerramento()
+                      + QStringLiteral(" THEN '3' WHEN (A.ESTORNO = 'S') THEN '6' ELSE '2' END AS TMC_CODIGO, "
+                                       "SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS DEBITO, "
+                                       "SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS CREDITO "
+                                       "FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ");
+    if (!encerramento)
+        linhas << d.MW() << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
+    else
+        linhas << QStringLiteral("(CAST(A.IE AS INTEGER) >= 30) AND NOT (A.EVENTO IN ") + d.ListaEventosEncerramento()
+                      + QStringLiteral(") ") + foraContasEncerramento(par)
+                      + QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m) + QLatin1Char(' ');
+    if (nivel == QLatin1String("M")) {
+        linhas << foraRemanejamentos(par);
+        if (m.TipoArq_ == TiposCarga::Encerramento)
+            linhas << QStringLiteral(" AND ((A.XML IS NULL) OR (A.XML <> 1)) ");
+    }
+    linhas << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
+    // Each pass's own conditions, on D's columns.
+    const auto emD = [](QString t) {
+        return t.replace(QStringLiteral("A.BALCO"), QStringLiteral("D.BALCO")).replace(QStringLiteral("B.N"), QStringLiteral("D.N"));
+    };
+    QString passes, selecao, codigo;
+    for (int i = 1; i <= 24; ++i) {
+        const int k = ((i - 1) % 8) + 1;
+        QString classe = i <= 8 ? QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) NOT IN ('3','4') ")
+                         : i <= 16 ? QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('3') ")
+                                   : QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('4') ");
+        if (i <= 8)
+            classe += condicaoNivel(k);
+        classe += comCodigo(k);
+        if (k == 4)
+            classe += QStringLiteral(" AND (SUBSTRING(A.BALCO FROM 4 FOR 1) <> '0') ");
+        passes += (i > 1 ? QStringLiteral(" UNION ALL ") : QString())
+                  + QStringLiteral("SELECT %1 AS I, %2 AS N, %3 AS C FROM RDB$DATABASE")
+                        .arg(i)
+                        .arg(k)
+                        .arg(i <= 8 ? 0 : i <= 16 ? 3 : 4);
+        selecao += QStringLiteral(" WHEN %1 THEN CASE WHEN 1 = 1 %2 THEN 1 ELSE 0 END").arg(i).arg(emD(classe));
+    }
+    for (int k = 1; k <= 8; ++k)
+        codigo += QStringLiteral(" WHEN %1 THEN D.N%1").arg(k);
+    const QString colunas = QStringLiteral("X.EMPRESA, X.ECTCE_CODIGO, X.MCC_DATA, X.TMC_CODIGO, X.MCC_VALORDEBITO, "
+                                           "X.MCC_VALORCREDITO");
+    // The passes' rows lose their duplicates where the year joins its passes by UNION
+    // (the same rows, sorted the same way); by UNION ALL every one stays.
+    c << (porChave ? QStringLiteral("SELECT ") + colunas
+                   : QStringLiteral("SELECT Y.* FROM (SELECT DISTINCT ") + colunas)
+      << QStringLiteral(" FROM (SELECT K.I, D.EMPRESA, CASE K.N") + codigo
+      << QStringLiteral(" END AS ECTCE_CODIGO, D.MCC_DATA, D.TMC_CODIGO, COALESCE(SUM(D.DEBITO), 0) AS MCC_VALORDEBITO, "
+                        "COALESCE(SUM(D.CREDITO), 0) AS MCC_VALORCREDITO FROM (")
+      << linhas
+      << QStringLiteral(") D INNER JOIN (") + passes
+             + QStringLiteral(") K ON K.C = CASE SUBSTRING(D.BALCO FROM 1 FOR 1) WHEN '3' THEN 3 WHEN '4' THEN 4 ELSE 0 END "
+                              "AND 1 = CASE K.I")
+             + selecao + QStringLiteral(" END GROUP BY 1, 2, 3, 4, 5) X") + (porChave ? QString() : QStringLiteral(") Y"));
+    return c;
+}
+
+} // namespace
+
+void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
+{
+    m.ArqXML = ArquivoMovimento + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(ArquivoMovimento))
+        return;
+    TTransacaoGeracao transacao(m.Base());
+    TDiarioTce diario(m, par.diario);
+    const bool bracketEncerramento = mesDeEncerramento(m);
+    const QString nivel = nivelDetalha(m);
+    if (bracketEncerramento) {
+        diario.ClasseEventosEncerramento(QStringLiteral("4"));
+        if (m.Mes_ == QLatin1String("13") && nivel == QLatin1String("M"))
+            diario.MarcarAlteracaoElemento();
+    }
+    // The fields by their place in the layout, whichever case the year names them in.
+    const QList<PacketField> campos =
+        par.diario.layoutMovimento.isEmpty() ? LayoutMovimentoContaContabil() : par.diario.layoutMovimento;
+    DataPacket saida(campos);
+    const QString &campoCodigo = campos.at(0).name, &campoData = campos.at(1).name, &campoTipo = campos.at(2).name,
+                  &campoDebito = campos.at(3).name, &campoCredito = campos.at(4).name;
+    // The month window of the monthly load (the closing month "13" has none).
+    if (m.TipoArq_ == TiposCarga::CargaMensal)
+        diario.DefinirCondicoes();
+
+    QSet<QString> elenco;
+    const bool filtrarElenco = par.diario.movimentoFiltraElenco && !par.exercicioElenco.isEmpty()
+                               && m.Ano_.trimmed() == par.exercicioElenco;
+    if (filtrarElenco) {
+        carregarOuAvisar(m, par, par.tabelaElenco, m.CdsVerElenco, ArquivoMovimento + QStringLiteral(".0000"),
+                         par.tituloElenco);
+        if (m.CdsVerElenco.Aberta()) {
+            // Read once: a lookup per row in a set, not a scan of the list.
+            const DataPacket& dados = m.CdsVerElenco.Dados();
+            const int campo = dados.fieldIndex(QStringLiteral("ECTCE_CODIGO"));
+            if (campo < 0)
+                throw ErroGeracao(QStringLiteral("A tabela \"%1\" não tem o campo ECTCE_CODIGO.").arg(par.tabelaElenco));
+            for (int r = 0; r < dados.rowCount(); ++r)
+                elenco.insert(dados.value(r, campo).toString());
+        }
+    }
+
+    TComandoSql c = consultaMovimento(diario, nivel, par.diario);
+    c << QStringLiteral(" ORDER BY 1, 3, 2, 4");
+    m.AbrirConsultaGeral(c.sql, false, c.parametros);
+    const bool porChave = par.diario.movimentoPrimeiraLinhaPorChave;
+    // Account, type and date: the row written for the key, and the keys each entity has sent.
+    QHash<QString, int> linhaDaChave;
+    QSet<QString> chavesDaEntidade;
+    bool tipoEncerramento = false;
+    while (!m.CdsGeral.Eof()) {
+        const QString codigo = m.CdsGeral.Texto(QStringLiteral("ECTCE_CODIGO"));
+        const QString tipo = m.CdsGeral.Texto(QStringLiteral("TMC_CODIGO"));
+        const QString data = texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/'));
+        if (m.Mes_ == QLatin1String("13") && tipo == QLatin1String("4"))
+            tipoEncerramento = true;
+        if (filtrarElenco && m.CdsVerElenco.Aberta() && !elenco.contains(ZerosAEsquerda(codigo, 11))) {
+            m.ProximoRegistro();
+            continue;
+        }
+        if (porChave) {
+            // Two levels of one account with the same code give the key twice: the first
+            // stays. The same key of another entity (entity 0) adds its amounts.
+            const QString chave = codigo + QLatin1Char('|') + tipo + QLatin1Char('|') + data;
+            const QString chaveEntidade = m.CdsGeral.Texto(QStringLiteral("EMPRESA")) + QLatin1Char('|') + chave;
+            if (chavesDaEntidade.contains(chaveEntidade)) {
+                m.ProximoRegistro();
+                continue;
+            }
+            chavesDaEntidade.insert(chaveEntidade);
+            if (const auto existente = linhaDaChave.constFind(chave); existente != linhaDaChave.constEnd()) {
+                for (const auto& [campo, coluna] :
+                     {std::pair{campoDebito, "MCC_VALORDEBITO"}, std::pair{campoCredito, "MCC_VALORCREDITO"}})
+                    Definir(saida, *existente, campo,
+                            somarValores(saida.value(*existente, saida.fieldIndex(campo)).toString(), texto(m, coluna)));
+                m.ProximoRegistro();
+                continue;
+            }
+        }
+        const int r = saida.appendRow();
+        if (porChave)
+            linhaDaChave.insert(codigo + QLatin1Char('|') + tipo + QLatin1Char('|') + data, r);
+        Definir(saida, r, campoCodigo, codigo);
+        Definir(saida, r, campoData, data);
+        Definir(saida, r, campoTipo, tipo);
+        Definir(saida, r, campoDebito, V(texto(m, "MCC_VALORDEBITO")));
+        Definir(saida, r, campoCredito, V(texto(m, "MCC_VALORCREDITO")));
+        m.ProximoRegistro();
+    }
+    if (m.Mes_ == QLatin1String("13") && !tipoEncerramento)
+        RegistrarAchado(m, achados(par), ArquivoMovimento + QStringLiteral(".00001"),
+                        QStringLiteral("É obrigatório enviar o tipo \"%1\" para esta carga")
+                            .arg(par.diario.tipoEncerramentoExigido),
+                        m.CdsGeral.RecNo());
+    if (bracketEncerramento)
+        diario.ClasseEventosEncerramento(QStringLiteral("33"));
+    m.FinalizarArquivo(saida.rowCount(), saida);
+    confirmarComArquivo(m, transacao);
+}
+
+// ---- Account balances ----------------------------------------------------------------
+
+void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
+{
+    m.ArqXML = ArquivoSaldo + QStringLiteral(".XML");
+    m.VarChavePrimaria.clear();
+    if (!m.PrepararArquivo(ArquivoSaldo))
+        return;
+    DataPacket saida(LayoutSaldoContaContabil());
+    const QString nivel = nivelDetalha(m);
+    const qint64 entidade = entidadeDaCarga(m);
+    const int exercicio = exercicioDaCarga(m);
+    bool ok = false;
+    const int mes = m.Mes_.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Mes_));
+
+    // The balance before the month: January sends the opening lines, the closing
+    // load the year below class 30 with the closing events of any class.
+    // The dates as a range from the first day of the exercise, so an index on the date serves.
+    const QDate inicioExercicio(exercicio, 1, 1);
+    const QDate fimPeriodo = mes == 1 ? inicioExercicio.addMonths(1)
+                                      : (mes >= 13 ? inicioExercicio.addYears(1) : inicioExercicio.addMonths(mes - 1));
+    TComandoSql periodo;
+    periodo << QStringLiteral(" A.DATAE >= ") << ValorSql{inicioExercicio} << QStringLiteral(" AND A.DATAE < ")
+            << ValorSql{fimPeriodo} << QStringLiteral(" ");
+    if (mes == 1)
+        periodo << QStringLiteral(" AND CAST(A.IE AS INTEGER) <= 2 ");
+    else if (mes == 13)
+        periodo << QStringLiteral(" AND ((A.EVENTO IN ") + listaSql(par.diario.eventosEncerramento)
+                       + QStringLiteral(") OR (CAST(A.IE AS INTEGER) < 30)) ");
+
+    // The eight levels of each account in one pass over the journal: the month's sums
+    // by account first, then each account's share in the codes of its levels (1 to 7:
+    // the first 1, 2, 3, 4, 5, 7 or 9 digits completed with zeros; 8: the account).
+    // A level's rows are distinct as a union of one select per level would give them.
+    // The levels are the inner side of an outer join, so the journal's sums are read
+    // once and the levels' constant rows are what repeats.
+    static const int digitos[] = {1, 2, 3, 4, 5, 7, 9};
+    QStringList niveis;
+    for (int nivelConta = 1; nivelConta <= 8; ++nivelConta)
+        niveis << QStringLiteral("SELECT %1 AS NIVEL, %2 AS DIGITOS, CAST('%3' AS VARCHAR(10)) AS ZEROS FROM RDB$DATABASE")
+                      .arg(nivelConta)
+                      .arg(nivelConta == 8 ? 11 : digitos[nivelConta - 1])
+                      .arg(nivelConta == 8 ? QString() : QString(11 - digitos[nivelConta - 1], QLatin1Char('0')));
+    // Entity 0 as every entity: one balance of each code over all of them.
+    const TComandoSql condicaoUg = condicaoEntidade(entidade, par.diario);
+    const bool todas = condicaoUg.sql.isEmpty();
+    TComandoSql c;
+    c << QStringLiteral("SELECT DISTINCT S.EMPRESA, S.ECTCE_CODIGO, S.SCC_VALORDEBITO, S.SCC_VALORCREDITO FROM ("
+                        "SELECT X.EMPRESA, N.NIVEL, CASE WHEN N.NIVEL = 8 THEN X.BALCO "
+                        "ELSE SUBSTRING(X.BALCO FROM 1 FOR N.DIGITOS) || N.ZEROS END AS ECTCE_CODIGO, "
+                        "SUM(X.DEBITO) AS SCC_VALORDEBITO, SUM(X.CREDITO) AS SCC_VALORCREDITO FROM (SELECT ")
+             + (todas ? QStringLiteral("CAST(0 AS INTEGER)") : QStringLiteral("A.UG"))
+             + QStringLiteral(" AS EMPRESA, A.BALCO, SUM(CAST(A.DEBIT AS NUMERIC(14,2))) AS DEBITO, "
+                              "SUM(CAST(A.CREDI AS NUMERIC(14,2))) AS CREDITO FROM CONDIA_TCE A WHERE ")
+      << periodo << condicaoUg;
+    if (nivel == QLatin1String("M") && par.diario.remanejamentosPorMes) {
+        // A reallocation counts in the months before the one the client names (never without one).
+        TComandoSql r;
+        r << QStringLiteral("SELECT FIRST 1 COALESCE(ZOVEV_REMANEJAMENTO, -1) FROM CADCLI")
+          << m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")) << QStringLiteral(" ORDER BY PK_CADCLI");
+        const QString texto = primeiroTexto(m.Base(), r);
+        c << QStringLiteral(" AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '10.R.009') OR (EXTRACT(MONTH FROM A.DATAE) < ")
+          << ValorSql{texto.isEmpty() ? -1 : texto.toInt()} << QStringLiteral(")) ");
+    } else if (nivel == QLatin1String("M")) {
+        c << ForaAlteracaoElemento;
+    }
+    c << m.FiltraDB(QStringLiteral("A")) << (todas ? QStringLiteral(" GROUP BY 2) X LEFT JOIN (") : QStringLiteral(" GROUP BY 1, 2) X LEFT JOIN ("))
+      << niveis.join(QStringLiteral(" UNION ALL ")) << QStringLiteral(") N ON 1 = 1");
+    if (nivel != QLatin1String("M"))
+        c << QStringLiteral(" WHERE N.NIVEL <> 4 OR X.BALCO NOT LIKE '3650%'");
+    c << QStringLiteral(" GROUP BY 1, 2, 3) S");
+    c << QStringLiteral(" ORDER BY 1, 2, 3, 4");
+    m.AbrirConsultaGeral(c.sql, true, c.parametros);
+    while (!m.CdsGeral.Eof()) {
+        const int r = saida.appendRow();
+        Definir(saida, r, "ECTCE_CODIGO", texto(m, "ECTCE_CODIGO"));
+        Definir(saida, r, "SCC_MESCOMPETENCIA", m.Mes_);
+        Definir(saida, r, "SCC_VALORDEBITO", V(texto(m, "SCC_VALORDEBITO")));
+        Definir(saida, r, "SCC_VALORCREDITO", V(texto(m, "SCC_VALORCREDITO")));
+        m.ProximoRegistro();
+    }
+    m.FinalizarArquivo(saida.rowCount(), saida);
+}
+

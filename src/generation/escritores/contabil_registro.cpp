@@ -1,0 +1,41 @@
+// What the accounting files of a layout year take (the year's reference tables and
+// the journal's defaults) and their registration under the year.
+#include "generation/escritores/contabil_comum.h"
+
+#include "generation/framework/tipocarga.h"
+
+using contabil::ArquivoDiario;
+using contabil::ArquivoMovimento;
+using contabil::ArquivoSaldo;
+
+const QStringList& CargasRenumeradasPadrao()
+{
+    static const QStringList cargas = {TiposCarga::CargaInicial, TiposCarga::Encerramento};
+    return cargas;
+}
+
+const QStringList& EventosEncerramentoPadrao()
+{
+    static const QStringList eventos = {QStringLiteral("8.13-22"), QStringLiteral("8.13-23"), QStringLiteral("8.13-24")};
+    return eventos;
+}
+
+TParametrosContabil ParametrosContabilDoAno(int ano)
+{
+    TParametrosContabil p;
+    p.tabelaEspecificacaoReceita = QStringLiteral("ESPECIFICACAO_RECEITA_%1").arg(ano);
+    p.tituloEspecificacaoReceita = QStringLiteral("Tabela de Especificação Receitas %1").arg(ano);
+    p.tabelaElenco = QStringLiteral("ELENCO_ZIDUZE_ZOVEV_%1").arg(ano);
+    p.tituloElenco = QStringLiteral("Tabela de Dadire TCE-MT %1").arg(ano);
+    p.exercicioElenco = QString::number(ano);
+    return p;
+}
+
+void RegistrarEscritoresContabil(TRegistroEscritores& registro, int ano, const TParametrosContabil& parametros)
+{
+    registro.Registrar(ano, ArquivoDiario,
+                       [parametros](TDmArqs& m) { Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(m, parametros); });
+    registro.Registrar(ano, ArquivoMovimento,
+                       [parametros](TDmArqs& m) { Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(m, parametros); });
+    registro.Registrar(ano, ArquivoSaldo, [parametros](TDmArqs& m) { Gera_SALDO_CONTA_CONTABIL_ZOVEV(m, parametros); });
+}

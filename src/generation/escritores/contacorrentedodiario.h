@@ -1,0 +1,41 @@
+#pragma once
+// What the journal asks of the current account (LCDTCE_ContaCorrente of
+// LANCAMENTO_CONTABIL_DIARIO_TCE): the columns its main query gives the current
+// account, and the builder of each row's current account for one run. The journal
+// includes this header, not the current account's own.
+#include "generation/escritores/parametros_contacorrente.h"
+#include "generation/framework/dmarqs.h"
+#include "generation/framework/fonterecurso.h"
+
+#include <QString>
+
+#include <functional>
+
+// ---- Columns of the journal's main query ----------------------------------------
+
+// The journal's query gives the current account these, each as the year reads it
+// (`a` is the ledger's alias in the query, "A"):
+//   DOT_CODIGORESUMIDO ends with SqlFonteDotacao (the source after the nature);
+//   DRIDS_CODIGO is SqlIndicadorUsoLinha;
+//   DESPESA_MDE_ASPS is SqlDespesaMdeAsps.
+// The defaults give the query of the years without use indicator.
+QString SqlFonteDotacao(const TFonteRecurso& fonte, const QString& a);
+QString SqlIndicadorUsoLinha(const QString& a);
+// `exercicio`: the run's year.
+QString SqlDespesaMdeAsps(const TParametrosContaCorrente& parametros, const QString& a, int exercicio);
+
+// ---- The current account of each row ---------------------------------------------
+
+// The current account of the current row of the journal's main query (the columns
+// above and those of ColunasLinhaContaCorrente, by their names).
+using TMontadorContaCorrente = std::function<QString(const TConsultaGeral& linha)>;
+// One builder per run, after the journal's own per-run reads: the budget law LEI/DTLEI
+// of PARAMORC, the entity's CNPJ of CADCLI, whether commitments carry an earlier
+// category and whether the load's revenue codes differ from the court's; the revenue
+// table is loaded into m.CdsVer (or left closed). Its reads answer for the line's own
+// entity (UG) and the open partition, each key once a run; its findings go to the run
+// log under m.Arq, and none stops the line or the file.
+TMontadorContaCorrente MontadorContaCorrenteDoDiario(TDmArqs& modulo, const QString& lei, const QString& dtLei,
+                                                     const QString& cnpjEntidade, bool flagCategoriasAnteriores,
+                                                     bool flagReceitasATraduzir,
+                                                     const TParametrosContaCorrente& parametros);
