@@ -4,6 +4,7 @@
 // suppliers of the immediate-send load's bids (CADASTRO_GERAL_SOCIO). Neither
 // writer marks anything sent: a supplier comes back in every run until its
 // ENVIADO_TCE is set outside the generator.
+#include "generation/escritores/parametros_cadastro.h"
 #include "generation/framework/dmarqs.h"
 
 const QList<PacketField>& LayoutCadastroGeral();
@@ -19,47 +20,6 @@ QString TelefoneCadastro(const QString& numero, bool mascaraPeloHifen = true);
 // The municipality code of a supplier with the court's replacements of the
 // codes of two municipalities that were merged.
 QString MunicipioCadastro(const QString& codigo);
-
-// What the layouts differ in.
-struct TParametrosCadastro {
-    // A company's type must be filled (CADASTRO_GERAL.00005 "Tipo de Empresa").
-    bool exigeTipoEmpresa = false;
-    // The supplier's nationality must be filled (.00006).
-    bool exigeNacionalidade = false;
-    // A natural person must have a mobile number (.00018).
-    bool exigeCelular = false;
-    // Every supplier must have an e-mail address (.00017 "EMAIL").
-    bool exigeEmail = false;
-    // CADASTRO_GERAL_SOCIO applies the court's rule ER011 (a limited company needs two
-    // partners: .00005 to .00007).
-    bool verificaSociosEr011 = true;
-    // The immediate-send load also sends the suppliers of the released price
-    // quotations of the run's bids (besides the bidders and the adhering organ).
-    bool fornecedoresDasCotacoes = true;
-    // CADASTRO_GERAL_SOCIO reports each partner already sent (.00004) before it
-    // leaves them out; without it they are left out without a word.
-    bool achadoSocioJaEnviado = true;
-    // A phone with "(" whose fourth character from the end is "-" is punctuated
-    // from its digits (CG_Fone, CG_CelFone); without it, any phone with "(" only
-    // loses its blanks.
-    bool telefoneMascaradoPeloHifen = true;
-
-    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
-    template <class V>
-    static constexpr void Campos(V&& v)
-    {
-        v("exigeTipoEmpresa", &TParametrosCadastro::exigeTipoEmpresa);
-        v("exigeNacionalidade", &TParametrosCadastro::exigeNacionalidade);
-        v("exigeCelular", &TParametrosCadastro::exigeCelular);
-        v("exigeEmail", &TParametrosCadastro::exigeEmail);
-        v("verificaSociosEr011", &TParametrosCadastro::verificaSociosEr011);
-        v("fornecedoresDasCotacoes", &TParametrosCadastro::fornecedoresDasCotacoes);
-        v("achadoSocioJaEnviado", &TParametrosCadastro::achadoSocioJaEnviado);
-        v("telefoneMascaradoPeloHifen", &TParametrosCadastro::telefoneMascaradoPeloHifen);
-    }
-
-    bool operator==(const TParametrosCadastro&) const = default;
-};
 
 TEscritorTabela EscritorCadastroGeral(const TDmArqs& modulo, const TParametrosCadastro& parametros = {});
 TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs& modulo, const TParametrosCadastro& parametros = {});

@@ -4,6 +4,7 @@
 // the court module's, as the database's parameter says) and the active debt owed
 // to the entity (tax and non-tax inscriptions and their collections), each row
 // with the court's revenue code.
+#include "generation/escritores/parametros_dividas.h"
 #include "generation/framework/dmarqs.h"
 
 #include <QString>
@@ -15,45 +16,6 @@ const QList<PacketField>& LayoutInscricaoDivAtivaNaoTribut();
 const QList<PacketField>& LayoutInscricaoDivAtivaTribut();
 const QList<PacketField>& LayoutExecucaoDivAtivaNaoTribut();
 const QList<PacketField>& LayoutExecucaoDivAtivaTributaria();
-
-// What the debt files of one layout year do differently. The defaults are the
-// newest layout's.
-struct TParametrosDividas {
-    // The warning on an unreadable revenue catalogue of the non-tax inscriptions
-    // is titled one character short ("Tabela de Especificação Receitas 202").
-    bool tituloTabelaInscricaoNaoTributCortado = true;
-    // The public debt is read from the court module's tables alone
-    // (ZOVEV_DIVIDAPUBLICA, ZOVEV_DIVIDASALDO), whatever DIVIDA_INTEG says.
-    bool somenteTabelasModulo = false;
-    // DIVIDA_PUBLICA_SALDO sends the balances before the exercise in the initial
-    // load only; the other loads run no query and write no row.
-    bool saldoSoNaCargaInicial = false;
-    // MOVIMENTO_DIVIDA_PUBLICA of the court-module tables also sends the
-    // payments of the commitments of interest and charges (classification
-    // 3.2.90.21 or 3.2.90.22) as types 3 and 7, each with its type 4 or 10;
-    // off, only the liquidations and payments of the debt elements (71, 72, 73,
-    // 74, 77) go.
-    bool movimentoComJurosEncargos = true;
-    // MOVIMENTO_DIVIDA_PUBLICA of the court-module tables reaches a liquidation's
-    // commitment by its PKEMP and a commitment's budget line by its FICHA, each
-    // within the partition, so a row whose surrogate link (VIEWLIQ.FK_DESPES,
-    // DESPES.FK_DESDIS) was never filled still goes; off, by those links (the
-    // budget line as the year's policy joins it).
-    bool movimentoModuloPorChaveNatural = false;
-
-    // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
-    template <class V>
-    static constexpr void Campos(V&& v)
-    {
-        v("tituloTabelaInscricaoNaoTributCortado", &TParametrosDividas::tituloTabelaInscricaoNaoTributCortado);
-        v("somenteTabelasModulo", &TParametrosDividas::somenteTabelasModulo);
-        v("saldoSoNaCargaInicial", &TParametrosDividas::saldoSoNaCargaInicial);
-        v("movimentoComJurosEncargos", &TParametrosDividas::movimentoComJurosEncargos);
-        v("movimentoModuloPorChaveNatural", &TParametrosDividas::movimentoModuloPorChaveNatural);
-    }
-
-    bool operator==(const TParametrosDividas&) const = default;
-};
 
 // Registers the debt files under the layout year.
 void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano, const TParametrosDividas& parametros = {});

@@ -1,5 +1,6 @@
 #include "generation/y2020/dmarqs2020.h"
 
+#include "generation/escritores/bancos.h"
 #include "generation/escritores/contabil.h"
 #include "generation/escritores/empenho.h"
 #include "generation/framework/tipocarga.h"

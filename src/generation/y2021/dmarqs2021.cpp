@@ -1,5 +1,7 @@
 #include "generation/y2021/dmarqs2021.h"
 
+#include "generation/escritores/bancos.h"
+#include "generation/escritores/licitacao.h"
 #include "generation/escritores/orcamento.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"

@@ -2,6 +2,7 @@
 
 #include "generation/escritores/diaria.h"
 #include "generation/escritores/empenho.h"
+#include "generation/escritores/licitacao.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2023/dmarqs2023.h"

@@ -1,5 +1,6 @@
 #include "generation/y2023/dmarqs2023.h"
 
+#include "generation/escritores/licitacao.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2024/dmarqs2024.h"
 

@@ -1,7 +1,9 @@
 #include "generation/y2025/dmarqs2025.h"
 
+#include "generation/escritores/conselhos.h"
 #include "generation/escritores/contratos.h"
 #include "generation/escritores/empenho.h"
+#include "generation/escritores/licitacao.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"
 

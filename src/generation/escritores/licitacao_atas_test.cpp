@@ -1,0 +1,174 @@
+// The price-registration minutes of the 2026 layout on the family's fixture:
+// minutes, their items and participants, adhesions and quotations.
+#include "support/licitacaofamiliateste.h"
+#include "generation/errogeracao.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using licitacaofamilia::Licitacao2026;
+
+// ---- Price-registration minutes, adhesions and quotations --------------------------
+
+namespace {
+
+class Licitacao2026Atas : public Licitacao2026 {
+protected:
+    void SetUp() override
+    {
+        Licitacao2026::SetUp();
+        carregar("atas.sql");
+    }
+};
+
+const QStringList ArquivosAtas = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
+                                  QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+                                  QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
+                                  QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
+                                  QStringLiteral("ITEM_PROC_LICIT_ADESAO")};
+
+TEST_F(Licitacao2026Atas, MinutesAdhesionsAndQuotationsMatchTheGoldens)
+{
+    rodar("atas", ArquivosAtas);
+    const QStringList esperados = {
+        QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00000|A|PARTICIP_ATA_REG_PRECO_ITEM|0|Verifique os Modelos: 3"),
+        QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00002|A|PROC_LICIT_ATA_REGISTRO_PRECO|0|Número da Ata do Registro "
+                       "de Preco não informado na formatação correta, na Licitação Nº.: 00000000041/2026"),
+        QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00003|A|PROC_LICIT_ATA_REGISTRO_PRECO|0|Data Final da Vigência não "
+                       "identificado no registro de preco, na Licitação Nº.: 00000000041/2026\rPara essa geração será "
+                       "implementado uma vigência de 12 meses a partir da data da Assinatura."),
+        QStringLiteral("VALIDA_CHAVE.00001|A|ITEM_PROC_LICIT_ADESAO|1|Arquivo XML \"PROCESSO_LICITATORIO\" não "
+                       "encontrado e é necessário para validar a integridade dos dados deste XML Filho "
+                       "\"ITEM_PROC_LICIT_ADESAO.XML\""),
+    };
+    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    for (const QString& tag : ArquivosAtas)
+        conferirGabarito(tag);
+    // The minute documents with a PDF, under their minute's sequence, and their names kept.
+    EXPECT_EQ(QDir(saida).entryList({QStringLiteral("PLICATA_*")}, QDir::Files, QDir::Name).join(' ').toStdString(),
+              "PLICATA_202603_00123.PDF PLICATA_202603_00201.PDF");
+    EXPECT_EQ(ler(saida + QStringLiteral("PLICATA_202603_00201.PDF")), QByteArray("%PDF-1.4\nata"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NOME_ARQDIGITAL_TCE, '-') FROM DOCUMENTOS_RTF "
+                                    "WHERE ID_DOC > 400 ORDER BY ID_DOC"))
+                  .join(' ')
+                  .toStdString(),
+              "401=PLICATA_202603_00123.PDF 421=PLICATA_202603_00201.PDF 422=- 431=-");
+}
+
+// An item's decision is that of the bid's latest session: the item's own, else the
+// whole bid's; an item it deserted or failed, or of a lot it failed, is in no minute;
+// with minutes per supplier, the decision's item number picks the winner.
+TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
+{
+    const QString lic40 = QStringLiteral("00000000040/2026|00000000123/2026|1");
+    const QString lic42item1 = QStringLiteral("00000000042/2026|00000000201/2026|1");
+    const QString lic42item2 = QStringLiteral("00000000042/2026|00000000202/2026|2");
+    struct Caso {
+        const char* nome;
+        QStringList sql;
+        QStringList desfazer;
+        QStringList registros;
+    };
+    const QString segundaSessao = QStringLiteral("INSERT INTO CADLIC_SESSAO (DB, NUMLIC, SESSAO, DTREAL) "
+                                                 "VALUES (3, 40, 2, '2026-03-06')");
+    const QStringList semSegundaSessao = {QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND SESSAO = 2"),
+                                          QStringLiteral("DELETE FROM CADLIC_SESSAO WHERE NUMLIC = 40 AND SESSAO = 2")};
+    const QString semDecisoesDaLicitacao =
+        QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND ITEM IS NULL");
+    const Caso casos[] = {
+        {"comoOFixture", {}, {}, {lic40, lic42item1, lic42item2}},
+        {"desertoNaUltimaSessao",
+         {segundaSessao, QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) "
+                                        "VALUES (3, 40, 2, 1, 1, 'D')")},
+         semSegundaSessao,
+         {lic42item1, lic42item2}},
+        {"aSessaoAnteriorNaoConta",
+         {segundaSessao,
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) VALUES (3, 40, 2, 1, 1, 'S')"),
+          QStringLiteral("UPDATE CADPRO_STATUS SET ACEITO = 'F' WHERE NUMLIC = 40 AND SESSAO = 1")},
+         semSegundaSessao + QStringList{QStringLiteral("UPDATE CADPRO_STATUS SET ACEITO = 'S' WHERE NUMLIC = 40")},
+         {lic40, lic42item1, lic42item2}},
+        {"fracassadoNaLicitacaoInteira",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = NULL, ACEITO = 'F' WHERE NUMLIC = 40")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = 1, ACEITO = 'S' WHERE NUMLIC = 40")},
+         {lic42item1, lic42item2}},
+        {"oDoItemAntesDoDaLicitacao",
+         {QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, 1, NULL, '', 'F')")},
+         {semDecisoesDaLicitacao},
+         {lic40, lic42item1, lic42item2}},
+        {"loteFracassado",
+         {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 5 WHERE NUMLIC = 40"),
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, NULL, NULL, '5 ', 'F')")},
+         {semDecisoesDaLicitacao, QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE NUMLIC = 40")},
+         {lic42item1, lic42item2}},
+        {"outroLoteFracassado",
+         {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 5 WHERE NUMLIC = 40"),
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, NULL, NULL, '6', 'F')")},
+         {semDecisoesDaLicitacao, QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE NUMLIC = 40")},
+         {QStringLiteral("00000000040/2026|00000000123/2026|1"), lic42item1, lic42item2}},
+        // Item 2's decision names item 1: 900 won it, so it goes under 900's minute.
+        {"numeroDoItemNaDecisao",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 1 WHERE NUMLIC = 42 AND ITEM = 2")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 2 WHERE NUMLIC = 42 AND ITEM = 2")},
+         {lic40, lic42item1, QStringLiteral("00000000042/2026|00000000201/2026|2")}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        "<ROW PLIC_Numero=\"([^\"]*)\".* PLICATA_NumAta=\"([^\"]*)\".* IPLIC_NumeroItem=\"([^\"]*)\""));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& sql : c.sql)
+            executar(sql);
+        rodar(c.nome, {QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")});
+        const QByteArray conteudo = arquivo("PROC_LICIT_ATA_REG_PRECO_ITEM");
+        QStringList registros;
+        for (const QByteArray& r : conteudo.split('>')) {
+            const QRegularExpressionMatch m = linha.match(QString::fromUtf8(r));
+            if (m.hasMatch())
+                registros << m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3);
+        }
+        EXPECT_EQ(registros, c.registros) << conteudo.toStdString();
+        for (const QString& sql : c.desfazer)
+            executar(sql);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC BETWEEN 40 AND 43"));
+    }
+}
+
+// A price-registration bid in phase "03" is in phase 3: its minute is sent.
+TEST_F(Licitacao2026Atas, AMinuteOfAPhaseWithItsZero)
+{
+    executar(QStringLiteral("UPDATE CADLIC SET COMP = '03' WHERE NUMLIC = 40"));
+    rodar("faseComZero", {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")});
+    const QByteArray conteudo = arquivo("PROC_LICIT_ATA_REGISTRO_PRECO");
+    EXPECT_EQ(conteudo.count("<ROW "), 4) << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains(R"(<ROW PLIC_Numero="00000000040/2026" MLIC_Codigo="13" PLIC_Situacao="5" )"
+                                  R"(PLIC_DataSituacao="10/03/2026" PLICATA_NumAta="00000000123/2026" )"))
+        << conteudo.toStdString();
+}
+
+// A minute document whose name cannot be kept stops the run with nothing kept.
+TEST_F(Licitacao2026Atas, ARefusedNameLeavesTheDocumentsAsTheyWere)
+{
+    executar(QStringLiteral("CREATE EXCEPTION E_TESTE_ATA 'nome recusado'"));
+    executar(QStringLiteral("CREATE TRIGGER TBU_TESTE_ATA FOR DOCUMENTOS_RTF BEFORE UPDATE AS BEGIN "
+                            "IF (NEW.ID_DOC = 421) THEN EXCEPTION E_TESTE_ATA; END"));
+    try {
+        rodar("ataRecusada", {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")});
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Não foi possível gravar o nome do arquivo da ata 421")))
+            << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE NOME_ARQDIGITAL_TCE LIKE 'PLICATA%'"))
+                  .join(' ')
+                  .toStdString(),
+              "0");
+    const QDir pastaRodada(QDir(pasta.path()).absoluteFilePath(QStringLiteral("ataRecusada")));
+    EXPECT_TRUE(pastaRodada.entryList(QDir::Files).isEmpty()) << pastaRodada.entryList(QDir::Files).join(' ').toStdString();
+}
+
+} // namespace

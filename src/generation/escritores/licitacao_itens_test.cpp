@@ -1,0 +1,263 @@
+// The items of the 2026 layout on the family's fixture: items, lots, the last
+// session's decisions, opening notices, participants and subcontracting, and the
+// bids by item and lot with the homologated items.
+#include "support/licitacaofamiliateste.h"
+
+#include <gtest/gtest.h>
+
+using licitacaofamilia::Licitacao2026;
+
+// ---- Items, lots and the last session's decisions --------------------------------
+
+namespace {
+
+class Licitacao2026Itens : public Licitacao2026 {
+protected:
+    void SetUp() override
+    {
+        Licitacao2026::SetUp();
+        carregar("itens.sql");
+    }
+};
+
+TEST_F(Licitacao2026Itens, ItemsLotsDecisionsAndCancellationsMatchTheGoldens)
+{
+    const QStringList arquivos = {QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
+                                  QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"), QStringLiteral("PROC_LICIT_LOTE"),
+                                  QStringLiteral("ITEM_PROC_LICIT"), QStringLiteral("ITEM_PROC_LICIT_SITUACAO")};
+    rodar("itens", arquivos);
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    // In the load's order: the two cancellation files come before their parents
+    // (no parent file in a new folder), the lot file before the opening file, which
+    // this run does not write; the items find their lots in the lot file.
+    const QString v = QStringLiteral("VALIDA_CHAVE.00001");
+    const QStringList esperados = {v, v, v, QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), v, v,
+                                   v, QStringLiteral("PROC_LICIT_LOTE.00002"), v,
+                                   v, QStringLiteral("ITEM_PROC_LICIT.00001"), QStringLiteral("ITEM_PROC_LICIT.00002"), v,
+                                   v, v, v, v, v, v};
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+    for (const TRegistroLog& r : rodada.log.Registros()) {
+        if (r.erro == QLatin1String("ITEM_PROC_LICIT.00001")) {
+            EXPECT_EQ(r.problema.toStdString(), "Unidade de Medida do TCE não informado para o item CANETA (Será "
+                                                 "colocado a Unidade 09-Unidade no campo)");
+        }
+        if (r.erro == QLatin1String("ITEM_PROC_LICIT.00002")) {
+            EXPECT_EQ(r.problema.toStdString(), "Unidade de Medida do TCE deve ser somente numérico para o produto "
+                                                 "P2\rCódigo atualmente relacionado: 12A");
+        }
+        if (r.erro == QLatin1String("PROC_LICIT_LOTE.00002")) {
+            EXPECT_EQ(r.problema.toStdString(),
+                      "Descrição do Lote da Licitação Nº.: 000010/26 não Informado e é necessário.");
+        }
+    }
+    for (const QString& tag : arquivos)
+        conferirGabarito(tag);
+}
+
+TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
+{
+    carregar("abertura.sql");
+    rodar("abertura", {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+                       QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")});
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro.section(QLatin1Char('.'), 0, 0).replace(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                                                                   QStringLiteral("A"))
+                       + QLatin1Char('.') + r.erro.section(QLatin1Char('.'), 1) + QLatin1Char('|') + r.tipo;
+    // By bid, in the file's order (10, 13, 14, 11, 12, 19): the lookup of the
+    // opening situation, the situation and deadline errors, the parent checks,
+    // then the opening documents that are missing (10 and 13 have their notice, 12
+    // only a document of a type the court does not ask for).
+    const QStringList esperados = {
+        "COMISSAO_PROC_LICIT.00001|E", "PROCESSO_LICITATORIO.00001|E",
+        // 10
+        "A.00001|A", "A.00003|A", "A.00005|A", "A.00008|A", "A.00028|A", "A.00029|A",
+        // 13
+        "A.00002|E", "VALIDA_CHAVE.00002|A", "A.00001|A", "A.00003|A", "A.00005|A", "A.00008|A", "A.00028|A",
+        "A.00029|A",
+        // 14
+        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E", "VALIDA_CHAVE.00002|A",
+        // 11
+        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E",
+        // 12
+        "A.00001|A", "A.00003|A", "A.00005|A", "A.00007|A", "A.00008|A", "A.00028|A", "A.00029|A",
+        // 19
+        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E", "VALIDA_CHAVE.00002|A"};
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+    for (const TRegistroLog& r : rodada.log.Registros()) {
+        if (r.erro == QLatin1String("PROC_LICIT_ABERTURA_RETIFIC.00001") && r.tipo == QLatin1String("E")
+            && r.linha == 3) {
+            EXPECT_EQ(r.problema.toStdString(), "Tipo de Situação inválida para este XML. (Valido somente Situações: "
+                                                "1-Abertura e 2-Retificação) Situação Atual: \"\"");
+            EXPECT_EQ(r.solucao.toStdString(), "Entre no Módulo Compras > Menu Licitação > Abrir licitação > Botão Fases "
+                                               "> Publicações > Verifique as datas das publicações. Licitação: "
+                                               "00000000010/2026");
+        }
+        if (r.erro == QLatin1String("PROC_LICIT_ABERTURA_RETIFIC.00007")) {
+            EXPECT_EQ(r.problema.toStdString(), "Não existe o documento do tipo 7-(RTF) Edital ou Aviso de Contratação "
+                                                "da Licitação Nº.: 000012/26");
+        }
+    }
+    conferirGabarito(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
+}
+
+TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* contem;
+        const char* codigo; // a finding the case must record (or nullptr)
+        int linhas;         // rows of the file
+        const char* fora = nullptr; // the number of a bid the case leaves out
+    };
+    carregar("abertura.sql");
+    const Caso casos[] = {
+        // A validity year that is not a number: reported, no validity, the run goes on.
+        {"anoInvalido", "UPDATE CADLIC SET DISCR10 = '30/11/20X6' WHERE NUMLIC = 10",
+         R"(PLIC_ExistePrevisaoParticipant="S" PLIC_DivulgadaNoPNCP="S")", "PROC_LICIT_ABERTURA_RETIFIC.00004", 6},
+        {"validadeNegativa", "UPDATE CADLIC SET DISCR10 = '10/01/2026' WHERE NUMLIC = 10",
+         R"(PLIC_ValidadeRegistroPreco="-2")", "PROC_LICIT_ABERTURA_RETIFIC.00003", 6},
+        // Rectified: situation 2 on the rectification date.
+        {"retificada", "UPDATE CADLIC SET HOUVE_RETIF = 'S', DTRETIF = '2026-03-08' WHERE NUMLIC = 10",
+         R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="08/03/2026" PLIC_Situacao="2" )", nullptr, 6},
+        // Modality 10: best technique with its warning.
+        {"modalidade10", "UPDATE CADLIC SET ESPECIETCE = '10' WHERE NUMLIC = 10",
+         R"(MLIC_Codigo="10" PLIC_Data="02/03/2026" PLIC_Situacao="1" PLIC_Tipo="2" )",
+         "PROC_LICIT_ABERTURA_RETIFIC.00030", 6},
+        // A phase past 7 leaves the bid out, and so does a phase never set (no
+        // situation or proposal-date error for it either); an act number beyond 11
+        // digits is the commission file's.
+        {"faseOito", "UPDATE CADLIC SET COMP = '8' WHERE NUMLIC = 19", nullptr, nullptr, 5, "00000000019/2026"},
+        {"faseNula", "UPDATE CADLIC SET COMP = NULL WHERE NUMLIC = 11", nullptr, nullptr, 5, "00000000011/2026"},
+        {"faseEmBranco", "UPDATE CADLIC SET COMP = ' ' WHERE NUMLIC = 14", nullptr, nullptr, 5},
+        {"portariaLonga", "UPDATE COMISSAO SET PORTARIA = '1234567890123' WHERE PK_COMISSAO = 1",
+         R"(CMPLIC_NumPortaria="34567890123/2026")", nullptr, 6},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QString::fromLatin1(c.sql));
+        rodar(c.nome, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")});
+        const QByteArray conteudo = arquivo("PROC_LICIT_ABERTURA_RETIFIC");
+        EXPECT_EQ(conteudo.count("<ROW "), c.linhas);
+        if (c.contem) {
+            EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.toStdString();
+        }
+        QStringList codigos;
+        for (const TRegistroLog& r : rodada.log.Registros())
+            codigos << r.erro;
+        if (c.codigo) {
+            EXPECT_TRUE(codigos.contains(QString::fromLatin1(c.codigo))) << codigos.join(QLatin1Char(' ')).toStdString();
+        }
+        if (c.fora) {
+            // The bid left out is neither in the file nor named by a finding.
+            const QString numero = QString::fromLatin1(c.fora);
+            EXPECT_FALSE(conteudo.contains(numero.toLatin1())) << conteudo.toStdString();
+            for (const TRegistroLog& r : rodada.log.Registros())
+                EXPECT_FALSE(r.problema.contains(numero) || r.solucao.contains(numero)) << r.erro.toStdString();
+        }
+        // Each run marks the bids sent; the next case starts from the fixture again.
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
+        executar(QStringLiteral("UPDATE CADLIC SET DISCR10 = '30/11/2026', HOUVE_RETIF = NULL, ESPECIETCE = NULL, "
+                                "COMP = '1' WHERE NUMLIC = 10"));
+        executar(QStringLiteral("UPDATE CADLIC SET COMP = '5' WHERE NUMLIC = 19"));
+        executar(QStringLiteral("UPDATE CADLIC SET COMP = '02' WHERE NUMLIC = 11"));
+        executar(QStringLiteral("UPDATE CADLIC SET COMP = '0' WHERE NUMLIC = 14"));
+        executar(QStringLiteral("UPDATE COMISSAO SET PORTARIA = 'Port. 012/2026' WHERE PK_COMISSAO = 1"));
+    }
+}
+
+TEST_F(Licitacao2026Itens, ParticipantsAndSubcontractingMatchTheGoldens)
+{
+    carregar("participantes.sql");
+    const QStringList arquivos = {QStringLiteral("PARTICIPANTE_PROC_LICIT"), QStringLiteral("SUBCONTRATACAO_PROC_LICIT")};
+    rodar("participantes", arquivos);
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    // Neither the registry nor the process file is in the folder: two parent
+    // warnings per participant, one per awarded result (the one without value too).
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), QStringList(9, QStringLiteral("VALIDA_CHAVE.00001"))
+                                                                .join(QLatin1Char(' '))
+                                                                .toStdString());
+    for (const QString& tag : arquivos)
+        conferirGabarito(tag);
+}
+
+} // namespace
+
+// ---- Bids by item and lot, and the homologated items -------------------------------
+
+namespace {
+
+class Licitacao2026Participacao : public Licitacao2026 {
+protected:
+    void SetUp() override
+    {
+        Licitacao2026::SetUp();
+        carregar("participacao.sql");
+    }
+};
+
+// The fixture's rows are each a rule of the item file: a winner at 1500 for 3
+// (unit 500.0000), a qualified supplier quoting 0 (not qualified, no values), a
+// revoked item (neither mark), a failed item (no record), a bid by percentage with
+// a rectified notice, a public call valued by the supplier's share and one by its
+// quota; the lot file's qualified supplier at 0 % is not qualified; the
+// homologation sums the detail lines (3 for 100: 33.3333) and prices a zero
+// quantity at 0.0000.
+TEST_F(Licitacao2026Participacao, ItemLotAndHomologationFilesMatchTheGoldens)
+{
+    const QStringList arquivos = {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
+                                  QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+                                  QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")};
+    rodar("participacao", arquivos);
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    // No participants or lots file in the folder: one parent warning per item
+    // record, two per lot record; the homologation checks no parent.
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(),
+              QStringList(12, QStringLiteral("VALIDA_CHAVE.00001")).join(QLatin1Char(' ')).toStdString());
+    for (const QString& tag : arquivos)
+        conferirGabarito(tag);
+}
+
+// A phase kept with its zero is the same phase: "02" is homologated by item (5),
+// "03" still opens the lot homologation.
+TEST_F(Licitacao2026Participacao, APhaseWithItsZeroIsThatPhase)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* arquivo;
+        int linhas;
+        const char* contem;
+        const char* desfazer;
+    };
+    const Caso casos[] = {
+        {"dispensaFase02", "UPDATE CADLIC SET COMP = '02' WHERE NUMLIC = 32", "PARTICIPACAO_PROC_LICIT_ITEM", 6,
+         R"(<ROW PLIC_Numero="00000000032/2026" MLIC_Codigo="08" PLIC_Data="03/03/2026" PLIC_Situacao="1" )"
+         R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" PLIC_SituacaoPLS="5" PLIC_DataSituacaoPLS="08/03/2026" )",
+         "UPDATE CADLIC SET COMP = '2' WHERE NUMLIC = 32"},
+        {"loteFase03", "UPDATE CADLIC SET COMP = '03' WHERE NUMLIC = 33", "PROC_LICIT_LOTE_ITEM_HOMOLOG", 2,
+         R"(<ROW PLIC_Numero="00000000033/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" PLIC_Situacao="1" )"
+         R"(PLICLOTE_NumeroLote="1" PLIC_SituacaoPLS="5" PLIC_DataSituacaoPLS="09/03/2026" )",
+         "UPDATE CADLIC SET COMP = '3' WHERE NUMLIC = 33"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QString::fromLatin1(c.sql));
+        rodar(c.nome, {QString::fromLatin1(c.arquivo)});
+        const QByteArray conteudo = arquivo(c.arquivo);
+        EXPECT_EQ(conteudo.count("<ROW "), c.linhas) << conteudo.toStdString();
+        EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.toStdString();
+        // The run marked the bids sent; a sent bid cannot be changed.
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (30, 31, 32, 33)"));
+        executar(QString::fromLatin1(c.desfazer));
+    }
+}
+
+} // namespace
