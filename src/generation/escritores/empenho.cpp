@@ -193,8 +193,8 @@ QVariant I(TDmArqs& m, const QString& valor, const char* campo)
 // option says so; the court's field keeps three characters.
 QString unidade(TDmArqs& m, const QString& codigo)
 {
-    m.VarUNOR_Codigo = UnidadeTce(codigo, m.CkZeroADireitaNaUnidade).left(3);
-    return m.VarUNOR_Codigo;
+    m.Arquivo().unorCodigo = UnidadeTce(codigo, SimNao(m.Rodada().zeroADireitaNaUnidade)).left(3);
+    return m.Arquivo().unorCodigo;
 }
 
 // A commitment, liquidation or note number with its year ("000015/2026"). A number of
@@ -215,7 +215,7 @@ QString numeroAno(TDmArqs& m, const QString& numero, const QString& ano, const Q
 // The date column falls in the run's month of the exercise.
 QString mesDoExercicio(const TDmArqs& m, const QString& coluna, QVariantList& p)
 {
-    return condicaoMes(m, coluna, p);
+    return condicaoMes(m.Rodada(), coluna, p);
 }
 
 QDate dataSql(const QString& texto)
@@ -229,7 +229,7 @@ QDate dataSql(const QString& texto)
 // The date column between the first and the last day of the run's month.
 QString entreDatasDoMes(const TDmArqs& m, const QString& coluna, QVariantList& p)
 {
-    p << dataSql(m.DatIni_) << dataSql(m.DatFim_);
+    p << dataSql(m.Rodada().janela.inicio) << dataSql(m.Rodada().janela.fim);
     return coluna + QStringLiteral(" BETWEEN ? AND ?");
 }
 
@@ -283,7 +283,7 @@ TContaBancaria contaBancaria(TDmArqs& m, const QString& banco, const QString& ag
 {
     TContaBancaria c;
     c.banco = S(banco, 3);
-    if (m.CkZeroAEsquerdaNaContaBancaria != QLatin1String("S")) {
+    if (!m.Rodada().zeroAEsquerdaNaContaBancaria) {
         c.agencia = (EmBranco(agenciaXml) ? agencia : agenciaXml).left(10);
         c.conta = conta.left(16);
     } else {
@@ -386,7 +386,7 @@ QString descricaoDestinacaoOutra(TDmArqs& m)
 {
     const TResultadoConsulta r =
         m.Base().Consultar(QStringLiteral("SELECT FIRST 1 DESCRICAO FROM FONRO WHERE FONRO = ?")
-                               + m.FiltraDB(QStringLiteral("FONRO")) + QStringLiteral(" ORDER BY PK_FONRO"),
+                               + m.Rodada().FiltraDB(QStringLiteral("FONRO")) + QStringLiteral(" ORDER BY PK_FONRO"),
                            {m.Politica().fonteRecurso.DestinacaoOutra().toLongLong()});
     const QVariant v = r.linhas.isEmpty() ? QVariant() : r.linhas.first().value(0);
     return v.isNull() ? QStringLiteral("OUTROS") : TextoDoValor(v);
@@ -402,7 +402,7 @@ QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l, 
 {
     const bool numeracaoManual =
         primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
-                             + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
+                             + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
             .trimmed()
         == QLatin1String("M");
     if (manual)
@@ -461,7 +461,7 @@ public:
                               QStringLiteral("SELECT I.NLICITACAO, I.DB, G.ESPECIETCE, G.ESPECIETCE_NRO FROM CADLICITACAO I "
                                              "INNER JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
                                              "WHERE I.NLICITACAO IS NOT NULL")
-                                  + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
+                                  + m.Rodada().FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
                               {}, 2);
     }
 
@@ -727,7 +727,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
             "B.PROGRAMA AS PRG_CODIGO, ")
             // The project/activity by the run's option, or the number the product keeps for the court.
             + (m.Politica().projetoAtividadePelaOpcao
-                   ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"), m.CkZeroADireitaNoProjetoAtividade)
+                   ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
                    : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(B.PROJATIV FROM 1 FOR 1) || '0' || "
                                     "SUBSTRING(B.PROJATIV FROM 2 FOR 3))"))
             + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
@@ -737,13 +737,13 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
             + fonterecurso::SqlDestinacao(fonte, QStringLiteral("B.FONRO"))
             + QStringLiteral(" AS DESTREC_CODIGO, A.DATAE AS EMP_DATA, "
                              "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO, ");
-        if (m.CkTratarEmpenhoGlobal == QLatin1String("S")) {
+        if (m.Rodada().tratarEmpenhoGlobal) {
             // Every event of the month with the same number and type, in the row's own
             // entity and in the year of each event's own date.
             valor = QStringLiteral("(SELECT SUM(X.VADEM) FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA + 0 "
                                    "AND Y.DB = X.DB WHERE X.NEMPG = A.NEMPG AND X.TPEM = A.TPEM AND "
                                    "Y.EMPRESA = B.EMPRESA AND Y.EXTRA = 'N' AND ")
-                    + mesDoExercicio(m, QStringLiteral("X.DATAE"), p) + m.FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
+                    + mesDoExercicio(m, QStringLiteral("X.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
         }
         sql += valor + QStringLiteral(
             " AS EMP_VALOR, SUBSTRING(A.PRODU FROM 1 FOR 255) AS EMP_DESCRICAO, "
@@ -774,7 +774,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                    "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
                    "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
         sql += mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
-               + m.FiltraDB(QStringLiteral("A"))
+               + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
         contratoELicitacao->Carregar(m, numeracaoManual);
         TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
@@ -785,11 +785,11 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                  ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte, aditivos](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
-        m.VarContNumero.clear();
-        m.VarContNumAdit.clear();
+        m.Arquivo().contNumero.clear();
+        m.Arquivo().contNumAdit.clear();
         // 1-3: supplier's document, agreement and contract numbers
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         if (texto(m, "EMP_INSTRUMENTOCONTRATO") == QLatin1String("1"))
             FormatarNumeroContrato(m, aditivos->Contrato(m), true);
         // 4: checks
@@ -830,15 +830,15 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                                   && ((nf >= 3 && nf <= 23) || nf == 30 || nf == 31 || (nf >= 40 && nf <= ultimoComProcesso));
         const QString processo = pedeProcesso ? S(texto(m, "EMP_COMPRADIRETAPROCESSO"), 1) : QString();
         // 7: bid number and modality; no bid empties both
-        m.PLIC_Numero = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
-        m.MLIC_Codigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
+        m.Arquivo().plicNumero = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
+        m.Arquivo().mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
         const bool compraDireta = f == QLatin1String("2") || processo == QLatin1String("N");
-        if (m.PLIC_Numero == QLatin1String("00000000000/0000") || (semLicitacaoNaCompraDireta && compraDireta)) {
-            m.PLIC_Numero.clear();
-            m.MLIC_Codigo.clear();
+        if (m.Arquivo().plicNumero == QLatin1String("00000000000/0000") || (semLicitacaoNaCompraDireta && compraDireta)) {
+            m.Arquivo().plicNumero.clear();
+            m.Arquivo().mlicCodigo.clear();
         }
         // The ground as selected, untrimmed, against the grounds without a bid.
-        if (des35 && !FundamentosSemLicitacao.contains(fundamento) && m.PLIC_Numero.isEmpty())
+        if (des35 && !FundamentosSemLicitacao.contains(fundamento) && m.Arquivo().plicNumero.isEmpty())
             RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloDes35,
                                     QStringLiteral("Se EMP_FundamentoCompraDireta for diferente de 2, 3, 4, 49, 50 ou 59; "
                                                    "EMP_FundamentoCompraDireta: ")
@@ -872,27 +872,27 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
         Definir(saida, r, QStringLiteral("DRGRP_Codigo"), fonterecurso::Grupo(texto(m, "DRGRP_CODIGO")));
         Definir(saida, r, QStringLiteral("DRESP_Codigo"), fonterecurso::Especificacao(fonte, texto(m, "DRESP_CODIGO")));
         Definir(saida, r, QStringLiteral("DESTREC_CODIGO"), fonterecurso::Destinacao(fonte, texto(m, "DESTREC_CODIGO")));
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
         Definir(saida, r, QStringLiteral("EMP_Data"), formatado(m, QStringLiteral("D"), texto(m, "EMP_DATA"), 0, "EMP_Data"));
         Definir(saida, r, QStringLiteral("EMP_Descricao"), descricao);
         Definir(saida, r, QStringLiteral("EMP_Tipo"), texto(m, "EMP_TIPO"));
         Definir(saida, r, QStringLiteral("EMP_Valor"), formatado(m, QStringLiteral("V"), valor, 2, "EMP_Valor"));
         Definir(saida, r, QStringLiteral("EMP_BenefAssistenciaSocial"), beneficiario.left(1));
-        Definir(saida, r, QStringLiteral("EMP_InstrumentoContrato"), EmBranco(m.VarContNumero) ? 3 : 1);
+        Definir(saida, r, QStringLiteral("EMP_InstrumentoContrato"), EmBranco(m.Arquivo().contNumero) ? 3 : 1);
         Definir(saida, r, QStringLiteral("EMP_TipoServicoEngenharia"), I(m, tipoEngenharia, "EMP_TipoServicoEngenharia"));
         Definir(saida, r, QStringLiteral("EMP_TipoDespesaRPPS"),
                 I(m, S(texto(m, "TIPO_DESPESA_RPPS"), 2), "EMP_TipoDespesaRPPS"));
         Definir(saida, r, QStringLiteral("EMP_FundamentoCompraDireta"),
                 I(m, formatado(m, QStringLiteral("I"), fundamento, 0), "EMP_FundamentoCompraDireta"));
         Definir(saida, r, QStringLiteral("EMP_CompraDiretaProcesso"), processo);
-        Definir(saida, r, QStringLiteral("PLIC_Numero"), m.PLIC_Numero);
-        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.MLIC_Codigo);
+        Definir(saida, r, QStringLiteral("PLIC_Numero"), m.Arquivo().plicNumero);
+        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.Arquivo().mlicCodigo);
         // the consortium fields, in the layouts that have them (a layout without
         // them raises no finding of their values)
         DefinirSeHouver(saida, r, "CONC_Numero", texto(m, "CONC_NUMERO"));
         DefinirSeHouver(saida, r, "CONC_Tipo", [&] { return I(m, S(texto(m, "CONC_TIPO"), 1), "CONC_Tipo"); });
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
         DefinirSeHouver(saida, r, "EMP_MDE_ASPS", [&] { return I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"); });
     };
     return e;
@@ -914,7 +914,7 @@ TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs&)
                               "INNER JOIN DESPES C ON C.PKEMP = A.PKEMPA AND C.DB = A.DB "
                               "WHERE A.TPEM IN ('AN', 'DA') AND ")
                + mesDoExercicio(m, QStringLiteral("A.DATAE"), p)
-               + QStringLiteral(" AND B.EXTRA = 'N' AND C.TPEM <> 'RD' AND A.VADEM <> 0") + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" AND B.EXTRA = 'N' AND C.TPEM <> 'RD' AND A.VADEM <> 0") + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAE, A.NEMPG, A.PKEMP");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -956,7 +956,7 @@ TEscritorTabela EscritorEmpenhoObraProjeto(const TDmArqs&)
                               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
                               "INNER JOIN CADOBRA C ON C.NUMERO = A.CODOBRA AND C.DB = A.DB "
                               "WHERE C.ZOVEV_TIPOENG IS NOT NULL AND ")
-               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 6, 5, 3, 4, A.DATAE, A.PK_DESPES");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -997,7 +997,7 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
     c = TConsultasLiquidacao();
     c.matrRespLiq = primeiroValor(m, QStringLiteral("SELECT FIRST 1 VALOR FROM CONFIG_ZEVA WHERE "
                                                     "UPPER(PARAMETRO) = 'MATR_RESP_LIQ'")
-                                         + m.FiltraDB(QStringLiteral("CONFIG_ZEVA"))
+                                         + m.Rodada().FiltraDB(QStringLiteral("CONFIG_ZEVA"))
                                          + QStringLiteral(" ORDER BY PK_CONFIG_ZEVA"))
                         .trimmed();
     QVariantList p;
@@ -1008,7 +1008,7 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
                                  "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ AND VL.DB = DS.DB "
                                  "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA + 0 AND DD.DB = DP.DB WHERE ")
                   + entreDatasDoMes(m, QStringLiteral("VL.DATAE"), p)
-                  + QStringLiteral(" AND DD.EXTRA = 'N' AND VL.DOC CONTAINING 'RECIBO'") + m.FiltraDB(QStringLiteral("VP"));
+                  + QStringLiteral(" AND DD.EXTRA = 'N' AND VL.DOC CONTAINING 'RECIBO'") + m.Rodada().FiltraDB(QStringLiteral("VP"));
     for (const auto& l : m.Base().Consultar(sql, p).linhas)
         c.recibosPagos.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
                                      TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
@@ -1019,17 +1019,17 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
                          "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
                          "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
                          "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
-          + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"));
+          + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"));
     for (const auto& l : m.Base().Consultar(sql, p).linhas)
         c.notasFiscais.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
                                      TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
-    if (c.matrRespLiq != QLatin1String("L") && m.CkAutorizacaoDaLiquidacaoPorPeriodo != QLatin1String("S"))
+    if (c.matrRespLiq != QLatin1String("L") && !m.Rodada().autorizacaoDaLiquidacaoPorPeriodo)
         return;
     p.clear();
     sql = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, B.PORT, B.CPF, C.MATRICULA FROM VIEWLIQ A "
                          "INNER JOIN ORDENPER B ON B.CODPER = A.CODPER AND B.DB = A.DB "
                          "LEFT JOIN DESFOR C ON C.INSMF = B.CPF AND C.DB = B.DB WHERE ")
-          + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+          + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
           + QStringLiteral(" ORDER BY A.PKEMP, A.NUMSUB, B.PK_ORDENPER, C.PK_DESFOR");
     for (const auto& l : m.Base().Consultar(sql, p).linhas) {
         const QString k = chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1))});
@@ -1075,7 +1075,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                                 "LEFT JOIN DESFOR FLIQ ON FLIQ.CODIF = A.CODIF_LOGIN AND FLIQ.DB = A.DB "
                                 "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ")
                + FiltroTiposPagos + QStringLiteral(" AND A.VADEM > 0 AND ");
-        sql += entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+        sql += entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
         return sql;
     });
@@ -1083,7 +1083,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
         const int linha = m.CdsGeral.RecNo();
         const QString empresa = texto(m, "EMPRESA"), orgao = texto(m, "ORG_CODIGO"), unid = texto(m, "UNOR_CODIGO");
         const QString empenho = texto(m, "EMP_NUMERO"), liquidacao = texto(m, "LIQ_NUMERO");
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         // supporting document
         const QString tipoDocumento = texto(m, "LIQ_TIPODOCUMENTOHABIL").trimmed();
         const QString k = chave({empresa, orgao, unid, empenho, liquidacao});
@@ -1108,7 +1108,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
         QString matricula;
         if (consultas->matrRespLiq == QLatin1String("L"))
             matricula = periodo.matricula;
-        else if (m.CkAutorizacaoDaLiquidacaoPorPeriodo == QLatin1String("S"))
+        else if (m.Rodada().autorizacaoDaLiquidacaoPorPeriodo)
             matricula = periodo.port;
         else
             matricula = texto(m, "PESS_MATRICULA");
@@ -1147,8 +1147,8 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                 formatado(m, QStringLiteral("D"), texto(m, "LIQ_DATAATESTO"), 0, "LIQ_DataAtesto"));
         Definir(saida, r, QStringLiteral("LIQ_Valor"), formatado(m, QStringLiteral("V"), texto(m, "LIQ_VALOR"), 2, "LIQ_Valor"));
         Definir(saida, r, QStringLiteral("PESS_MatriculaRespAtesto"), ZerosAEsquerda(atesto.trimmed(), 10));
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
         Definir(saida, r, QStringLiteral("LIQ_TipoDocumentoHabil"), I(m, S(tipoDocumento, 1), "LIQ_TipoDocumentoHabil"));
     };
     return e;
@@ -1176,11 +1176,11 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs&)
                       + QStringLiteral("C.VADEM AS ILIQ_VALOR") + origem
                       + mesDoExercicio(m, QStringLiteral("C.DATAE"), p)
                       + QStringLiteral(" AND C.VADEM > 0 AND B.TPEM NOT IN ") + FiltroTiposPagos
-                      + m.FiltraDB(QStringLiteral("C"));
+                      + m.Rodada().FiltraDB(QStringLiteral("C"));
         sql += QStringLiteral(" UNION ALL SELECT ") + comum.arg(QStringLiteral("COALESCE(C.NUMSUBA, 1)"), QStringLiteral("1"))
                + QStringLiteral("SUM(C.VADEM) * -1 AS ILIQ_VALOR") + origem
                + mesDoExercicio(m, QStringLiteral("C.DATAE"), p) + QStringLiteral(" AND C.VADEM < 0")
-               + m.FiltraDB(QStringLiteral("C"))
+               + m.Rodada().FiltraDB(QStringLiteral("C"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"
                                 " ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10");
         return sql;
@@ -1256,7 +1256,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
     definirConsulta(e, [liquidacoes](TDmArqs& m, QVariantList& p) -> QString {
         QVariantList q;
         const QString anulacoes = QStringLiteral("SELECT DISTINCT X.PKEMP, X.NUMSUBA, X.DB FROM VIEWLIQ X WHERE X.VADEM < 0 AND ")
-                                  + mesDoExercicio(m, QStringLiteral("X.DATAE"), q) + m.FiltraDB(QStringLiteral("X"));
+                                  + mesDoExercicio(m, QStringLiteral("X.DATAE"), q) + m.Rodada().FiltraDB(QStringLiteral("X"));
         liquidacoes->Carregar(m.Base(),
                               QStringLiteral("SELECT E.PKEMP, E.NUMSUB, E.DB, EXTRACT(YEAR FROM E.DATAE) FROM VIEWLIQ E "
                                              "INNER JOIN (")
@@ -1273,7 +1273,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
                               "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
                               "WHERE A.VADEM < 0 AND ")
                + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
-               + m.FiltraDB(QStringLiteral("A"))
+               + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
                                 "ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
     });
@@ -1283,7 +1283,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
             {m.CdsGeral.Valor(QStringLiteral("LIQ_PKEMP")), m.CdsGeral.Valor(QStringLiteral("LIQ_NUMSUBA")),
              m.CdsGeral.Valor(QStringLiteral("LIQ_DB"))},
             3));
-        const QString nota = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), m.Ano_, QStringLiteral("anulação de liquidação"));
+        const QString nota = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), m.Rodada().anoTexto, QStringLiteral("anulação de liquidação"));
         const QString motivo = texto(m, "ANUL_MOTIVO");
         if (EmBranco(motivo))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"),
@@ -1295,7 +1295,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
         Definir(saida, r, QStringLiteral("EMP_Numero"), empenho);
         Definir(saida, r, QStringLiteral("LIQ_Numero"),
-                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(anoLiquidacao) ? m.Ano_ : anoLiquidacao,
+                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(anoLiquidacao) ? m.Rodada().anoTexto : anoLiquidacao,
                           QStringLiteral("liquidação")));
         Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"), nota);
         Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
@@ -1332,7 +1332,7 @@ QString consultaDescontos(TDmArqs& m, QVariantList& p, bool estornos, bool codif
                             "LEFT JOIN RECDIS E ON E.FICHA = C.FICHA AND E.DB = C.DB "
                             "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE AND F.DB = E.DB "
                             "WHERE D.EXTRA = 'N' AND ")
-           + mesDoExercicio(m, QStringLiteral("Y.DTPAG"), p) + m.FiltraDB(QStringLiteral("C"))
+           + mesDoExercicio(m, QStringLiteral("Y.DTPAG"), p) + m.Rodada().FiltraDB(QStringLiteral("C"))
            + (estornos ? QStringLiteral(" AND C.VALOR < 0") : QStringLiteral(" AND C.VALOR >= 0"))
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
 }
@@ -1429,7 +1429,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
                                            "AND o2.NUMSUB = r2.NUMSUB AND o2.DB = r2.DB WHERE r2.RECEIT = a.RECEIT "
                                            "AND o2.PKEMP = e.PKEMP AND EXISTS (SELECT 1 FROM ORDPAG p2 "
                                            "WHERE p2.ORDPG = d.ORDPG_ANULA AND p2.DB = d.DB)")
-                            + m.FiltraDB(QStringLiteral("r2"))
+                            + m.Rodada().FiltraDB(QStringLiteral("r2"))
                             + QStringLiteral(" ORDER BY r2.PK_DESSUB_RETENCAO + 0) AS CODRETPAGO"))
                   : QStringLiteral("a.CODRETPAGO");
     QString sql = QStringLiteral("WITH TABAUX AS (SELECT a.DB, a.RECEIT, b.DTPAG, a.VALOR, ") + sequencia
@@ -1440,12 +1440,12 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
                                    "WHERE d.COMP = 'S' AND ")
                   + mesDoExercicio(m, QStringLiteral("b.DTPAG"), p);
     if (todasEntidades) {
-        sql += CondicaoEntidadeDaRodada(m, QStringLiteral("d.EMPRESA"), p);
+        sql += CondicaoEntidadeDaRodada(m.Rodada(), QStringLiteral("d.EMPRESA"), p);
     } else {
         sql += QStringLiteral(" AND d.EMPRESA = ?");
-        p << EntidadeDaRodada(m);
+        p << EntidadeDaRodada(m.Rodada());
     }
-    sql += m.FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT F.EMPRESA, ")
+    sql += m.Rodada().FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT F.EMPRESA, ")
            + orgaoUnidadeDesconto(QStringLiteral("F"), QStringLiteral("E"), codificacaoTce)
            + QStringLiteral("E.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMSUB AS LIQ_NUMERO, "
                             "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, "
@@ -1482,7 +1482,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
         if (orcamentarias == TEstornoRetencoesOrcamentarias::DaDespesaEDaReceita)
             sql += QStringLiteral(" AND D.EXTRA = 'N'");
     }
-    sql += m.FiltraDB(QStringLiteral("A"));
+    sql += m.Rodada().FiltraDB(QStringLiteral("A"));
     if (anulacoes && !comSequencia)
         sql += QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 5, 4, 7, 6, 9, 1, 2, 3, 8");
     else
@@ -1508,7 +1508,7 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&, const TParametrosE
         const std::optional<Decimal> valor = decimal(texto(m, "DLP_VALOR"));
         if (!valor || valor->sign() <= 0)
             return;
-        m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+        m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
         const QString tipoDocumento = texto(m, "DLP_TIPODOCUMENTO").trimmed();
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
@@ -1526,7 +1526,7 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&, const TParametrosE
         Definir(saida, r, QStringLiteral("DLP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "DLP_VALOR"), 2, "DLP_Valor"));
         if (!tipoDocumento.isEmpty() && QStringLiteral("1,2,4,5").split(QLatin1Char(',')).contains(tipoDocumento)) {
             const TContaBancaria c = contaBancaria(m, texto(m, "BCO_CODIGO"), texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"),
-                                                   texto(m, "CCBCO_NUMERO"), m.VarCCBCO_TIPO);
+                                                   texto(m, "CCBCO_NUMERO"), m.Arquivo().ccbcoTipo);
             Definir(saida, r, QStringLiteral("AGN_Codigo"), c.agencia);
             Definir(saida, r, QStringLiteral("BCO_Codigo"), c.banco);
             Definir(saida, r, QStringLiteral("CCBCO_Numero"), c.conta);
@@ -1598,7 +1598,7 @@ TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs&, const TParametr
                               "WHERE A.VALOR < 0 AND (E.ORDPG > 0 OR l.ORDPG > 0) AND (i.EXTRA = 'N' OR G.EXTRA = 'N') "
                               "AND ")
                + mesDoExercicio(m, QStringLiteral("A.DTLAN"), p)
-               + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL)") + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL)") + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 4, 2, 5, 3, 6, 7, 1");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -1624,7 +1624,7 @@ QString condicaoPagamentos(TDmArqs& m, const QString& despes, const QString& des
 {
     return despes + QStringLiteral(".TPEM NOT IN ") + FiltroTiposPagos + QStringLiteral(" AND ") + desdis
            + QStringLiteral(".EXTRA = 'N' AND ") + entreDatasDoMes(m, QStringLiteral("A.DTLAN"), p)
-           + m.FiltraDB(QStringLiteral("A"));
+           + m.Rodada().FiltraDB(QStringLiteral("A"));
 }
 
 QString numeroPagamento(TDmArqs& m)
@@ -1670,13 +1670,13 @@ TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
                                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8, 9");
     });
     e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
         Definir(saida, r, QStringLiteral("PGTO_Data"), formatado(m, QStringLiteral("D"), texto(m, "PGTO_DATA"), 0, "PGTO_Data"));
         Definir(saida, r, QStringLiteral("PGTO_Valor"), formatado(m, QStringLiteral("V"), texto(m, "PGTO_VALOR"), 2, "PGTO_Valor"));
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
     };
     return e;
 }
@@ -1719,7 +1719,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
                + deRateio + QStringLiteral("INNER JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB ") + despesa
                // The payment orders of no value, read in one pass and joined, not looked up per row.
                + QStringLiteral("INNER JOIN (SELECT DISTINCT O.ORDPG, O.DB FROM ORDPAG O WHERE O.VALOR = 0")
-               + m.FiltraDB(QStringLiteral("O"))
+               + m.Rodada().FiltraDB(QStringLiteral("O"))
                + QStringLiteral(") O ON O.ORDPG = A.ORDPG AND O.DB = A.DB WHERE ")
                + condicaoPagamentos(m, QStringLiteral("E"), QStringLiteral("F"), p)
                + QStringLiteral(" AND A.VALOR > 0 AND A.DESCO = A.VALOR")
@@ -1736,7 +1736,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
     auto documentos = std::make_shared<Documentos>();
     e.aoAbrir = [documentos](TDmArqs&) { *documentos = Documentos(); };
     e.mapear = [documentos](TDmArqs& m, DataPacket& saida) {
-        m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+        m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
         const QString bruto = texto(m, "PGTODOC_NUMDOCUMENTO");
         QString numero, tipo;
         if (!bruto.trimmed().isEmpty()) {
@@ -1772,7 +1772,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
         if (tipo == QLatin1String("3"))
             return;
         const TContaBancaria c = contaBancaria(m, texto(m, "BCO_CODIGO"), texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"),
-                                               texto(m, "CCBCO_NUMERO"), m.VarCCBCO_TIPO);
+                                               texto(m, "CCBCO_NUMERO"), m.Arquivo().ccbcoTipo);
         Definir(saida, r, QStringLiteral("BCO_Codigo"), c.banco);
         Definir(saida, r, QStringLiteral("AGN_Codigo"), c.agencia);
         Definir(saida, r, QStringLiteral("CCBCO_Numero"), c.conta);
@@ -1805,7 +1805,7 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParame
                                "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST "
                                "INNER JOIN (SELECT DISTINCT F.PK_DESSUB")
                 + origem + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), pj)
-                + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB") + m.FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
+                + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB") + m.Rodada().FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
                 + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
             for (const auto& l : m.Base().Consultar(sqlJust, pj).linhas) {
                 const QString k = TextoDoValor(l.at(0)).trimmed();
@@ -1872,9 +1872,9 @@ QString funcional(const QString& codigo)
 QDate fimDoExercicio(const TDmArqs& m)
 {
     bool ok = false;
-    const int ano = m.Ano_.trimmed().toInt(&ok);
+    const int ano = m.Rodada().anoTexto.trimmed().toInt(&ok);
     if (!ok || ano < 1900)
-        throw ErroGeracao(QStringLiteral("'%1' não é um ano de exercício válido.").arg(m.Ano_));
+        throw ErroGeracao(QStringLiteral("'%1' não é um ano de exercício válido.").arg(m.Rodada().anoTexto));
     return QDate(ano, 12, 31);
 }
 
@@ -1884,7 +1884,7 @@ QDate fimDoExercicio(const TDmArqs& m)
 int anoInscricao(TDmArqs& m, bool vazioExercicio, int padrao)
 {
     const QString t = primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_ANOINSCRICAO FROM CADCLI")
-                                           + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
+                                           + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
                           .trimmed();
     if (t.isEmpty() && padrao > 0)
         return padrao;
@@ -1917,12 +1917,12 @@ QHash<QString, QDate> datasExigibilidade(TDmArqs& m, bool maisAntiga)
         + QStringLiteral(" AND L.DB = D.DB "
         "WHERE DD.EXTRA = 'N' AND D.TPEM IN ('OR', 'ES', 'GL', 'AD') AND APG.VALOR_APAGAR <> 0");
     // Entity 0 is every entity of the run: no entity condition then.
-    const qint64 entidade = EntidadeDaRodada(m);
+    const qint64 entidade = EntidadeDaRodada(m.Rodada());
     if (entidade != 0) {
         sql += QStringLiteral(" AND DD.EMPRESA = ?");
         p << entidade;
     }
-    sql += m.FiltraDB(QStringLiteral("APG")) + QStringLiteral(" ORDER BY APG.PKEMP, L.DATAE");
+    sql += m.Rodada().FiltraDB(QStringLiteral("APG")) + QStringLiteral(" ORDER BY APG.PKEMP, L.DATAE");
     QHash<QString, QDate> datas;
     for (const auto& l : m.Base().Consultar(sql, p).linhas) {
         const QDate d = l.value(2).toDate();
@@ -2010,7 +2010,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                              fonte, nomesFonte);
     const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
     const bool outro = temCampo(e.campos, QStringLiteral("DESTREC_OUTRO"));
-    const bool inicial = modulo.TipoArq_ != TiposCarga::CargaMensal;
+    const bool inicial = modulo.Rodada().tipoCarga != TiposCarga::CargaMensal;
     // Without the liquidation's own due date the initial load reads the year-end table too.
     const bool vencimentoDaTabela = !inicial || !parametros.vencimentoInicialPelaLiquidacao;
     auto exigibilidade = std::make_shared<QHash<QString, QDate>>();
@@ -2068,7 +2068,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                          + QStringLiteral(" AND A.VADEM > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND ")
                          + (processado ? QStringLiteral("C.RPROC = 'S'")
                                        : QStringLiteral("(C.RPROC = 'N' OR C.RPROC IS NULL)"))
-                         + m.FiltraDB(QStringLiteral("A"));
+                         + m.Rodada().FiltraDB(QStringLiteral("A"));
                 blocos << bloco;
             }
             const QString grupo = QStringLiteral(
@@ -2084,7 +2084,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         }
         // The monthly load writes the balances still to pay only at the end of the
         // exercise, in December.
-        if (m.Mes_.trimmed() != QLatin1String("12"))
+        if (m.Rodada().mesTexto.trimmed() != QLatin1String("12"))
             return QStringLiteral("SELECT CAST(NULL AS INTEGER) AS EMPRESA FROM RDB$DATABASE WHERE 1 = 0");
         *exigibilidade = datasExigibilidade(m, maisAntiga);
         const QDate fim = fimDoExercicio(m);
@@ -2116,7 +2116,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                      + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ")
                      + exercicio(m)
                      + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo
-                     + QStringLiteral(" > 0") + m.FiltraDB(QStringLiteral("A"));
+                     + QStringLiteral(" > 0") + m.Rodada().FiltraDB(QStringLiteral("A"));
             blocos << bloco;
         }
         return QStringLiteral("SELECT * FROM (") + blocos.join(QStringLiteral(" UNION ALL "))
@@ -2124,8 +2124,8 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                                 "X.UNOR_CODIGO");
     });
     e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, aditivos, fonte, outro](TDmArqs& m, DataPacket& saida) {
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const QString tipo = texto(m, "IRP_TIPO").trimmed();
         // Only a processed commitment is due at a date.
         QString vencimento;
@@ -2143,7 +2143,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         Definir(saida, r, QStringLiteral("EMP_Numero"),
                 numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
         Definir(saida, r, QStringLiteral("IRP_Tipo"), tipo);
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
         Definir(saida, r, QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO"));
         Definir(saida, r, QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO"));
         Definir(saida, r, QStringLiteral("CTEC_CODIGO"), texto(m, "CTEC_CODIGO"));
@@ -2162,8 +2162,8 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         Definir(saida, r, QStringLiteral("IRP_Data"), formatado(m, QStringLiteral("D"), texto(m, "IRP_DATA"), 0, "IRP_Data"));
         Definir(saida, r, QStringLiteral("IRP_DataExigibilidade"), vencimento);
         Definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
         DefinirSeHouver(saida, r, "EMP_MDE_ASPS", [&] { return I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"); });
     };
     return e;
@@ -2187,7 +2187,7 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&, const TParame
                                 "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
                                 "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB "
                                 "WHERE C.BALCO LIKE '3211%' AND ")
-               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 7, 8, 4, 2, 3, 5, 6, 9");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -2250,7 +2250,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                                        "INNER JOIN DESPES D ON D.PKEMP = A.PKEMPA AND D.DB = A.DB "
                                        "WHERE A.VADEM < 0")
                       + restos(QStringLiteral("B")) + QStringLiteral(" AND ")
-                      + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+                      + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                       + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         // Payments and their annulments by apportionment; a payment without cheque
         // text is no discount, and the cash accounts (3111) pay in cash: an account
@@ -2287,7 +2287,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                    + (g.conta ? QStringLiteral("INNER JOIN DESCON E ON E.CONTA = A.CONTA AND E.DB = A.DB ") : QString())
                    + QStringLiteral("WHERE ") + QString::fromLatin1(g.condicao) + restos(QStringLiteral("D"))
                    + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DTLAN"), p)
-                   + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+                   + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         }
         // Liquidations of unprocessed ones and their annulments; a line without the
         // processed flag is unprocessed.
@@ -2307,7 +2307,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                                     "WHERE COALESCE(C.RPROC, 'N') <> 'S' AND A.VADEM ")
                    + (anulacao ? QStringLiteral("< 0") : QStringLiteral("> 0")) + restos(QStringLiteral("C"))
                    + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p)
-                   + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+                   + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         }
         // One record per commitment, modality and day; its reason and justification
         // are that day's.
@@ -2320,7 +2320,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                          "2, 3, 6, 1");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.DataLANC = texto(m, "MOVRP_DATA");
+        m.Arquivo().dataLanc = texto(m, "MOVRP_DATA");
         verificarUnidadeResto(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR"));
         const QString modalidade = texto(m, "TMOVRP_MODALIDADEMOVIMENTO").trimmed();
         const int r = saida.appendRow();
@@ -2329,7 +2329,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
         Definir(saida, r, QStringLiteral("EMP_Numero"),
                 numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
         Definir(saida, r, QStringLiteral("IRP_Tipo"), texto(m, "IRP_TIPO"));
-        Definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), m.DataLANC, 0, "MOVRP_Data"));
+        Definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), m.Arquivo().dataLanc, 0, "MOVRP_Data"));
         Definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"),
                 I(m, formatado(m, QStringLiteral("I"), modalidade, 0), "TMOVRP_ModalidadeMovimento"));
         Definir(saida, r, QStringLiteral("MOVRP_Valor"),
@@ -2494,12 +2494,12 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                    "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
                    "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
                    "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
-               + mesDoExercicio(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + mesDoExercicio(m, QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
     });
     e.mapear = [notas, parametros, largura](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         const QString empenho = texto(m, "EMP_NUMERO");
         const QString liquidacao = texto(m, "LIQ_NUMERO");
         const QString nota = texto(m, "NTFSC_NUMERO");
@@ -2547,10 +2547,10 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                                   + QStringLiteral("\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: ") + empenhoNota
                                   + QLatin1Char(')'),
                               linha);
-                else if (!m.CopiarParaSaida(origem, m.PathXml_ + pdf))
+                else if (!m.CopiarParaSaida(origem, m.Rodada().pastaSaida + pdf))
                     RegistrarAchado(m, AchadosEmpenho(), CodigoCopiaPdf,
                               QStringLiteral("Não foi possível copiar o Arquivo PDF da Nota Fiscal \"") + origem
-                                  + QStringLiteral("\" para \"") + m.PathXml_ + pdf
+                                  + QStringLiteral("\" para \"") + m.Rodada().pastaSaida + pdf
                                   + QStringLiteral("\". (Empenho/Nº da NF: ") + empenhoNota + QLatin1Char(')'),
                               linha);
             }
@@ -2583,7 +2583,7 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                                    : parametros.numeroNotaCompletado ? ZerosAEsquerda(numero, largura)
                                                                      : numero;
         const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
         Definir(saida, r, QStringLiteral("EMP_Numero"),
@@ -2661,8 +2661,8 @@ TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
                              "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
                              "WHERE F.EXTRA = 'N' AND L.DOC CONTAINING 'RECIBO' AND C.ELEMENTO IN "
                              "('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
-        sql += CondicaoEntidadeDaRodada(m, QStringLiteral("F.EMPRESA"), p);
-        sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("L.DATAE"), p) + m.FiltraDB(QStringLiteral("L"))
+        sql += CondicaoEntidadeDaRodada(m.Rodada(), QStringLiteral("F.EMPRESA"), p);
+        sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("L.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("L"))
                + QStringLiteral(" ORDER BY 6, 7, 2");
         return sql;
     });
@@ -2676,16 +2676,16 @@ TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
                       QStringLiteral("Data de Emissão do Recibo: ") + recibo + QStringLiteral(" é Obrigatório (Empenho: ")
                           + empenho + QLatin1Char(')'),
                       linha);
-        else if (emissao.mid(6, 4) != m.Ano_.trimmed())
+        else if (emissao.mid(6, 4) != m.Rodada().anoTexto.trimmed())
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("RECIBO_PAGTO_EVENTUAL.00002"),
                       QStringLiteral("Verifique o Ano da Data de Emissão (") + texto(m, "RCPGTOEV_DATAEMISSAO")
                           + QStringLiteral(") do Recibo (") + recibo + QStringLiteral(") na Liquidação do Empenho: ")
                           + empenho + QLatin1Char(')'),
                       linha);
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("RPGPS_Numero"), recibo);
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
         Definir(saida, r, QStringLiteral("EMP_Numero"),
@@ -2725,16 +2725,16 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
                                        "LEFT JOIN RECTAB R ON R.CODRE = D.CODRE AND R.DB = D.DB "
                                        "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC CONTAINING 'RECIBO' "
                                        "AND E.ELEMENTO = '34'");
-        sql += CondicaoEntidadeDaRodada(m, QStringLiteral("F.EMPRESA"), p);
-        sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("I.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+        sql += CondicaoEntidadeDaRodada(m.Rodada(), QStringLiteral("F.EMPRESA"), p);
+        sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("I.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");
         return sql;
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         const QString tipo = texto(m, "TDBG_CODIGO").trimmed().left(2);
         const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
         Definir(saida, r, QStringLiteral("RPGPS_Numero"), texto(m, "RPGPS_NUMERO"));
         if (tipo == QLatin1String("98")) {
             Definir(saida, r, QStringLiteral("TDBG_Codigo"), 98);
@@ -2796,10 +2796,10 @@ Decimal valorUnitario(const Decimal& total, const Decimal& quantidade)
 QString numeroLote(TDmArqs& m, const QString& lote, const QString& processo, int linha)
 {
     if (lote == QLatin1String("0")) {
-        m.PLIC_LoteItem = QStringLiteral("2");
+        m.Arquivo().plicLoteItem = QStringLiteral("2");
         return QStringLiteral("0");
     }
-    m.PLIC_LoteItem = QStringLiteral("1");
+    m.Arquivo().plicLoteItem = QStringLiteral("1");
     if (EmBranco(lote)) {
         RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00006"),
                   QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
@@ -2844,13 +2844,13 @@ public:
         const QString itemValido = QStringLiteral("P.ITEMP IS NOT NULL AND COALESCE(P.SUBEM, 0) > 0");
         m_item1.Carregar(m.Base(),
                          QStringLiteral("SELECT P.NUMLIC, P.CADPRO, P.DB, P.ITEMP FROM CADPRO P WHERE ") + itemValido
-                             + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_CADPRO"),
+                             + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_CADPRO"),
                          {}, 3);
         m_item2.Carregar(m.Base(),
                          QStringLiteral("SELECT Q.ID_CADPED, Q.CADPRO, Q.DB, P.NUMLIC, P.ITEMP FROM ICADPED Q "
                                         "INNER JOIN CADPRO P ON P.CADPRO = Q.CADPRO AND P.ITEM = Q.ITEM_LICIT "
                                         "AND P.DB = Q.DB WHERE ")
-                             + itemValido + m.FiltraDB(QStringLiteral("Q"))
+                             + itemValido + m.Rodada().FiltraDB(QStringLiteral("Q"))
                              + QStringLiteral(" ORDER BY Q.PK_ICADPED, P.PK_CADPRO"),
                          {}, 4);
         // The register's items that the bid has a valid published item for.
@@ -2859,12 +2859,12 @@ public:
                                         "(SELECT DISTINCT P.NUMLIC, P.CADPRO, P.DB FROM CADPRO P WHERE ")
                              + itemValido
                              + QStringLiteral(") V ON V.NUMLIC = L.NUMLIC AND V.CADPRO = L.CADPRO AND V.DB = L.DB")
-                             + m.FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
+                             + m.Rodada().FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
                              + QStringLiteral(" ORDER BY L.PK_CADPROLIC"),
                          {}, 3);
         m_carona.Carregar(m.Base(),
                           QStringLiteral("SELECT L.NUMLIC, L.CADPRO, L.DB, L.ITEM_CARONA FROM CADPROLIC L")
-                              + m.FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
+                              + m.Rodada().FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
                               + QStringLiteral(" ORDER BY L.PK_CADPROLIC"),
                           {}, 3);
     }
@@ -2905,7 +2905,7 @@ void completarLicitacaoDosItens(TDmArqs& m, bool numeracaoManual)
                          QStringLiteral("SELECT I.NLICITACAO, I.DB, G.ESPECIETCE, G.ESPECIETCE_NRO, G.FLG_TABELA_REF, G.NUMLIC "
                                         "FROM CADLICITACAO I INNER JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
                                         "WHERE I.NLICITACAO IS NOT NULL")
-                             + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
+                             + m.Rodada().FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
                          {}, 2);
     m.CompletarConsultaGeral([licitacoes, numeracaoManual](std::unique_ptr<ICursorConsulta> cursor) {
         return CursorCompletado(
@@ -2968,7 +2968,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                              "LEFT JOIN CADEST G ON G.CADPRO = A.CADPRO AND G.DB = A.DB "
                              "WHERE D.EXTRA = 'N' AND C.TPEM NOT IN ")
             + FiltroTiposPagos + QStringLiteral(" AND C.VADEM > 0 AND ")
-            + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+            + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
             + QStringLiteral(") SELECT T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, T.ANOEMPENHO, T.LIQ_NUMERO, "
                              "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
                              "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
@@ -3017,15 +3017,15 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                       0);
         // 3: batch, looked up for every item (a bid not imported has none: "0")
         if (EmBranco(numLic))
-            m.LOTE_NumeroLote = QStringLiteral("0");
+            m.Arquivo().loteNumeroLote = QStringLiteral("0");
         else if (lotePelaLicitacao)
             BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), processo, texto(m, "PLICLOTE_NUMEROLOTE"));
         else
-            m.LOTE_NumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
+            m.Arquivo().loteNumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
         // 4: bid number and modality
         const QString licitacao =
             ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
-        m.MLIC_Codigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
+        m.Arquivo().mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
         // 5: bid item number: the joined minute's, the register's, the purchase
         // order's, the bid's; "0" looks the commitment's bid up once more
         QString item;
@@ -3048,7 +3048,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                                "INNER JOIN CADLICITACAO E ON E.NLICITACAO = DESPES.NUMLIC AND E.DB = DESPES.DB "
                                "WHERE DESPES.NEMPG = ? AND EXTRACT(YEAR FROM DESPES.DATAE) = ? AND D.EMPRESA = ? "
                                "AND DESPES.TPEM NOT IN ")
-                    + FiltroTiposPagos + QStringLiteral(" AND D.EXTRA = 'N'") + m.FiltraDB(QStringLiteral("DESPES"))
+                    + FiltroTiposPagos + QStringLiteral(" AND D.EXTRA = 'N'") + m.Rodada().FiltraDB(QStringLiteral("DESPES"))
                     + QStringLiteral(" ORDER BY DESPES.PK_DESPES"),
                 QVariantList{produto, empenho.trimmed().toLongLong(), texto(m, "ANOEMPENHO").trimmed().toInt(),
                              texto(m, "EMPRESA").trimmed().toLongLong()});
@@ -3082,9 +3082,9 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
             return I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial");
         });
         Definir(saida, r, QStringLiteral("PLIC_Numero"), licitacao);
-        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.MLIC_Codigo);
+        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.Arquivo().mlicCodigo);
         Definir(saida, r, QStringLiteral("PLICLOTE_NumeroLote"),
-                I(m, formatado(m, QStringLiteral("I"), m.LOTE_NumeroLote, 0), "PLICLOTE_NumeroLote"));
+                I(m, formatado(m, QStringLiteral("I"), m.Arquivo().loteNumeroLote, 0), "PLICLOTE_NumeroLote"));
         Definir(saida, r, QStringLiteral("IPLIC_NumeroItem"), I(m, item, "IPLIC_NumeroItem"));
         Definir(saida, r, QStringLiteral("TIPL_Codigo"), tipl);
         Definir(saida, r, QStringLiteral("UNDFRN_Codigo"), I(m, SomenteNumeros(unidadeMedida), "UNDFRN_Codigo"));

@@ -56,7 +56,7 @@ TEscritorTabela escritorOrgao()
                 {QStringLiteral("ORG_Qtde"), PacketFieldType::Integer}};
     e.sql = [](TDmArqs& m) -> QString {
         return QStringLiteral("SELECT EMPRESA, CODIGO, NOME, VALOR, QTDE FROM ORGAO_TESTE WHERE 1 = 1")
-               + m.FiltraDB(QStringLiteral("ORGAO_TESTE"));
+               + m.Rodada().FiltraDB(QStringLiteral("ORGAO_TESTE"));
     };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -83,8 +83,8 @@ struct EscritorRoteiro {
 
 void gerarRoteiro(TDmArqs& m, const EscritorRoteiro& r)
 {
-    m.ArqXML = r.tag + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = r.tag + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(r.tag))
         return;
     DataPacket saida({{QStringLiteral("OTP_Codigo"), PacketFieldType::String, 2},
@@ -92,11 +92,11 @@ void gerarRoteiro(TDmArqs& m, const EscritorRoteiro& r)
     m.AbrirConsultaGeral(QStringLiteral("SELECT EMPRESA, CODIGO FROM ") + r.tag, false);
     for (int i = 0; i < r.erros; ++i)
         m.RegistrarOcorrencia(r.tag + QStringLiteral(".%1").arg(i + 1, 5, 10, QLatin1Char('0')),
-                              QStringLiteral("Erro de teste"), QStringLiteral("E"), m.Arq,
+                              QStringLiteral("Erro de teste"), QStringLiteral("E"), m.Arquivo().tag,
                               QStringLiteral("problema %1").arg(i + 1), QStringLiteral("solução"), i + 1);
     for (int i = 0; i < r.advertencias; ++i)
         m.RegistrarOcorrencia(r.tag + QStringLiteral(".9%1").arg(i + 1, 4, 10, QLatin1Char('0')),
-                              QStringLiteral("Advertência de teste"), QStringLiteral("A"), m.Arq,
+                              QStringLiteral("Advertência de teste"), QStringLiteral("A"), m.Arquivo().tag,
                               QStringLiteral("aviso"), QString(), 0);
     while (!m.CdsGeral.Eof()) {
         const int row = saida.appendRow();
@@ -525,7 +525,7 @@ TEST_F(RunTest, UnknownLoadTypeRunsNoWriterButFinishes)
     TDmArqs modulo(politica, despacho, ambiente);
     EXPECT_TRUE(modulo.Gera_Arquivos(o));
     EXPECT_TRUE(progresso.linhas.isEmpty());
-    EXPECT_EQ(modulo.TipoPrefixo_, QString());
+    EXPECT_EQ(modulo.Rodada().prefixo, QString());
     EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
     EXPECT_TRUE(progresso.totalConcluido);
 }
@@ -573,7 +573,7 @@ TEST_F(RunTest, UnpacksTheRecordAndRunsSpecialLoadsWithTheirDayAndMonth)
         QString dia, mes, datIni, datFim, prefixo;
     } visto;
     registro.Registrar(AnoTeste, QStringLiteral("DOCUMENTO_DIVERSO"), [&visto](TDmArqs& m) {
-        visto = {m.Dia_, m.Mes_, m.DatIni_, m.DatFim_, m.TipoPrefixo_};
+        visto = {m.Rodada().diaTexto, m.Rodada().mesTexto, m.Rodada().janela.inicio, m.Rodada().janela.fim, m.Rodada().prefixo};
     });
     struct {
         QString tipo;
@@ -613,14 +613,14 @@ TEST_F(RunTest, OptionsSituationsAndContractNumbering)
     o.SetValor(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
     TDmArqs modulo(politica, despacho, ambiente);
     modulo.Gera_Arquivos(o);
-    EXPECT_EQ(modulo.vsSituacoes, QStringLiteral("AND (C.SITUACAOTCE IN ( '1','13') ) "));
-    EXPECT_EQ(modulo.CheckEdital, QStringLiteral("S"));
-    EXPECT_EQ(modulo.CkZeroADireitaNaUnidade, QStringLiteral("S"));
-    EXPECT_TRUE(modulo.CkReg);
-    EXPECT_TRUE(modulo.CheckAssinatura);
-    EXPECT_EQ(modulo.vsZOVEV_Contrato, QStringLiteral("D"));
-    EXPECT_EQ(modulo.CodRECDeduz1, QStringLiteral("9"));
-    EXPECT_EQ(modulo.DatFim_, QStringLiteral("31.03.2026"));
+    EXPECT_EQ(modulo.Rodada().condicaoSituacoes, QStringLiteral("AND (C.SITUACAOTCE IN ( '1','13') ) "));
+    EXPECT_EQ(SimNao(modulo.Rodada().dataEdital), QStringLiteral("S"));
+    EXPECT_EQ(SimNao(modulo.Rodada().zeroADireitaNaUnidade), QStringLiteral("S"));
+    EXPECT_TRUE(modulo.Rodada().gerarSemRegistros);
+    EXPECT_TRUE(modulo.Rodada().gerarAssinatura);
+    EXPECT_EQ(modulo.Rodada().numeracaoContrato, QStringLiteral("D"));
+    EXPECT_EQ(modulo.Rodada().codigoDeducao1, QStringLiteral("9"));
+    EXPECT_EQ(modulo.Rodada().janela.fim, QStringLiteral("31.03.2026"));
     bool consultouCadcli = false;
     for (const auto& c : base.consultas)
         if (c.sql.contains(QStringLiteral("FROM CADCLI")))
@@ -633,7 +633,7 @@ TEST_F(RunTest, AYearWithoutPartitionConditionsStillReadsThePartitionsClientRow)
     politica.filtraParticao = false;
     TDmArqs modulo(politica, despacho, ambiente);
     modulo.Gera_Arquivos(opcoes());
-    EXPECT_EQ(modulo.FiltraDB(QStringLiteral("C")), QString());
+    EXPECT_EQ(modulo.Rodada().FiltraDB(QStringLiteral("C")), QString());
     ASSERT_FALSE(base.consultas.isEmpty());
     bool consultouCadcli = false;
     for (const auto& c : base.consultas)
@@ -694,7 +694,7 @@ TEST_F(RunTest, FileServiceDecision)
         o.SetValor(QStringLiteral("ANO"), QString::fromLatin1(c.ano));
         TDmArqs modulo(politica, despacho, amb);
         modulo.Gera_Arquivos(o);
-        EXPECT_EQ(modulo.UtilizaFileServer, QString::fromLatin1(c.esperado));
+        EXPECT_EQ(SimNao(modulo.Rodada().servidorArquivos), QString::fromLatin1(c.esperado));
         EXPECT_EQ(integracoes, QString::fromLatin1(c.esperado) == QLatin1String("S") ? 1 : 0);
     }
 }
