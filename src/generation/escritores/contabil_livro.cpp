@@ -759,8 +759,6 @@ void TDiarioTce::PreencherTipoContrato()
 
 void TDiarioTce::EstenderCondicao(const QString& nivel)
 {
-    if (m.Rodada().entidadeTexto.trimmed().isEmpty())
-        m.Rodada().entidadeTexto = QStringLiteral("0");
     if (m_entidade > 0)
         m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") ");
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || nivel != QLatin1String("M"))

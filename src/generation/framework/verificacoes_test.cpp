@@ -446,7 +446,7 @@ TEST_F(RegisterChecks, RevenueDeductionsWithoutCourtCode)
     EXPECT_EQ(x->log.Registros().first().problema,
               QStringLiteral("A Receita de Deduções \"9.5.1.2\" está sem parametrização e é necessário."));
     x->log.Recriar();
-    x->m->ErrosGeral = 0;
+    const int errosAntes = x->m->GetQuantidadeErrosGeral();
     x->m->RodadaParaTestes().entidadeTexto = QStringLiteral("1");
 
     executar(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (3, 10, '9.5.1.3', '95113')"));
@@ -460,7 +460,7 @@ TEST_F(RegisterChecks, RevenueDeductionsWithoutCourtCode)
     EXPECT_EQ(l.linha, 0);
     EXPECT_EQ(l.problema, QStringLiteral("A Receita de Deduções \"9.5.1.3\" está sem parametrização e é necessário."));
     EXPECT_EQ(l.solucao, QStringLiteral("Configurações > Receitas > Aba Receitas de Dedução"));
-    EXPECT_EQ(x->m->GetQuantidadeErrosGeral(), 1);
+    EXPECT_EQ(x->m->GetQuantidadeErrosGeral(), errosAntes + 1);
 
     // a second prefix narrows the search
     x->log.Recriar();

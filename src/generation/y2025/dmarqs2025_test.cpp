@@ -80,7 +80,7 @@ TEST(Policy2025, EitherIntegrationRowSwitchesTheFileServiceOnFrom2025)
         ambiente.integrarFileServer = [&logins] { ++logins; };
         const auto modulo = fbtest::NovoModulo<TDmArqs_2025>(ambiente);
         modulo->Gera_Arquivos(opcoesSemArquivos(pasta.path() + QLatin1Char('/'), QString::fromLatin1(c.ano)));
-        EXPECT_EQ(SimNao(modulo->Rodada().servidorArquivos), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(modulo->Rodada().servidorArquivos, QByteArray(c.esperado) == "S");
         EXPECT_EQ(logins, modulo->Rodada().servidorArquivos ? 1 : 0);
         // The closing month keeps its own number in the window.
         EXPECT_EQ(modulo->Rodada().janela.fim, QStringLiteral("31.13.") + QString::fromLatin1(c.ano));
