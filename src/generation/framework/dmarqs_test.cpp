@@ -628,6 +628,62 @@ TEST_F(RunTest, OptionsSituationsAndContractNumbering)
     EXPECT_TRUE(consultouCadcli);
 }
 
+// What a file's writer keeps in the file's context ends with the file: the next file,
+// of the dispatch or of the same writer, starts from its own name and nothing else.
+TEST_F(RunTest, EachFileStartsFromAFreshFileContext)
+{
+    auto deixar = [](TDmArqs& m) {
+        m.Arquivo().chavePrimaria = QStringLiteral("1|2");
+        m.Arquivo().cpfCnpj = QStringLiteral("12345678901");
+        m.Arquivo().loteNumeroLote = QStringLiteral("3");
+        m.Arquivo().filtro = QStringLiteral(" AND 1 = 1");
+        m.Arquivo().logServidorArquivos = QStringLiteral("ORGAO.XML - Utilizando Servidor de Arquivos");
+    };
+    auto vazio = [](const TContextoArquivo& a) {
+        return a.chavePrimaria.isEmpty() && a.cpfCnpj.isEmpty() && a.loteNumeroLote.isEmpty() && a.filtro.isEmpty()
+               && a.logServidorArquivos.isEmpty();
+    };
+    auto concluir = [](TDmArqs& m) {
+        DataPacket saida({{QStringLiteral("X"), PacketFieldType::String, 1}});
+        m.FinalizarArquivo(0, saida);
+    };
+    QList<TContextoArquivo> vistos;
+    QString nomeDadoPeloDespacho;
+    registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [&](TDmArqs& m) {
+        m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
+        ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")));
+        vistos << m.Arquivo();
+        deixar(m);
+        concluir(m);
+        // a second file of the same writer
+        m.Arquivo().nomeXml = QStringLiteral("PPA.XML");
+        ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("PPA")));
+        vistos << m.Arquivo();
+        deixar(m);
+        concluir(m);
+    });
+    registro.Registrar(AnoTeste, QStringLiteral("UNIDADE_ORCAMENTARIA"), [&](TDmArqs& m) {
+        nomeDadoPeloDespacho = m.Arquivo().nomeXml;
+        EXPECT_TRUE(vazio(m.Arquivo()));
+        ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("UNIDADE_ORCAMENTARIA")));
+        vistos << m.Arquivo();
+        concluir(m);
+    });
+    TOpcoesGeracao o = opcoes();
+    for (const char* f : {"Mes-ORGAO_TIPO", "Mes-PPA", "Mes-UNIDADE_ORCAMENTARIA"})
+        o.SetFlag(QString::fromLatin1(f), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(o);
+    EXPECT_EQ(nomeDadoPeloDespacho, QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
+    ASSERT_EQ(vistos.size(), 3);
+    const char* const esperados[][2] = {{"ORGAO_TIPO", "ORGAO_TIPO.XML"}, {"PPA", "PPA.XML"}, {"UNIDADE_ORCAMENTARIA", "UNIDADE_ORCAMENTARIA.XML"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(vistos.at(i).tag, QString::fromLatin1(esperados[i][0]));
+        EXPECT_EQ(vistos.at(i).nomeXml, QString::fromLatin1(esperados[i][1]));
+        EXPECT_TRUE(vazio(vistos.at(i))) << esperados[i][0];
+    }
+}
+
 TEST_F(RunTest, AYearWithoutPartitionConditionsStillReadsThePartitionsClientRow)
 {
     politica.filtraParticao = false;
