@@ -32,8 +32,8 @@ const QList<TAchadoEscritor>& achados()
 // The last day of the run's month; DatFim keeps it as the module's other files read it.
 QDate fimDoMes(TDmArqs& m)
 {
-    const QDate fim = DiasDoMesDaRodada(m).second;
-    m.DatFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
+    const QDate fim = DiasDoMesDaRodada(m.Rodada()).second;
+    m.Arquivo().datFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
     return fim;
 }
 
@@ -67,7 +67,7 @@ QString SqlMatriculaHistorica(TDmArqs& m, const QString& desfor, QVariantList& p
     return QStringLiteral("(SELECT FIRST 1 MD.MATRICULA FROM MATRICULA_DESFOR MD WHERE MD.FK_DESFOR = %1.PK_DESFOR "
                           "AND MD.DT_FINAL >= ?")
                .arg(desfor)
-           + m.FiltraDB(QStringLiteral("MD"))
+           + m.Rodada().FiltraDB(QStringLiteral("MD"))
            + QStringLiteral(" ORDER BY MD.DT_FINAL, MD.PK_MATRICULA_DESFOR) AS MATRICULA_HIST");
 }
 
@@ -109,14 +109,14 @@ TEscritorTabela EscritorAdiantamento(const TDmArqs&, const QStringList& desdobro
                                            "LPAD(SUBSTRING(T.NATUREZA FROM 1 FOR 2), 2, '0') = '09' "
                                            "AND T.LEI_DATAPUBLICACAO <= B.DATAE");
         for (const char* c : {"LEI_NUMERO", "LEI_ANO"})
-            sql += lei.arg(QString::fromLatin1(c)) + m.FiltraDB(QStringLiteral("T"))
+            sql += lei.arg(QString::fromLatin1(c)) + m.Rodada().FiltraDB(QStringLiteral("T"))
                    + QStringLiteral(" ORDER BY T.LEI_DATAPUBLICACAO, T.CODIGO) AS %1, ").arg(QString::fromLatin1(c));
         sql += QStringLiteral("C.ORGAO, C.UNIDADE, B.PK_DESPES FROM DESPES B "
                               "LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB "
                               "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
                               "WHERE B.TPEM = 'AD' AND NOT ")
                + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobrosDiaria36) + QStringLiteral(" AND ")
-               + condicaoMes(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("B"))
+               + condicaoMes(m.Rodada(), QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("B"))
                + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES");
         return sql;
     });
@@ -128,9 +128,9 @@ TEscritorTabela EscritorAdiantamento(const TDmArqs&, const QStringList& desdobro
                                 + QLatin1Char(')'),
                             m.CdsGeral.RecNo());
         const QString servidor = matricula(m, TagAdiantamento, TituloMatricula, empenho);
-        m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"), texto(m, "EMPRESA"),
+        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"), texto(m, "EMPRESA"),
                                         QStringLiteral("09"), true);
-        const QDate fim = QDate::fromString(m.DatFim, QStringLiteral("dd.MM.yyyy"));
+        const QDate fim = QDate::fromString(m.Arquivo().datFim, QStringLiteral("dd.MM.yyyy"));
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", processo(m));
         Definir(saida, r, "PESS_Matricula", servidor);
@@ -139,9 +139,9 @@ TEscritorTabela EscritorAdiantamento(const TDmArqs&, const QStringList& desdobro
         Definir(saida, r, "ADTO_DataLimite", fim.toString(QStringLiteral("dd/MM/yyyy")));
         Definir(saida, r, "ADTO_Valor", formatado(QStringLiteral("V"), texto(m, "VADEM").trimmed(), 2));
         Definir(saida, r, "ADTO_Objetivo", texto(m, "PRODU"));
-        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
         Definir(saida, r, "ORG_Codigo", texto(m, "ORGAO"));
-        Definir(saida, r, "UNOR_Codigo", UnidadeDaDotacao(m, texto(m, "UNIDADE")));
+        Definir(saida, r, "UNOR_Codigo", UnidadeDaDotacao(m.Rodada(), m.Arquivo(), texto(m, "UNIDADE")));
         Definir(saida, r, "EMP_Numero", ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "ANO").trimmed());
     };
     return e;
@@ -166,12 +166,12 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TDmArqs&)
                                 "INNER JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB "
                                 "INNER JOIN DESDIS D ON D.FICHA = B.FICHA AND D.DB = B.DB "
                                 "WHERE B.TPEM = 'DA' AND ");
-        sql += condicaoMes(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("B"))
+        sql += condicaoMes(m.Rodada(), QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("B"))
                + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES");
         return sql;
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.DataLANC = texto(m, "DATAE");
+        m.Arquivo().dataLanc = texto(m, "DATAE");
         const QString servidor = matricula(m, TagDevolucao + QStringLiteral(".00001"), QString(), texto(m, "NEMPG").trimmed());
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", processo(m));

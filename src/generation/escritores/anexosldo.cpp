@@ -101,9 +101,9 @@ TRenuncias renunciasDaTabela(TDmArqs& m)
         m.Base().Consultar(QStringLiteral("SELECT LDO_RENUNCIA.COD, LDO_RENUNCIA.TRIBUTO, LDO_RENUNCIA.VANO1, "
                                           "LDO_RENUNCIA.VALCOMPE, LDO_RENUNCIA.COMPE FROM LDO_RENUNCIA "
                                           "WHERE LDO_RENUNCIA.ANO = ?")
-                               + m.FiltraDB(QStringLiteral("LDO_RENUNCIA"))
+                               + m.Rodada().FiltraDB(QStringLiteral("LDO_RENUNCIA"))
                                + QStringLiteral(" ORDER BY LDO_RENUNCIA.COD, LDO_RENUNCIA.PK_LDO_RENUNCIA"),
-                           {m.Ano_.trimmed()});
+                           {m.Rodada().anoTexto.trimmed()});
     TRenuncias renuncias;
     renuncias.campoCompensacao = QStringLiteral("VLR.COMPENSAÇÃO");
     for (const QVariantList& linha : r.linhas) {
@@ -163,7 +163,7 @@ TRenuncias renunciasDoPacote(TDmArqs& m)
 {
     TRenuncias renuncias;
     renuncias.campoCompensacao = QStringLiteral("COMPENSAÇÃO");
-    const QString arquivo = LocalizarArquivoSemCaixa(m.PathXml_, PacoteRenuncia);
+    const QString arquivo = LocalizarArquivoSemCaixa(m.Rodada().pastaSaida, PacoteRenuncia);
     // No packet in the folder: no waivers (the fillers) and no compensations.
     if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile())
         return renuncias;
@@ -203,8 +203,8 @@ TRenuncias renuncias(TDmArqs& m, const TParametrosAnexosLdo& par)
 // Opens the file's step (the cycle's first steps); false when it is not selected.
 bool preparar(TDmArqs& m, const QString& tag)
 {
-    m.ArqXML = tag + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     return m.PrepararArquivo(tag);
 }
 
@@ -305,25 +305,25 @@ void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
             m.DescartarArquivo();
             return;
         }
-        m.LEI_LDO = *lei;
+        m.Arquivo().leiLdo = *lei;
     } else {
-        m.LEI_LDO = LeiLdoVerificada(m);
+        m.Arquivo().leiLdo = LeiLdoVerificada(m);
     }
     auto incluir = [&m, &saida](int meta, int tipoValor, const QString& quantia) {
         const int r = saida.appendRow();
-        Definir(saida, r, "LEI_Numero", m.LEI_LDO);
+        Definir(saida, r, "LEI_Numero", m.Arquivo().leiLdo);
         Definir(saida, r, "TMF_Codigo", meta);
         Definir(saida, r, "TVMF_Codigo", tipoValor);
         Definir(saida, r, "LAMF_Valor", quantia);
     };
-    const QString ano = m.Ano_.trimmed();
+    const QString ano = m.Rodada().anoTexto.trimmed();
 
     // The six amounts of the goal line `cod` under each of the goal types; six
     // zeros under each when the exercise has no such line.
     auto metasDaLinha = [&](int cod, const QList<int>& metas) {
         m.AbrirConsultaGeral(QStringLiteral("SELECT LM.VCRRA, LM.VCSTA, LM.VCRRB, LM.VCSTB, LM.VCRRC, LM.VCSTC "
                                             "FROM LDO_META LM WHERE LM.ANO = ? AND LM.COD = ?")
-                                 + m.FiltraDB(QStringLiteral("LM")) + QStringLiteral(" ORDER BY LM.PK_LDO_META"),
+                                 + m.Rodada().FiltraDB(QStringLiteral("LM")) + QStringLiteral(" ORDER BY LM.PK_LDO_META"),
                              false, {ano, cod});
         if (m.CdsGeral.Vazia())
             for (const int meta : metas)
@@ -354,7 +354,7 @@ void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
     // every goal type (7 the third year back, 8 the second, 9 the first).
     m.AbrirConsultaGeral(QStringLiteral("SELECT LC.VANO1, LC.VANO2, LC.VANO3 FROM LDO_COMPARADA LC "
                                         "WHERE LC.ANO = ? AND LC.COD = ?")
-                             + m.FiltraDB(QStringLiteral("LC")) + QStringLiteral(" ORDER BY LC.PK_LDO_COMPARADA"),
+                             + m.Rodada().FiltraDB(QStringLiteral("LC")) + QStringLiteral(" ORDER BY LC.PK_LDO_COMPARADA"),
                          false, {ano, par.metasDaLinhaUm ? 1 : 8});
     if (m.CdsGeral.Vazia())
         for (int tipo = 7; tipo <= 9; ++tipo)
@@ -477,7 +477,7 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
     const QString lei = leiDoAnexo(m, par);
     m.AbrirConsultaGeral(QStringLiteral("SELECT A.LEI, A.TIPO, A.PASSIVO, A.VALOR, "
                                         "SUBSTRING(A.PROVIDENCIA FROM 1 FOR 255) AS PROVIDENCIA FROM ZOVEV_LDORISCO A")
-                             + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"))
+                             + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"))
                              + QStringLiteral(" ORDER BY A.TIPO, A.CODIGO, A.PK_ZOVEV_LDORISCO"),
                          false);
     if (m.CdsGeral.Vazia())

@@ -68,7 +68,7 @@ void comAvisoServidorArquivos(TEscritorTabela& e, const char* codigo)
 {
     const std::function<void(TDmArqs&)> antes = e.aoAbrir;
     e.aoAbrir = [antes](TDmArqs& m) {
-        m.LogInformaFileServer.clear();
+        m.Arquivo().logServidorArquivos.clear();
         if (antes)
             antes(m);
     };
@@ -92,7 +92,7 @@ QString numeroAno(const QString& numero, const QString& ano)
 QString valorCadCli(TDmArqs& m, const QString& coluna)
 {
     const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ") + coluna + QStringLiteral(" FROM CADCLI")
-                                                    + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+                                                    + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
     return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0)).trimmed();
 }
 
@@ -103,7 +103,7 @@ int exercicio(TDmArqs& m)
     bool ok = false;
     int ano = valorCadCli(m, QStringLiteral("MEXER")).toInt(&ok);
     if (!ok)
-        ano = m.Ano_.trimmed().toInt(&ok);
+        ano = m.Rodada().anoTexto.trimmed().toInt(&ok);
     if (!ok)
         throw ErroGeracao(QStringLiteral("O exercício da base de dados (CADCLI.MEXER) não está informado."));
     return ano;
@@ -113,9 +113,9 @@ int exercicio(TDmArqs& m)
 int mesDaCarga(const TDmArqs& m)
 {
     bool ok = false;
-    const int mes = m.Mes_.trimmed().toInt(&ok);
+    const int mes = m.Rodada().mesTexto.trimmed().toInt(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("Mês de referência inválido para a carga: %1.").arg(m.Mes_));
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido para a carga: %1.").arg(m.Rodada().mesTexto));
     return mes;
 }
 
@@ -145,7 +145,7 @@ QString competenciaDocumento(const TDmArqs& m)
 QString daEntidade(const TDmArqs& m, const QString& coluna, QVariantList& p)
 {
     bool ok = false;
-    const qint64 entidade = m.Entidade_.trimmed().toLongLong(&ok);
+    const qint64 entidade = m.Rodada().entidadeTexto.trimmed().toLongLong(&ok);
     if (!ok || entidade == 0)
         return QString();
     p << entidade;
@@ -158,9 +158,9 @@ enum class JanelaLei { Planejamento, Inicial, Mensal };
 
 JanelaLei janelaLei(const TDmArqs& m)
 {
-    if (m.TipoArq_ == TiposCarga::PecasPlanejamento)
+    if (m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento)
         return JanelaLei::Planejamento;
-    if (m.TipoArq_ == TiposCarga::CargaInicial)
+    if (m.Rodada().tipoCarga == TiposCarga::CargaInicial)
         return JanelaLei::Inicial;
     return JanelaLei::Mensal;
 }
@@ -201,7 +201,7 @@ void verificarNaturezasDuplicadas(TDmArqs& m)
     QVariantList p;
     const QString janela = condicaoJanelaLei(m, JanelaLei::Planejamento, false, p);
     const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT A.NATUREZA, COUNT(*) FROM ZOVEV_LEI A WHERE ") + janela + m.FiltraDB(QStringLiteral("A"))
+        QStringLiteral("SELECT A.NATUREZA, COUNT(*) FROM ZOVEV_LEI A WHERE ") + janela + m.Rodada().FiltraDB(QStringLiteral("A"))
             + QStringLiteral(" GROUP BY A.NATUREZA HAVING COUNT(*) > 1 ORDER BY 1"),
         p);
     for (const QList<QVariant>& linha : r.linhas)
@@ -336,7 +336,7 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
                               "F.DATAAPROVACAO AS LEI_DATAAPROVACAO, F.LEI_ALTERA, F.LEI_DATAPUBLICACAO, "
                               "F.LEI_VEICCOMUNICACAO, F.NOME_ARQDIGITAL_TCE, F.ID_FX_ARQUIVO "
                               "FROM (SELECT DISTINCT A.DB, A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO FROM ZOVEV_LEI A WHERE ")
-               + condicaoJanelaLei(m, janela, false, p) + m.FiltraDB(QStringLiteral("A"))
+               + condicaoJanelaLei(m, janela, false, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(") K INNER JOIN ZOVEV_LEI F ON F.CODIGO = (SELECT MIN(G.CODIGO) FROM ZOVEV_LEI G "
                                 "WHERE G.DB IS NOT DISTINCT FROM K.DB AND G.EMPRESA IS NOT DISTINCT FROM K.EMPRESA "
                                 "AND G.LEI_NUMERO IS NOT DISTINCT FROM K.LEI_NUMERO "
@@ -362,7 +362,7 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
         const QString ano = texto(m, "ANOLEI");
         const QString empresa = texto(m, "EMPRESA");
         const bool esfera3 = texto(m, "LEI_ESFERAORIGEM") == QLatin1String("3");
-        m.VarArqPDF.clear();
+        m.Arquivo().arqPdf.clear();
         if (esfera3) {
             if (EmBranco(texto(m, "LEI_DATAAPROVACAO")))
                 RegistrarAchado(m, Achados(), "LEI.00003",
@@ -378,15 +378,15 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
                           linha);
         }
         const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
-        m.VarArqPDF = !nomeGuardado.trimmed().isEmpty()
+        m.Arquivo().arqPdf = !nomeGuardado.trimmed().isEmpty()
                           ? nomeGuardado
-                          : QString(QStringLiteral("LEI_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
+                          : QString(QStringLiteral("LEI_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
                                     + ZerosAEsquerdaNumero(5, linha) + QStringLiteral(".PDF"));
 
         // The PDF of the very row whose values are sent.
         TAnexo anexo = anexoDe("LEI.00006", QStringLiteral("API. Não retornou o pdf da lei n.º ") + numero,
                                QStringLiteral(" Lei n.º ") + numero);
-        anexo.nomeArquivo = m.VarArqPDF;
+        anexo.nomeArquivo = m.Arquivo().arqPdf;
         anexo.tamanhoMaximo = 20;
         anexo.tabela = QStringLiteral("ZOVEV_LEI");
         anexo.condicaoChave = QStringLiteral("CODIGO = ? AND EMPRESA = ? AND LEI_ANO = ? AND LEI_NUMERO = ?");
@@ -398,7 +398,7 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
         bool nomeRecusado = false;
         ExportarAnexo(m, anexo, &nomeRecusado);
         if (nomeRecusado)
-            m.VarArqPDF.clear();
+            m.Arquivo().arqPdf.clear();
 
         const int r = saida.appendRow();
         Definir(saida, r, "LEI_Numero", numeroAno(numero, ano));
@@ -410,7 +410,7 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
             Definir(saida, r, "LEI_VeicComunicacao", texto(m, "LEI_VEICCOMUNICACAO"));
         }
         Definir(saida, r, "LEI_Altera", texto(m, "LEI_ALTERA"));
-        Definir(saida, r, "LEI_NomeArqPDF", m.VarArqPDF);
+        Definir(saida, r, "LEI_NomeArqPDF", m.Arquivo().arqPdf);
     };
     return e;
 }
@@ -432,7 +432,7 @@ TEscritorTabela EscritorLeiAlterada(const TDmArqs& modulo)
                               "A.LEI_TIPOALTERA AS LEI_TIPO FROM ZOVEV_LEI A "
                               "INNER JOIN ZOVEV_LEI B ON B.LEI_NUMERO = A.LEI_NUMEROALT AND B.LEI_ANO = A.LEI_ANOALT "
                               "AND B.DB IS NOT DISTINCT FROM A.DB WHERE A.LEI_ALTERA = 'S' AND ")
-               + condicaoJanelaLei(m, janela, true, p) + m.FiltraDB(QStringLiteral("A"))
+               + condicaoJanelaLei(m, janela, true, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -458,7 +458,7 @@ QString movimentosCreditoAdicional(TDmArqs& m, const QString& selecao, const QSt
            + CondicaoJuncao(politica, juncao::DecretoAlteracao, QStringLiteral("Y"), QStringLiteral("Z"))
            + QStringLiteral(" WHERE Z.DECRETO = A.DECRETO AND X.CREDITO IS NOT NULL AND X.CREDITO <> 'OR' "
                             "AND Y.IE IN ('2', '3', '4')")
-           + m.FiltraDB(particao);
+           + m.Rodada().FiltraDB(particao);
 }
 
 QString consultaDecretoOrcamento(TDmArqs& m, QVariantList& p, const TParametrosAtos& parametros)
@@ -503,9 +503,9 @@ QString consultaDecretoOrcamento(TDmArqs& m, QVariantList& p, const TParametrosA
                                  : QStringLiteral(" LEFT JOIN ZOVEV_DECRETO D ON D.DECRETO = A.DECRETO AND D.DB = A.DB"))
            // the budget parameters of the partition: the budget law and the place of publication
            + QStringLiteral(" LEFT JOIN (SELECT FIRST 1 Q.LEI, Q.DTLEI, Q.LOCAL_PUBLICACAO FROM PARAMORC Q")
-           + m.FiltraDB(QStringLiteral("Q"), QStringLiteral("WHERE"))
+           + m.Rodada().FiltraDB(QStringLiteral("Q"), QStringLiteral("WHERE"))
            + QStringLiteral(" ORDER BY Q.PK_PARAMORC) P ON 1 = 1 WHERE ") + janela + movimentos
-           + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 9, 2, 1, 4");
+           + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 9, 2, 1, 4");
 }
 
 QString consultaDecretoPatrimonio(TDmArqs& m, QVariantList& p)
@@ -516,7 +516,7 @@ QString consultaDecretoPatrimonio(TDmArqs& m, QVariantList& p)
                           "A.LEI_ANOALT AS ANOLEI_ALT, A.DECR_NUMEROALT AS DECR_NUMERO_ALT, "
                           "A.DECR_ANOALT AS ANODECRETO_ALT, A.NOME_ARQDIGITAL_TCE, A.ID_FX_ARQUIVO "
                           "FROM ZOVEV_DECRETO A WHERE ")
-           + noMesDoExercicio(m, QStringLiteral("A.DECR_DATACADASTRO"), p) + m.FiltraDB(QStringLiteral("A"))
+           + noMesDoExercicio(m, QStringLiteral("A.DECR_DATACADASTRO"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
            + QStringLiteral(" ORDER BY A.DECR_DATA, A.CODIGO");
 }
 
@@ -553,7 +553,7 @@ QString exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codi
 // goes beside the files under the name the record carries.
 void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m)
 {
-    m.VarArqPDF = QStringLiteral("DECR_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
+    m.Arquivo().arqPdf = QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
                   + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
     const QVariantList chave = {texto(m, "DECR_NUMERO"), texto(m, "ANODECRETO"), texto(m, "LEI_NUMERO"),
                                 texto(m, "ANOLEI")};
@@ -563,17 +563,17 @@ void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m)
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 PK_ZOVEV_DECRETO, NOME_ARQDIGITAL_TCE, ID_FX_ARQUIVO FROM ZOVEV_DECRETO "
                        "WHERE DECR_NUMERO = ? AND DECR_ANO = ? AND LEI_NUMERO = ? AND LEI_ANO = ?")
-            + m.FiltraDB(QStringLiteral("ZOVEV_DECRETO")) + QStringLiteral(" ORDER BY PK_ZOVEV_DECRETO"),
+            + m.Rodada().FiltraDB(QStringLiteral("ZOVEV_DECRETO")) + QStringLiteral(" ORDER BY PK_ZOVEV_DECRETO"),
         chave);
     if (r.linhas.isEmpty())
         return;
     const QList<QVariant>& linha = r.linhas.first();
     const QString nome = linha.value(1).isNull() ? QString() : TextoDoValor(linha.value(1));
     if (!nome.trimmed().isEmpty())
-        m.VarArqPDF = nome;
+        m.Arquivo().arqPdf = nome;
     // The PDF goes under the name the record carries, its own or the default one, so that the
     // record never names a file that is not there; a row without PDF writes nothing (ExportarAnexo).
-    m.VarArqPDF = exportarPdfDecreto(m, m.VarArqPDF, linha.value(0), linha.value(2), QStringLiteral("PK_ZOVEV_DECRETO"));
+    m.Arquivo().arqPdf = exportarPdfDecreto(m, m.Arquivo().arqPdf, linha.value(0), linha.value(2), QStringLiteral("PK_ZOVEV_DECRETO"));
 }
 
 void verificarVeiculoDecreto(TDmArqs& m)
@@ -588,29 +588,29 @@ void verificarVeiculoDecreto(TDmArqs& m)
 void mapearDecretoOrcamento(TDmArqs& m, DataPacket& saida, const TParametrosAtos& parametros)
 {
     const QString numero = texto(m, "DECR_NUMERO");
-    m.VarLeiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+    m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                     texto(m, "EMPRESA"), QString(), true);
     if (parametros.pdfDecretoMensal == TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei) {
         nomeEPdfDoDecretoPorNumeroELei(m);
     } else if (parametros.pdfDecretoMensal == TPdfDecretoMensal::SemDecretoDoModulo) {
-        m.VarArqPDF = QStringLiteral("DECR_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
+        m.Arquivo().arqPdf = QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
                       + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
     } else {
         const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
-        m.VarArqPDF = !nomeGuardado.trimmed().isEmpty()
+        m.Arquivo().arqPdf = !nomeGuardado.trimmed().isEmpty()
                           ? nomeGuardado
-                          : QString(QStringLiteral("DECR_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
+                          : QString(QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
                                     + ZerosAEsquerda(numero, 5) + QStringLiteral(".PDF"));
-        m.VarArqPDF = exportarPdfDecreto(m, m.VarArqPDF, m.CdsGeral.Valor(QStringLiteral("CODIGO_DECRETO")));
+        m.Arquivo().arqPdf = exportarPdfDecreto(m, m.Arquivo().arqPdf, m.CdsGeral.Valor(QStringLiteral("CODIGO_DECRETO")));
     }
     verificarVeiculoDecreto(m);
 
     const bool adicional = texto(m, "DECR_ADICIONACREDITOORCAMENTO") == QLatin1String("S");
     const int r = saida.appendRow();
     Definir(saida, r, "DECR_Numero", numeroAno(numero, texto(m, "ANODECRETO")));
-    Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+    Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
     Definir(saida, r, "DECR_Data", formatado(QStringLiteral("D"), texto(m, "DECR_DATA"), 10));
-    Definir(saida, r, "DECR_NomeArqPDF", m.VarArqPDF);
+    Definir(saida, r, "DECR_NomeArqPDF", m.Arquivo().arqPdf);
     Definir(saida, r, "DECR_DataPublicacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICACAO"), 10));
     Definir(saida, r, "DECR_VeicComunicacao", texto(m, "DECR_VEICCOMUNICACAO"));
     Definir(saida, r, "DECR_AdicionaCreditoOrcamento", texto(m, "DECR_ADICIONACREDITOORCAMENTO"));
@@ -651,7 +651,7 @@ TEscritorTabela EscritorDecreto(const TDmArqs& modulo, const TParametrosAtos& pa
     e.tag = QStringLiteral("DECRETO");
     e.campos = LayoutDecreto();
     e.filtroEntidade = true;
-    const bool patrimonio = modulo.TipoArq_ == TiposCarga::Patrimonio;
+    const bool patrimonio = modulo.Rodada().tipoCarga == TiposCarga::Patrimonio;
     if (patrimonio)
         definirConsulta(e, consultaDecretoPatrimonio);
     else
@@ -678,7 +678,7 @@ TEscritorTabela EscritorDecretoLegislativo(const TDmArqs&)
     e.sql = [](TDmArqs& m) -> QString {
         return QStringLiteral("SELECT TE.ENTIDADE AS EMPRESA, TE.ANO, TE.DATA, TE.COD_DECISAO, TE.COD_JULGAMENTO "
                               "FROM ZOVEV_DECRETO_LEGISLATIVO TE")
-               + m.FiltraDB(QStringLiteral("TE"), QStringLiteral("WHERE"))
+               + m.Rodada().FiltraDB(QStringLiteral("TE"), QStringLiteral("WHERE"))
                + QStringLiteral(" ORDER BY TE.ANO, TE.DATA, TE.PK_ZOVEV_DECRETO_LEGISLATIVO");
     };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -706,17 +706,17 @@ TEscritorTabela EscritorConselhoMunicipal(const TDmArqs&)
                               "A.DATAINICIO AS CMUNIC_DATAINICIO, A.LEI_NUMERO, A.ANOLEI "
                               "FROM ZOVEV_CONSMUNIC A INNER JOIN TABEMPRESA T ON T.EMPRESA = A.EMPRESA "
                               "AND T.DB IS NOT DISTINCT FROM A.DB WHERE ")
-               + noMesDoExercicio(m, QStringLiteral("A.DATAINICIO"), p) + m.FiltraDB(QStringLiteral("A"))
+               + noMesDoExercicio(m, QStringLiteral("A.DATAINICIO"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAINICIO, A.CODIGO");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarLeiNumero = m.VerificarLei(QStringLiteral("CONSELHO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("CONSELHO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QString(), true);
         const int r = saida.appendRow();
         Definir(saida, r, "TCMUNIC_Codigo", texto(m, "TCMUNIC_CODIGO"));
         Definir(saida, r, "CMUNIC_NaturezaCodigo", texto(m, "CMUNIC_NATUREZACODIGO"));
         Definir(saida, r, "CMUNIC_DataInicio", formatado(QStringLiteral("D"), texto(m, "CMUNIC_DATAINICIO"), 10));
-        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
     };
     return e;
 }
@@ -754,22 +754,22 @@ TEscritorTabela EscritorDocumentoDiverso(const TDmArqs&, const TParametrosAtos& 
     e.filtroEntidade = false;
     const bool decretoDoExercicio = parametros.documentoDecretoLegislativoDoExercicio;
     definirConsulta(e, [decretoDoExercicio](TDmArqs& m, QVariantList& p) -> QString {
-        p << m.TipoArq_;
+        p << m.Rodada().tipoCarga;
         QString periodo;
-        if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::EspecialGoverno) {
-            p << m.Ano_;
+        if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || m.Rodada().tipoCarga == TiposCarga::EspecialGoverno) {
+            p << m.Rodada().anoTexto;
             periodo = QStringLiteral(" AND DD_EXERCICIO = ?");
-        } else if (m.TipoArq_ == TiposCarga::DecretoLegislativo && !decretoDoExercicio) {
+        } else if (m.Rodada().tipoCarga == TiposCarga::DecretoLegislativo && !decretoDoExercicio) {
             periodo = QStringLiteral(" AND ") + competenciaDoMes(m, p);
         } else {
             periodo = QStringLiteral(" AND ") + competenciaDoMes(m, p);
-            p << m.Ano_;
+            p << m.Rodada().anoTexto;
             periodo += QStringLiteral(" AND DD_EXERCICIO = ?");
         }
         return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, DD_NOMEARQPDF, "
                               "TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO1 FROM ZOVEV_DOCDIVERSOS "
                               "WHERE TIPO = ?")
-               + periodo + m.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS")) + QStringLiteral(" ORDER BY CODIGO");
+               + periodo + m.Rodada().FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS")) + QStringLiteral(" ORDER BY CODIGO");
     });
     comAvisoServidorArquivos(e, "DOCUMENTO_DIVERSO.00002");
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -801,15 +801,15 @@ TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs&, const TParame
     const QString comPublicacao = parametros.publicacaoLocalZero ? QStringLiteral("LCPUBL_CODIGO IS NOT NULL")
                                                                  : QStringLiteral("COALESCE(LCPUBL_CODIGO, 0) <> 0");
     definirConsulta(e, [comPublicacao](TDmArqs& m, QVariantList& p) -> QString {
-        p << m.TipoArq_;
+        p << m.Rodada().tipoCarga;
         const QString competencia = competenciaDoMes(m, p);
-        p << m.Ano_;
+        p << m.Rodada().anoTexto;
         return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, LCPUBL_CODIGO, DDP_LOCALPUBLICACAO, "
                               "DDP_DATAPUBLIC, DDP_DATAPUBLICACAO, DDP_TIPOPUBLICACAO, DDP_NUMDIARIO, DDP_PAGINA, "
                               "DDP_NOMEARQPDF, TDD_CODIGO, TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO2 "
                               "FROM ZOVEV_DOCDIVERSOS WHERE TIPO = ? AND ")
                + comPublicacao + QStringLiteral(" AND ") + competencia + QStringLiteral(" AND DD_EXERCICIO = ?")
-               + m.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS"))
+               + m.Rodada().FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS"))
                + QStringLiteral(" ORDER BY CODIGO");
     });
     comAvisoServidorArquivos(e, "DOCUMENTO_DIVERSO_PUBLICACAO.00002");
@@ -854,15 +854,15 @@ TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs&)
         return QStringLiteral("SELECT FIRST 1 A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO AS ANOLEI, L.CNVOBR, L.TMDOBR, "
                               "L.CNCOBR, L.CNVCOM, L.TMDCOM, L.CNCCOM FROM ZOVEV_LEI A "
                               "INNER JOIN LIMLIC L ON L.COD = A.LIMLIC_COD")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" WHERE 1 = 1") + entidade
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" WHERE 1 = 1") + entidade
                + QStringLiteral(" ORDER BY A.LEI_ANO DESC, A.DATAAPROVACAO DESC NULLS LAST, A.LEI_NUMERO DESC, "
                                 "A.CODIGO DESC");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QString(), true);
         const int r = saida.appendRow();
-        Definir(saida, r, "Lei_Numero", m.VarLeiNumero);
+        Definir(saida, r, "Lei_Numero", m.Arquivo().leiNumero);
         // Each limit of the law's limit set, in the column that keeps it.
         static const QPair<const char*, const char*> limites[] = {
             {"PLICLIM_ObraConvite", "CNVOBR"},    {"PLICLIM_ObraTomadaPreco", "TMDOBR"},
@@ -892,7 +892,7 @@ void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TPara
         registro.Registrar(ano, tag, [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m)); });
     if (!parametros.documentoDiversoNaCargaInicial)
         registro.Registrar(ano, QStringLiteral("DOCUMENTO_DIVERSO"), [parametros](TDmArqs& m) {
-            if (m.TipoArq_ == TiposCarga::CargaInicial)
+            if (m.Rodada().tipoCarga == TiposCarga::CargaInicial)
                 GerarArquivoSemRegistros(m, QStringLiteral("DOCUMENTO_DIVERSO"), LayoutDocumentoDiverso());
             else
                 GerarArquivoTabela(m, EscritorDocumentoDiverso(m, parametros));

@@ -106,9 +106,9 @@ QString populacaoContas(const TDmArqs& m, const QString& colunas, const QString&
 {
     return QStringLiteral("SELECT A.EMPRESA, A.CONTA, A.BANCO, A.AGENCIA, G.AGENCIA_XML, A.CONTAC, ")
            + textoTipoConta(QStringLiteral("A")) + QStringLiteral(" AS TIPO_CONTA") + colunas
-           + QStringLiteral(" FROM DESCON A LEFT JOIN AGENCIA G ON G.AGENCIA = A.AGENCIA") + m.FiltraDB(QStringLiteral("G"))
+           + QStringLiteral(" FROM DESCON A LEFT JOIN AGENCIA G ON G.AGENCIA = A.AGENCIA") + m.Rodada().FiltraDB(QStringLiteral("G"))
            + juncoes + QStringLiteral(" WHERE COALESCE(A.BALCO, '') NOT STARTING WITH '3111' AND ") + condicao
-           + m.FiltraDB(QStringLiteral("A"));
+           + m.Rodada().FiltraDB(QStringLiteral("A"));
 }
 
 // The account of the general query's row, as every account file writes it.
@@ -127,8 +127,8 @@ TContaLinha contaDaLinha(TDmArqs& m)
     c.banco = texto(m, "BANCO");
     c.agencia = texto(m, "AGENCIA");
     c.contac = texto(m, "CONTAC");
-    c.escrita = AgenciaContaBancaria(c.agencia, texto(m, "AGENCIA_XML"), c.contac, m.CkZeroAEsquerdaNaContaBancaria);
-    m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "TIPO_CONTA"));
+    c.escrita = AgenciaContaBancaria(c.agencia, texto(m, "AGENCIA_XML"), c.contac, SimNao(m.Rodada().zeroAEsquerdaNaContaBancaria));
+    m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "TIPO_CONTA"));
     return c;
 }
 
@@ -155,16 +155,16 @@ void escreverConta(TDmArqs& m, DataPacket& saida, int r, const TContaLinha& c)
     Definir(saida, r, "BCO_Codigo", c.banco);
     Definir(saida, r, "AGN_Codigo", c.escrita.agencia);
     Definir(saida, r, "CCBCO_Numero", c.escrita.conta);
-    Definir(saida, r, "CCBCO_Tipo", m.VarCCBCO_TIPO);
+    Definir(saida, r, "CCBCO_Tipo", m.Arquivo().ccbcoTipo);
 }
 
 // 1 January of the run's exercise.
 QDate primeiroDeJaneiro(const TDmArqs& m)
 {
     bool ok = false;
-    const int ano = m.Ano_.trimmed().toInt(&ok);
+    const int ano = m.Rodada().anoTexto.trimmed().toInt(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("Ano de referência inválido para a carga: %1.").arg(m.Ano_));
+        throw ErroGeracao(QStringLiteral("Ano de referência inválido para a carga: %1.").arg(m.Rodada().anoTexto));
     return QDate(ano, 1, 1);
 }
 
@@ -180,7 +180,7 @@ void limparAvisoServidor(TEscritorTabela& e)
 {
     const std::function<void(TDmArqs&)> antes = e.aoAbrir;
     e.aoAbrir = [antes](TDmArqs& m) {
-        m.LogInformaFileServer.clear();
+        m.Arquivo().logServidorArquivos.clear();
         if (antes)
             antes(m);
     };
@@ -227,11 +227,11 @@ TEscritorTabela EscritorAgencia(const TDmArqs& modulo)
     TEscritorTabela e;
     e.tag = QStringLiteral("AGENCIA");
     e.campos = LayoutAgencia();
-    const bool noMes = modulo.TipoArq_ == TiposCarga::CargaMensal || modulo.TipoArq_ == TiposCarga::ContratoConvenio;
+    const bool noMes = modulo.Rodada().tipoCarga == TiposCarga::CargaMensal || modulo.Rodada().tipoCarga == TiposCarga::ContratoConvenio;
     definirConsulta(e, [noMes](TDmArqs& m, QVariantList& p) -> QString {
         QString janela;
         if (noMes) {
-            janela = condicaoMes(m, QStringLiteral("A.DT_INSERIR"), p);
+            janela = condicaoMes(m.Rodada(), QStringLiteral("A.DT_INSERIR"), p);
         } else {
             // The branches that existed on 1 January.
             p << primeiroDeJaneiro(m);
@@ -240,8 +240,8 @@ TEscritorTabela EscritorAgencia(const TDmArqs& modulo)
         return QStringLiteral("SELECT DISTINCT B.EMPRESA, A.BANCO, A.AGENCIA, A.AGENCIA_XML, "
                               "SUBSTRING(A.NOMEAGENCIA FROM 1 FOR 50) AS NOMEAGENCIA "
                               "FROM AGENCIA A INNER JOIN DESCON B ON B.AGENCIA = A.AGENCIA")
-               + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE COALESCE(A.BANCO, '') <> '000' AND ") + janela
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
+               + m.Rodada().FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE COALESCE(A.BANCO, '') <> '000' AND ") + janela
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
     });
     e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("AGENCIA")); };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -259,7 +259,7 @@ TEscritorTabela EscritorAgencia(const TDmArqs& modulo)
         const int r = saida.appendRow();
         Definir(saida, r, "BCO_Codigo", banco);
         Definir(saida, r, "AGN_Codigo",
-                AgenciaContaBancaria(agencia, texto(m, "AGENCIA_XML"), QString(), m.CkZeroAEsquerdaNaContaBancaria).agencia);
+                AgenciaContaBancaria(agencia, texto(m, "AGENCIA_XML"), QString(), SimNao(m.Rodada().zeroAEsquerdaNaContaBancaria)).agencia);
         Definir(saida, r, "AGN_Nome", texto(m, "NOMEAGENCIA"));
     };
     return e;
@@ -272,7 +272,7 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA");
     e.campos = par.layoutContaBancaria.isEmpty() ? LayoutContaBancaria() : par.layoutContaBancaria;
-    const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial && !par.contasAbertasNoMesEmTodaCarga;
+    const bool inicial = modulo.Rodada().tipoCarga == TiposCarga::CargaInicial && !par.contasAbertasNoMesEmTodaCarga;
     const bool semAbertura2009 = par.contasAbertasNoMesEmTodaCarga;
     definirConsulta(e, [inicial, semAbertura2009](TDmArqs& m, QVariantList& p) -> QString {
         QString janela;
@@ -283,7 +283,7 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
             janela = QStringLiteral("(A.DTLAN IS NULL OR CAST(A.DTLAN AS DATE) <= ?) "
                                     "AND (A.DATA_ENCERRA IS NULL OR A.DATA_ENCERRA >= ?)");
         } else {
-            janela = condicaoMes(m, QStringLiteral("A.DTLAN"), p);
+            janela = condicaoMes(m.Rodada(), QStringLiteral("A.DTLAN"), p);
             // The accounts carried into the product on 01/01/2009 were never opened then.
             if (semAbertura2009)
                 janela += QStringLiteral(" AND CAST(A.DTLAN AS DATE) <> DATE '2009-01-01'");
@@ -292,15 +292,15 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
                                QStringLiteral(", E.CGC, 'S' AS CB_CONTAUG, A.BALCO_TCE AS ECTCE_CODIGO, "
                                               "CAST(A.DTLAN AS DATE) AS DATA_ABERTURA"),
                                QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA")
-                                   + m.FiltraDB(QStringLiteral("E")),
+                                   + m.Rodada().FiltraDB(QStringLiteral("E")),
                                janela)
                + QStringLiteral(" ORDER BY A.CONTA");
     });
     e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA")); };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CGC"));
-        if (EmBranco(m.VarCPFCNPJ))
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CGC"));
+        if (EmBranco(m.Arquivo().cpfCnpj))
             RegistrarAchado(m, Achados(), QStringLiteral("CONTA_BANCARIA.00001"),
                       QStringLiteral("CNPJ da Entidade não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
                       m.CdsGeral.RecNo());
@@ -310,7 +310,7 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
         const int r = saida.appendRow();
         escreverConta(m, saida, r, c);
         Definir(saida, r, "CB_ContaUG", texto(m, "CB_CONTAUG"));
-        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
         Definir(saida, r, "CCBCO_DataAbertura", D(texto(m, "DATA_ABERTURA")));
         Definir(saida, r, "ECTCE_Codigo", texto(m, "ECTCE_CODIGO"));
         DefinirSeHouver(saida, r, "CCBCO_NaturezaRecurso", [&m] { return NaturezaRecursoConta(texto(m, "ECTCE_CODIGO")); });
@@ -323,7 +323,7 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
 // The accounts closed in the run's month (the closed-account file and its documents).
 QString contasEncerradasNoMes(TDmArqs& m, QVariantList& p, const QString& colunas)
 {
-    return populacaoContas(m, colunas, QString(), condicaoMes(m, QStringLiteral("A.DATA_ENCERRA"), p))
+    return populacaoContas(m, colunas, QString(), condicaoMes(m.Rodada(), QStringLiteral("A.DATA_ENCERRA"), p))
            + QStringLiteral(" ORDER BY A.CONTA");
 }
 
@@ -362,9 +362,9 @@ TEscritorTabela EscritorContaBancariaReativada(const TDmArqs&)
                                QStringLiteral(", D.PK_ZOVEV_DESCON_DOC, D.DT_INATIVACAO, D.DT_REATIVACAO, "
                                               "D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO"),
                                QStringLiteral(" INNER JOIN ZOVEV_DESCON_DOC D ON D.CONTA = A.CONTA")
-                                   + m.FiltraDB(QStringLiteral("D")),
+                                   + m.Rodada().FiltraDB(QStringLiteral("D")),
                                QStringLiteral("D.TIPODOC = 134 AND ")
-                                   + condicaoMes(m, QStringLiteral("D.DT_REATIVACAO"), p))
+                                   + condicaoMes(m.Rodada(), QStringLiteral("D.DT_REATIVACAO"), p))
                + QStringLiteral(" ORDER BY A.CONTA, D.DT_REATIVACAO, D.PK_ZOVEV_DESCON_DOC");
     });
     e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA_REATIVADA")); };
@@ -404,7 +404,7 @@ TDocumentosConta lerDocumentosInativacao(TDmArqs& m)
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT D.CONTA, D.TIPODOC, D.PK_ZOVEV_DESCON_DOC, D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO "
                        "FROM ZOVEV_DESCON_DOC D WHERE D.TIPODOC IN (131, 132, 133)")
-        + m.FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_ZOVEV_DESCON_DOC"));
+        + m.Rodada().FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_ZOVEV_DESCON_DOC"));
     TDocumentosConta documentos;
     for (const QVariantList& l : r.linhas) {
         const QString chave = chaveDocumento(TextoDoValor(l.value(0)), l.value(1).toInt());
@@ -433,23 +433,23 @@ TEscritorTabela EscritorContaBancariaInatDocumento(const TDmArqs&, const TParame
         verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00001"),
                               QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00002"),
                               QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00003"));
-        const QString padrao = QStringLiteral("CCBCOID_") + m.Ano_ + m.Mes_ + QStringLiteral("_")
+        const QString padrao = QStringLiteral("CCBCOID_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QStringLiteral("_")
                                + ZerosAEsquerda(SomenteNumeros(c.conta).left(5), 5) + QStringLiteral(".PDF");
         static const int tipos[] = {131, 132, 133};
         for (int i = 0; i < 3; ++i) {
             const int r = saida.appendRow();
             escreverConta(m, saida, r, c);
             Definir(saida, r, "TDD_Codigo", tipos[i]);
-            m.VarArqPDF = padrao;
+            m.Arquivo().arqPdf = padrao;
             if (!soNomePadrao && !c.conta.isEmpty()) {
                 const TDocumentoConta d = documentos->value(chaveDocumento(c.conta, tipos[i]));
                 if (!d.nome.isEmpty())
-                    m.VarArqPDF = d.nome;
-                ExportarAnexo(m, anexoDocumento(d, m.VarArqPDF, larguraDoCampo(saida, "CCBCOID_NomeArqPDF"),
+                    m.Arquivo().arqPdf = d.nome;
+                ExportarAnexo(m, anexoDocumento(d, m.Arquivo().arqPdf, larguraDoCampo(saida, "CCBCOID_NomeArqPDF"),
                                                 QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.0000%1").arg(4 + i),
                                                 c.conta));
             }
-            Definir(saida, r, "CCBCOID_NomeArqPDF", m.VarArqPDF);
+            Definir(saida, r, "CCBCOID_NomeArqPDF", m.Arquivo().arqPdf);
         }
     };
     if (!soNomePadrao)
@@ -490,7 +490,7 @@ QHash<QString, TDocumentoConciliacao> lerDocumentosConciliacao(TDmArqs& m)
         QStringLiteral("SELECT D.CONTA, D.TIPODOC, D.PK_ZOVEV_DESCON_DOC, D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO, "
                        "CASE WHEN D.ARQDIGITAL IS NULL THEN 0 ELSE 1 END AS TEM_BLOB "
                        "FROM ZOVEV_DESCON_DOC D WHERE D.TIPODOC IN (900, 901)")
-        + m.FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_ZOVEV_DESCON_DOC"));
+        + m.Rodada().FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_ZOVEV_DESCON_DOC"));
     QHash<QString, TDocumentoConciliacao> documentos;
     for (const QVariantList& l : r.linhas) {
         const QString chave = chaveDocumento(TextoDoValor(l.value(0)), l.value(1).toInt());
@@ -522,8 +522,8 @@ const char* const TipoOcorrencia = "CASE A.GRUPO WHEN 0 THEN '1' WHEN 1 THEN '2'
 QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial, const TParametrosBancos& par)
 {
     const QDate janeiro = primeiroDeJaneiro(m);
-    const QDate d = inicial ? janeiro : QDate(janeiro.year(), m.Mes_.toInt(), 1).addMonths(1).addDays(-1);
-    const QDate s = inicial ? janeiro : QDate(janeiro.year(), m.Mes_.toInt(), 1);
+    const QDate d = inicial ? janeiro : QDate(janeiro.year(), m.Rodada().mesTexto.toInt(), 1).addMonths(1).addDays(-1);
+    const QDate s = inicial ? janeiro : QDate(janeiro.year(), m.Rodada().mesTexto.toInt(), 1);
     const QString movimento = QStringLiteral("(COALESCE(A.DEBIT, 0) <> 0 OR COALESCE(A.CREDI, 0) <> 0");
     // `extra` narrows the part's lines, `tipo` replaces the occurrence type of the group.
     auto parte = [&](const QString& grupos, const QString& data, const QString& comDocumento, const QString& valor,
@@ -546,8 +546,8 @@ QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial, const TPa
                       + textoTipoConta(QStringLiteral("B"))
                       + QStringLiteral(" AS CCBCO_TIPO, A.NOME AS CNBCO_DESCRICAO, B.CONTA "
                                        "FROM CONCILIA(?) A INNER JOIN DESCON B ON B.CONTA = A.CONTA")
-                      + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA")
-                      + m.FiltraDB(QStringLiteral("G"))
+                      + m.Rodada().FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA")
+                      + m.Rodada().FiltraDB(QStringLiteral("G"))
                       + QStringLiteral(" WHERE COALESCE(B.BALCO, '') NOT STARTING WITH '3111' "
                                        "AND (B.DATA_ENCERRA IS NULL OR B.DATA_ENCERRA >= ?) "
                                        "AND CAST(B.DTLAN AS DATE) <= ? AND A.GRUPO IN (")
@@ -561,7 +561,7 @@ QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial, const TPa
                 p << s << d;
             }
         }
-        return sql + m.FiltraDB(QStringLiteral("A"));
+        return sql + m.Rodada().FiltraDB(QStringLiteral("A"));
     };
     const QString dataLinha = QStringLiteral("CAST(A.DTLAN AS DATE)");
     QStringList partes;
@@ -611,7 +611,7 @@ void documentoDezembro(TDmArqs& m, const TEstadoConciliacao& estado, DataPacket&
     if (estado.parametros.nomeConciliacaoSoComPdf) {
         // The name goes with a PDF that is there to go beside the file: the one
         // stored, or the file service's when the run uses it.
-        const bool servico = m.UtilizaFileServer == QLatin1String("S") && !d.documento.idArquivo.isNull();
+        const bool servico = m.Rodada().servidorArquivos && !d.documento.idArquivo.isNull();
         if (!d.temBlob && !servico)
             return;
     }
@@ -638,19 +638,19 @@ void documentoDezembro(TDmArqs& m, const TEstadoConciliacao& estado, DataPacket&
 // whose two balances differ.
 void verificarSaldos(TDmArqs& m)
 {
-    const QDate d = QDate(primeiroDeJaneiro(m).year(), m.Mes_.toInt(), 1).addMonths(1).addDays(-1);
+    const QDate d = QDate(primeiroDeJaneiro(m).year(), m.Rodada().mesTexto.toInt(), 1).addMonths(1).addDays(-1);
     bool ok = false;
-    const int entidade = m.Entidade_.trimmed().toInt(&ok);
+    const int entidade = m.Rodada().entidadeTexto.trimmed().toInt(&ok);
     if (!ok || entidade == 0)
         return;
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT L.CONTA, SUM(COALESCE(L.DEBIT, 0)) - SUM(COALESCE(L.CREDI, 0)) AS SALDO_CONTABIL, "
                        "(SELECT SUM(C.SALDOCONTABIL) FROM CONCILIA(?) C INNER JOIN DESCON X ON X.CONTA = C.CONTA")
-            + m.FiltraDB(QStringLiteral("X"))
-            + QStringLiteral(" WHERE C.CONTA = L.CONTA AND C.GRUPO = 5 AND X.EMPRESA = ?") + m.FiltraDB(QStringLiteral("C"))
+            + m.Rodada().FiltraDB(QStringLiteral("X"))
+            + QStringLiteral(" WHERE C.CONTA = L.CONTA AND C.GRUPO = 5 AND X.EMPRESA = ?") + m.Rodada().FiltraDB(QStringLiteral("C"))
             + QStringLiteral(") AS SALDO_CONCILIADO FROM CONDIA_TCE L INNER JOIN CONPLA_TCE P ON P.BALCO = L.BALCO")
-            + m.FiltraDB(QStringLiteral("P"))
-            + QStringLiteral(" WHERE L.UG = ? AND L.DATAE <= ? AND P.TAG = '55'") + m.FiltraDB(QStringLiteral("L"))
+            + m.Rodada().FiltraDB(QStringLiteral("P"))
+            + QStringLiteral(" WHERE L.UG = ? AND L.DATAE <= ? AND P.TAG = '55'") + m.Rodada().FiltraDB(QStringLiteral("L"))
             + QStringLiteral(" GROUP BY L.CONTA ORDER BY L.CONTA"),
         {d, entidade, entidade, d});
     for (const QVariantList& l : r.linhas) {
@@ -674,7 +674,7 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
     // A further line of an account's balance adds to the row already made.
     e.revisaLinhasGravadas = true;
     e.campos = parametros.layoutConciliacao.isEmpty() ? LayoutConciliacaoBancaria() : parametros.layoutConciliacao;
-    const bool inicial = modulo.TipoArq_ == TiposCarga::CargaInicial;
+    const bool inicial = modulo.Rodada().tipoCarga == TiposCarga::CargaInicial;
     definirConsulta(e, [inicial, parametros](TDmArqs& m, QVariantList& p) -> QString {
         return consultaConciliacao(m, p, inicial, parametros);
     });
@@ -685,14 +685,14 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
     e.aoAbrir = [estado](TDmArqs& m) {
         const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT ") + exercicio(m)
                                                         + QStringLiteral(" FROM RDB$DATABASE"));
-        estado->exercicio = r.linhas.isEmpty() ? m.Ano_ : TextoDoValor(r.linhas.first().value(0));
+        estado->exercicio = r.linhas.isEmpty() ? m.Rodada().anoTexto : TextoDoValor(r.linhas.first().value(0));
         estado->documentos.clear();
-        if (m.Mes_ == QLatin1String("12") && estado->comDocumentos)
+        if (m.Rodada().mesTexto == QLatin1String("12") && estado->comDocumentos)
             estado->documentos = lerDocumentosConciliacao(m);
     };
     limparAvisoServidor(e);
     e.mapear = [estado, inicial](TDmArqs& m, DataPacket& saida) {
-        m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+        m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
         const int n = m.CdsGeral.RecNo();
         const QString k = RemoveEspacos(texto(m, "CNBCO_TIPOOCORRENCIA"));
         const QString contac = texto(m, "CCBCO_NUMERO");
@@ -714,23 +714,23 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
         QString data;
         if (saldo) {
             if (inicial)
-                data = QStringLiteral("01/01/") + m.Ano_;
+                data = QStringLiteral("01/01/") + m.Rodada().anoTexto;
             else
-                data = UltimoDiaMesTexto(m.Mes_, m.Ano_) + QLatin1Char('/') + m.Mes_ + QLatin1Char('/') + m.Ano_;
+                data = UltimoDiaMesTexto(m.Rodada().mesTexto, m.Rodada().anoTexto) + QLatin1Char('/') + m.Rodada().mesTexto + QLatin1Char('/') + m.Rodada().anoTexto;
         } else {
             const QDate linha = m.CdsGeral.Valor(QStringLiteral("CNBCO_DATA")).toDate();
             const bool outroMes = linha.year() < estado->exercicio.toInt()
-                                  || linha.month() != m.Mes_.toInt();
+                                  || linha.month() != m.Rodada().mesTexto.toInt();
             if (!inicial && outroMes)
-                data = QStringLiteral("01/") + m.Mes_ + QLatin1Char('/') + m.Ano_;
+                data = QStringLiteral("01/") + m.Rodada().mesTexto + QLatin1Char('/') + m.Rodada().anoTexto;
             else
                 data = formatado(QStringLiteral("D"), dataLinha, 10);
         }
         const TAgenciaConta ac = AgenciaContaBancaria(texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"), contac,
-                                                      m.CkZeroAEsquerdaNaContaBancaria);
+                                                      SimNao(m.Rodada().zeroAEsquerdaNaContaBancaria));
         // As the row holds them, to find the row of an account's balance.
         const QString banco = texto(m, "BCO_CODIGO").left(larguraDoCampo(saida, "BCO_Codigo"));
-        const QString tipo = m.VarCCBCO_TIPO.left(larguraDoCampo(saida, "CCBCO_Tipo"));
+        const QString tipo = m.Arquivo().ccbcoTipo.left(larguraDoCampo(saida, "CCBCO_Tipo"));
         const QString valor = texto(m, "CNBCO_VALOR");
         if (saldo) {
             // One row per account and kind of balance: a further line adds to it.
@@ -746,7 +746,7 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
                 }
             }
         }
-        const qint64 sequencial = QString(QString::number(n) + ZerosAEsquerda(m.Mes_, 4)).toLongLong();
+        const qint64 sequencial = QString(QString::number(n) + ZerosAEsquerda(m.Rodada().mesTexto, 4)).toLongLong();
         if (sequencial > std::numeric_limits<qint32>::max())
             throw ErroGeracao(QStringLiteral("CONCILIACAO_BANCARIA.XML: a linha %1 não cabe no número sequencial do "
                                              "arquivo (CNBCO_Sequencial). Gere a conciliação por entidade.")
@@ -763,7 +763,7 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
         Definir(saida, r, "CNBCO_TipoDocumento", texto(m, "CNBCO_TIPODOCUMENTO"));
         Definir(saida, r, "CNBCO_NumeroDocumento", texto(m, "CNBCO_NUMERODOCUMENTO"));
         Definir(saida, r, "CNBCO_Valor", V(valor));
-        if (saldo && m.Mes_ == QLatin1String("12") && estado->comDocumentos)
+        if (saldo && m.Rodada().mesTexto == QLatin1String("12") && estado->comDocumentos)
             documentoDezembro(m, *estado, saida, r, k == QLatin1String("1"), texto(m, "CONTA"), contac);
     };
     e.aoTerminar = [inicial, parametros, estado](TDmArqs& m) {

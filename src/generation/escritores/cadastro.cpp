@@ -78,7 +78,7 @@ QVariant inteiroOuNulo(const QString& valor)
 
 bool imediato(const TDmArqs& m)
 {
-    return m.TipoArq_ == TiposCarga::EnvioImediato;
+    return m.Rodada().tipoCarga == TiposCarga::EnvioImediato;
 }
 
 // A company type of "2" however it was typed ("2", "02", " 2").
@@ -163,7 +163,7 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             "FROM DESFOR A");
         const QString naoEnviados = QStringLiteral(" WHERE (A.ENVIADO_TCE IS NULL OR A.ENVIADO_TCE = 'N')");
         if (!imediato(m)) {
-            sql += naoEnviados + QStringLiteral(" AND ") + condicaoMes(m, QStringLiteral("A.DTCAD"), p);
+            sql += naoEnviados + QStringLiteral(" AND ") + condicaoMes(m.Rodada(), QStringLiteral("A.DTCAD"), p);
         } else {
             // The bidders (those with documents among them: a document names a bidder of
             // the bid), the organ whose minute the bid joins and the suppliers of released
@@ -172,19 +172,19 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             // reading PROLIC whole each time, as it keeps no index on the supplier).
             sql += QStringLiteral(" INNER JOIN (SELECT P.CODIF FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC "
                                   "AND L.DB = P.DB WHERE ")
-                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("P"));
+                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.Rodada().FiltraDB(QStringLiteral("P"));
             sql += QStringLiteral(" UNION SELECT L.CODIF_ORGAO_CARONA FROM CADLIC L INNER JOIN CADLICITACAO C "
                                   "ON C.NUMLIC = L.NUMLIC AND C.DB = L.DB WHERE L.CODIF_ORGAO_CARONA IS NOT NULL AND ")
-                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("C"));
+                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.Rodada().FiltraDB(QStringLiteral("C"));
             if (cotacoes)
                 sql += QStringLiteral(" UNION SELECT F.CODIF FROM FCADORC F INNER JOIN CADORC O ON O.ID_CADORC = F.ID_CADORC "
                                       "AND O.DB = F.DB INNER JOIN CADPROLIC_DETALHE X ON X.NUMORC = O.NUMORC AND X.DB = O.DB "
                                       "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
                                       "WHERE F.LIBERADO_TELA = 'L' AND ")
-                       + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("F"));
+                       + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.Rodada().FiltraDB(QStringLiteral("F"));
             sql += QStringLiteral(") K ON K.CODIF = A.CODIF") + naoEnviados;
         }
-        return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIF");
+        return sql + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIF");
     });
     e.aoAbrir = [](TDmArqs& m) {
         if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::Municipio, m.CdsVer3))
@@ -201,18 +201,18 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
         const QString doFornecedor = QStringLiteral(" do Fornecedor n.º ") + n;
         const QString vazio = QStringLiteral(" não pode ser vazio");
         // 1-2: identification and person type
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         QString tipo;
-        if (EmBranco(m.VarCPFCNPJ)) {
+        if (EmBranco(m.Arquivo().cpfCnpj)) {
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00001"), QStringLiteral("CPF/CNPJ") + doFornecedor + vazio, linha);
-        } else if (m.VarCPFCNPJ.size() == 14) {
+        } else if (m.Arquivo().cpfCnpj.size() == 14) {
             tipo = EmBranco(texto(m, "CG_TIPOPESSOA")) ? QStringLiteral("1") : texto(m, "CG_TIPOPESSOA");
-            if (!checkCpf.IsValid(m.VarCPFCNPJ))
+            if (!checkCpf.IsValid(m.Arquivo().cpfCnpj))
                 RegistrarAchado(m, achados(), Tag + QStringLiteral(".00002"), QStringLiteral("CPF") + doFornecedor + QStringLiteral(" Inválido"),
                           linha);
-        } else if (m.VarCPFCNPJ.size() == 18) {
+        } else if (m.Arquivo().cpfCnpj.size() == 18) {
             tipo = EmBranco(texto(m, "CG_TIPOPESSOA")) ? QStringLiteral("2") : texto(m, "CG_TIPOPESSOA");
-            if (!checkCnpj.IsValid(m.VarCPFCNPJ))
+            if (!checkCnpj.IsValid(m.Arquivo().cpfCnpj))
                 RegistrarAchado(m, achados(), Tag + QStringLiteral(".00003"),
                           QStringLiteral("CNPJ") + doFornecedor + QStringLiteral(" Inválido"), linha);
         } else {
@@ -298,7 +298,7 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             fone = celular;
         // 7: the row
         const int r = saida.appendRow();
-        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
         Definir(saida, r, "CG_TipoPessoa", tipo);
         Definir(saida, r, "CG_TipoEmpresa", inteiroOuNulo(tipoEmpresa));
         Definir(saida, r, "CG_Nacionalidade", texto(m, "CG_NACIONALIDADE"));
@@ -334,7 +334,7 @@ QString sociosDaRodada(TDmArqs& m, QVariantList& p)
     QString sql = QStringLiteral(" FROM DESFOR_SOCIOS A INNER JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
                                  "INNER JOIN DESFOR C ON C.CODIF = A.CODIF_SOCIO AND C.DB = A.DB");
     if (!imediato(m)) {
-        sql += QStringLiteral(" WHERE ") + condicaoMes(m, QStringLiteral("B.DTCAD"), p);
+        sql += QStringLiteral(" WHERE ") + condicaoMes(m.Rodada(), QStringLiteral("B.DTCAD"), p);
     } else {
         // A supplier with documents of a run's bid is one of its bidders: the bidders are all.
         sql += QStringLiteral(" INNER JOIN (SELECT DISTINCT P.CODIF, P.DB FROM PROLIC P INNER JOIN CADLIC L "
@@ -342,7 +342,7 @@ QString sociosDaRodada(TDmArqs& m, QVariantList& p)
                + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p)
                + QStringLiteral(") K ON K.CODIF = B.CODIF AND K.DB = B.DB WHERE 1 = 1");
     }
-    return sql + m.FiltraDB(QStringLiteral("A"));
+    return sql + m.Rodada().FiltraDB(QStringLiteral("A"));
 }
 
 // The court's rule ER011 before the partners are read: a limited company among
@@ -357,7 +357,7 @@ void verificarSociosDasLicitacoes(TDmArqs& m)
                         + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p)
                         + QStringLiteral(") K ON K.CODIF = B.CODIF AND K.DB = B.DB WHERE ")
                         + ehLimitada(QStringLiteral("B.TIPO_EMPRESA_TCE"))
-                        + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" ORDER BY B.CODIF");
+                        + m.Rodada().FiltraDB(QStringLiteral("B")) + QStringLiteral(" ORDER BY B.CODIF");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     for (const QVariantList& l : r.linhas) {
         const int socios = TextoDoValor(l.value(1)).toInt();
@@ -419,7 +419,7 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&, const TParametrosCada
         const TResultadoConsulta contagem = m.Base().Consultar(
             QStringLiteral("SELECT S.CODIF, COUNT(*) FROM DESFOR_SOCIOS S INNER JOIN DESFOR D ON D.PK_DESFOR = S.FK_CODIF "
                            "WHERE ")
-            + ehLimitada(QStringLiteral("D.TIPO_EMPRESA_TCE")) + m.FiltraDB(QStringLiteral("D"))
+            + ehLimitada(QStringLiteral("D.TIPO_EMPRESA_TCE")) + m.Rodada().FiltraDB(QStringLiteral("D"))
             + QStringLiteral(" GROUP BY S.CODIF"));
         for (const QVariantList& l : contagem.linhas)
             socios->insert(TextoDoValor(l.value(0)).trimmed(), TextoDoValor(l.value(1)).toInt());

@@ -69,21 +69,26 @@ QVariant I(const QString& valor)
     return ok ? QVariant(n) : QVariant();
 }
 
-QString exercicio(const TDmArqs& m)
+QString exercicio(const TContextoRodada& r)
 {
     return QStringLiteral("(SELECT FIRST 1 CAST(CLI.MEXER AS INTEGER) FROM CADCLI CLI")
-           + m.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")) + QLatin1Char(')');
+           + r.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")) + QLatin1Char(')');
 }
 
-QString condicaoMes(const TDmArqs& m, const QString& coluna, QVariantList& parametros)
+QString exercicio(const TDmArqs& m)
+{
+    return exercicio(m.Rodada());
+}
+
+QString condicaoMes(const TContextoRodada& r, const QString& coluna, QVariantList& parametros)
 {
     // A range on the column itself, so an index on it serves; a month outside 1..12
     // binds no value and selects nothing.
     bool ok = false;
-    const int mes = m.Mes_.trimmed().toInt(&ok);
+    const int mes = r.mesTexto.trimmed().toInt(&ok);
     const QVariant valor = ok && mes >= 1 && mes <= 12 ? QVariant(mes) : QVariant();
     parametros << valor << valor;
-    const QString primeiroDia = QStringLiteral("CAST(%1 || '-01-01' AS DATE)").arg(exercicio(m));
+    const QString primeiroDia = QStringLiteral("CAST(%1 || '-01-01' AS DATE)").arg(exercicio(r));
     return QStringLiteral("%1 >= DATEADD(CAST(? AS INTEGER) - 1 MONTH TO %2) AND %1 < DATEADD(CAST(? AS INTEGER) MONTH TO %2)")
         .arg(coluna, primeiroDia);
 }
@@ -104,24 +109,24 @@ std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela,
                                   m.Politica().tabelaAusenteEncerraRodada);
 }
 
-qint64 EntidadeDaRodada(const TDmArqs& m)
+qint64 EntidadeDaRodada(const TContextoRodada& r)
 {
     bool ok = false;
-    const QString e = m.Entidade_.trimmed().isEmpty() ? QStringLiteral("0") : m.Entidade_.trimmed();
+    const QString e = r.entidadeTexto.trimmed().isEmpty() ? QStringLiteral("0") : r.entidadeTexto.trimmed();
     const qint64 n = e.toLongLong(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Entidade_));
+        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(r.entidadeTexto));
     return n;
 }
 
-QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m)
+QPair<QDate, QDate> DiasDoMesDaRodada(const TContextoRodada& r)
 {
     bool okMes = false, okAno = false;
-    const int mes = m.Mes_.trimmed().toInt(&okMes);
-    const int ano = m.Ano_.trimmed().toInt(&okAno);
+    const int mes = r.mesTexto.trimmed().toInt(&okMes);
+    const int ano = r.anoTexto.trimmed().toInt(&okAno);
     const QDate inicio(ano, okMes ? mes : 0, 1);
     if (!okMes || !okAno || !inicio.isValid())
-        throw ErroGeracao(QStringLiteral("Mês \"%1\" do ano \"%2\" inválido para esta carga.").arg(m.Mes_, m.Ano_));
+        throw ErroGeracao(QStringLiteral("Mês \"%1\" do ano \"%2\" inválido para esta carga.").arg(r.mesTexto, r.anoTexto));
     return {inicio, inicio.addMonths(1).addDays(-1)};
 }
 
@@ -171,15 +176,15 @@ QString SqlProjetoAtividadePelaOpcao(const QString& coluna, const QString& ckZer
     return QStringLiteral("LPAD(%1, MAXVALUE(5, CHAR_LENGTH(%1)), '0')").arg(coluna);
 }
 
-QString UnidadeDaDotacao(TDmArqs& m, const QString& unidade)
+QString UnidadeDaDotacao(const TContextoRodada& r, TContextoArquivo& arquivo, const QString& unidade)
 {
-    m.VarUNOR_Codigo = UnidadeTce(unidade.trimmed(), m.CkZeroADireitaNaUnidade).left(3);
-    return m.VarUNOR_Codigo;
+    arquivo.unorCodigo = UnidadeTce(unidade.trimmed(), SimNao(r.zeroADireitaNaUnidade)).left(3);
+    return arquivo.unorCodigo;
 }
 
-QString CondicaoEntidadeDaRodada(const TDmArqs& m, const QString& coluna, QVariantList& p)
+QString CondicaoEntidadeDaRodada(const TContextoRodada& r, const QString& coluna, QVariantList& p)
 {
-    const qint64 entidade = EntidadeDaRodada(m);
+    const qint64 entidade = EntidadeDaRodada(r);
     if (entidade == 0)
         return QString();
     p << entidade;
@@ -207,17 +212,17 @@ TBeneficiarioDiaria BeneficiarioDiaria(const QString& matriculaFolha, const QStr
 
 QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVariantList& parametros)
 {
-    if (m.DTemp_.trimmed().isEmpty())
+    if (m.Rodada().dataEnvioTexto.trimmed().isEmpty())
         throw ErroGeracao(QStringLiteral("Para Carga de Envio Imediato, necessário indicar a licitação !"));
-    const QDate data = QDate::fromString(m.DTemp_.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    const QDate data = QDate::fromString(m.Rodada().dataEnvioTexto.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!data.isValid())
-        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.DTemp_));
+        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.Rodada().dataEnvioTexto));
     parametros << data;
     QString sql = QStringLiteral("%1.DTENVIO_TCE = ? ").arg(alias);
     if (m.Politica().licitacoesSoNaoEnviadas)
         sql += QStringLiteral("AND ((%1.ENVIOTCE IS NULL) OR (%1.ENVIOTCE <> 'S'))").arg(alias);
-    sql += m.FiltraDB(alias);
-    const QString entidade = m.Entidade_.trimmed();
+    sql += m.Rodada().FiltraDB(alias);
+    const QString entidade = m.Rodada().entidadeTexto.trimmed();
     if (!entidade.isEmpty() && entidade != QLatin1String("0")) {
         bool ok = false;
         const qint64 numero = entidade.toLongLong(&ok);
@@ -231,8 +236,8 @@ QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVari
 
 void GerarArquivoSemRegistros(TDmArqs& m, const QString& tag, const QList<PacketField>& campos)
 {
-    m.ArqXML = tag + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(tag))
         return;
     DataPacket saida(campos);
@@ -241,8 +246,8 @@ void GerarArquivoSemRegistros(TDmArqs& m, const QString& tag, const QList<Packet
 
 void SemArquivoNaRodada(TDmArqs& m, const QString& tag)
 {
-    m.ArqXML = tag + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (m.PrepararArquivo(tag))
         m.ArquivoSemLugarNaRodada();
 }

@@ -41,10 +41,11 @@ QString V(const QString& valor);
 QVariant I(const QString& valor);
 
 // The exercise year (CADCLI.MEXER of the open partition) as an SQL sub-select.
+QString exercicio(const TContextoRodada& r);
 QString exercicio(const TDmArqs& m);
 
 // The month of a date column is the run's month of the exercise (the month bound).
-QString condicaoMes(const TDmArqs& m, const QString& coluna, QVariantList& parametros);
+QString condicaoMes(const TContextoRodada& r, const QString& coluna, QVariantList& parametros);
 // The date column falls in month `mes` of year `ano`, as a range on the column
 // ("col >= first day AND col < first day of the next month"); two values bound.
 QString DentroDoMes(const QString& coluna, int ano, int mes, QVariantList& parametros);
@@ -71,10 +72,10 @@ void SemArquivoNaRodada(TDmArqs& m, const QString& tag);
 
 // The run's entity as a number (0 for every entity); ErroGeracao for an entity
 // that is not a number.
-qint64 EntidadeDaRodada(const TDmArqs& m);
+qint64 EntidadeDaRodada(const TContextoRodada& r);
 
 // The first and the last day of the run's month (ErroGeracao for a month that is not one).
-QPair<QDate, QDate> DiasDoMesDaRodada(const TDmArqs& m);
+QPair<QDate, QDate> DiasDoMesDaRodada(const TContextoRodada& r);
 
 // The details of element 36 that make a commitment a per diem (element 14 always
 // does): "02" and "46" unless the layout says otherwise.
@@ -105,12 +106,12 @@ QString ProjetoAtividadePelaOpcao(const QString& codigo, const QString& ckZeroAD
 QString SqlProjetoAtividadePelaOpcao(const QString& coluna, const QString& ckZeroADireitaNoProjetoAtividade);
 
 // The same of an allocation's unit (trimmed), cut to the court's three
-// characters and kept in VarUNOR_Codigo.
-QString UnidadeDaDotacao(TDmArqs& m, const QString& unidade);
+// characters and kept in the file's unorCodigo.
+QString UnidadeDaDotacao(const TContextoRodada& r, TContextoArquivo& arquivo, const QString& unidade);
 
 // The run's entity as " AND <coluna> = ?" with the entity bound in `p`; nothing
 // for entity 0 (every entity); ErroGeracao for an entity that is not a number.
-QString CondicaoEntidadeDaRodada(const TDmArqs& m, const QString& coluna, QVariantList& p);
+QString CondicaoEntidadeDaRodada(const TContextoRodada& r, const QString& coluna, QVariantList& p);
 
 // The run's bids under `alias` (CADLIC): the send date and the entity bound in
 // `parametros`, the partition condition of the alias; only those not yet marked

@@ -106,7 +106,7 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&, const TParametro
                    "A.DATAVALIDADECERTIFICA, A.NOMEARQPDFMEMBRO, A.ID_FX_ARQUIVO_MEMB, A.NOMEARQPDFCERTIFICADO, "
                    "A.ID_FX_ARQUIVO_CERT FROM ZOVEV_CONSMEMBRO A "
                    "LEFT JOIN ZOVEV_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO AND B.DB = A.DB WHERE ")
-               + condicaoMes(m, QStringLiteral("A.DATACADASTRO"), p) + m.FiltraDB(QStringLiteral("A"))
+               + condicaoMes(m.Rodada(), QStringLiteral("A.DATACADASTRO"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.PK_ZOVEV_CONSMEMBRO");
     });
     e.mapear = [comAnexos](TDmArqs& m, DataPacket& saida) {
@@ -181,10 +181,10 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs&)
                    "A.DATAREUNIAO AS RCMUNIC_DATA, SUBSTRING(A.TIPOREUNIAO FROM 1 FOR 1) AS RCMUNIC_TIPOREUNIAO, "
                    "A.NOME_ARQDIGITAL_TCE, A.ID_FX_ARQUIVO FROM ZOVEV_CONSREUNIAO A "
                    "LEFT JOIN ZOVEV_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO AND B.DB = A.DB WHERE ")
-               + condicaoMes(m, QStringLiteral("A.DATAREUNIAO"), p) + m.FiltraDB(QStringLiteral("A"))
+               + condicaoMes(m.Rodada(), QStringLiteral("A.DATAREUNIAO"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAREUNIAO, A.PK_ZOVEV_CONSREUNIAO");
     });
-    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString sequencia = texto(m, "RCMUNIC_NUMSEQUENCIAL").trimmed();
@@ -209,11 +209,11 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs&)
                             QStringLiteral("Nome do Arquivo PDF fora do padrão do APLIC ( \"RCMUNIC_AAAAMM_99999.PDF\" )"),
                             linha, ondeReuniao);
         // 3-4: the minutes of this very meeting (its own key, not its date)
-        m.VarArqPDF = semNome ? QStringLiteral(" ") : nome;
+        m.Arquivo().arqPdf = semNome ? QStringLiteral(" ") : nome;
         TAnexo a = anexoDe(TagReuniao + QStringLiteral(".00006"), TagReuniao,
                            QStringLiteral("API. Não retornou o pdf da sequencia n.º ") + sequencia,
                            QStringLiteral(" Sequencia n.º ") + sequencia);
-        a.nomeArquivo = m.VarArqPDF;
+        a.nomeArquivo = m.Arquivo().arqPdf;
         a.tabela = QStringLiteral("ZOVEV_CONSREUNIAO");
         a.condicaoChave = QStringLiteral("PK_ZOVEV_CONSREUNIAO = ?");
         a.chave = {m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))};
@@ -227,7 +227,7 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs&)
         Definir(saida, r, "CMUNIC_DataInicio", D(texto(m, "CMUNIC_DATAINICIO")));
         Definir(saida, r, "RCMUNIC_Data", D(data));
         Definir(saida, r, "RCMUNIC_TipoReuniao", texto(m, "RCMUNIC_TIPOREUNIAO"));
-        Definir(saida, r, "RCMUNIC_NomeArqPDF", m.VarArqPDF);
+        Definir(saida, r, "RCMUNIC_NomeArqPDF", m.Arquivo().arqPdf);
         Definir(saida, r, "RCMUNIC_NumSequencial", I(sequencia));
     };
     e.aoTerminar = [](TDmArqs& m) { InformarServidorArquivos(m, TagReuniao + QStringLiteral(".00007"), TagReuniao); };

@@ -19,7 +19,7 @@ QString NumeroAcaoTce(const QString& alias)
 QString NumeroProjetoAtividadePlano(const TDmArqs& m, const QString& cadastro, const QString& acao)
 {
     if (m.Politica().projetoAtividadePelaOpcao)
-        return SqlProjetoAtividadePelaOpcao(acao + QStringLiteral(".PROJATIV"), m.CkZeroADireitaNoProjetoAtividade);
+        return SqlProjetoAtividadePelaOpcao(acao + QStringLiteral(".PROJATIV"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade));
     return QStringLiteral("COALESCE(%1.PROJATIV_TCE, SUBSTRING(%2.PROJATIV FROM 1 FOR 1) || '0' || "
                           "SUBSTRING(%2.PROJATIV FROM 2 FOR 3))")
         .arg(cadastro, acao);
@@ -32,7 +32,7 @@ QString LeiAprovada(TDmArqs& m, const QString& tipo, const QString& coluna, QVar
     parametros << tipo;
     return QStringLiteral("(SELECT FIRST 1 %1 FROM AUTORCAM L WHERE L.TIPOLEI = ? AND L.FASE = 'Aprovada'")
                .arg(coluna)
-           + m.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY L.PK_AUTORCAM)");
+           + m.Rodada().FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY L.PK_AUTORCAM)");
 }
 
 // " AND <coluna> NOT IN (...)": the programme was not brought by the plan's own
@@ -44,7 +44,7 @@ QString ProgramaForaDoPlano(const TDmArqs& m, const QString& coluna)
                           "INNER JOIN AUTORCAM Z ON Z.PK_AUTORCAM = Y.FK_AUTORCAM_LEIPPA "
                           "WHERE Z.TIPOLEI IN ('PPA', 'LDO') AND X.PROGRAMA IS NOT NULL")
                .arg(coluna)
-           + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(")");
+           + m.Rodada().FiltraDB(QStringLiteral("Y")) + QStringLiteral(")");
 }
 
 namespace {
@@ -64,7 +64,7 @@ QString consultaLeiLdoCadastro(TDmArqs& m, QVariantList&)
 {
     return QStringLiteral("SELECT FIRST 1 LEI, EXTRACT(YEAR FROM DTLEI) FROM PPA_CADASTRO "
                           "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
-           + m.FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO");
+           + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO");
 }
 
 const TPorFontePlano<TConsultaLeiLdo>& consultasLeiLdo()
@@ -89,6 +89,6 @@ std::optional<TLeiLdo> LeiLdoAprovada(TDmArqs& m)
 QString LeiLdoVerificada(TDmArqs& m)
 {
     const TLeiLdo lei = LeiLdoAprovada(m).value_or(TLeiLdo{});
-    return m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei.lei), lei.ano, m.Entidade_, QStringLiteral("06"),
+    return m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei.lei), lei.ano, m.Rodada().entidadeTexto, QStringLiteral("06"),
                           true);
 }

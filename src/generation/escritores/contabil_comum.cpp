@@ -99,22 +99,22 @@ QString primeiroTexto(IBaseGeracao& base, const TComandoSql& c)
 // that is not a number stops the run.
 qint64 entidadeDaCarga(const TDmArqs& m)
 {
-    const QString texto = m.Entidade_.trimmed();
+    const QString texto = m.Rodada().entidadeTexto.trimmed();
     if (texto.isEmpty())
         return 0;
     bool ok = false;
     const qint64 e = texto.toLongLong(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Entidade_));
+        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Rodada().entidadeTexto));
     return e;
 }
 
 int exercicioDaCarga(const TDmArqs& m)
 {
     bool ok = false;
-    const int ano = m.Ano_.trimmed().toInt(&ok);
+    const int ano = m.Rodada().anoTexto.trimmed().toInt(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("Ano de referência inválido: '%1'.").arg(m.Ano_));
+        throw ErroGeracao(QStringLiteral("Ano de referência inválido: '%1'.").arg(m.Rodada().anoTexto));
     return ano;
 }
 
@@ -130,14 +130,14 @@ QDate dataDoTexto(const QString& texto)
 
 bool mesDeEncerramento(const TDmArqs& m)
 {
-    return m.Mes_ == QLatin1String("12") || m.Mes_ == QLatin1String("13");
+    return m.Rodada().mesTexto == QLatin1String("12") || m.Rodada().mesTexto == QLatin1String("13");
 }
 
 // CADCLI.ZOVEV_NIVELDETALHA of the open partition.
 QString nivelDetalha(TDmArqs& m)
 {
     TComandoSql c;
-    c << QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") << m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+    c << QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") << m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
       << QStringLiteral(" ORDER BY PK_CADCLI");
     return primeiroTexto(m.Base(), c).trimmed();
 }
@@ -158,11 +158,11 @@ void confirmarComArquivo(TDmArqs& m, TTransacaoGeracao& transacao)
     try {
         transacao.Confirmar();
     } catch (const std::exception& e) {
-        m.RemoverDaSaida(m.PathXml_ + m.ArqXML);
+        m.RemoverDaSaida(m.Rodada().pastaSaida + m.Arquivo().nomeXml);
         const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
         throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados as alterações do diário feitas "
                                          "para o arquivo %1; o arquivo foi descartado: %2")
-                              .arg(m.ArqXML, eg ? eg->mensagem() : QString::fromUtf8(e.what())));
+                              .arg(m.Arquivo().nomeXml, eg ? eg->mensagem() : QString::fromUtf8(e.what())));
     }
 }
 

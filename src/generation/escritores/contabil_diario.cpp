@@ -29,14 +29,14 @@ TValoresDiario lerValoresDiario(TDmArqs& m)
     TValoresDiario v;
     IBaseGeracao& base = m.Base();
     const TResultadoConsulta lei = base.Consultar(QStringLiteral("SELECT FIRST 1 LEI, DTLEI FROM PARAMORC")
-                                                  + m.FiltraDB(QStringLiteral("PARAMORC"), QStringLiteral("WHERE"))
+                                                  + m.Rodada().FiltraDB(QStringLiteral("PARAMORC"), QStringLiteral("WHERE"))
                                                   + QStringLiteral(" ORDER BY PK_PARAMORC"));
     if (!lei.linhas.isEmpty()) {
         v.lei = TextoDoValor(lei.linhas.first().value(0));
         v.dtLei = TextoDoValor(lei.linhas.first().value(1));
     }
     TComandoSql cgc;
-    cgc << QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI") << m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+    cgc << QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI") << m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
         << QStringLiteral(" ORDER BY PK_CADCLI");
     const QString c = primeiroTexto(base, cgc);
     // "99999999/9999-99" as the client row keeps it.
@@ -58,7 +58,7 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
                + QStringLiteral(" WHERE DESPES.CATEC_ANT2 IS NOT NULL");
     if (!todas)
         ant << QStringLiteral(" AND DESDIS.EMPRESA = ") << ValorSql{d.Entidade()};
-    ant << m.FiltraDB(QStringLiteral("DESPES"));
+    ant << m.Rodada().FiltraDB(QStringLiteral("DESPES"));
     v.categoriasAnteriores = !m.Base().Consultar(ant.sql, ant.parametros).linhas.isEmpty();
 
     TComandoSql rec;
@@ -85,14 +85,14 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
                                                                             : QStringLiteral("SUM(X.CREDI) - SUM(X.DEBIT)"))
                + QStringLiteral(" AS DECIMAL(18,2)) FROM CONDIA_TCE X WHERE X.CDPROGRAMA = P.CDPROGRAMA AND X.UG = ? "
                                 "AND X.BALCO LIKE '")
-               + conta + QStringLiteral("%' AND X.IE = '1'") + m.FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
+               + conta + QStringLiteral("%' AND X.IE = '1'") + m.Rodada().FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
     };
     TComandoSql c;
     c << QStringLiteral("SELECT P.CDPROGRAMA, ") + saldo(QStringLiteral("511"), true) + QStringLiteral(" AS SALDO511, ")
              + saldo(QStringLiteral("611"), false)
              + QStringLiteral(" AS SALDO611 FROM (SELECT DISTINCT Y.CDPROGRAMA FROM CONDIA_TCE Y "
                               "WHERE Y.CDPROGRAMA IS NOT NULL AND Y.UG = ?")
-             + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(") P ORDER BY 1");
+             + m.Rodada().FiltraDB(QStringLiteral("Y")) + QStringLiteral(") P ORDER BY 1");
     c.parametros << d.Entidade() << d.Entidade() << d.Entidade();
     const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
     for (const QList<QVariant>& linha : r.linhas) {
@@ -146,7 +146,7 @@ void verificarFonteReceita(TDmArqs& m, const TParametrosContabil& par)
 TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
 {
     TDmArqs& m = d.Modulo();
-    const QString unidade = m.CkZeroADireitaNaUnidade == QLatin1String("S")
+    const QString unidade = m.Rodada().zeroADireitaNaUnidade
                                 ? QStringLiteral("SUBSTRING(A.CODLO FROM 5 FOR 2) || '0'")
                                 : QStringLiteral("'0' || SUBSTRING(A.CODLO FROM 5 FOR 2)");
     // The expense category: tags that carry the element only cut it after it.
@@ -160,7 +160,7 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
     // The court's project/activity number as the accounting product keeps it, or by the run's option.
     const QString projeto =
         m.Politica().projetoAtividadePelaOpcao
-            ? SqlProjetoAtividadePelaOpcao(QStringLiteral("A.CDPROJATIV"), m.CkZeroADireitaNoProjetoAtividade)
+            ? SqlProjetoAtividadePelaOpcao(QStringLiteral("A.CDPROJATIV"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
             : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.CDPROJATIV FROM 1 FOR 1) || '0' || "
                              "SUBSTRING(A.CDPROJATIV FROM 2 FOR 3))");
     const QString ug = QStringLiteral("CAST(A.UG AS VARCHAR(10))");
@@ -189,7 +189,7 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                               "A.CODRE AS ESPRC_CODIGO, A.FICHA_REC, A.CDFUNCAO AS FN_CODIGO, A.CDSUBFUNCAO AS SFN_CODIGO, "
                               "A.CDPROGRAMA AS PRG_CODIGO, ")
              + projeto + QStringLiteral(" AS PRAT_NUMERO, COALESCE(A.EXERC_COMPET, ")
-      << ValorSql{m.Ano_.trimmed()}
+      << ValorSql{m.Rodada().anoTexto.trimmed()}
       << QStringLiteral(") AS PPA_EXERCICIO, A.EXERC_COMPET, A.FONGRUPO AS DRGRP_CODIGO, A.FONCODIGO AS DRESP_CODIGO, "
                         "A.FORN_TIPO, A.FORN_IDENT AS CG_IDENTIFICACAO, COALESCE(A.BANCO, D.BANCO) AS BCO_CODIGO, "
                         "COALESCE(A.AGENCIA, D.AGENCIA) AS AGN_CODIGO, G.AGENCIA_XML, CASE WHEN ")
@@ -225,7 +225,7 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                               "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
                               "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
                               "CLI.ZOVEV_NIVELDETALHA, ")
-             + SqlDespesaMdeAsps(d.Parametros().contaCorrente, QStringLiteral("A"), m.Ano_.trimmed().toInt())
+             + SqlDespesaMdeAsps(d.Parametros().contaCorrente, QStringLiteral("A"), m.Rodada().Ano())
              + QStringLiteral(" AS DESPESA_MDE_ASPS, "
                               "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA "
                               "FROM CONDIA_TCE A "
@@ -234,7 +234,7 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                               "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB "
                               "LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA AND G.DB = D.DB "
                               "LEFT JOIN CADCLI CLI ON CLI.MEXER = ")
-      << ValorSql{m.Ano_.trimmed()}
+      << ValorSql{m.Rodada().anoTexto.trimmed()}
       << QStringLiteral(" AND CLI.DB = A.DB "
                         "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.CDPROJATIV AND PRJ.DB = A.DB WHERE ")
       << d.W() << d.Particao(QStringLiteral("A"))
@@ -244,8 +244,8 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
 
 void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& par)
 {
-    m.ArqXML = ArquivoDiario + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = ArquivoDiario + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(ArquivoDiario))
         return;
     TTransacaoGeracao transacao(m.Base());
@@ -270,14 +270,14 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     if (par.diario.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens)
         diario.NumerarPassagens();
     diario.AgruparDesequilibrados5R006();
-    const bool mensal = m.TipoArq_ == TiposCarga::CargaMensal;
-    if (mensal && par.diario.eventosEncerramentoEmLancamentoProprio && m.Mes_ == QLatin1String("12"))
+    const bool mensal = m.Rodada().tipoCarga == TiposCarga::CargaMensal;
+    if (mensal && par.diario.eventosEncerramentoEmLancamentoProprio && m.Rodada().mesTexto == QLatin1String("12"))
         diario.AgruparEventosEncerramento();
     if (mensal && par.diario.numeracaoLancamentos == TNumeracaoLancamentos::PorAutoma)
         diario.NumerarGruposClasse10();
-    if (m.TipoArq_ == TiposCarga::CargaInicial && par.diario.unirSaldosControleInicial)
+    if (m.Rodada().tipoCarga == TiposCarga::CargaInicial && par.diario.unirSaldosControleInicial)
         diario.UnirSaldosControle();
-    if (m.TipoArq_ == TiposCarga::CargaInicial && !m.Entidade_.trimmed().isEmpty()
+    if (m.Rodada().tipoCarga == TiposCarga::CargaInicial && !m.Rodada().entidadeTexto.trimmed().isEmpty()
         && par.diario.verificaSaldoProgramas511e611)
         verificarOrc6710(diario, par);
     if (mensal) {
@@ -294,14 +294,14 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
                      par.tituloEspecificacaoReceita);
 
     diario.EstenderCondicao(valores.nivelDetalha);
-    if (par.diario.cargasRenumeradas.contains(m.TipoArq_))
+    if (par.diario.cargasRenumeradas.contains(m.Rodada().tipoCarga))
         diario.RenumerarSequencial();
 
     const TComandoSql consulta = ConsultaPrincipalDiario(diario, valores);
     m.CdsGeral.Fechar();
     m.CdsGeral.Abrir(m.Base().Percorrer(consulta.sql, consulta.parametros));
     m.IniciarProgressoConsulta();
-    m.Progresso().LabParcial(QStringLiteral("Gravando o Arquivo => ") + m.ArqXML);
+    m.Progresso().LabParcial(QStringLiteral("Gravando o Arquivo => ") + m.Arquivo().nomeXml);
 
     // The current account reads each key once a run and answers for the line's
     // own entity and the partition; the revenue table is already in CdsVer.

@@ -44,7 +44,7 @@ QString alteracoesDeElemento(TDmArqs& m, const TParametrosDiarioTce& par)
            + (par.remanejamentosPorMes
                   ? QString()
                   : QStringLiteral("AND (SUBSTRING(UPPER(CADDECRETO.HISTORICO) FROM 1 FOR 15) = 'ALTER. ELEMENTO')"))
-           + m.FiltraDB(QStringLiteral("DESALD"));
+           + m.Rodada().FiltraDB(QStringLiteral("DESALD"));
 }
 
 } // namespace
@@ -92,13 +92,13 @@ QString TTravaDiario::TextoSalvo() const
 
 TDiarioTce::TDiarioTce(TDmArqs& modulo, const TParametrosDiarioTce& parametros)
     : m(modulo), m_entidade(entidadeDaCarga(modulo)),
-      m_trava(modulo.Base(), m_entidade, modulo.FiltraDB(QStringLiteral("TABEMPRESA"))), m_par(parametros)
+      m_trava(modulo.Base(), m_entidade, modulo.Rodada().FiltraDB(QStringLiteral("TABEMPRESA"))), m_par(parametros)
 {
 }
 
 QString TDiarioTce::Particao(const QString& alias) const
 {
-    return m.FiltraDB(alias);
+    return m.Rodada().FiltraDB(alias);
 }
 
 QString TDiarioTce::ListaEventosEncerramento() const
@@ -112,31 +112,31 @@ void TDiarioTce::DefinirCondicoes()
     m_w = TComandoSql();
     m_mw = TComandoSql();
     m_colunaData = TComandoSql();
-    if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::PecasPlanejamento) {
+    if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento) {
         m_inicio = QDate(exercicio, 1, 1);
         m_fim = QDate(exercicio, 1, 31);
-        m_w << (m.TipoArq_ == TiposCarga::CargaInicial ? classesCargaInicial(m_par) : QStringLiteral(" A.IE IN ('2') "));
+        m_w << (m.Rodada().tipoCarga == TiposCarga::CargaInicial ? classesCargaInicial(m_par) : QStringLiteral(" A.IE IN ('2') "));
         m_colunaTipo = QStringLiteral(" '1' AS TMC_CODIGO, ");
         QDate data = QDate(exercicio, 1, 1);
-        if (m.TipoArq_ == TiposCarga::CargaInicial) {
+        if (m.Rodada().tipoCarga == TiposCarga::CargaInicial) {
             m.DefinirDataCorteCarga();
-            data = dataDoTexto(m.DataMovimento);
+            data = dataDoTexto(m.DataMovimento());
         }
         m_colunaData << QStringLiteral(" CAST(") << ValorSql{data} << QStringLiteral(" AS DATE) AS MCC_DATA, ");
-        m.DataLANC = QLatin1Char('\'') + textoData(data) + QStringLiteral("' as MCC_DATA, ");
-    } else if (m.TipoArq_ == TiposCarga::Encerramento) {
+        m.Arquivo().dataLanc = QLatin1Char('\'') + textoData(data) + QStringLiteral("' as MCC_DATA, ");
+    } else if (m.Rodada().tipoCarga == TiposCarga::Encerramento) {
         m_inicio = QDate(exercicio, 12, 1);
         m_fim = QDate(exercicio, 12, 31);
         m_w << QStringLiteral(" (CAST(A.IE AS INTEGER) >= 30) AND (A.EVENTO NOT IN ") + ListaEventosEncerramento()
                    + QStringLiteral(") ") + foraContasEncerramento(m_par);
         m_colunaTipo = QStringLiteral(" '4' AS TMC_CODIGO, ");
         m_colunaData << QStringLiteral(" CAST(") << ValorSql{m_fim} << QStringLiteral(" AS DATE) AS MCC_DATA, ");
-        m.DataLANC = QLatin1Char('\'') + textoData(m_fim) + QStringLiteral("' as MCC_DATA, ");
+        m.Arquivo().dataLanc = QLatin1Char('\'') + textoData(m_fim) + QStringLiteral("' as MCC_DATA, ");
     } else {
         bool ok = false;
-        const int mes = m.Mes_.trimmed().toInt(&ok);
+        const int mes = m.Rodada().mesTexto.trimmed().toInt(&ok);
         if (!ok || mes < 1 || mes > 12)
-            throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Mes_));
+            throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Rodada().mesTexto));
         m_inicio = QDate(exercicio, mes, 1);
         m_fim = QDate(exercicio, mes, m_inicio.daysInMonth());
         m_mw << QStringLiteral(" (A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
@@ -146,10 +146,10 @@ void TDiarioTce::DefinirCondicoes()
                        + ListaEventosEncerramento()
                        + QStringLiteral(" THEN '3' WHEN A.ESTORNO = 'S' THEN '6' ELSE '2' END AS TMC_CODIGO, ");
         m_colunaData << QStringLiteral(" A.DATAE AS MCC_DATA, ");
-        m.DataLANC = QStringLiteral("  A.DATAE AS MCC_DATA, ");
+        m.Arquivo().dataLanc = QStringLiteral("  A.DATAE AS MCC_DATA, ");
     }
-    m.DatIni = textoData(m_inicio);
-    m.DatFim = textoData(m_fim);
+    m.Arquivo().datIni = textoData(m_inicio);
+    m.Arquivo().datFim = textoData(m_fim);
 }
 
 qint64 TDiarioTce::ProximoSeqSagres()
@@ -186,9 +186,9 @@ void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
     // The lines of the run's month only (the closing month "13" is December's), on the
     // entity's date index: not a walk over the year's journal.
     bool ok = false;
-    const int mes = qMin(m.Mes_.trimmed().toInt(&ok), 12);
+    const int mes = qMin(m.Rodada().mesTexto.trimmed().toInt(&ok), 12);
     if (!ok || mes < 1)
-        throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Mes_));
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Rodada().mesTexto));
     const QDate inicio(exercicioDaCarga(m), mes, 1);
     // Entity 0 (all entities): every entity's lines of the partition, which its files send.
     TComandoSql u;
@@ -759,17 +759,15 @@ void TDiarioTce::PreencherTipoContrato()
 
 void TDiarioTce::EstenderCondicao(const QString& nivel)
 {
-    if (m.Entidade_.trimmed().isEmpty())
-        m.Entidade_ = QStringLiteral("0");
     if (m_entidade > 0)
         m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") ");
-    if (m.TipoArq_ == TiposCarga::CargaInicial || nivel != QLatin1String("M"))
+    if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || nivel != QLatin1String("M"))
         return;
     m_w << foraRemanejamentos(m_par);
-    if (m.TipoArq_ == TiposCarga::Encerramento)
+    if (m.Rodada().tipoCarga == TiposCarga::Encerramento)
         m_w << QStringLiteral(
                    " AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
-                   + m.FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (") + alteracoesDeElemento(m, m_par)
+                   + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (") + alteracoesDeElemento(m, m_par)
                    + QStringLiteral("))) ");
 }
 
@@ -808,7 +806,7 @@ void TDiarioTce::RenumerarSequencial()
                              "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) WHERE A.SEQUENCIA = :LINHA")
             + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
         m.Progresso().ProgParcialIniciar(1);
-        m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.ArqXML);
+        m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.Arquivo().nomeXml);
         m_trava.Liberar();
         if (quantos > 0) // no line: nothing to write
             m.Base().Executar(sql, origem.parametros);

@@ -30,7 +30,7 @@ namespace {
 QString exercicioDaParticao(TDmArqs& m)
 {
     return QStringLiteral("(SELECT FIRST 1 CAST(X.MEXER AS INTEGER) FROM CADCLI X")
-           + m.FiltraDB(QStringLiteral("X"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY X.PK_CADCLI)");
+           + m.Rodada().FiltraDB(QStringLiteral("X"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY X.PK_CADCLI)");
 }
 
 } // namespace
@@ -93,14 +93,14 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
     // empty account: it is left out.
     const auto comCodigo = [&](int k) { return porChave ? QStringLiteral(" AND B.N%1 IS NOT NULL ").arg(k) : QString(); };
     TComandoSql c;
-    if (m.TipoArq_ == TiposCarga::CargaInicial || m.TipoArq_ == TiposCarga::PecasPlanejamento) {
-        const bool inicial = m.TipoArq_ == TiposCarga::CargaInicial;
+    if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento) {
+        const bool inicial = m.Rodada().tipoCarga == TiposCarga::CargaInicial;
         for (int k = 1; k <= 8; ++k) {
             m.DefinirDataCorteCarga();
             if (k > 1)
                 c << uniao;
             c << QStringLiteral("SELECT A.UG AS EMPRESA, B.N%1 AS ECTCE_CODIGO, CAST(").arg(k)
-              << ValorSql{dataDoTexto(m.DataMovimento)}
+              << ValorSql{dataDoTexto(m.DataMovimento())}
               << QStringLiteral(" AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO, COALESCE(SUM(A.DEBIT), 0) AS MCC_VALORDEBITO, "
                                 "COALESCE(SUM(A.CREDI), 0) AS MCC_VALORCREDITO FROM CONDIA_TCE A "
                                 "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ")
@@ -115,7 +115,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
     // joined to the pass list K on the class group (each side read once), and sums them
     // by its level's code. The passes' rows come out pass by pass in their key order, as
     // the passes of one select each would give them, so the order below is theirs.
-    const bool encerramento = m.Mes_ >= QLatin1String("13");
+    const bool encerramento = m.Rodada().mesTexto >= QLatin1String("13");
     TComandoSql linhas;
     linhas << QStringLiteral("SELECT A.UG AS EMPRESA, A.BALCO, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, "
                              "A.DATAE AS MCC_DATA, CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
@@ -132,7 +132,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
                       + QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m) + QLatin1Char(' ');
     if (nivel == QLatin1String("M")) {
         linhas << foraRemanejamentos(par);
-        if (m.TipoArq_ == TiposCarga::Encerramento)
+        if (m.Rodada().tipoCarga == TiposCarga::Encerramento)
             linhas << QStringLiteral(" AND ((A.XML IS NULL) OR (A.XML <> 1)) ");
     }
     linhas << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
@@ -181,8 +181,8 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
 
 void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
 {
-    m.ArqXML = ArquivoMovimento + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = ArquivoMovimento + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(ArquivoMovimento))
         return;
     TTransacaoGeracao transacao(m.Base());
@@ -191,7 +191,7 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
     const QString nivel = nivelDetalha(m);
     if (bracketEncerramento) {
         diario.ClasseEventosEncerramento(QStringLiteral("4"));
-        if (m.Mes_ == QLatin1String("13") && nivel == QLatin1String("M"))
+        if (m.Rodada().mesTexto == QLatin1String("13") && nivel == QLatin1String("M"))
             diario.MarcarAlteracaoElemento();
     }
     // The fields by their place in the layout, whichever case the year names them in.
@@ -201,12 +201,12 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
     const QString &campoCodigo = campos.at(0).name, &campoData = campos.at(1).name, &campoTipo = campos.at(2).name,
                   &campoDebito = campos.at(3).name, &campoCredito = campos.at(4).name;
     // The month window of the monthly load (the closing month "13" has none).
-    if (m.TipoArq_ == TiposCarga::CargaMensal)
+    if (m.Rodada().tipoCarga == TiposCarga::CargaMensal)
         diario.DefinirCondicoes();
 
     QSet<QString> elenco;
     const bool filtrarElenco = par.diario.movimentoFiltraElenco && !par.exercicioElenco.isEmpty()
-                               && m.Ano_.trimmed() == par.exercicioElenco;
+                               && m.Rodada().anoTexto.trimmed() == par.exercicioElenco;
     if (filtrarElenco) {
         carregarOuAvisar(m, par, par.tabelaElenco, m.CdsVerElenco, ArquivoMovimento + QStringLiteral(".0000"),
                          par.tituloElenco);
@@ -233,7 +233,7 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
         const QString codigo = m.CdsGeral.Texto(QStringLiteral("ECTCE_CODIGO"));
         const QString tipo = m.CdsGeral.Texto(QStringLiteral("TMC_CODIGO"));
         const QString data = texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/'));
-        if (m.Mes_ == QLatin1String("13") && tipo == QLatin1String("4"))
+        if (m.Rodada().mesTexto == QLatin1String("13") && tipo == QLatin1String("4"))
             tipoEncerramento = true;
         if (filtrarElenco && m.CdsVerElenco.Aberta() && !elenco.contains(ZerosAEsquerda(codigo, 11))) {
             m.ProximoRegistro();
@@ -268,7 +268,7 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
         Definir(saida, r, campoCredito, V(texto(m, "MCC_VALORCREDITO")));
         m.ProximoRegistro();
     }
-    if (m.Mes_ == QLatin1String("13") && !tipoEncerramento)
+    if (m.Rodada().mesTexto == QLatin1String("13") && !tipoEncerramento)
         RegistrarAchado(m, achados(par), ArquivoMovimento + QStringLiteral(".00001"),
                         QStringLiteral("É obrigatório enviar o tipo \"%1\" para esta carga")
                             .arg(par.diario.tipoEncerramentoExigido),
@@ -283,8 +283,8 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
 
 void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
 {
-    m.ArqXML = ArquivoSaldo + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = ArquivoSaldo + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(ArquivoSaldo))
         return;
     DataPacket saida(LayoutSaldoContaContabil());
@@ -292,9 +292,9 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
     const qint64 entidade = entidadeDaCarga(m);
     const int exercicio = exercicioDaCarga(m);
     bool ok = false;
-    const int mes = m.Mes_.trimmed().toInt(&ok);
+    const int mes = m.Rodada().mesTexto.trimmed().toInt(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Mes_));
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Rodada().mesTexto));
 
     // The balance before the month: January sends the opening lines, the closing
     // load the year below class 30 with the closing events of any class.
@@ -340,14 +340,14 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
         // A reallocation counts in the months before the one the client names (never without one).
         TComandoSql r;
         r << QStringLiteral("SELECT FIRST 1 COALESCE(ZOVEV_REMANEJAMENTO, -1) FROM CADCLI")
-          << m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")) << QStringLiteral(" ORDER BY PK_CADCLI");
+          << m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")) << QStringLiteral(" ORDER BY PK_CADCLI");
         const QString texto = primeiroTexto(m.Base(), r);
         c << QStringLiteral(" AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '10.R.009') OR (EXTRACT(MONTH FROM A.DATAE) < ")
           << ValorSql{texto.isEmpty() ? -1 : texto.toInt()} << QStringLiteral(")) ");
     } else if (nivel == QLatin1String("M")) {
         c << ForaAlteracaoElemento;
     }
-    c << m.FiltraDB(QStringLiteral("A")) << (todas ? QStringLiteral(" GROUP BY 2) X LEFT JOIN (") : QStringLiteral(" GROUP BY 1, 2) X LEFT JOIN ("))
+    c << m.Rodada().FiltraDB(QStringLiteral("A")) << (todas ? QStringLiteral(" GROUP BY 2) X LEFT JOIN (") : QStringLiteral(" GROUP BY 1, 2) X LEFT JOIN ("))
       << niveis.join(QStringLiteral(" UNION ALL ")) << QStringLiteral(") N ON 1 = 1");
     if (nivel != QLatin1String("M"))
         c << QStringLiteral(" WHERE N.NIVEL <> 4 OR X.BALCO NOT LIKE '3650%'");
@@ -357,7 +357,7 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
     while (!m.CdsGeral.Eof()) {
         const int r = saida.appendRow();
         Definir(saida, r, "ECTCE_CODIGO", texto(m, "ECTCE_CODIGO"));
-        Definir(saida, r, "SCC_MESCOMPETENCIA", m.Mes_);
+        Definir(saida, r, "SCC_MESCOMPETENCIA", m.Rodada().mesTexto);
         Definir(saida, r, "SCC_VALORDEBITO", V(texto(m, "SCC_VALORDEBITO")));
         Definir(saida, r, "SCC_VALORCREDITO", V(texto(m, "SCC_VALORCREDITO")));
         m.ProximoRegistro();

@@ -16,7 +16,7 @@
 //   main query (CdsGeral), as step 4 of the row:
 //       const QString cc = contaCorrente(m.CdsGeral); // Montar(LinhaContaCorrente(...))
 //       FormatarCampo("S", cc, campo, 255);
-// The line's findings go to the run log under m.Arq; none stops the line or the file.
+// The line's findings go to the run log under m.Arquivo().tag; none stops the line or the file.
 // The reads answer for the line's own entity (UG) and the open partition.
 #include "generation/escritores/comum.h"
 #include "generation/escritores/contacorrentedodiario.h"

@@ -127,7 +127,7 @@ TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroP
 }
 
 TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(TDmArqs& m)
-    : TConsultasContaCorrenteFb(m.Base(), [&m](const QString& alias) { return m.FiltraDB(alias); },
+    : TConsultasContaCorrenteFb(m.Base(), [&m](const QString& alias) { return m.Rodada().FiltraDB(alias); },
                                 m.Politica().juncoesPorChaveNatural)
 {
 }

@@ -47,12 +47,12 @@ TContextoContaCorrente ContextoContaCorrente(TDmArqs& m, const QString& lei, con
                                              bool flagReceitasATraduzir, const TParametrosContaCorrente& parametros)
 {
     TContextoContaCorrente c;
-    c.Ano = m.Ano_;
-    c.Mes = m.Mes_;
-    c.CkZeroADireitaNaUnidade = m.CkZeroADireitaNaUnidade;
-    c.CkZeroAEsquerdaNaContaBancaria = m.CkZeroAEsquerdaNaContaBancaria;
-    c.CkNumeroBemMovelDiferenciado = m.CkNumeroBemMovelDiferenciado;
-    c.vsZOVEV_Contrato = m.vsZOVEV_Contrato;
+    c.Ano = m.Rodada().anoTexto;
+    c.Mes = m.Rodada().mesTexto;
+    c.CkZeroADireitaNaUnidade = SimNao(m.Rodada().zeroADireitaNaUnidade);
+    c.CkZeroAEsquerdaNaContaBancaria = SimNao(m.Rodada().zeroAEsquerdaNaContaBancaria);
+    c.CkNumeroBemMovelDiferenciado = SimNao(m.Rodada().numeroBemMovelDiferenciado);
+    c.vsZOVEV_Contrato = m.Rodada().numeracaoContrato;
     c.fonte = m.Politica().fonteRecurso;
     c.CnpjEntidade = cnpjEntidade;
     c.LeiOrcamento = lei;
@@ -68,7 +68,7 @@ TSinkOcorrencia SinkDoModulo(TDmArqs& m)
 {
     return [&m](const QString& codigo, const QString& titulo, const QString& tipo, const QString& problema,
                 const QString& solucao, int registro) {
-        m.RegistrarOcorrencia(codigo, titulo, tipo, m.Arq, problema, solucao, registro);
+        m.RegistrarOcorrencia(codigo, titulo, tipo, m.Arquivo().tag, problema, solucao, registro);
     };
 }
 

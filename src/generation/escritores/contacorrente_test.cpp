@@ -525,10 +525,10 @@ TEST(ContaCorrenteModulo, FindingsGoToTheRunLogAndTheRevenueTableIsUsedWhenLoade
         TPoliticaAno p;
         p.ano = 2026;
         TDmArqs m(p, TTabelaDespacho{}, ambiente);
-        m.Arq = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
-        m.Ano_ = "2026";
-        m.Mes_ = "03";
-        m.CkZeroADireitaNaUnidade = "S";
+        m.Arquivo().tag = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
+        m.RodadaParaTestes().anoTexto = "2026";
+        m.RodadaParaTestes().mesTexto = "03";
+        m.RodadaParaTestes().zeroADireitaNaUnidade = ("S") == QLatin1String("S");
         if (carregada)
             m.CarregarTabelaAplic(m.TabelaEspecificacaoReceita(), m.CdsVer);
         TConsultasFalsas q;
@@ -552,7 +552,7 @@ TEST(ContaCorrenteModulo, FindingsGoToTheRunLogAndTheRevenueTableIsUsedWhenLoade
         if (carregada) {
             EXPECT_EQ(log.Registros().first().erro, QStringLiteral("RECEITA"));
         }
-        EXPECT_EQ(m.AdvertenciasGeral, carregada ? 2 : 1);
+        EXPECT_EQ(m.GetQuantidadeAdvertenciasGeral(), carregada ? 2 : 1);
     }
 }
 

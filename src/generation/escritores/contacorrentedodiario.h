@@ -34,7 +34,7 @@ using TMontadorContaCorrente = std::function<QString(const TConsultaGeral& linha
 // category and whether the load's revenue codes differ from the court's; the revenue
 // table is loaded into m.CdsVer (or left closed). Its reads answer for the line's own
 // entity (UG) and the open partition, each key once a run; its findings go to the run
-// log under m.Arq, and none stops the line or the file.
+// log under m.Arquivo().tag, and none stops the line or the file.
 TMontadorContaCorrente MontadorContaCorrenteDoDiario(TDmArqs& modulo, const QString& lei, const QString& dtLei,
                                                      const QString& cnpjEntidade, bool flagCategoriasAnteriores,
                                                      bool flagReceitasATraduzir,

@@ -79,8 +79,8 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m)
                                             "AND P.DB = A.DB ");
             sql += QStringLiteral("WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND ");
             sql += aditivo ? QStringLiteral("COALESCE(B.TERMO, '') <> '' AND ") : QStringLiteral("COALESCE(B.TERMO, '') = '' AND ");
-            sql += condicaoMes(mod, QStringLiteral("B.DATADOC"), p);
-            return sql + mod.FiltraDB(QStringLiteral("A"));
+            sql += condicaoMes(mod.Rodada(), QStringLiteral("B.DATADOC"), p);
+            return sql + mod.Rodada().FiltraDB(QStringLiteral("A"));
         };
         QString sql = parte(false);
         sql += QStringLiteral(" UNION ");
@@ -88,12 +88,12 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m)
         return sql + QStringLiteral(" ORDER BY 3, 8, 10, 11, 7");
     });
     e.mapear = [](TDmArqs& mod, DataPacket& saida) {
-        mod.VarArqPDF = texto(mod, "PCONT_NOMEARQPDF");
+        mod.Arquivo().arqPdf = texto(mod, "PCONT_NOMEARQPDF");
         const int r = linhaAcompanhamento(mod, saida);
         Definir(saida, r, "PCONT_Data", D(texto(mod, "PCONT_DATAPUBL")));
         Definir(saida, r, "PCONT_Tipo", texto(mod, "PCONT_TIPO"));
         Definir(saida, r, "PCONT_VeicComunicacao", texto(mod, "PCONT_VEICCOMUNICACAO"));
-        Definir(saida, r, "PCONT_NomeArqPDF", mod.VarArqPDF);
+        Definir(saida, r, "PCONT_NomeArqPDF", mod.Arquivo().arqPdf);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("PCONT_");
@@ -119,8 +119,8 @@ void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)
             "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB "
             "WHERE C.CODIGO_TCE = '3' AND CAST(A.TIPOCO AS INTEGER) IN "
             "(2, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 21) AND ");
-        sql += condicaoMes(mod, QStringLiteral("B.DATADOC"), p);
-        return sql + mod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 3, 6, B.ID_DOC");
+        sql += condicaoMes(mod.Rodada(), QStringLiteral("B.DATADOC"), p);
+        return sql + mod.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 3, 6, B.ID_DOC");
     });
     e.mapear = [](TDmArqs& mod, DataPacket& saida) {
         const int r = linhaAcompanhamento(mod, saida);
@@ -149,30 +149,30 @@ TEscritorTabela EscritorParalisacaoRescisao()
                               "SUBSTRING(CT.MOTIANU FROM 1 FOR 120) AS PRCONT_MOTIVO, "
                               "CASE WHEN CT.TIPOANU IN ('1', '2') THEN '2' ELSE '1' END AS PRCONT_TIPO, "
                               "CT.DTPUBANU AS PRCONT_PRAZO FROM CONTRATOS CT WHERE ")
-               + condicaoMes(m, QStringLiteral("CT.DTANULA"), p) + m.FiltraDB(QStringLiteral("CT"))
+               + condicaoMes(m.Rodada(), QStringLiteral("CT.DTANULA"), p) + m.Rodada().FiltraDB(QStringLiteral("CT"))
                + QStringLiteral(" ORDER BY CT.CODIGO");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarContNumero = numeracaoPropria(m) ? ZerosAEsquerdaTexto(texto(m, "CONTRATO_XML"), 16)
+        m.Arquivo().contNumero = numeracaoPropria(m) ? ZerosAEsquerdaTexto(texto(m, "CONTRATO_XML"), 16)
                                               : QString(QStringLiteral("0000000") + texto(m, "CONT_NUMERO").left(4)
                                                         + QLatin1Char('/') + texto(m, "CONT_ANO"));
-        m.VarContNumAdit = texto(m, "CONT_NUMADITIVO");
+        m.Arquivo().contNumAdit = texto(m, "CONT_NUMADITIVO");
         const QString tipo = texto(m, "PRCONT_TIPO");
         QString prazo;
         if (ZerosAEsquerda(tipo.trimmed(), 2) == QLatin1String("01")) {
             if (EmBranco(texto(m, "PRCONT_PRAZO")))
                 RegistrarAchado(m, Achados(), "PARALISACAO_RESCISAO_CONTRATO.00002",
-                          QStringLiteral("Prazo do Contrato não pode ser vazia (Contrato: ") + m.VarContNumero
+                          QStringLiteral("Prazo do Contrato não pode ser vazia (Contrato: ") + m.Arquivo().contNumero
                               + QLatin1Char(')'), m.CdsGeral.RecNo());
             prazo = D(texto(m, "PRCONT_PRAZO"));
         }
         if (EmBranco(texto(m, "PRCONT_MOTIVO")))
             RegistrarAchado(m, Achados(), "PARALISACAO_RESCISAO_CONTRATO.00003",
                       QStringLiteral("Motivo de Rescisão/Paralisação do Contrato não pode ser vazio (Contrato: ")
-                          + m.VarContNumero + QLatin1Char(')'), m.CdsGeral.RecNo());
+                          + m.Arquivo().contNumero + QLatin1Char(')'), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        Definir(saida, r, "CONT_Numero", m.VarContNumero);
-        Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+        Definir(saida, r, "CONT_Numero", m.Arquivo().contNumero);
+        Definir(saida, r, "CONT_NumAditivo", m.Arquivo().contNumAdit);
         Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
         Definir(saida, r, "PRCONT_Data", D(texto(m, "PRCONT_DATA")));
         Definir(saida, r, "PRCONT_Tipo", tipo);

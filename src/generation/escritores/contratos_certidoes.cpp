@@ -64,10 +64,10 @@ QString consultaContratado(TDmArqs& m, QVariantList& p)
                           "FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB "
                           "INNER JOIN DESFORCRC D ON D.CODIF = B.CODIF AND D.DB = B.DB "
                           "LEFT JOIN CONTRATOSADITAMENTO CAD ON CAD.CONTRATO = CT.CODIGO AND CAD.DB = CT.DB WHERE ");
-    m.FILTRO = condicaoMes(m, QStringLiteral("D.DATA_TCE"), p) + QStringLiteral(" AND ((");
-    m.FILTRO += condicaoMes(m, QStringLiteral("CT.DTASSI"), p) + QStringLiteral(") OR (");
-    m.FILTRO += condicaoMes(m, QStringLiteral("CAD.DATAINSC"), p) + QStringLiteral("))");
-    return sql + m.FILTRO + m.FiltraDB(QStringLiteral("CT"))
+    m.Arquivo().filtro = condicaoMes(m.Rodada(), QStringLiteral("D.DATA_TCE"), p) + QStringLiteral(" AND ((");
+    m.Arquivo().filtro += condicaoMes(m.Rodada(), QStringLiteral("CT.DTASSI"), p) + QStringLiteral(") OR (");
+    m.Arquivo().filtro += condicaoMes(m.Rodada(), QStringLiteral("CAD.DATAINSC"), p) + QStringLiteral("))");
+    return sql + m.Arquivo().filtro + m.Rodada().FiltraDB(QStringLiteral("CT"))
            + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, CCERT_NUMERO, CCERT_DATAEMISSAO");
 }
 
@@ -88,20 +88,20 @@ TEscritorTabela EscritorContratadoCertidao()
         const QString x = texto(m, "CODIF").trimmed();
         const QString codigo = QStringLiteral(" (Código: ") + x + QLatin1Char(')');
         const QString vazio = QStringLiteral(" não pode ser vazio");
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         FormatarNumeroContrato(m, aditivos->Contrato(m), true);
         const QString certidao = EmBranco(texto(m, "CCERT_NUMERO")) ? QString() : texto(m, "CCERT_NUMERO");
         if (certidao.isEmpty())
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00001"),
                       QStringLiteral("O Código da Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
-        if (EmBranco(m.VarCPFCNPJ))
+        if (EmBranco(m.Arquivo().cpfCnpj))
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00002"), QStringLiteral("CPF/CNPJ do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (EmBranco(texto(m, "TCERT_CODIGO")))
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00003"),
                       QStringLiteral("Tipo de Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (EmBranco(texto(m, "CONT_TIPO")))
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00004"),
-                      QStringLiteral("Tipo do Contrato n.º ") + m.VarContNumero + vazio, m.CdsGeral.RecNo());
+                      QStringLiteral("Tipo do Contrato n.º ") + m.Arquivo().contNumero + vazio, m.CdsGeral.RecNo());
         const QDate emissao = data(m, "CCERT_DATAEMISSAO");
         const QDate validade = data(m, "CCERT_DATAVALIDADE");
         if (!emissao.isValid())
@@ -118,13 +118,13 @@ TEscritorTabela EscritorContratadoCertidao()
                           + QStringLiteral("\" não pode ser Menor qua a Data de Emissão \"") + textoEmissao
                           + QStringLiteral("\" do Contratado") + codigo, m.CdsGeral.RecNo());
         const QString tipo = formatado(QStringLiteral("I"), texto(m, "CONT_TIPO").trimmed(), 0);
-        const QString chave = QStringList{S(m.VarContNumero, 16), S(m.VarContNumAdit, 16), tipo, S(m.VarCPFCNPJ, 20),
+        const QString chave = QStringList{S(m.Arquivo().contNumero, 16), S(m.Arquivo().contNumAdit, 16), tipo, S(m.Arquivo().cpfCnpj, 20),
                                           S(certidao, 25)}
                                   .join(QLatin1Char('\x1f'));
         if (escritos->contains(chave)) {
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00008"),
                       QStringLiteral("Número do Documento \"") + certidao + QStringLiteral("\" duplicado para o CNPJ \"")
-                          + m.VarCPFCNPJ
+                          + m.Arquivo().cpfCnpj
                           + QStringLiteral("\". Observação: O registro foi considerado somente os Numeros, portanto "
                                            "procure o Código parecido com o citado ignorando letras e outros "
                                            "caracteres. (Contratado: ")
@@ -133,10 +133,10 @@ TEscritorTabela EscritorContratadoCertidao()
         }
         escritos->insert(chave);
         const int r = saida.appendRow();
-        Definir(saida, r, "CONT_Numero", m.VarContNumero);
-        Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+        Definir(saida, r, "CONT_Numero", m.Arquivo().contNumero);
+        Definir(saida, r, "CONT_NumAditivo", m.Arquivo().contNumAdit);
         Definir(saida, r, "CONT_Tipo", tipo.toInt());
-        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
         Definir(saida, r, "CCERT_Numero", certidao);
         Definir(saida, r, "TCERT_Codigo", texto(m, "TCERT_CODIGO"));
         Definir(saida, r, "CCERT_DataEmissao", textoEmissao);
@@ -160,8 +160,8 @@ QString consultaParticipante(TDmArqs& m, QVariantList& p)
                               "FROM CADCONV CV INNER JOIN DESFOR C ON C.CODIF = CV.%1 AND C.DB = CV.DB "
                               "INNER JOIN DESFORCRC D ON D.CODIF = C.CODIF AND D.DB = C.DB WHERE ")
                    .arg(QLatin1String(participante));
-        m.FILTRO = condicaoMes(m, QStringLiteral("CV.DATA"), p);
-        return sql + m.FILTRO + m.FiltraDB(QStringLiteral("CV"));
+        m.Arquivo().filtro = condicaoMes(m.Rodada(), QStringLiteral("CV.DATA"), p);
+        return sql + m.Arquivo().filtro + m.Rodada().FiltraDB(QStringLiteral("CV"));
     };
     QString sql = parte(1, "CODIF_CONC");
     sql += QStringLiteral(" UNION ALL ");
@@ -180,12 +180,12 @@ TEscritorTabela EscritorParticipanteConvenioCertidao()
         return consultaParticipante(m, p);
     });
     e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
         const int r = saida.appendRow();
-        Definir(saida, r, "CONV_Numero", m.VarConvNumero);
-        Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
-        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
+        Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
+        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
         Definir(saida, r, "PCONVC_Numero", texto(m, "PCONVC_NUMERO"));
         Definir(saida, r, "TCERT_Codigo", texto(m, "TCERT_CODIGO"));
         Definir(saida, r, "PCONVC_DataEmissao", D(texto(m, "PCONVC_DATAEMISSAO")));
@@ -211,8 +211,8 @@ QString consultaPrestacao(TDmArqs& m, QVariantList& p)
                           "AND DPP.DB = DS.DB "
                           "INNER JOIN DESPESPRESTACAODOC DPPD ON DPPD.PRESTACAO = DPP.PRESTACAO AND DPPD.DB = DPP.DB "
                           "WHERE ");
-    sql += condicaoMes(m, QStringLiteral("DPP.DTPRESTACAO"), p);
-    return sql + m.FiltraDB(QStringLiteral("CV"))
+    sql += condicaoMes(m.Rodada(), QStringLiteral("DPP.DTPRESTACAO"), p);
+    return sql + m.Rodada().FiltraDB(QStringLiteral("CV"))
            + QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV, DS.NUMSUB, DPP.DTPRESTACAO, DPPD.PK_DESPESPRESTACAODOC");
 }
 
@@ -227,7 +227,7 @@ TEscritorTabela EscritorPrestacaoZiduzeConvenio()
         return consultaPrestacao(m, p);
     });
     e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
+        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
         const QString origem = texto(m, "PCCONV_ORIGEMRECURSO");
         if (EmBranco(origem))
             RegistrarAchado(m, achados(), TagPrestacao + QStringLiteral(".00001"),
@@ -236,8 +236,8 @@ TEscritorTabela EscritorPrestacaoZiduzeConvenio()
         const QString protocolo =
             ZerosAEsquerda(SomenteNumeros(texto(m, "DOCUM")), 11) + QLatin1Char('/') + texto(m, "ANOCONVENIO");
         const int r = saida.appendRow();
-        Definir(saida, r, "CONV_Numero", m.VarConvNumero);
-        Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+        Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
+        Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
         Definir(saida, r, "PCCONV_NumParcela", formatado(QStringLiteral("I"), texto(m, "PCCONV_NUMPARCELA"), 0).toInt());
         Definir(saida, r, "PCCONV_Data", D(texto(m, "PCCONV_DATA")));
         Definir(saida, r, "PCCONV_OrigemRecurso", origem);

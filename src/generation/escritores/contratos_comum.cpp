@@ -54,12 +54,12 @@ QString V2(const QString& valor)
 bool naPasta(const TDmArqs& m, const QString& nome)
 {
     return !nome.trimmed().isEmpty() && ProblemaNomeArquivo(nome).isEmpty()
-           && m.ExisteNaSaida(CaminhoNaPasta(m.PathXml_.trimmed(), nome.trimmed()));
+           && m.ExisteNaSaida(CaminhoNaPasta(m.Rodada().pastaSaida.trimmed(), nome.trimmed()));
 }
 
 bool numeracaoPropria(const TDmArqs& m)
 {
-    return m.vsZOVEV_Contrato.trimmed() == QLatin1String("D");
+    return m.Rodada().numeracaoContrato.trimmed() == QLatin1String("D");
 }
 
 // The contract-document query of a writer: ID_DOC, TPARQDIGITAL, NUMDOC, ANODOC.
@@ -85,10 +85,10 @@ QString documentosDoMes(TDmArqs& m, QVariantList& p, const QString& codigosTce, 
                                  "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
                                  "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ")
                   + extraJoin + QStringLiteral(" WHERE C.CODIGO_TCE IN (") + codigosTce + QStringLiteral(") AND ")
-                  + condicaoMes(m, QStringLiteral("B.DATADOC"), p);
+                  + condicaoMes(m.Rodada(), QStringLiteral("B.DATADOC"), p);
     // A run for every entity ("0") takes the documents of each entity's contracts,
     // as its contract file lists them.
-    sql += CondicaoEntidadeDaRodada(m, QStringLiteral("A.EMPRESA"), p) + m.FiltraDB(QStringLiteral("A"));
+    sql += CondicaoEntidadeDaRodada(m.Rodada(), QStringLiteral("A.EMPRESA"), p) + m.Rodada().FiltraDB(QStringLiteral("A"));
     return sql;
 }
 
@@ -96,8 +96,8 @@ QString documentosDoMes(TDmArqs& m, QVariantList& p, const QString& codigosTce, 
 int linhaContrato(TDmArqs& m, DataPacket& saida)
 {
     const int r = saida.appendRow();
-    Definir(saida, r, "CONT_Numero", m.VarContNumero);
-    Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+    Definir(saida, r, "CONT_Numero", m.Arquivo().contNumero);
+    Definir(saida, r, "CONT_NumAditivo", m.Arquivo().contNumAdit);
     Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
     return r;
 }

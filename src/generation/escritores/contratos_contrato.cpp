@@ -26,14 +26,14 @@ QString negado(const QString& valor)
 // the exercise given by the run (_Ano), as the contract query reads its documents.
 QString mesDoAno(const TDmArqs& m, const QString& coluna, QVariantList& p)
 {
-    return DentroDoMes(coluna, m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p);
+    return DentroDoMes(coluna, m.Rodada().Ano(), m.Rodada().Mes(), p);
 }
 
 // The option of a column of the partition's client row (ZOVEV_NUMLIC ...).
 QString opcaoCliente(TDmArqs& m, const char* coluna)
 {
     const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 %1 FROM CADCLI CLI").arg(QLatin1String(coluna))
-                                                    + m.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")));
+                                                    + m.Rodada().FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")));
     return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0)).trimmed();
 }
 
@@ -76,7 +76,7 @@ TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
                       + doContrato
                       + QStringLiteral(" AS CG_IDENTIFICACAO "
                                        "FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB WHERE ")
-                      + condicaoMes(m, QStringLiteral("CT.DTASSI"), p) + m.FiltraDB(QStringLiteral("CT"));
+                      + condicaoMes(m.Rodada(), QStringLiteral("CT.DTASSI"), p) + m.Rodada().FiltraDB(QStringLiteral("CT"));
         const QString termo = QStringLiteral("LPAD(SUBSTRING(CAD.TERMO FROM 1 FOR 5), 11, '0') || '/20' || "
                                              "SUBSTRING(CAD.TERMO FROM 7 FOR 2)");
         const QString aditivo = numeracaoPropria(m)
@@ -103,8 +103,8 @@ TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
                + QStringLiteral(" AS CG_IDENTIFICACAO FROM CONTRATOSADITAMENTO CAD "
                                 "INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB ")
                + (doFornecedor ? QStringLiteral("INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB ") : QString())
-               + QStringLiteral("WHERE ") + condicaoMes(m, QStringLiteral("CAD.DATAINSC"), p)
-               + m.FiltraDB(QStringLiteral("CAD"))
+               + QStringLiteral("WHERE ") + condicaoMes(m.Rodada(), QStringLiteral("CAD.DATAINSC"), p)
+               + m.Rodada().FiltraDB(QStringLiteral("CAD"))
                + QStringLiteral(" ORDER BY 1, 2, 3");
         return sql;
     });
@@ -113,15 +113,15 @@ TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
         if (EmBranco(texto(m, "CONT_TIPO")))
             RegistrarAchado(m, Achados(), "CONTRATADO.00001",
                       QStringLiteral("Tipo do Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"), m.CdsGeral.RecNo());
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        if (EmBranco(m.VarCPFCNPJ))
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        if (EmBranco(m.Arquivo().cpfCnpj))
             RegistrarAchado(m, Achados(), "CONTRATADO.00002",
                       QStringLiteral("CPF/CNPJ do Contratado Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "CONT_Numero", numero);
         Definir(saida, r, "CONT_NumAditivo", texto(m, "CONT_NUMADITIVO"));
         Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
-        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
     };
     return e;
 }
@@ -164,7 +164,7 @@ QString documentoDoContrato(TDmArqs& m, QVariantList& p, bool aditivo, bool fund
                           "WHERE DOC.CHAVE = CT.CODIGO AND ")
            + condicao + QStringLiteral(" AND UPPER(TRIM(DOC.TPARQDIGITAL)) = ")
            + (fundamento ? QStringLiteral("'PDF'") : QStringLiteral("'RTF'")) + QStringLiteral(" AND ")
-           + mesDoAno(m, QStringLiteral("DOC.DATADOC"), p) + m.FiltraDB(QStringLiteral("DOC"))
+           + mesDoAno(m, QStringLiteral("DOC.DATADOC"), p) + m.Rodada().FiltraDB(QStringLiteral("DOC"))
            + QStringLiteral(" ORDER BY DOC.ID_DOC)");
 }
 
@@ -213,10 +213,10 @@ QString consultaContrato(TDmArqs& m, QVariantList& p, bool responsavelJuridico)
                               "LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB "
                               "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO AND CV.DB = CT.DB WHERE ");
         if (aditivo)
-            sql += condicaoMes(m, QStringLiteral("CAD.DTLAN"), p)
-                   + QStringLiteral(" AND COALESCE(CAD.TERMO, '') <> '00000/00'") + m.FiltraDB(QStringLiteral("CAD"));
+            sql += condicaoMes(m.Rodada(), QStringLiteral("CAD.DTLAN"), p)
+                   + QStringLiteral(" AND COALESCE(CAD.TERMO, '') <> '00000/00'") + m.Rodada().FiltraDB(QStringLiteral("CAD"));
         else
-            sql += condicaoMes(m, QStringLiteral("CT.DTASSI"), p) + m.FiltraDB(QStringLiteral("CT"));
+            sql += condicaoMes(m.Rodada(), QStringLiteral("CT.DTASSI"), p) + m.Rodada().FiltraDB(QStringLiteral("CT"));
         return sql;
     };
     // Contract by contract, the contract itself before its amendments, so that
@@ -293,7 +293,7 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
     const QString contrato = texto(m, "CONT_NUMERO");
     const QString dicaContrato = QStringLiteral("Contrato n.º ") + contrato;
     FormatarNumeroContrato(m, natureza, true);
-    m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), false);
+    m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), false);
 
     const QString nat2 = ZerosAEsquerda(natureza, 2);
     const QString vencimento = (nat2 != QLatin1String("02") && nat2 != QLatin1String("05"))
@@ -324,11 +324,11 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
         valor = V2(QString());
 
     const QString licitacao = processoLicitacao(m, numeracaoLicitacao);
-    if (m.VarContNumAdit.left(11) != QLatin1String("00000000000") && pdf.isEmpty())
+    if (m.Arquivo().contNumAdit.left(11) != QLatin1String("00000000000") && pdf.isEmpty())
         RegistrarAchado(m, Achados(), "CONTRATO.00004", QStringLiteral("Arquivo Fundamento Técnico/Jurídico Não Definido."), m.CdsGeral.RecNo(),
                   QStringLiteral("Quando envolver Aditivo de Contrato, é obrigatório relacionar Arquivo PDF Fundamento "
                                  "Legal. \rVerificar Contrato n.º ")
-                      + m.VarContNumero);
+                      + m.Arquivo().contNumero);
     if (pdf.isEmpty() && rtf.isEmpty())
         RegistrarAchado(m, Achados(), "CONTRATO.00005",
                   QStringLiteral("Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo RTF\rPara "
@@ -337,8 +337,8 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
 
     const int r = saida.appendRow();
     Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
-    Definir(saida, r, "CONT_Numero", m.VarContNumero);
-    Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+    Definir(saida, r, "CONT_Numero", m.Arquivo().contNumero);
+    Definir(saida, r, "CONT_NumAditivo", m.Arquivo().contNumAdit);
     Definir(saida, r, "CONT_Natureza", natureza);
     Definir(saida, r, "CONT_Objetivo", texto(m, "CONT_OBJETIVO"));
     Definir(saida, r, "TMO_Codigo", QStringLiteral("1"));
@@ -350,8 +350,8 @@ void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicit
     // The competition fields of the layout that has them stay empty: CONC_Numero empty, CONC_Tipo without value.
     DefinirSeHouver(saida, r, "CONT_NomeRespJuridico", [&m] { return responsavelJuridico(m).first; });
     DefinirSeHouver(saida, r, "CONT_NumOAB", [&m] { return responsavelJuridico(m).second; });
-    Definir(saida, r, "CONV_Numero", m.VarConvNumero);
-    Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+    Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
+    Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
     Definir(saida, r, "PLIC_Numero", licitacao);
     Definir(saida, r, "MLIC_Codigo", ZerosAEsquerda(modalidadeLicitacao(m), 2));
     Definir(saida, r, "CONT_NomeArqPDFFundamento", pdf);

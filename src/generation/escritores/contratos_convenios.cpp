@@ -58,8 +58,8 @@ QString consultaConvenio(TDmArqs& m, QVariantList& p)
             sql += QStringLiteral("INNER JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO AND C.DB = CV.DB ");
         sql += QStringLiteral("LEFT JOIN DESCON B ON B.CONTA = CV.CONTA AND B.DB = CV.DB "
                               "LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA AND G.DB = B.DB WHERE ");
-        sql += condicaoMes(m, aditivo ? QStringLiteral("C.DTLAN") : QStringLiteral("CV.DATA"), p);
-        return sql + m.FiltraDB(QStringLiteral("CV"));
+        sql += condicaoMes(m.Rodada(), aditivo ? QStringLiteral("C.DTLAN") : QStringLiteral("CV.DATA"), p);
+        return sql + m.Rodada().FiltraDB(QStringLiteral("CV"));
     };
     QString sql = parte(false);
     sql += QStringLiteral(" UNION ALL ");
@@ -96,7 +96,7 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& p
 {
     const QString numero = texto(m, "CONV_NUMERO");
     const QString convenio = numero + QLatin1Char('/') + texto(m, "ANOCONVENIO");
-    m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+    m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
 
     const QString lei = EmBranco(texto(m, "LEI_NUMERO")) ? QStringLiteral("0-0") : texto(m, "LEI_NUMERO");
     const QString leiNumero = lei.section(QLatin1Char('-'), 0, 0);
@@ -122,13 +122,13 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& p
     TAditivoVigente aditivo = aditivos.Convenio(m);
     aditivo.natureza = aditivo.natureza.trimmed();
     const QString natureza = aditivo.natureza;
-    m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivo, true);
+    m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivo, true);
 
     // The PDF: the agreement's from the file service or its row; an amendment's
     // from its own row, found by its key.
-    m.VarArqPDF = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
+    m.Arquivo().arqPdf = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
     TAnexo anexo;
-    anexo.nomeArquivo = m.VarArqPDF;
+    anexo.nomeArquivo = m.Arquivo().arqPdf;
     anexo.tamanhoMaximo = 21;
     anexo.codigoErro = QStringLiteral("CONVENIO.00003");
     anexo.titulo = QStringLiteral("Convenio");
@@ -146,15 +146,15 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& p
     }
     // A PDF the file service did not give is not named in the file.
     if (ExportarAnexo(m, anexo) == TResultadoAnexo::Falha && parametros.semNomeDoAnexoQueFalhou)
-        m.VarArqPDF.clear();
+        m.Arquivo().arqPdf.clear();
 
     const QString numeroLei = ZerosAEsquerda(leiNumero.trimmed(), 9).mid(4, 5);
-    m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), numeroLei, leiAno, texto(m, "EMPRESA"),
+    m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("LEI"), numeroLei, leiAno, texto(m, "EMPRESA"),
                                     QStringLiteral("23"), false);
 
     const bool modalidade2 = texto(m, "CONV_MODALIDADE").trimmed() == QLatin1String("2");
     QString agencia, conta;
-    if (m.CkZeroAEsquerdaNaContaBancaria != QLatin1String("S")) {
+    if (!m.Rodada().zeroAEsquerdaNaContaBancaria) {
         agencia = EmBranco(texto(m, "AGENCIA_XML")) ? texto(m, "AGN_CODIGO") : texto(m, "AGENCIA_XML");
         conta = texto(m, "CCBCO_NUMERO");
     } else {
@@ -164,8 +164,8 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& p
     }
 
     const int r = saida.appendRow();
-    Definir(saida, r, "CONV_Numero", m.VarConvNumero);
-    Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+    Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
+    Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
     Definir(saida, r, "CONV_Natureza", natureza);
     Definir(saida, r, "CONV_Tipo", texto(m, "CONV_TIPO"));
     Definir(saida, r, "CONV_Modalidade", texto(m, "CONV_MODALIDADE"));
@@ -184,12 +184,12 @@ void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& p
     if (!modalidade2)
         Definir(saida, r, "CONV_NumParcela", InteiroDoCampo(texto(m, "CONV_NUMPARCELA")));
     Definir(saida, r, "CONV_TipoPrestacaoZiduze", texto(m, "CONV_TIPOPRESTACAOZIDUZE"));
-    Definir(saida, r, "CONV_NomeArqPDF", m.VarArqPDF);
+    Definir(saida, r, "CONV_NomeArqPDF", m.Arquivo().arqPdf);
     Definir(saida, r, "BCO_Codigo", texto(m, "BCO_CODIGO"));
     Definir(saida, r, "AGN_Codigo", agencia);
     Definir(saida, r, "CCBCO_Numero", conta);
-    Definir(saida, r, "CCBCO_Tipo", m.VarCCBCO_TIPO);
-    Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+    Definir(saida, r, "CCBCO_Tipo", m.Arquivo().ccbcoTipo);
+    Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
     Definir(saida, r, "CONV_Obra", texto(m, "CONV_OBRA"));
     Definir(saida, r, "CONV_AreaAplicacao", texto(m, "CONV_AREAAPLICACAO"));
 }
@@ -206,7 +206,7 @@ TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros)
         aditivos->CarregarConvenios(m);
         return consultaConvenio(m, p);
     });
-    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
     e.mapear = [parametros, aditivos](TDmArqs& m, DataPacket& saida) { mapearConvenio(m, saida, parametros, *aditivos); };
     e.aoTerminar = [](TDmArqs& m) {
         InformarServidorArquivos(m, QStringLiteral("CONVENIO.00007"), QStringLiteral("Convenio"));
@@ -221,7 +221,7 @@ namespace {
 // The agreement's numbers of the row in hand (no finding of the writer's own).
 void numerosConvenio(TDmArqs& m, const TAditivosVigentes& aditivos)
 {
-    m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), true);
+    m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), true);
 }
 
 } // namespace
@@ -245,24 +245,24 @@ TEscritorTabela EscritorParticipanteConvenio()
                                            "INNER JOIN DESFOR DF ON DF.CODIF = CV.%1 AND DF.DB = CV.DB WHERE (")
                                 .arg(QLatin1String(codif), QLatin1String(particip));
             // Signed in the month, or with an amendment of the partition dated in it.
-            sql += condicaoMes(m, QStringLiteral("CV.DATA"), p);
+            sql += condicaoMes(m.Rodada(), QStringLiteral("CV.DATA"), p);
             sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM CADCONVADITAMENTO C WHERE C.CONVENIO = CV.CONVENIO "
                                   "AND C.DB = CV.DB AND ");
-            sql += condicaoMes(m, QStringLiteral("C.DTLAN"), p);
-            sql += QStringLiteral("))") + m.FiltraDB(QStringLiteral("CV"));
+            sql += condicaoMes(m.Rodada(), QStringLiteral("C.DTLAN"), p);
+            sql += QStringLiteral("))") + m.Rodada().FiltraDB(QStringLiteral("CV"));
             return sql;
         };
         return parte("CODIF_CONC", "PARTICCONC") + QStringLiteral(" UNION ALL ") + parte("CODIF", "PARTICFAVOR")
                + QStringLiteral(" ORDER BY 4, 3, 8");
     });
     e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         numerosConvenio(m, *aditivos);
         const bool modalidade2 = texto(m, "MODALIDADE").trimmed() == QLatin1String("2");
         const int r = saida.appendRow();
-        Definir(saida, r, "CONV_Numero", m.VarConvNumero);
-        Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
-        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
+        Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
+        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
         Definir(saida, r, "PCONV_PercParticip", modalidade2 ? QString() : V2(texto(m, "PCONV_PERCPARTICIP")));
         Definir(saida, r, "PCONV_ValorParticip", modalidade2 ? QString() : V2(texto(m, "PCONV_VALORPARTICIP")));
     };
@@ -285,14 +285,14 @@ TEscritorTabela escritorDoConvenio(const char* tag, const QList<PacketField>& ca
         QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
         sql += SqlChaveAditivoConvenio();
         sql += QString::fromUtf8(colunas) + QStringLiteral(" FROM CADCONV CV WHERE ");
-        return sql + condicaoMes(m, QString::fromLatin1(colunaMes), p) + m.FiltraDB(QStringLiteral("CV"))
+        return sql + condicaoMes(m.Rodada(), QString::fromLatin1(colunaMes), p) + m.Rodada().FiltraDB(QStringLiteral("CV"))
                + QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV");
     });
     e.mapear = [preencher, aditivos](TDmArqs& m, DataPacket& saida) {
         numerosConvenio(m, *aditivos);
         const int r = saida.appendRow();
-        Definir(saida, r, "CONV_Numero", m.VarConvNumero);
-        Definir(saida, r, "CONV_NumAditivo", m.VarConvNumAditivo);
+        Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
+        Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
         preencher(m, saida, r);
     };
     return e;

@@ -29,9 +29,9 @@ QString colunasContrato(TDmArqs& m, TAditivosVigentes& aditivos)
 // The unit as the allocation and commitment files write it.
 QString unidade(TDmArqs& m, const QString& codigo)
 {
-    m.VarUNOR_Codigo = m.CkZeroADireitaNaUnidade == QLatin1String("S") ? QString(codigo + QLatin1Char('0'))
+    m.Arquivo().unorCodigo = m.Rodada().zeroADireitaNaUnidade ? QString(codigo + QLatin1Char('0'))
                                                                        : QString(QLatin1Char('0') + codigo);
-    return m.VarUNOR_Codigo;
+    return m.Arquivo().unorCodigo;
 }
 
 } // namespace
@@ -52,10 +52,10 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
                               "INNER JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO AND CT.DB = A.DB "
                               "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = A.DB "
                               "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = A.DB WHERE C.CODIGO_TCE = '10' AND ");
-        mod.FILTRO = condicaoMes(mod, QStringLiteral("A.DTLAN"), p);
-        sql += mod.FILTRO + QStringLiteral(" AND ");
-        sql += condicaoMes(mod, QStringLiteral("B.DATADOC"), p);
-        return sql + mod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 8, 9");
+        mod.Arquivo().filtro = condicaoMes(mod.Rodada(), QStringLiteral("A.DTLAN"), p);
+        sql += mod.Arquivo().filtro + QStringLiteral(" AND ");
+        sql += condicaoMes(mod.Rodada(), QStringLiteral("B.DATADOC"), p);
+        return sql + mod.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 8, 9");
     });
     e.aoAbrir = [](TDmArqs& mod) {
         if (mod.CdsGeral.Vazia())
@@ -68,10 +68,10 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
     };
     e.mapear = [aditivos](TDmArqs& mod, DataPacket& saida) {
         FormatarNumeroContrato(mod, aditivos->Contrato(mod), true);
-        mod.VarArqPDF = texto(mod, "CONTA_NOMEARQPDF");
-        if (!naPasta(mod, mod.VarArqPDF))
+        mod.Arquivo().arqPdf = texto(mod, "CONTA_NOMEARQPDF");
+        if (!naPasta(mod, mod.Arquivo().arqPdf))
             RegistrarAchado(mod, Achados(), "CONTRATO_APOSTILAMENTO.00001",
-                      QStringLiteral("Indicativo: Crie ou altere Arquivo ") + mod.VarArqPDF
+                      QStringLiteral("Indicativo: Crie ou altere Arquivo ") + mod.Arquivo().arqPdf
                           + QStringLiteral(" confome solicitado pelo Aplic"), mod.CdsGeral.RecNo(),
                       QStringLiteral("Contrato n.º ") + texto(mod, "CONT_NUMERO"));
         QString valor = V2(texto(mod, "CONTA_VALOR"));
@@ -80,7 +80,7 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
         const int r = linhaContrato(mod, saida);
         Definir(saida, r, "CONTA_Numero", texto(mod, "CONTA_NUMERO"));
         Definir(saida, r, "CONTA_Data", D(texto(mod, "CONTA_DATA")));
-        Definir(saida, r, "CONTA_NomeArqPDF", mod.VarArqPDF);
+        Definir(saida, r, "CONTA_NomeArqPDF", mod.Arquivo().arqPdf);
         Definir(saida, r, "CONTA_Valor", valor);
     };
     TNumeracaoDocumentos numeracao;
@@ -91,7 +91,7 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
         QVariantList p;
         const QString existe = QStringLiteral(" AND EXISTS (SELECT 1 FROM CONTRATOSAPOSTILAMENTO E WHERE "
                                               "E.CONTRATO = A.CODIGO AND E.DB = A.DB AND ")
-                               + condicaoMes(mod, QStringLiteral("E.DTLAN"), p) + QLatin1Char(')');
+                               + condicaoMes(mod.Rodada(), QStringLiteral("E.DTLAN"), p) + QLatin1Char(')');
         return documentosPorContrato(mod, QStringLiteral("'10'"), existe, p);
     });
 }
@@ -118,7 +118,7 @@ TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo)
             // The project/activity: the court's number kept for it, or built by the run's option.
             sql += m.Politica().projetoAtividadePelaOpcao
                        ? SqlProjetoAtividadePelaOpcao(QStringLiteral("SUBSTRING(A.CFPRO FROM 13 FOR 4)"),
-                                                      m.CkZeroADireitaNoProjetoAtividade)
+                                                      SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
                        : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.CFPRO FROM 13 FOR 1) || '0' || "
                                         "SUBSTRING(A.CFPRO FROM 14 FOR 3))");
             sql += QStringLiteral(
@@ -145,13 +145,13 @@ TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo)
             sql += QStringLiteral("INNER JOIN DESDIS C ON C.FICHA = A.FICHA AND C.DB = A.DB "
                                   "LEFT JOIN CADCLI CLI ON CLI.MEXER = ? AND CLI.DB = A.DB "
                                   "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = C.PROJATIV AND PRJ.DB = C.DB WHERE ");
-            p << m.Ano_.trimmed();
+            p << m.Rodada().anoTexto.trimmed();
             if (aditivo) {
-                sql += condicaoMes(m, QStringLiteral("CAD.DTLAN"), p);
+                sql += condicaoMes(m.Rodada(), QStringLiteral("CAD.DTLAN"), p);
                 sql += QStringLiteral(" AND A.ANO_FICHA = ") + exercicio(m)
-                       + QStringLiteral(" AND COALESCE(CT.TIPOANU, '') = ''") + m.FiltraDB(QStringLiteral("CAD"));
+                       + QStringLiteral(" AND COALESCE(CT.TIPOANU, '') = ''") + m.Rodada().FiltraDB(QStringLiteral("CAD"));
             } else {
-                sql += condicaoMes(m, QStringLiteral("CT.DTASSI"), p) + m.FiltraDB(QStringLiteral("A"));
+                sql += condicaoMes(m.Rodada(), QStringLiteral("CT.DTASSI"), p) + m.Rodada().FiltraDB(QStringLiteral("A"));
             }
             return sql;
         };
@@ -203,8 +203,8 @@ TEscritorTabela EscritorContratoEmpenho(bool comEstimativos)
                               "WHERE EXISTS (SELECT 1 FROM CONTRATOS_DOTACAO CD WHERE CD.CONTRATO = CT.CODIGO "
                               "AND CD.DB = CT.DB) AND DP.TPEM IN ")
                + tipos + QStringLiteral(" AND ");
-        sql += condicaoMes(m, QStringLiteral("DP.DATAE"), p);
-        return sql + m.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 11");
+        sql += condicaoMes(m.Rodada(), QStringLiteral("DP.DATAE"), p);
+        return sql + m.Rodada().FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 11");
     });
     e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
         FormatarNumeroContrato(m, aditivos->Contrato(m), true);
@@ -236,18 +236,18 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
                                   "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB "
                                   "LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB "
                                   "WHERE CR.TIPO = 'F' AND C.CODIGO_TCE = '8' AND ");
-            sql += condicaoMes(mod, QStringLiteral("B.DATADOC"), p);
+            sql += condicaoMes(mod.Rodada(), QStringLiteral("B.DATADOC"), p);
             if (fim) {
                 sql += QStringLiteral(" AND ");
-                sql += condicaoMes(mod, QStringLiteral("CR.DATAFIM"), p);
+                sql += condicaoMes(mod.Rodada(), QStringLiteral("CR.DATAFIM"), p);
             } else {
                 sql += QStringLiteral(" AND ((");
-                sql += condicaoMes(mod, QStringLiteral("CT.DTASSI"), p);
+                sql += condicaoMes(mod.Rodada(), QStringLiteral("CT.DTASSI"), p);
                 sql += QStringLiteral(") OR (");
-                sql += condicaoMes(mod, QStringLiteral("CR.DATAINI"), p);
+                sql += condicaoMes(mod.Rodada(), QStringLiteral("CR.DATAINI"), p);
                 sql += QStringLiteral("))");
             }
-            return sql + mod.FiltraDB(QStringLiteral("CT"));
+            return sql + mod.Rodada().FiltraDB(QStringLiteral("CT"));
         };
         QString sql = parte(false);
         sql += QStringLiteral(" UNION ");
@@ -255,7 +255,7 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
         return sql + QStringLiteral(" ORDER BY 2, 10, 8, 9");
     });
     e.mapear = [aditivos](TDmArqs& mod, DataPacket& saida) {
-        mod.VarArqPDF = texto(mod, "CONTF_NOMEARQPDF");
+        mod.Arquivo().arqPdf = texto(mod, "CONTF_NOMEARQPDF");
         FormatarNumeroContrato(mod, aditivos->Contrato(mod), true);
         const QString cpf = texto(mod, "CG_IDENTIFICACAO");
         if (EmBranco(cpf))
@@ -266,7 +266,7 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
         Definir(saida, r, "CONTF_TipoPeriodo", InteiroDoCampo(texto(mod, "CONTF_TIPOPERIODO")));
         // DD/MM/YYYY whatever the machine's settings; empty without a date.
         Definir(saida, r, "CONTF_Data", texto(mod, "CONTF_DATA"));
-        Definir(saida, r, "CONTF_NOMEARQPDF", mod.VarArqPDF);
+        Definir(saida, r, "CONTF_NOMEARQPDF", mod.Arquivo().arqPdf);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONTF_");

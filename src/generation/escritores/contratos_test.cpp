@@ -491,7 +491,7 @@ TEST(SequenciaDerivadaDocumento, NumberAndYearOfTheDocument)
     TAmbienteGeracao ambiente;
     const auto modulo = fbtest::NovoModulo<TDmArqs_2026>(ambiente);
     TDmArqs& m = *modulo;
-    m.Ano_ = QStringLiteral("2026");
+    m.RodadaParaTestes().anoTexto = QStringLiteral("2026");
     struct Caso {
         const char* numero;
         const char* ano;

@@ -43,7 +43,7 @@ const QList<TAchadoEscritor>& achados()
 QString pagoNoMes(TDmArqs& m, const QString& empenho, QVariantList& p)
 {
     return QStringLiteral("%1.PKEMP IN (SELECT RT.PKEMP FROM RATEIO_PAGAMENTO RT WHERE ").arg(empenho)
-           + condicaoMes(m, QStringLiteral("RT.DTLAN"), p) + m.FiltraDB(QStringLiteral("RT")) + QLatin1Char(')');
+           + condicaoMes(m.Rodada(), QStringLiteral("RT.DTLAN"), p) + m.Rodada().FiltraDB(QStringLiteral("RT")) + QLatin1Char(')');
 }
 
 // The request's liquidations of per-diem commitments paid in the month, positive
@@ -58,7 +58,7 @@ QString origemDiarias(TDmArqs& m, QVariantList& p, bool positivas, const QString
     sql += pagoNoMes(m, QStringLiteral("B"), p);
     sql += QStringLiteral(" AND ") + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros36)
            + (positivas ? QStringLiteral(" AND V.VADEM > 0") : QStringLiteral(" AND V.VADEM < 0"))
-           + m.FiltraDB(QStringLiteral("A"));
+           + m.Rodada().FiltraDB(QStringLiteral("A"));
     return sql;
 }
 
@@ -73,10 +73,10 @@ void avisarLiquidacoesSemSolicitacao(TDmArqs& m, const QStringList& desdobros36)
     QVariantList p;
     QString sql = QStringLiteral("SELECT D.NEMPG, D.TPEM FROM VIEWLIQ V INNER JOIN DESPES D ON D.PKEMP = V.PKEMP "
                                  "AND D.DB = V.DB INNER JOIN DESDIS B ON B.FICHA = D.FICHA AND B.DB = D.DB WHERE ");
-    sql += condicaoMes(m, QStringLiteral("V.DATAE"), p);
+    sql += condicaoMes(m.Rodada(), QStringLiteral("V.DATAE"), p);
     sql += QStringLiteral(" AND ") + CondicaoEmpenhoDiaria(QStringLiteral("D"), desdobros36)
-           + QStringLiteral(" AND V.VADEM > 0 AND V.IDSOLIC IS NULL") + m.FiltraDB(QStringLiteral("V"));
-    sql += CondicaoEntidadeDaRodada(m, QStringLiteral("B.EMPRESA"), p);
+           + QStringLiteral(" AND V.VADEM > 0 AND V.IDSOLIC IS NULL") + m.Rodada().FiltraDB(QStringLiteral("V"));
+    sql += CondicaoEntidadeDaRodada(m.Rodada(), QStringLiteral("B.EMPRESA"), p);
     sql += QStringLiteral(" ORDER BY V.DATAE, D.NEMPG, V.PK_VIEWLIQ");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     int linha = 0;
@@ -268,7 +268,7 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
             Definir(saida, r, "CFPESSD_DataDocumentoDiaria", D(texto(m, "CARGODTLEI")));
         }
         Definir(saida, r, "ORG_Codigo", texto(m, "ORGAO"));
-        Definir(saida, r, "UNOR_Codigo", UnidadeDaDotacao(m, texto(m, "UNIDADE")));
+        Definir(saida, r, "UNOR_Codigo", UnidadeDaDotacao(m.Rodada(), m.Arquivo(), texto(m, "UNIDADE")));
         Definir(saida, r, "EMP_Numero", ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "ANO").trimmed());
     };
     return e;

@@ -51,7 +51,7 @@ QHash<QString, QString> lerOrigensReceita(TDmArqs& m)
 {
     const TResultadoConsulta r =
         m.Base().Consultar(QStringLiteral("SELECT R.CODRE, R.CODRE_ORIGEM FROM RECTAB R")
-                           + m.FiltraDB(QStringLiteral("R"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY R.PK_RECTAB"));
+                           + m.Rodada().FiltraDB(QStringLiteral("R"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY R.PK_RECTAB"));
     QHash<QString, QString> origens;
     for (const QVariantList& l : r.linhas) {
         const QString codre = TextoDoValor(l.value(0));
@@ -63,7 +63,7 @@ QHash<QString, QString> lerOrigensReceita(TDmArqs& m)
 
 void avisar(TDmArqs& m, const TArquivoDividaAtiva& a, const QString& titulo, const QString& problema)
 {
-    m.RegistrarOcorrencia(a.tag, titulo, QStringLiteral("A"), m.Arq, problema,
+    m.RegistrarOcorrencia(a.tag, titulo, QStringLiteral("A"), m.Arquivo().tag, problema,
                           a.tributaria ? DicaTributaria : DicaNaoTributaria, 0);
 }
 
@@ -103,7 +103,7 @@ void carregarEspecificacao(TDmArqs& m, const TArquivoDividaAtiva& a)
         m.RegistrarOcorrencia(a.tag + QStringLiteral(".0000"),
                               a.tituloTabelaCortado ? m.TituloEspecificacaoReceita().chopped(1)
                                                     : m.TituloEspecificacaoReceita(),
-                              QStringLiteral("A"), m.Arq,
+                              QStringLiteral("A"), m.Arquivo().tag,
                               QStringLiteral("Falha ao carregar/arquivo não encontrado: \"")
                                   + m.TabelaEspecificacaoReceita() + QStringLiteral(".XML\", erro: \"") + *erro
                                   + QStringLiteral("\""),
@@ -115,7 +115,7 @@ void carregarEspecificacao(TDmArqs& m, const TArquivoDividaAtiva& a)
 // the collections of the month, grouped by all but the amount.
 QString consultaDividaAtiva(TDmArqs& m, QVariantList& p, const TArquivoDividaAtiva& a)
 {
-    const bool mensal = m.TipoArq_ == TiposCarga::CargaMensal;
+    const bool mensal = m.Rodada().tipoCarga == TiposCarga::CargaMensal;
     const QString inscricao = a.execucao ? QStringLiteral("B") : QStringLiteral("A");
     const QString tabelaInscricao = a.tributaria ? QStringLiteral("ZOVEV_INSCDIVTRIB") : QStringLiteral("ZOVEV_INSCDIVNTRIB");
     auto col = [&inscricao](const char* c) -> QString { return inscricao + QLatin1Char('.') + QLatin1String(c); };
@@ -132,34 +132,34 @@ QString consultaDividaAtiva(TDmArqs& m, QVariantList& p, const TArquivoDividaAti
     if (!a.execucao) {
         de = QStringLiteral(" FROM ") + tabelaInscricao + QStringLiteral(" A");
         if (!a.tributaria) {
-            de += QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = A.CODIF") + m.FiltraDB(QStringLiteral("D"));
+            de += QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = A.CODIF") + m.Rodada().FiltraDB(QStringLiteral("D"));
             colunas << QStringLiteral("D.INSMF") << QStringLiteral("A.PROCESSOTCE") << QStringLiteral("A.DESCRICAO")
                     << QStringLiteral("A.CODIGO");
         }
         if (mensal)
-            janela = condicaoMes(m, QStringLiteral("A.DATACADASTRO"), p);
+            janela = condicaoMes(m.Rodada(), QStringLiteral("A.DATACADASTRO"), p);
         else
             janela = QStringLiteral("EXTRACT(YEAR FROM A.DATACADASTRO) < ") + exercicio(m);
         soma = QStringLiteral("SUM(A.VALOR) AS VALOR");
     } else {
         de = QStringLiteral(" FROM ") + (a.tributaria ? QStringLiteral("ZOVEV_EXECDIVTRIB") : QStringLiteral("ZOVEV_EXECDIVNTRIB"))
              + QStringLiteral(" A LEFT JOIN ") + tabelaInscricao + QStringLiteral(" B ON B.CODIGO = A.CODINSC")
-             + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = ")
-             + (a.tributaria ? QStringLiteral("A.CODIF") : QStringLiteral("B.CODIF")) + m.FiltraDB(QStringLiteral("D"));
+             + m.Rodada().FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = ")
+             + (a.tributaria ? QStringLiteral("A.CODIF") : QStringLiteral("B.CODIF")) + m.Rodada().FiltraDB(QStringLiteral("D"));
         if (a.tributaria)
             colunas << QStringLiteral("D.INSMF") << QStringLiteral("A.DATAEXEC") << QStringLiteral("A.NUMPROTOC")
                     << QStringLiteral("A.SITUACAO");
         else
             colunas << QStringLiteral("D.INSMF") << QStringLiteral("A.NUMPROTOC") << QStringLiteral("B.CODIGO")
                     << QStringLiteral("A.DATAEXEC") << QStringLiteral("A.SITUACAO");
-        janela = condicaoMes(m, QStringLiteral("A.DATAEXEC"), p);
+        janela = condicaoMes(m.Rodada(), QStringLiteral("A.DATAEXEC"), p);
         soma = QStringLiteral("SUM(A.VALOREXEC) AS VALOR");
     }
     QStringList grupo;
     for (int i = 1; i <= colunas.size(); ++i)
         grupo << QString::number(i);
     return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(", ") + soma + de
-           + QStringLiteral(" WHERE ") + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ")
+           + QStringLiteral(" WHERE ") + janela + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ")
            + grupo.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
 }
 
@@ -205,10 +205,10 @@ TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<Pa
         const QVariant codigo =
             a.tributaria ? QVariant() : QVariant(formatado(QStringLiteral("I"), texto(m, "CODIGO").trimmed(), 0).toLongLong());
         if (!a.tributaria && !a.execucao) {
-            m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "INSMF"));
-            if (EmBranco(m.VarCPFCNPJ))
+            m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
+            if (EmBranco(m.Arquivo().cpfCnpj))
                 m.RegistrarOcorrencia(a.tag + QStringLiteral(".0001"), QStringLiteral("Código do Devedor"),
-                                      QStringLiteral("E"), m.Arq,
+                                      QStringLiteral("E"), m.Arquivo().tag,
                                       QStringLiteral("Código do Devedor não pode ser vazio (Código Cadastro:")
                                           + texto(m, "CODIGO") + QStringLiteral(")"),
                                       QStringLiteral("Módulo ZOV - EV > Lançamento Manual > Dívida Ativa > NÃO Tributária"),
@@ -230,7 +230,7 @@ TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<Pa
         if (!a.execucao) {
             if (!a.tributaria) {
                 const QString descricao = texto(m, "DESCRICAO");
-                Definir(saida, linha, "CG_Identificacao", m.VarCPFCNPJ);
+                Definir(saida, linha, "CG_Identificacao", m.Arquivo().cpfCnpj);
                 Definir(saida, linha, "IDVATN_Descricao", EmBranco(descricao) ? QString() : descricao);
                 Definir(saida, linha, "IDVATN_NumProcessoTCE", processoTce(r, texto(m, "PROCESSOTCE")));
             }
@@ -273,12 +273,12 @@ bool dividaIntegrada(TDmArqs& m, const TParametrosDividas& par)
 // balances) in the loads without a month, else the run's month.
 QString janelaDivida(TDmArqs& m, QVariantList& p, const QString& coluna, bool estritamente)
 {
-    if (m.TipoArq_ == TiposCarga::CargaMensal)
-        return condicaoMes(m, coluna, p);
+    if (m.Rodada().tipoCarga == TiposCarga::CargaMensal)
+        return condicaoMes(m.Rodada(), coluna, p);
     bool ok = false;
-    const int ano = m.Ano_.trimmed().toInt(&ok);
+    const int ano = m.Rodada().anoTexto.trimmed().toInt(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("Ano de referência inválido para a carga: %1.").arg(m.Ano_));
+        throw ErroGeracao(QStringLiteral("Ano de referência inválido para a carga: %1.").arg(m.Rodada().anoTexto));
     p << QDate(ano, 1, 1);
     return QStringLiteral("CAST(%1 AS DATE) %2 ?").arg(coluna, estritamente ? QStringLiteral("<") : QStringLiteral("<="));
 }
@@ -296,9 +296,9 @@ void completarContratoDivida(TDmArqs& m, const QString& tabela, const QString& j
     contratos->Carregar(m.Base(),
                         QStringLiteral("SELECT CT.CODIGO, CT.CONTRATONUM, CT.ANO, CAST(CT.TIPOCO AS INTEGER) FROM CONTRATOS CT "
                                        "INNER JOIN (SELECT DISTINCT A.CONTRATO FROM ")
-                            + tabela + QStringLiteral(" A WHERE ") + janela + m.FiltraDB(QStringLiteral("A"))
+                            + tabela + QStringLiteral(" A WHERE ") + janela + m.Rodada().FiltraDB(QStringLiteral("A"))
                             + QStringLiteral(") K ON K.CONTRATO = CT.CODIGO")
-                            + m.FiltraDB(QStringLiteral("CT"), QStringLiteral("WHERE"))
+                            + m.Rodada().FiltraDB(QStringLiteral("CT"), QStringLiteral("WHERE"))
                             + QStringLiteral(" ORDER BY CT.PK_CONTRATOS"),
                         parametros, 1);
     m.CompletarConsultaGeral([contratos](std::unique_ptr<ICursorConsulta> cursor) {
@@ -335,7 +335,7 @@ QString consultaDividaPublica(TDmArqs& m, QVariantList& p, const TParametrosDivi
                              "A.MT_TIPO_MOEDA AS TMO_CODIGO, A.MT_VALOR_AUTORIZADO AS DVPB_VALORAUTORIZADOLEI, "
                              "A.MT_VALOR_CONTRATADO AS DVPB_VALORCONTRATADO, A.QTD_PARC AS DVPB_QTDEPARCELA, "
                              "(SELECT FIRST 1 P.SALDO_INICIAL FROM DIVIDA_PARCELA P WHERE P.FK_DIVIDA = A.PK_DIVIDA")
-              + m.FiltraDB(QStringLiteral("P"))
+              + m.Rodada().FiltraDB(QStringLiteral("P"))
               + QStringLiteral(" ORDER BY P.PARCELA) AS DVPB_VALORPARCELA, A.VENC_INI AS DVPB_DATAPRIMEIRAPARCELA, "
                                "A.MT_BANCO AS BCO_CODIGO, CASE WHEN COALESCE(A.CONTRATO, '') = '' THEN '2' ELSE '1' END "
                                "AS DVPB_CONTRATOTITULO, A.MT_SEQ_PRECATORIO AS DVPB_SEQINSCRICAO, ")
@@ -355,14 +355,14 @@ QString consultaDividaPublica(TDmArqs& m, QVariantList& p, const TParametrosDivi
         janelaDivida(m, p, integrada ? QStringLiteral("A.DATA_INSCR") : QStringLiteral("A.DATAINSC"), false);
     completarContratoDivida(m, integrada ? QStringLiteral("DIVIDA") : QStringLiteral("ZOVEV_DIVIDAPUBLICA"), janela,
                             p.mid(antes));
-    sql += QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = A.CODIF") + m.FiltraDB(QStringLiteral("F"))
-           + QStringLiteral(" WHERE ") + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2");
+    sql += QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = A.CODIF") + m.Rodada().FiltraDB(QStringLiteral("F"))
+           + QStringLiteral(" WHERE ") + janela + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2");
     return sql;
 }
 
 void registrarDivida(TDmArqs& m, const char* numero, const QString& titulo, const QString& problema)
 {
-    m.RegistrarOcorrencia(QStringLiteral("DIVIDA_PUBLICA.") + QLatin1String(numero), titulo, QStringLiteral("E"), m.Arq,
+    m.RegistrarOcorrencia(QStringLiteral("DIVIDA_PUBLICA.") + QLatin1String(numero), titulo, QStringLiteral("E"), m.Arquivo().tag,
                           problema + QStringLiteral(" Código: \"") + texto(m, "DVPB_NUMSEQUENCIAL") + QStringLiteral("\""),
                           DicaDividaPublica, m.CdsGeral.RecNo());
 }
@@ -398,20 +398,20 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
         // b.
         if (comContrato) {
             FormatarNumeroContrato(m, aditivos->Contrato(m), true);
-            if (EmBranco(m.VarContNumero))
+            if (EmBranco(m.Arquivo().contNumero))
                 registrarDivida(m, "0001", QStringLiteral("Número do Contrato"),
                                 QStringLiteral("O Número do Contrato da Divida Pública não pode ser vazio quando "
                                                "DVPB_ContratoTitulo for igual a 1."));
         } else {
-            m.VarContNumero.clear();
-            m.VarContNumAdit.clear();
+            m.Arquivo().contNumero.clear();
+            m.Arquivo().contNumAdit.clear();
         }
         // c.
-        m.VarLeiNumero.clear();
+        m.Arquivo().leiNumero.clear();
         if (!tipo11) {
-            m.VarLeiNumero = m.VerificarLei(QStringLiteral("DIVIDAPUBLICA"), SomenteNumeros(texto(m, "LEI_NUMERO")),
+            m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("DIVIDAPUBLICA"), SomenteNumeros(texto(m, "LEI_NUMERO")),
                                             texto(m, "ANOLEI"), texto(m, "EMPRESA"), QString(), true);
-            if (EmBranco(m.VarLeiNumero))
+            if (EmBranco(m.Arquivo().leiNumero))
                 registrarDivida(m, "0002", QStringLiteral("Lei da Dívida Pública"),
                                 QStringLiteral("A Lei da Dívida Pública não pode ser vazio."));
         }
@@ -449,10 +449,10 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
                                 QStringLiteral("O Código do Banco não foi Informado."));
         }
         // h.
-        m.VarCPFCNPJ.clear();
+        m.Arquivo().cpfCnpj.clear();
         if (comCredor.contains(tipo)) {
-            m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-            if (SomenteNumeros(m.VarCPFCNPJ).isEmpty())
+            m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+            if (SomenteNumeros(m.Arquivo().cpfCnpj).isEmpty())
                 registrarDivida(m, "0007", QStringLiteral("Identificação da Empresa"),
                                 QStringLiteral("A Identificação da Empresa (CNPJ/CPF) não foi Informado."));
         }
@@ -482,11 +482,11 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
         Definir(saida, r, "DVPB_SeqInscricao", tipo11 ? inteiroOuVazio(texto(m, "DVPB_SEQINSCRICAO")) : QVariant());
         Definir(saida, r, "DVPB_ContratoTitulo", titulo);
         Definir(saida, r, "CONT_Tipo", tipoContrato.isEmpty() ? QVariant() : QVariant(tipoContrato.toLongLong()));
-        Definir(saida, r, "CONT_Numero", m.VarContNumero);
-        Definir(saida, r, "CONT_NumAditivo", m.VarContNumAdit);
+        Definir(saida, r, "CONT_Numero", m.Arquivo().contNumero);
+        Definir(saida, r, "CONT_NumAditivo", m.Arquivo().contNumAdit);
         Definir(saida, r, "BCO_Codigo", banco);
-        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
-        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
+        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
         Definir(saida, r, "TDVPB_Outro", outro);
     };
     return e;
@@ -502,13 +502,13 @@ TEscritorTabela EscritorDividaPublicaSaldo(const TParametrosDividas& par)
             return QStringLiteral("SELECT A.EMPRESA, COALESCE(A.MT_SEQUENCIAL, A.NDIV) AS DVPB_NUMSEQUENCIAL, "
                                   "SUM(P.SALDO_ATUAL) AS SALDO, COUNT(P.PK_DIVIDA_PARCELA) AS PARCELAS "
                                   "FROM DIVIDA A LEFT JOIN DIVIDA_PARCELA P ON P.FK_DIVIDA = A.PK_DIVIDA")
-                   + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" WHERE ")
-                   + janelaDivida(m, p, QStringLiteral("A.DATA_INSCR"), true) + m.FiltraDB(QStringLiteral("A"))
+                   + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" WHERE ")
+                   + janelaDivida(m, p, QStringLiteral("A.DATA_INSCR"), true) + m.Rodada().FiltraDB(QStringLiteral("A"))
                    + QStringLiteral(" GROUP BY A.EMPRESA, A.PK_DIVIDA, 2 ORDER BY 2, A.PK_DIVIDA");
         return QStringLiteral("SELECT B.EMPRESA, B.CODIGO AS DVPB_NUMSEQUENCIAL, A.VALOR AS SALDO, A.QTDPARCELA AS PARCELAS "
                               "FROM ZOVEV_DIVIDASALDO A INNER JOIN ZOVEV_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA")
-               + m.FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE ")
-               + janelaDivida(m, p, QStringLiteral("A.DATAREF"), true) + m.FiltraDB(QStringLiteral("A"))
+               + m.Rodada().FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE ")
+               + janelaDivida(m, p, QStringLiteral("A.DATAREF"), true) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 2, A.DATAREF, A.PK_ZOVEV_DIVIDASALDO");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -556,8 +556,8 @@ QString sqlParte(TDmArqs& m, QVariantList& p, const TParteMovimento& t)
         colunas << chaves.at(k) + QStringLiteral(" AS ") + nomes.at(k);
     colunas << QStringLiteral("CAST(%1 AS NUMERIC(18, 2)) AS MDVPB_VALOR").arg(t.valor);
     QString sql = QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.de
-                  + QStringLiteral(" WHERE ") + t.condicao + QStringLiteral(" AND ") + condicaoMes(m, t.colunaMes, p)
-                  + m.FiltraDB(QStringLiteral("A"));
+                  + QStringLiteral(" WHERE ") + t.condicao + QStringLiteral(" AND ") + condicaoMes(m.Rodada(), t.colunaMes, p)
+                  + m.Rodada().FiltraDB(QStringLiteral("A"));
     if (t.soma) {
         QStringList grupo;
         for (const QString& c : chaves)
@@ -585,13 +585,13 @@ QList<TParteMovimento> partesModulo(const TDmArqs& m, const TParametrosDividas& 
     const bool natural = par.movimentoModuloPorChaveNatural;
     const QString liquidacao = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON ")
                                + CondicaoJuncao(natural, juncao::EmpenhoLiquidacao, QStringLiteral("A"), QStringLiteral("E"))
-                               + m.FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON ")
-                               + fichaDoEmpenho(m, natural) + m.FiltraDB(QStringLiteral("D"));
+                               + m.Rodada().FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON ")
+                               + fichaDoEmpenho(m, natural) + m.Rodada().FiltraDB(QStringLiteral("D"));
     const QString rateio =
-        QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP") + m.FiltraDB(QStringLiteral("E"))
-        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB") + m.FiltraDB(QStringLiteral("S"))
-        + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ") + m.FiltraDB(QStringLiteral("L"))
-        + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m, natural) + m.FiltraDB(QStringLiteral("D"));
+        QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP") + m.Rodada().FiltraDB(QStringLiteral("E"))
+        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB") + m.Rodada().FiltraDB(QStringLiteral("S"))
+        + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ") + m.Rodada().FiltraDB(QStringLiteral("L"))
+        + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m, natural) + m.Rodada().FiltraDB(QStringLiteral("D"));
     auto liq = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
         return {tipo, QStringLiteral("D.EMPRESA"), QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("CAST(A.DATAE AS DATE)"),
                 QString(), valor, QString(), QString(), QString(), QStringLiteral("E.NEMPG"),
@@ -622,24 +622,24 @@ QList<TParteMovimento> partesIntegradas(const TDmArqs& m)
 {
     const QString divida = QStringLiteral("COALESCE(V.MT_SEQUENCIAL, V.NDIV)");
     const QString liquidacao =
-        QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES") + m.FiltraDB(QStringLiteral("E"))
-        + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA") + m.FiltraDB(QStringLiteral("V"))
-        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMLIQ = A.NUMSUB") + m.FiltraDB(QStringLiteral("S"))
+        QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES") + m.Rodada().FiltraDB(QStringLiteral("E"))
+        + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA") + m.Rodada().FiltraDB(QStringLiteral("V"))
+        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMLIQ = A.NUMSUB") + m.Rodada().FiltraDB(QStringLiteral("S"))
         + QStringLiteral(" INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = S.FK_DIVIDA_PARCELA")
-        + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m)
-        + m.FiltraDB(QStringLiteral("D"));
+        + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m)
+        + m.Rodada().FiltraDB(QStringLiteral("D"));
     const QString pagamento =
         QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
-        + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
-        + m.FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA")
-        + m.FiltraDB(QStringLiteral("V")) + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
-        + m.FiltraDB(QStringLiteral("S")) + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
-        + m.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = A.FICHA")
-        + m.FiltraDB(QStringLiteral("D"));
+        + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
+        + m.Rodada().FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA")
+        + m.Rodada().FiltraDB(QStringLiteral("V")) + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
+        + m.Rodada().FiltraDB(QStringLiteral("S")) + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
+        + m.Rodada().FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = A.FICHA")
+        + m.Rodada().FiltraDB(QStringLiteral("D"));
     const QString parcela =
         QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
-        + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = P.FK_DIVIDA")
-        + m.FiltraDB(QStringLiteral("V"));
+        + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = P.FK_DIVIDA")
+        + m.Rodada().FiltraDB(QStringLiteral("V"));
     auto liq = [&](int tipo, const QString& cond) -> TParteMovimento {
         return {tipo, QStringLiteral("D.EMPRESA"), divida, QStringLiteral("CAST(A.DATAE AS DATE)"),
                 QStringLiteral("P.PARCELA"), QStringLiteral("A.VADEM"), QStringLiteral("P.VENCI"), QStringLiteral("D.ORGAO"),
@@ -692,12 +692,12 @@ TEscritorTabela EscritorMovimentoDividaPublica(const TParametrosDividas& par)
         const QString parcela = texto(m, "MDVPB_NUMPARCELA");
         if (pagamento && EmBranco(parcela))
             m.RegistrarOcorrencia(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00001"), QStringLiteral("Número da Parcela"),
-                                  QStringLiteral("E"), m.Arq, QStringLiteral("Número da Parcela da Divida não pode ser vazio"),
+                                  QStringLiteral("E"), m.Arquivo().tag, QStringLiteral("Número da Parcela da Divida não pode ser vazio"),
                                   QStringLiteral("Entre no Módulo Dadire > Parcela > e altere a Parcela do Empenho: ") + empenho,
                                   m.CdsGeral.RecNo());
         if (EmBranco(texto(m, "DVPB_NUMSEQUENCIAL")))
             m.RegistrarOcorrencia(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00002"), QStringLiteral("Número da Dívida"),
-                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("E"), m.Arquivo().tag,
                                   QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho,
                                   QStringLiteral("Entre no Módulo Dadire > Empenho > e altere o Empenho: ") + empenho,
                                   m.CdsGeral.RecNo());
@@ -713,11 +713,11 @@ TEscritorTabela EscritorMovimentoDividaPublica(const TParametrosDividas& par)
         Definir(saida, r, "MDVPB_DataVencimento", D(texto(m, "MDVPB_DATAVENCIMENTO")));
         Definir(saida, r, "ORG_Codigo", texto(m, "ORG_CODIGO"));
         const QString unidade = texto(m, "UNOR_CODIGO");
-        if (m.CkZeroADireitaNaUnidade == QLatin1String("S"))
-            m.VarUNOR_Codigo = QString(unidade + QLatin1Char('0')).left(3);
+        if (m.Rodada().zeroADireitaNaUnidade)
+            m.Arquivo().unorCodigo = QString(unidade + QLatin1Char('0')).left(3);
         else
-            m.VarUNOR_Codigo = QString(QLatin1Char('0') + unidade).left(3);
-        Definir(saida, r, "UNOR_Codigo", m.VarUNOR_Codigo);
+            m.Arquivo().unorCodigo = QString(QLatin1Char('0') + unidade).left(3);
+        Definir(saida, r, "UNOR_Codigo", m.Arquivo().unorCodigo);
         Definir(saida, r, "EMP_Numero", ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "EMP_ANO"));
     };
     return e;
@@ -821,11 +821,11 @@ void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano, const TP
     registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA"),
                        [par](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaPublica(par)); });
     registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA_SALDO"), [par](TDmArqs& m) {
-        if (par.saldoSoNaCargaInicial && m.TipoArq_ != TiposCarga::CargaInicial) {
+        if (par.saldoSoNaCargaInicial && m.Rodada().tipoCarga != TiposCarga::CargaInicial) {
             // The balances before the exercise belong to the initial load: the
             // other loads read nothing and write the file without rows.
-            m.ArqXML = QStringLiteral("DIVIDA_PUBLICA_SALDO.XML");
-            m.VarChavePrimaria.clear();
+            m.Arquivo().nomeXml = QStringLiteral("DIVIDA_PUBLICA_SALDO.XML");
+            m.Arquivo().chavePrimaria.clear();
             if (!m.PrepararArquivo(QStringLiteral("DIVIDA_PUBLICA_SALDO")))
                 return;
             DataPacket saida(LayoutDividaPublicaSaldo());

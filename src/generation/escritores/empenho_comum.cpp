@@ -189,8 +189,8 @@ QVariant I(TDmArqs& m, const QString& valor, const char* campo)
 // option says so; the court's field keeps three characters.
 QString unidade(TDmArqs& m, const QString& codigo)
 {
-    m.VarUNOR_Codigo = UnidadeTce(codigo, m.CkZeroADireitaNaUnidade).left(3);
-    return m.VarUNOR_Codigo;
+    m.Arquivo().unorCodigo = UnidadeTce(codigo, SimNao(m.Rodada().zeroADireitaNaUnidade)).left(3);
+    return m.Arquivo().unorCodigo;
 }
 
 // A commitment, liquidation or note number with its year ("000015/2026"). A number of
@@ -211,13 +211,13 @@ QString numeroAno(TDmArqs& m, const QString& numero, const QString& ano, const Q
 // The date column falls in the run's month of the exercise.
 QString mesDoExercicio(const TDmArqs& m, const QString& coluna, QVariantList& p)
 {
-    return condicaoMes(m, coluna, p);
+    return condicaoMes(m.Rodada(), coluna, p);
 }
 
 // The date column between the first and the last day of the run's month.
 QString entreDatasDoMes(const TDmArqs& m, const QString& coluna, QVariantList& p)
 {
-    p << dataSql(m.DatIni_) << dataSql(m.DatFim_);
+    p << dataSql(m.Rodada().janela.inicio) << dataSql(m.Rodada().janela.fim);
     return coluna + QStringLiteral(" BETWEEN ? AND ?");
 }
 
@@ -248,7 +248,7 @@ TContaBancaria contaBancaria(TDmArqs& m, const QString& banco, const QString& ag
 {
     TContaBancaria c;
     c.banco = S(banco, 3);
-    if (m.CkZeroAEsquerdaNaContaBancaria != QLatin1String("S")) {
+    if (!m.Rodada().zeroAEsquerdaNaContaBancaria) {
         c.agencia = (EmBranco(agenciaXml) ? agencia : agenciaXml).left(10);
         c.conta = conta.left(16);
     } else {
@@ -346,7 +346,7 @@ QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l, 
 {
     const bool numeracaoManual =
         primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
-                             + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
+                             + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
             .trimmed()
         == QLatin1String("M");
     if (manual)

@@ -43,7 +43,7 @@ public:
                               QStringLiteral("SELECT I.NLICITACAO, I.DB, G.ESPECIETCE, G.ESPECIETCE_NRO FROM CADLICITACAO I "
                                              "INNER JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
                                              "WHERE I.NLICITACAO IS NOT NULL")
-                                  + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
+                                  + m.Rodada().FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
                               {}, 2);
     }
 
@@ -125,7 +125,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
             "B.PROGRAMA AS PRG_CODIGO, ")
             // The project/activity by the run's option, or the number the product keeps for the court.
             + (m.Politica().projetoAtividadePelaOpcao
-                   ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"), m.CkZeroADireitaNoProjetoAtividade)
+                   ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
                    : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(B.PROJATIV FROM 1 FOR 1) || '0' || "
                                     "SUBSTRING(B.PROJATIV FROM 2 FOR 3))"))
             + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
@@ -135,13 +135,13 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
             + fonterecurso::SqlDestinacao(fonte, QStringLiteral("B.FONRO"))
             + QStringLiteral(" AS DESTREC_CODIGO, A.DATAE AS EMP_DATA, "
                              "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO, ");
-        if (m.CkTratarEmpenhoGlobal == QLatin1String("S")) {
+        if (m.Rodada().tratarEmpenhoGlobal) {
             // Every event of the month with the same number and type, in the row's own
             // entity and in the year of each event's own date.
             valor = QStringLiteral("(SELECT SUM(X.VADEM) FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA + 0 "
                                    "AND Y.DB = X.DB WHERE X.NEMPG = A.NEMPG AND X.TPEM = A.TPEM AND "
                                    "Y.EMPRESA = B.EMPRESA AND Y.EXTRA = 'N' AND ")
-                    + mesDoExercicio(m, QStringLiteral("X.DATAE"), p) + m.FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
+                    + mesDoExercicio(m, QStringLiteral("X.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
         }
         sql += valor + QStringLiteral(
             " AS EMP_VALOR, SUBSTRING(A.PRODU FROM 1 FOR 255) AS EMP_DESCRICAO, "
@@ -172,7 +172,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                    "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
                    "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
         sql += mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
-               + m.FiltraDB(QStringLiteral("A"))
+               + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
         contratoELicitacao->Carregar(m, numeracaoManual);
         TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
@@ -183,11 +183,11 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                  ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte, aditivos](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
-        m.VarContNumero.clear();
-        m.VarContNumAdit.clear();
+        m.Arquivo().contNumero.clear();
+        m.Arquivo().contNumAdit.clear();
         // 1-3: supplier's document, agreement and contract numbers
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         if (texto(m, "EMP_INSTRUMENTOCONTRATO") == QLatin1String("1"))
             FormatarNumeroContrato(m, aditivos->Contrato(m), true);
         // 4: checks
@@ -228,15 +228,15 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                                   && ((nf >= 3 && nf <= 23) || nf == 30 || nf == 31 || (nf >= 40 && nf <= ultimoComProcesso));
         const QString processo = pedeProcesso ? S(texto(m, "EMP_COMPRADIRETAPROCESSO"), 1) : QString();
         // 7: bid number and modality; no bid empties both
-        m.PLIC_Numero = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
-        m.MLIC_Codigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
+        m.Arquivo().plicNumero = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
+        m.Arquivo().mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
         const bool compraDireta = f == QLatin1String("2") || processo == QLatin1String("N");
-        if (m.PLIC_Numero == QLatin1String("00000000000/0000") || (semLicitacaoNaCompraDireta && compraDireta)) {
-            m.PLIC_Numero.clear();
-            m.MLIC_Codigo.clear();
+        if (m.Arquivo().plicNumero == QLatin1String("00000000000/0000") || (semLicitacaoNaCompraDireta && compraDireta)) {
+            m.Arquivo().plicNumero.clear();
+            m.Arquivo().mlicCodigo.clear();
         }
         // The ground as selected, untrimmed, against the grounds without a bid.
-        if (des35 && !FundamentosSemLicitacao.contains(fundamento) && m.PLIC_Numero.isEmpty())
+        if (des35 && !FundamentosSemLicitacao.contains(fundamento) && m.Arquivo().plicNumero.isEmpty())
             RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloDes35,
                                     QStringLiteral("Se EMP_FundamentoCompraDireta for diferente de 2, 3, 4, 49, 50 ou 59; "
                                                    "EMP_FundamentoCompraDireta: ")
@@ -270,27 +270,27 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
         Definir(saida, r, QStringLiteral("DRGRP_Codigo"), fonterecurso::Grupo(texto(m, "DRGRP_CODIGO")));
         Definir(saida, r, QStringLiteral("DRESP_Codigo"), fonterecurso::Especificacao(fonte, texto(m, "DRESP_CODIGO")));
         Definir(saida, r, QStringLiteral("DESTREC_CODIGO"), fonterecurso::Destinacao(fonte, texto(m, "DESTREC_CODIGO")));
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
         Definir(saida, r, QStringLiteral("EMP_Data"), formatado(m, QStringLiteral("D"), texto(m, "EMP_DATA"), 0, "EMP_Data"));
         Definir(saida, r, QStringLiteral("EMP_Descricao"), descricao);
         Definir(saida, r, QStringLiteral("EMP_Tipo"), texto(m, "EMP_TIPO"));
         Definir(saida, r, QStringLiteral("EMP_Valor"), formatado(m, QStringLiteral("V"), valor, 2, "EMP_Valor"));
         Definir(saida, r, QStringLiteral("EMP_BenefAssistenciaSocial"), beneficiario.left(1));
-        Definir(saida, r, QStringLiteral("EMP_InstrumentoContrato"), EmBranco(m.VarContNumero) ? 3 : 1);
+        Definir(saida, r, QStringLiteral("EMP_InstrumentoContrato"), EmBranco(m.Arquivo().contNumero) ? 3 : 1);
         Definir(saida, r, QStringLiteral("EMP_TipoServicoEngenharia"), I(m, tipoEngenharia, "EMP_TipoServicoEngenharia"));
         Definir(saida, r, QStringLiteral("EMP_TipoDespesaRPPS"),
                 I(m, S(texto(m, "TIPO_DESPESA_RPPS"), 2), "EMP_TipoDespesaRPPS"));
         Definir(saida, r, QStringLiteral("EMP_FundamentoCompraDireta"),
                 I(m, formatado(m, QStringLiteral("I"), fundamento, 0), "EMP_FundamentoCompraDireta"));
         Definir(saida, r, QStringLiteral("EMP_CompraDiretaProcesso"), processo);
-        Definir(saida, r, QStringLiteral("PLIC_Numero"), m.PLIC_Numero);
-        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.MLIC_Codigo);
+        Definir(saida, r, QStringLiteral("PLIC_Numero"), m.Arquivo().plicNumero);
+        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.Arquivo().mlicCodigo);
         // the consortium fields, in the layouts that have them (a layout without
         // them raises no finding of their values)
         DefinirSeHouver(saida, r, "CONC_Numero", texto(m, "CONC_NUMERO"));
         DefinirSeHouver(saida, r, "CONC_Tipo", [&] { return I(m, S(texto(m, "CONC_TIPO"), 1), "CONC_Tipo"); });
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
         DefinirSeHouver(saida, r, "EMP_MDE_ASPS", [&] { return I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"); });
     };
     return e;
@@ -312,7 +312,7 @@ TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs&)
                               "INNER JOIN DESPES C ON C.PKEMP = A.PKEMPA AND C.DB = A.DB "
                               "WHERE A.TPEM IN ('AN', 'DA') AND ")
                + mesDoExercicio(m, QStringLiteral("A.DATAE"), p)
-               + QStringLiteral(" AND B.EXTRA = 'N' AND C.TPEM <> 'RD' AND A.VADEM <> 0") + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" AND B.EXTRA = 'N' AND C.TPEM <> 'RD' AND A.VADEM <> 0") + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAE, A.NEMPG, A.PKEMP");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -354,7 +354,7 @@ TEscritorTabela EscritorEmpenhoObraProjeto(const TDmArqs&)
                               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
                               "INNER JOIN CADOBRA C ON C.NUMERO = A.CODOBRA AND C.DB = A.DB "
                               "WHERE C.ZOVEV_TIPOENG IS NOT NULL AND ")
-               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 6, 5, 3, 4, A.DATAE, A.PK_DESPES");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {

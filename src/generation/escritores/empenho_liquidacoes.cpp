@@ -40,7 +40,7 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
     c = TConsultasLiquidacao();
     c.matrRespLiq = primeiroValor(m, QStringLiteral("SELECT FIRST 1 VALOR FROM CONFIG_ZEVA WHERE "
                                                     "UPPER(PARAMETRO) = 'MATR_RESP_LIQ'")
-                                         + m.FiltraDB(QStringLiteral("CONFIG_ZEVA"))
+                                         + m.Rodada().FiltraDB(QStringLiteral("CONFIG_ZEVA"))
                                          + QStringLiteral(" ORDER BY PK_CONFIG_ZEVA"))
                         .trimmed();
     QVariantList p;
@@ -51,7 +51,7 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
                                  "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ AND VL.DB = DS.DB "
                                  "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA + 0 AND DD.DB = DP.DB WHERE ")
                   + entreDatasDoMes(m, QStringLiteral("VL.DATAE"), p)
-                  + QStringLiteral(" AND DD.EXTRA = 'N' AND VL.DOC CONTAINING 'RECIBO'") + m.FiltraDB(QStringLiteral("VP"));
+                  + QStringLiteral(" AND DD.EXTRA = 'N' AND VL.DOC CONTAINING 'RECIBO'") + m.Rodada().FiltraDB(QStringLiteral("VP"));
     for (const auto& l : m.Base().Consultar(sql, p).linhas)
         c.recibosPagos.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
                                      TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
@@ -62,17 +62,17 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
                          "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
                          "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
                          "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
-          + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"));
+          + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"));
     for (const auto& l : m.Base().Consultar(sql, p).linhas)
         c.notasFiscais.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
                                      TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
-    if (c.matrRespLiq != QLatin1String("L") && m.CkAutorizacaoDaLiquidacaoPorPeriodo != QLatin1String("S"))
+    if (c.matrRespLiq != QLatin1String("L") && !m.Rodada().autorizacaoDaLiquidacaoPorPeriodo)
         return;
     p.clear();
     sql = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, B.PORT, B.CPF, C.MATRICULA FROM VIEWLIQ A "
                          "INNER JOIN ORDENPER B ON B.CODPER = A.CODPER AND B.DB = A.DB "
                          "LEFT JOIN DESFOR C ON C.INSMF = B.CPF AND C.DB = B.DB WHERE ")
-          + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+          + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
           + QStringLiteral(" ORDER BY A.PKEMP, A.NUMSUB, B.PK_ORDENPER, C.PK_DESFOR");
     for (const auto& l : m.Base().Consultar(sql, p).linhas) {
         const QString k = chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1))});
@@ -118,7 +118,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                                 "LEFT JOIN DESFOR FLIQ ON FLIQ.CODIF = A.CODIF_LOGIN AND FLIQ.DB = A.DB "
                                 "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ")
                + FiltroTiposPagos + QStringLiteral(" AND A.VADEM > 0 AND ");
-        sql += entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+        sql += entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
         return sql;
     });
@@ -126,7 +126,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
         const int linha = m.CdsGeral.RecNo();
         const QString empresa = texto(m, "EMPRESA"), orgao = texto(m, "ORG_CODIGO"), unid = texto(m, "UNOR_CODIGO");
         const QString empenho = texto(m, "EMP_NUMERO"), liquidacao = texto(m, "LIQ_NUMERO");
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         // supporting document
         const QString tipoDocumento = texto(m, "LIQ_TIPODOCUMENTOHABIL").trimmed();
         const QString k = chave({empresa, orgao, unid, empenho, liquidacao});
@@ -151,7 +151,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
         QString matricula;
         if (consultas->matrRespLiq == QLatin1String("L"))
             matricula = periodo.matricula;
-        else if (m.CkAutorizacaoDaLiquidacaoPorPeriodo == QLatin1String("S"))
+        else if (m.Rodada().autorizacaoDaLiquidacaoPorPeriodo)
             matricula = periodo.port;
         else
             matricula = texto(m, "PESS_MATRICULA");
@@ -190,8 +190,8 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                 formatado(m, QStringLiteral("D"), texto(m, "LIQ_DATAATESTO"), 0, "LIQ_DataAtesto"));
         Definir(saida, r, QStringLiteral("LIQ_Valor"), formatado(m, QStringLiteral("V"), texto(m, "LIQ_VALOR"), 2, "LIQ_Valor"));
         Definir(saida, r, QStringLiteral("PESS_MatriculaRespAtesto"), ZerosAEsquerda(atesto.trimmed(), 10));
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
         Definir(saida, r, QStringLiteral("LIQ_TipoDocumentoHabil"), I(m, S(tipoDocumento, 1), "LIQ_TipoDocumentoHabil"));
     };
     return e;
@@ -228,11 +228,11 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs&)
                       + QStringLiteral("C.VADEM AS ILIQ_VALOR") + origem
                       + mesDoExercicio(m, QStringLiteral("C.DATAE"), p)
                       + QStringLiteral(" AND C.VADEM > 0 AND B.TPEM NOT IN ") + FiltroTiposPagos
-                      + m.FiltraDB(QStringLiteral("C"));
+                      + m.Rodada().FiltraDB(QStringLiteral("C"));
         sql += QStringLiteral(" UNION ALL SELECT ") + comum.arg(QStringLiteral("COALESCE(C.NUMSUBA, 1)"), QStringLiteral("1"))
                + QStringLiteral("SUM(C.VADEM) * -1 AS ILIQ_VALOR") + origem
                + mesDoExercicio(m, QStringLiteral("C.DATAE"), p) + QStringLiteral(" AND C.VADEM < 0")
-               + m.FiltraDB(QStringLiteral("C"))
+               + m.Rodada().FiltraDB(QStringLiteral("C"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"
                                 " ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10");
         return sql;
@@ -308,7 +308,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
     definirConsulta(e, [liquidacoes](TDmArqs& m, QVariantList& p) -> QString {
         QVariantList q;
         const QString anulacoes = QStringLiteral("SELECT DISTINCT X.PKEMP, X.NUMSUBA, X.DB FROM VIEWLIQ X WHERE X.VADEM < 0 AND ")
-                                  + mesDoExercicio(m, QStringLiteral("X.DATAE"), q) + m.FiltraDB(QStringLiteral("X"));
+                                  + mesDoExercicio(m, QStringLiteral("X.DATAE"), q) + m.Rodada().FiltraDB(QStringLiteral("X"));
         liquidacoes->Carregar(m.Base(),
                               QStringLiteral("SELECT E.PKEMP, E.NUMSUB, E.DB, EXTRACT(YEAR FROM E.DATAE) FROM VIEWLIQ E "
                                              "INNER JOIN (")
@@ -325,7 +325,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
                               "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
                               "WHERE A.VADEM < 0 AND ")
                + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
-               + m.FiltraDB(QStringLiteral("A"))
+               + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
                                 "ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
     });
@@ -335,7 +335,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
             {m.CdsGeral.Valor(QStringLiteral("LIQ_PKEMP")), m.CdsGeral.Valor(QStringLiteral("LIQ_NUMSUBA")),
              m.CdsGeral.Valor(QStringLiteral("LIQ_DB"))},
             3));
-        const QString nota = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), m.Ano_, QStringLiteral("anulação de liquidação"));
+        const QString nota = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), m.Rodada().anoTexto, QStringLiteral("anulação de liquidação"));
         const QString motivo = texto(m, "ANUL_MOTIVO");
         if (EmBranco(motivo))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"),
@@ -347,7 +347,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
         Definir(saida, r, QStringLiteral("EMP_Numero"), empenho);
         Definir(saida, r, QStringLiteral("LIQ_Numero"),
-                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(anoLiquidacao) ? m.Ano_ : anoLiquidacao,
+                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(anoLiquidacao) ? m.Rodada().anoTexto : anoLiquidacao,
                           QStringLiteral("liquidação")));
         Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"), nota);
         Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
@@ -386,10 +386,10 @@ Decimal valorUnitario(const Decimal& total, const Decimal& quantidade)
 QString numeroLote(TDmArqs& m, const QString& lote, const QString& processo, int linha)
 {
     if (lote == QLatin1String("0")) {
-        m.PLIC_LoteItem = QStringLiteral("2");
+        m.Arquivo().plicLoteItem = QStringLiteral("2");
         return QStringLiteral("0");
     }
-    m.PLIC_LoteItem = QStringLiteral("1");
+    m.Arquivo().plicLoteItem = QStringLiteral("1");
     if (EmBranco(lote)) {
         RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00006"),
                   QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
@@ -434,13 +434,13 @@ public:
         const QString itemValido = QStringLiteral("P.ITEMP IS NOT NULL AND COALESCE(P.SUBEM, 0) > 0");
         m_item1.Carregar(m.Base(),
                          QStringLiteral("SELECT P.NUMLIC, P.CADPRO, P.DB, P.ITEMP FROM CADPRO P WHERE ") + itemValido
-                             + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_CADPRO"),
+                             + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_CADPRO"),
                          {}, 3);
         m_item2.Carregar(m.Base(),
                          QStringLiteral("SELECT Q.ID_CADPED, Q.CADPRO, Q.DB, P.NUMLIC, P.ITEMP FROM ICADPED Q "
                                         "INNER JOIN CADPRO P ON P.CADPRO = Q.CADPRO AND P.ITEM = Q.ITEM_LICIT "
                                         "AND P.DB = Q.DB WHERE ")
-                             + itemValido + m.FiltraDB(QStringLiteral("Q"))
+                             + itemValido + m.Rodada().FiltraDB(QStringLiteral("Q"))
                              + QStringLiteral(" ORDER BY Q.PK_ICADPED, P.PK_CADPRO"),
                          {}, 4);
         // The register's items that the bid has a valid published item for.
@@ -449,12 +449,12 @@ public:
                                         "(SELECT DISTINCT P.NUMLIC, P.CADPRO, P.DB FROM CADPRO P WHERE ")
                              + itemValido
                              + QStringLiteral(") V ON V.NUMLIC = L.NUMLIC AND V.CADPRO = L.CADPRO AND V.DB = L.DB")
-                             + m.FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
+                             + m.Rodada().FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
                              + QStringLiteral(" ORDER BY L.PK_CADPROLIC"),
                          {}, 3);
         m_carona.Carregar(m.Base(),
                           QStringLiteral("SELECT L.NUMLIC, L.CADPRO, L.DB, L.ITEM_CARONA FROM CADPROLIC L")
-                              + m.FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
+                              + m.Rodada().FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
                               + QStringLiteral(" ORDER BY L.PK_CADPROLIC"),
                           {}, 3);
     }
@@ -495,7 +495,7 @@ void completarLicitacaoDosItens(TDmArqs& m, bool numeracaoManual)
                          QStringLiteral("SELECT I.NLICITACAO, I.DB, G.ESPECIETCE, G.ESPECIETCE_NRO, G.FLG_TABELA_REF, G.NUMLIC "
                                         "FROM CADLICITACAO I INNER JOIN CADLIC G ON G.NUMLIC = I.NUMLIC AND G.DB = I.DB "
                                         "WHERE I.NLICITACAO IS NOT NULL")
-                             + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
+                             + m.Rodada().FiltraDB(QStringLiteral("I")) + QStringLiteral(" ORDER BY I.NUMLIC"),
                          {}, 2);
     m.CompletarConsultaGeral([licitacoes, numeracaoManual](std::unique_ptr<ICursorConsulta> cursor) {
         return CursorCompletado(
@@ -558,7 +558,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                              "LEFT JOIN CADEST G ON G.CADPRO = A.CADPRO AND G.DB = A.DB "
                              "WHERE D.EXTRA = 'N' AND C.TPEM NOT IN ")
             + FiltroTiposPagos + QStringLiteral(" AND C.VADEM > 0 AND ")
-            + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+            + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
             + QStringLiteral(") SELECT T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, T.ANOEMPENHO, T.LIQ_NUMERO, "
                              "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
                              "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
@@ -607,15 +607,15 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                       0);
         // 3: batch, looked up for every item (a bid not imported has none: "0")
         if (EmBranco(numLic))
-            m.LOTE_NumeroLote = QStringLiteral("0");
+            m.Arquivo().loteNumeroLote = QStringLiteral("0");
         else if (lotePelaLicitacao)
             BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), processo, texto(m, "PLICLOTE_NUMEROLOTE"));
         else
-            m.LOTE_NumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
+            m.Arquivo().loteNumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
         // 4: bid number and modality
         const QString licitacao =
             ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
-        m.MLIC_Codigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
+        m.Arquivo().mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
         // 5: bid item number: the joined minute's, the register's, the purchase
         // order's, the bid's; "0" looks the commitment's bid up once more
         QString item;
@@ -638,7 +638,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                                "INNER JOIN CADLICITACAO E ON E.NLICITACAO = DESPES.NUMLIC AND E.DB = DESPES.DB "
                                "WHERE DESPES.NEMPG = ? AND EXTRACT(YEAR FROM DESPES.DATAE) = ? AND D.EMPRESA = ? "
                                "AND DESPES.TPEM NOT IN ")
-                    + FiltroTiposPagos + QStringLiteral(" AND D.EXTRA = 'N'") + m.FiltraDB(QStringLiteral("DESPES"))
+                    + FiltroTiposPagos + QStringLiteral(" AND D.EXTRA = 'N'") + m.Rodada().FiltraDB(QStringLiteral("DESPES"))
                     + QStringLiteral(" ORDER BY DESPES.PK_DESPES"),
                 QVariantList{produto, empenho.trimmed().toLongLong(), texto(m, "ANOEMPENHO").trimmed().toInt(),
                              texto(m, "EMPRESA").trimmed().toLongLong()});
@@ -672,9 +672,9 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
             return I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial");
         });
         Definir(saida, r, QStringLiteral("PLIC_Numero"), licitacao);
-        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.MLIC_Codigo);
+        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.Arquivo().mlicCodigo);
         Definir(saida, r, QStringLiteral("PLICLOTE_NumeroLote"),
-                I(m, formatado(m, QStringLiteral("I"), m.LOTE_NumeroLote, 0), "PLICLOTE_NumeroLote"));
+                I(m, formatado(m, QStringLiteral("I"), m.Arquivo().loteNumeroLote, 0), "PLICLOTE_NumeroLote"));
         Definir(saida, r, QStringLiteral("IPLIC_NumeroItem"), I(m, item, "IPLIC_NumeroItem"));
         Definir(saida, r, QStringLiteral("TIPL_Codigo"), tipl);
         Definir(saida, r, QStringLiteral("UNDFRN_Codigo"), I(m, SomenteNumeros(unidadeMedida), "UNDFRN_Codigo"));

@@ -53,7 +53,7 @@ TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs&, const TParametr
                               "WHERE A.VALOR < 0 AND (E.ORDPG > 0 OR l.ORDPG > 0) AND (i.EXTRA = 'N' OR G.EXTRA = 'N') "
                               "AND ")
                + mesDoExercicio(m, QStringLiteral("A.DTLAN"), p)
-               + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL)") + m.FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL)") + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 4, 2, 5, 3, 6, 7, 1");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -79,7 +79,7 @@ QString condicaoPagamentos(TDmArqs& m, const QString& despes, const QString& des
 {
     return despes + QStringLiteral(".TPEM NOT IN ") + FiltroTiposPagos + QStringLiteral(" AND ") + desdis
            + QStringLiteral(".EXTRA = 'N' AND ") + entreDatasDoMes(m, QStringLiteral("A.DTLAN"), p)
-           + m.FiltraDB(QStringLiteral("A"));
+           + m.Rodada().FiltraDB(QStringLiteral("A"));
 }
 
 QString numeroPagamento(TDmArqs& m)
@@ -125,13 +125,13 @@ TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
                                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8, 9");
     });
     e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
         Definir(saida, r, QStringLiteral("PGTO_Data"), formatado(m, QStringLiteral("D"), texto(m, "PGTO_DATA"), 0, "PGTO_Data"));
         Definir(saida, r, QStringLiteral("PGTO_Valor"), formatado(m, QStringLiteral("V"), texto(m, "PGTO_VALOR"), 2, "PGTO_Valor"));
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
     };
     return e;
 }
@@ -174,7 +174,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
                + deRateio + QStringLiteral("INNER JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB ") + despesa
                // The payment orders of no value, read in one pass and joined, not looked up per row.
                + QStringLiteral("INNER JOIN (SELECT DISTINCT O.ORDPG, O.DB FROM ORDPAG O WHERE O.VALOR = 0")
-               + m.FiltraDB(QStringLiteral("O"))
+               + m.Rodada().FiltraDB(QStringLiteral("O"))
                + QStringLiteral(") O ON O.ORDPG = A.ORDPG AND O.DB = A.DB WHERE ")
                + condicaoPagamentos(m, QStringLiteral("E"), QStringLiteral("F"), p)
                + QStringLiteral(" AND A.VALOR > 0 AND A.DESCO = A.VALOR")
@@ -191,7 +191,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
     auto documentos = std::make_shared<Documentos>();
     e.aoAbrir = [documentos](TDmArqs&) { *documentos = Documentos(); };
     e.mapear = [documentos](TDmArqs& m, DataPacket& saida) {
-        m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+        m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
         const QString bruto = texto(m, "PGTODOC_NUMDOCUMENTO");
         QString numero, tipo;
         if (!bruto.trimmed().isEmpty()) {
@@ -227,7 +227,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
         if (tipo == QLatin1String("3"))
             return;
         const TContaBancaria c = contaBancaria(m, texto(m, "BCO_CODIGO"), texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"),
-                                               texto(m, "CCBCO_NUMERO"), m.VarCCBCO_TIPO);
+                                               texto(m, "CCBCO_NUMERO"), m.Arquivo().ccbcoTipo);
         Definir(saida, r, QStringLiteral("BCO_Codigo"), c.banco);
         Definir(saida, r, QStringLiteral("AGN_Codigo"), c.agencia);
         Definir(saida, r, QStringLiteral("CCBCO_Numero"), c.conta);
@@ -260,7 +260,7 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParame
                                "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST "
                                "INNER JOIN (SELECT DISTINCT F.PK_DESSUB")
                 + origem + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), pj)
-                + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB") + m.FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
+                + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB") + m.Rodada().FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
                 + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
             for (const auto& l : m.Base().Consultar(sqlJust, pj).linhas) {
                 const QString k = TextoDoValor(l.at(0)).trimmed();

@@ -39,7 +39,7 @@ QString descricaoDestinacaoOutra(TDmArqs& m)
 {
     const TResultadoConsulta r =
         m.Base().Consultar(QStringLiteral("SELECT FIRST 1 DESCRICAO FROM FONRO WHERE FONRO = ?")
-                               + m.FiltraDB(QStringLiteral("FONRO")) + QStringLiteral(" ORDER BY PK_FONRO"),
+                               + m.Rodada().FiltraDB(QStringLiteral("FONRO")) + QStringLiteral(" ORDER BY PK_FONRO"),
                            {m.Politica().fonteRecurso.DestinacaoOutra().toLongLong()});
     const QVariant v = r.linhas.isEmpty() ? QVariant() : r.linhas.first().value(0);
     return v.isNull() ? QStringLiteral("OUTROS") : TextoDoValor(v);
@@ -73,9 +73,9 @@ QString funcional(const QString& codigo)
 QDate fimDoExercicio(const TDmArqs& m)
 {
     bool ok = false;
-    const int ano = m.Ano_.trimmed().toInt(&ok);
+    const int ano = m.Rodada().anoTexto.trimmed().toInt(&ok);
     if (!ok || ano < 1900)
-        throw ErroGeracao(QStringLiteral("'%1' não é um ano de exercício válido.").arg(m.Ano_));
+        throw ErroGeracao(QStringLiteral("'%1' não é um ano de exercício válido.").arg(m.Rodada().anoTexto));
     return QDate(ano, 12, 31);
 }
 
@@ -85,7 +85,7 @@ QDate fimDoExercicio(const TDmArqs& m)
 int anoInscricao(TDmArqs& m, bool vazioExercicio, int padrao)
 {
     const QString t = primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_ANOINSCRICAO FROM CADCLI")
-                                           + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
+                                           + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
                           .trimmed();
     if (t.isEmpty() && padrao > 0)
         return padrao;
@@ -118,12 +118,12 @@ QHash<QString, QDate> datasExigibilidade(TDmArqs& m, bool maisAntiga)
         + QStringLiteral(" AND L.DB = D.DB "
         "WHERE DD.EXTRA = 'N' AND D.TPEM IN ('OR', 'ES', 'GL', 'AD') AND APG.VALOR_APAGAR <> 0");
     // Entity 0 is every entity of the run: no entity condition then.
-    const qint64 entidade = EntidadeDaRodada(m);
+    const qint64 entidade = EntidadeDaRodada(m.Rodada());
     if (entidade != 0) {
         sql += QStringLiteral(" AND DD.EMPRESA = ?");
         p << entidade;
     }
-    sql += m.FiltraDB(QStringLiteral("APG")) + QStringLiteral(" ORDER BY APG.PKEMP, L.DATAE");
+    sql += m.Rodada().FiltraDB(QStringLiteral("APG")) + QStringLiteral(" ORDER BY APG.PKEMP, L.DATAE");
     QHash<QString, QDate> datas;
     for (const auto& l : m.Base().Consultar(sql, p).linhas) {
         const QDate d = l.value(2).toDate();
@@ -166,7 +166,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                              fonte, nomesFonte);
     const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
     const bool outro = temCampo(e.campos, QStringLiteral("DESTREC_OUTRO"));
-    const bool inicial = modulo.TipoArq_ != TiposCarga::CargaMensal;
+    const bool inicial = modulo.Rodada().tipoCarga != TiposCarga::CargaMensal;
     // Without the liquidation's own due date the initial load reads the year-end table too.
     const bool vencimentoDaTabela = !inicial || !parametros.vencimentoInicialPelaLiquidacao;
     auto exigibilidade = std::make_shared<QHash<QString, QDate>>();
@@ -224,7 +224,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                          + QStringLiteral(" AND A.VADEM > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND ")
                          + (processado ? QStringLiteral("C.RPROC = 'S'")
                                        : QStringLiteral("(C.RPROC = 'N' OR C.RPROC IS NULL)"))
-                         + m.FiltraDB(QStringLiteral("A"));
+                         + m.Rodada().FiltraDB(QStringLiteral("A"));
                 blocos << bloco;
             }
             const QString grupo = QStringLiteral(
@@ -240,7 +240,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         }
         // The monthly load writes the balances still to pay only at the end of the
         // exercise, in December.
-        if (m.Mes_.trimmed() != QLatin1String("12"))
+        if (m.Rodada().mesTexto.trimmed() != QLatin1String("12"))
             return QStringLiteral("SELECT CAST(NULL AS INTEGER) AS EMPRESA FROM RDB$DATABASE WHERE 1 = 0");
         *exigibilidade = datasExigibilidade(m, maisAntiga);
         const QDate fim = fimDoExercicio(m);
@@ -272,7 +272,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                      + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ")
                      + exercicio(m)
                      + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo
-                     + QStringLiteral(" > 0") + m.FiltraDB(QStringLiteral("A"));
+                     + QStringLiteral(" > 0") + m.Rodada().FiltraDB(QStringLiteral("A"));
             blocos << bloco;
         }
         return QStringLiteral("SELECT * FROM (") + blocos.join(QStringLiteral(" UNION ALL "))
@@ -280,8 +280,8 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                                 "X.UNOR_CODIGO");
     });
     e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, aditivos, fonte, outro](TDmArqs& m, DataPacket& saida) {
-        m.VarCPFCNPJ = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.VarConvNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const QString tipo = texto(m, "IRP_TIPO").trimmed();
         // Only a processed commitment is due at a date.
         QString vencimento;
@@ -299,7 +299,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         Definir(saida, r, QStringLiteral("EMP_Numero"),
                 numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
         Definir(saida, r, QStringLiteral("IRP_Tipo"), tipo);
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.VarCPFCNPJ);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
         Definir(saida, r, QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO"));
         Definir(saida, r, QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO"));
         Definir(saida, r, QStringLiteral("CTEC_CODIGO"), texto(m, "CTEC_CODIGO"));
@@ -318,8 +318,8 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         Definir(saida, r, QStringLiteral("IRP_Data"), formatado(m, QStringLiteral("D"), texto(m, "IRP_DATA"), 0, "IRP_Data"));
         Definir(saida, r, QStringLiteral("IRP_DataExigibilidade"), vencimento);
         Definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.VarConvNumero);
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.VarConvNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
         DefinirSeHouver(saida, r, "EMP_MDE_ASPS", [&] { return I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"); });
     };
     return e;
@@ -343,7 +343,7 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&, const TParame
                                 "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
                                 "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB "
                                 "WHERE C.BALCO LIKE '3211%' AND ")
-               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 7, 8, 4, 2, 3, 5, 6, 9");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -395,7 +395,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                                        "INNER JOIN DESPES D ON D.PKEMP = A.PKEMPA AND D.DB = A.DB "
                                        "WHERE A.VADEM < 0")
                       + restos(QStringLiteral("B")) + QStringLiteral(" AND ")
-                      + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.FiltraDB(QStringLiteral("A"))
+                      + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                       + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         // Payments and their annulments by apportionment; a payment without cheque
         // text is no discount, and the cash accounts (3111) pay in cash: an account
@@ -432,7 +432,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                    + (g.conta ? QStringLiteral("INNER JOIN DESCON E ON E.CONTA = A.CONTA AND E.DB = A.DB ") : QString())
                    + QStringLiteral("WHERE ") + QString::fromLatin1(g.condicao) + restos(QStringLiteral("D"))
                    + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DTLAN"), p)
-                   + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+                   + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         }
         // Liquidations of unprocessed ones and their annulments; a line without the
         // processed flag is unprocessed.
@@ -452,7 +452,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                                     "WHERE COALESCE(C.RPROC, 'N') <> 'S' AND A.VADEM ")
                    + (anulacao ? QStringLiteral("< 0") : QStringLiteral("> 0")) + restos(QStringLiteral("C"))
                    + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p)
-                   + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+                   + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         }
         // One record per commitment, modality and day; its reason and justification
         // are that day's.
@@ -465,7 +465,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                          "2, 3, 6, 1");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.DataLANC = texto(m, "MOVRP_DATA");
+        m.Arquivo().dataLanc = texto(m, "MOVRP_DATA");
         verificarUnidadeResto(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR"));
         const QString modalidade = texto(m, "TMOVRP_MODALIDADEMOVIMENTO").trimmed();
         const int r = saida.appendRow();
@@ -474,7 +474,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
         Definir(saida, r, QStringLiteral("EMP_Numero"),
                 numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
         Definir(saida, r, QStringLiteral("IRP_Tipo"), texto(m, "IRP_TIPO"));
-        Definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), m.DataLANC, 0, "MOVRP_Data"));
+        Definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), m.Arquivo().dataLanc, 0, "MOVRP_Data"));
         Definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"),
                 I(m, formatado(m, QStringLiteral("I"), modalidade, 0), "TMOVRP_ModalidadeMovimento"));
         Definir(saida, r, QStringLiteral("MOVRP_Valor"),

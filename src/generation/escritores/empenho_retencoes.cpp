@@ -58,7 +58,7 @@ QString consultaDescontos(TDmArqs& m, QVariantList& p, bool estornos, bool codif
                             "LEFT JOIN RECDIS E ON E.FICHA = C.FICHA AND E.DB = C.DB "
                             "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE AND F.DB = E.DB "
                             "WHERE D.EXTRA = 'N' AND ")
-           + mesDoExercicio(m, QStringLiteral("Y.DTPAG"), p) + m.FiltraDB(QStringLiteral("C"))
+           + mesDoExercicio(m, QStringLiteral("Y.DTPAG"), p) + m.Rodada().FiltraDB(QStringLiteral("C"))
            + (estornos ? QStringLiteral(" AND C.VALOR < 0") : QStringLiteral(" AND C.VALOR >= 0"))
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
 }
@@ -145,7 +145,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
                                            "AND o2.NUMSUB = r2.NUMSUB AND o2.DB = r2.DB WHERE r2.RECEIT = a.RECEIT "
                                            "AND o2.PKEMP = e.PKEMP AND EXISTS (SELECT 1 FROM ORDPAG p2 "
                                            "WHERE p2.ORDPG = d.ORDPG_ANULA AND p2.DB = d.DB)")
-                            + m.FiltraDB(QStringLiteral("r2"))
+                            + m.Rodada().FiltraDB(QStringLiteral("r2"))
                             + QStringLiteral(" ORDER BY r2.PK_DESSUB_RETENCAO + 0) AS CODRETPAGO"))
                   : QStringLiteral("a.CODRETPAGO");
     QString sql = QStringLiteral("WITH TABAUX AS (SELECT a.DB, a.RECEIT, b.DTPAG, a.VALOR, ") + sequencia
@@ -156,12 +156,12 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
                                    "WHERE d.COMP = 'S' AND ")
                   + mesDoExercicio(m, QStringLiteral("b.DTPAG"), p);
     if (todasEntidades) {
-        sql += CondicaoEntidadeDaRodada(m, QStringLiteral("d.EMPRESA"), p);
+        sql += CondicaoEntidadeDaRodada(m.Rodada(), QStringLiteral("d.EMPRESA"), p);
     } else {
         sql += QStringLiteral(" AND d.EMPRESA = ?");
-        p << EntidadeDaRodada(m);
+        p << EntidadeDaRodada(m.Rodada());
     }
-    sql += m.FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT F.EMPRESA, ")
+    sql += m.Rodada().FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT F.EMPRESA, ")
            + orgaoUnidadeDesconto(QStringLiteral("F"), QStringLiteral("E"), codificacaoTce)
            + QStringLiteral("E.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMSUB AS LIQ_NUMERO, "
                             "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, "
@@ -198,7 +198,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
         if (orcamentarias == TEstornoRetencoesOrcamentarias::DaDespesaEDaReceita)
             sql += QStringLiteral(" AND D.EXTRA = 'N'");
     }
-    sql += m.FiltraDB(QStringLiteral("A"));
+    sql += m.Rodada().FiltraDB(QStringLiteral("A"));
     if (anulacoes && !comSequencia)
         sql += QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 5, 4, 7, 6, 9, 1, 2, 3, 8");
     else
@@ -224,7 +224,7 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&, const TParametrosE
         const std::optional<Decimal> valor = decimal(texto(m, "DLP_VALOR"));
         if (!valor || valor->sign() <= 0)
             return;
-        m.VarCCBCO_TIPO = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+        m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
         const QString tipoDocumento = texto(m, "DLP_TIPODOCUMENTO").trimmed();
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
@@ -242,7 +242,7 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&, const TParametrosE
         Definir(saida, r, QStringLiteral("DLP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "DLP_VALOR"), 2, "DLP_Valor"));
         if (!tipoDocumento.isEmpty() && QStringLiteral("1,2,4,5").split(QLatin1Char(',')).contains(tipoDocumento)) {
             const TContaBancaria c = contaBancaria(m, texto(m, "BCO_CODIGO"), texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"),
-                                                   texto(m, "CCBCO_NUMERO"), m.VarCCBCO_TIPO);
+                                                   texto(m, "CCBCO_NUMERO"), m.Arquivo().ccbcoTipo);
             Definir(saida, r, QStringLiteral("AGN_Codigo"), c.agencia);
             Definir(saida, r, QStringLiteral("BCO_Codigo"), c.banco);
             Definir(saida, r, QStringLiteral("CCBCO_Numero"), c.conta);

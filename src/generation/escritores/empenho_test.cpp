@@ -120,7 +120,7 @@ protected:
             modulo.Gera_Arquivos(o);
         } catch (...) {
             if (!falhaEsperada)
-                ADD_FAILURE() << "run failed at " << modulo.ArqXML.toStdString() << ": "
+                ADD_FAILURE() << "run failed at " << modulo.Arquivo().nomeXml.toStdString() << ": "
                               << (progresso.sql.isEmpty() ? std::string() : progresso.sql.last().toStdString());
             throw;
         }

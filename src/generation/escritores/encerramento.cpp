@@ -76,18 +76,18 @@ struct TArquivo {
 
 int ano(const TDmArqs& m)
 {
-    return m.Ano_.trimmed().toInt();
+    return m.Rodada().Ano();
 }
 
 qint64 entidade(const TDmArqs& m)
 {
-    const QString e = m.Entidade_.trimmed();
+    const QString e = m.Rodada().entidadeTexto.trimmed();
     if (e.isEmpty())
         return 0;
     bool ok = false;
     const qint64 n = e.toLongLong(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Entidade_));
+        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Rodada().entidadeTexto));
     return n;
 }
 
@@ -100,7 +100,7 @@ QVariant inteiro(const TDmArqs& m, const char* coluna)
     const int n = t.toInt(&ok);
     if (!ok)
         throw ErroGeracao(QStringLiteral("O valor \"%1\" do campo %2 do arquivo %3 não é um número inteiro.")
-                              .arg(t, QString::fromLatin1(coluna), m.ArqXML));
+                              .arg(t, QString::fromLatin1(coluna), m.Arquivo().nomeXml));
     return n;
 }
 
@@ -123,7 +123,7 @@ QVariant valor(TDmArqs& m, const TCampo& c)
                              + texto(m, "LEI_ANO").trimmed(),
                          c.largura);
     case TFormato::Unidade:
-        return UnidadeDaDotacao(m, texto(m, "UNIDADE"));
+        return UnidadeDaDotacao(m.Rodada(), m.Arquivo(), texto(m, "UNIDADE"));
     case TFormato::Nenhum:
         break;
     }
@@ -154,7 +154,7 @@ std::function<QString(TDmArqs&, QVariantList&)> doExercicio(const QString& colun
         p << ano(m);
         return QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, ") + colunas + QStringLiteral(" FROM ") + tabela
                + QStringLiteral(" A ") + juncao + QStringLiteral(" WHERE A.EXERCICIO = ?")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_") + tabela;
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_") + tabela;
     };
 }
 
@@ -172,7 +172,7 @@ std::function<QString(TDmArqs&, QVariantList&)> aportes(const char* tipo)
         p << ano(m) << t;
         return QStringLiteral("SELECT A.EMPRESA, A.DT_APORTE, A.VLR_APORTE FROM ZOVEV_RPPS_RN_APORTES A "
                               "WHERE EXTRACT(YEAR FROM A.DT_APORTE) = ? AND A.TIPO_APORTE = ?")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_APORTES");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_APORTES");
     };
 }
 
@@ -183,7 +183,7 @@ QString sqlAliquotas(TDmArqs& m, QVariantList& p)
     p << entidade(m) << ano(m);
     return QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.PERCALIQSERV, A.PERCALIQPATR, A.PERCALIQSUPL "
                           "FROM ZOVEV_RPPS_RN_ALIQUOTAS A WHERE A.EMPRESA = ? AND A.EXERCICIO = ?")
-           + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_ALIQUOTAS");
+           + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_ALIQUOTAS");
 }
 
 // The person or supplier of the row (DESFOR, alias B).
@@ -195,7 +195,7 @@ QString sqlDespesas(TDmArqs& m, QVariantList& p)
     // is the open partition's own CADCLI row: one row per expense, whatever the
     // number of partitions. Only the exercise's expenses: the rows the screen keeps
     // for other exercises are not this year's.
-    p << m.Ano_.trimmed() << ano(m);
+    p << m.Rodada().anoTexto.trimmed() << ano(m);
     return QStringLiteral("SELECT A.EMPRESA, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, "
                           "COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.PROJATIV FROM 1 FOR 1) || '0' || "
                           "SUBSTRING(A.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, A.CATEGORIA, A.GRUPO, A.MODALIDADE, "
@@ -204,10 +204,10 @@ QString sqlDespesas(TDmArqs& m, QVariantList& p)
                           "LPAD(COALESCE(A.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, T.TCDA_CODIGO, T.RNDA_VALORTOTAL "
                           "FROM ZOVEV_RPPS_RN_DESPESA T INNER JOIN DESDIS A ON A.PK_DESDIS = T.FK_DESDIS "
                           "LEFT JOIN CADCLI CLI ON CLI.MEXER = ?")
-           + m.FiltraDB(QStringLiteral("CLI"))
+           + m.Rodada().FiltraDB(QStringLiteral("CLI"))
            + QStringLiteral(" LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB "
                             "WHERE A.EXTRA = 'N' AND T.EXERCICIO = ?")
-           + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY T.PK_ZOVEV_RPPS_RN_DESPESA");
+           + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY T.PK_ZOVEV_RPPS_RN_DESPESA");
 }
 
 // The columns the agreement and its instalments share: the debtor, the law and the periods.
@@ -222,7 +222,7 @@ QString sqlParcelamentos(TDmArqs& m, QVariantList& p)
                             "P.PK_ZOVEV_RPPS_RN_PARC, P.RP_NOMEARQPDFTERMO, P.RP_NOMEARQPDFDEMONSTRATIVO, "
                             "P.ID_FX_ARQUIVO_TERMO, P.ID_FX_ARQUIVO_DEMONSTRATIVO FROM ZOVEV_RPPS_RN_PARC P "
                             "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = P.FK_ZOVEV_LEI WHERE P.EXERCICIO = ?")
-           + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC");
+           + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC");
 }
 
 QString sqlMovimentos(TDmArqs& m, QVariantList& p)
@@ -235,7 +235,7 @@ QString sqlMovimentos(TDmArqs& m, QVariantList& p)
                             "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = P.FK_ZOVEV_LEI "
                             "INNER JOIN ZOVEV_RPPS_RN_PARC_MOV M ON M.FK_ZOVEV_RPPS_RN_PARC = P.PK_ZOVEV_RPPS_RN_PARC "
                             "WHERE P.EXERCICIO = ?")
-           + m.FiltraDB(QStringLiteral("M")) + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC, M.PK_ZOVEV_RPPS_RN_PARC_MOV");
+           + m.Rodada().FiltraDB(QStringLiteral("M")) + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC, M.PK_ZOVEV_RPPS_RN_PARC_MOV");
 }
 
 // ---- the files ---------------------------------------------------------------------
@@ -415,7 +415,7 @@ const QList<TArquivo>& arquivos()
              for (const char* d : {"PARCEL", "CONTRIB", "NORMAT", "ESTUDO", "REMUN", "AMORT", "VIAB"})
                  sql += QStringLiteral(", A.QEST_NOMEARQPDF_%1, A.ID_FX_ARQUIVO_%1").arg(QString::fromLatin1(d));
              return sql + QStringLiteral(" FROM ZOVEV_RPPS_RN_QUEST A WHERE A.EMPRESA = ? AND A.EXERCICIO = ?")
-                    + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_QUEST");
+                    + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_QUEST");
          },
          QStringLiteral("ZOVEV_RPPS_RN_QUEST"), "PK_ZOVEV_RPPS_RN_QUEST",
          {{"QEST_NOMEARQPDF_PARCEL", "ARQDIGITAL_PARCEL", "ID_FX_ARQUIVO_PARCEL",
@@ -497,18 +497,18 @@ TEscritorTabela escritor(const TArquivo& a)
 // progress display only; any other entity reads nothing.
 void gerarSemRegistros(TDmArqs& m, const QString& tag, const QList<PacketField>& campos)
 {
-    m.ArqXML = tag + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(tag))
         return;
     const TResultadoConsulta tipo =
         m.Base().Consultar(QStringLiteral("SELECT FIRST 1 E.TIPO FROM TABEMPRESA E WHERE E.EMPRESA = ?")
-                               + m.FiltraDB(QStringLiteral("E")),
+                               + m.Rodada().FiltraDB(QStringLiteral("E")),
                            {entidade(m)});
     DataPacket saida(campos);
     m.CdsGeral.Fechar();
     if (!tipo.linhas.isEmpty() && tipo.linhas.first().value(0).toInt() == 8) {
-        m.AbrirConsultaGeral(QStringLiteral("SELECT * FROM CADCLI C") + m.FiltraDB(QStringLiteral("C"), QStringLiteral("WHERE")),
+        m.AbrirConsultaGeral(QStringLiteral("SELECT * FROM CADCLI C") + m.Rodada().FiltraDB(QStringLiteral("C"), QStringLiteral("WHERE")),
                              false);
         while (!m.CdsGeral.Eof())
             m.ProximoRegistro();

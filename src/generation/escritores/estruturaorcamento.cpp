@@ -19,7 +19,7 @@ const QString DicaTabelaDespesa = QStringLiteral("Módulo Dadire > Cadastros Aux
 
 bool cargaMensal(const TDmArqs& m)
 {
-    return m.TipoArq_ == TiposCarga::CargaMensal;
+    return m.Rodada().tipoCarga == TiposCarga::CargaMensal;
 }
 
 // What the programme and project files read differently from each plan source.
@@ -41,11 +41,11 @@ const TPorFontePlano<TFonteEstrutura>& fontes();
 QString condicaoTipoEntidade(TDmArqs& m)
 {
     bool ok = false;
-    const qint64 entidade = m.Entidade_.trimmed().toLongLong(&ok);
+    const qint64 entidade = m.Rodada().entidadeTexto.trimmed().toLongLong(&ok);
     if (!ok)
         return QString();
     const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT FIRST 1 TIPO FROM TABEMPRESA WHERE EMPRESA = ?") + m.FiltraDB(QStringLiteral("TABEMPRESA")),
+        QStringLiteral("SELECT FIRST 1 TIPO FROM TABEMPRESA WHERE EMPRESA = ?") + m.Rodada().FiltraDB(QStringLiteral("TABEMPRESA")),
         {entidade});
     if (r.linhas.isEmpty() || TextoDoValor(r.linhas.first().value(0)).trimmed() != QLatin1String("1"))
         return QString();
@@ -56,8 +56,8 @@ QString condicaoTipoEntidade(TDmArqs& m)
 // municipality numbers its lines alike).
 QString fichasMovidasNoMes(TDmArqs& m, QVariantList& parametros)
 {
-    return QStringLiteral("A.FICHA IN (SELECT Y.FICHA FROM DESALD Y WHERE ") + condicaoMes(m, QStringLiteral("Y.DTLAN"), parametros)
-           + m.FiltraDB(QStringLiteral("Y")) + QLatin1Char(')');
+    return QStringLiteral("A.FICHA IN (SELECT Y.FICHA FROM DESALD Y WHERE ") + condicaoMes(m.Rodada(), QStringLiteral("Y.DTLAN"), parametros)
+           + m.Rodada().FiltraDB(QStringLiteral("Y")) + QLatin1Char(')');
 }
 
 // The court's project/activity number of a TABPROJATIV row (alias).
@@ -86,15 +86,15 @@ QString acoesDoPlano()
 // the generation form sets it for the monthly load.
 QDate dataDaCarga(const TDmArqs& m, const QString& dia)
 {
-    const int ano = m.Ano_.trimmed().toInt();
-    const int mes = m.Mes_.trimmed().toInt();
+    const int ano = m.Rodada().Ano();
+    const int mes = m.Rodada().Mes();
     int d = dia.trimmed().toInt();
     if (d == 0 && QDate(ano, mes, 1).isValid())
         d = QDate(ano, mes, 1).daysInMonth();
     const QDate data(ano, mes, d);
     if (!data.isValid())
         throw ErroGeracao(QStringLiteral("Data de referência inválida para a carga: %1.%2.%3.")
-                              .arg(dia, m.Mes_, m.Ano_));
+                              .arg(dia, m.Rodada().mesTexto, m.Rodada().anoTexto));
     return data;
 }
 
@@ -179,13 +179,13 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
         if (!mensal)
             return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESORC A "
                                   "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE ")
-                   + semExtra + tipoEntidade + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
+                   + semExtra + tipoEntidade + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESDIS A "
                               "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
                               "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
                               "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL")
-               + m.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + QStringLiteral(" AND ") + semExtra + tipoEntidade
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3");
+               + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + QStringLiteral(" AND ") + semExtra + tipoEntidade
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString codigo = texto(m, "ORG_CODIGO");
@@ -193,11 +193,11 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(nome))
             m.RegistrarOcorrencia(QStringLiteral("ORGAO.00001"), QStringLiteral("Nome do Orgão"), QStringLiteral("E"),
-                                  m.Arq, QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigo + QLatin1Char(')'),
+                                  m.Arquivo().tag, QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigo + QLatin1Char(')'),
                                   DicaTabelaDespesa, linha);
         if (codigo.size() > 2)
             m.RegistrarOcorrencia(QStringLiteral("ORGAO.00002"), QStringLiteral("Código do Orgão"),
-                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("E"), m.Arquivo().tag,
                                   QStringLiteral("Código do Orgão não pode ser maior que 2 Digitos (Orgão:") + codigo
                                       + QLatin1Char(')'),
                                   DicaTabelaDespesa, linha);
@@ -205,7 +205,7 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
         for (int r = 0; r < saida.rowCount(); ++r)
             if (saida.value(r, QStringLiteral("ORG_Codigo")).toString() == cortado) {
                 m.RegistrarOcorrencia(QStringLiteral("ORGAO.00003"), QStringLiteral("Código do Orgão"),
-                                      QStringLiteral("E"), m.Arq,
+                                      QStringLiteral("E"), m.Arquivo().tag,
                                       QStringLiteral("Código do Orgão em Duplicidade (Orgão: ") + codigo + QLatin1Char(')'),
                                       DicaTabelaDespesa
                                           + QStringLiteral(". (Só pode haver um orgão para cada entidade. Tente "
@@ -237,7 +237,7 @@ TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
         if (!mensal)
             return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESORC A "
                                   "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE COALESCE(B.PODER, 0) <> 99 ")
-                   + tipoEntidade + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
+                   + tipoEntidade + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
         // The month's movements and the initial budget of the partition, as ORGAO reads
         // them: another municipality's line of the same number moved in the month is not
         // this budget's, and the two files name the same organs.
@@ -245,8 +245,8 @@ TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
                               "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
                               "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
                               "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL")
-               + m.FiltraDB(QStringLiteral("Z"))
-               + QStringLiteral(") AND COALESCE(B.PODER, 0) <> 99 AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + tipoEntidade + m.FiltraDB(QStringLiteral("A"))
+               + m.Rodada().FiltraDB(QStringLiteral("Z"))
+               + QStringLiteral(") AND COALESCE(B.PODER, 0) <> 99 AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + tipoEntidade + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -254,7 +254,7 @@ TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
         const QString tipo = texto(m, "ORG_TIPO");
         if (EmBranco(tipo))
             m.RegistrarOcorrencia(QStringLiteral("ORGAO_TIPO.00001"), QStringLiteral("Tipo do Orgão"),
-                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("E"), m.Arquivo().tag,
                                   QStringLiteral("Tipo do Orgão não pode ser vazio (Orgao:") + codigo + QLatin1Char(')'),
                                   QStringLiteral("Módulo Aplic > Configurações > Tipo de Orgão"), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
@@ -280,7 +280,7 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo, const TParame
             return QStringLiteral("WITH TABAUX AS (SELECT DISTINCT A.DB, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE "
                                   "FROM DESORC A LEFT JOIN TABUNIDADE B ON B.PODER IS NOT DISTINCT FROM A.PODER AND B.ORGAO = A.ORGAO "
                                   "AND B.UNIDADE = A.UNIDADE AND B.DB = A.DB WHERE COALESCE(B.PODER, 0) <> 99")
-                   + m.FiltraDB(QStringLiteral("A"))
+                   + m.Rodada().FiltraDB(QStringLiteral("A"))
                    + QStringLiteral(") SELECT DISTINCT X.EMPRESA, X.ORGAO AS ORG_CODIGO, X.UNIDADE AS UNOR_CODIGO, "
                                     "(SELECT FIRST 1 U.NOME ")
                    + daUnidade + QStringLiteral(" ORDER BY U.PK_TABUNIDADE) AS UNOR_NOME, (SELECT FIRST 1 U.LEI_NUMERO ")
@@ -294,7 +294,7 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo, const TParame
                               "LEFT JOIN ZOVEV_LEI C ON C.LEI_NUMERO = B.LEI_NUMERO AND C.DB = B.DB "
                               "WHERE A.ORGAO || A.UNIDADE NOT IN (SELECT DISTINCT Z.ORGAO || Z.UNIDADE FROM DESORC Z "
                               "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO || Z.UNIDADE IS NOT NULL")
-               + m.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + m.FiltraDB(QStringLiteral("A"))
+               + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
     });
     e.mapear = [tituloSemNome = parametros.tituloUnidadeSemNome](TDmArqs& m, DataPacket& saida) {
@@ -307,41 +307,41 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo, const TParame
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(leiNumero)) {
             m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00001"), QStringLiteral("Número da Lei"),
-                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("E"), m.Arquivo().tag,
                                   QStringLiteral("Lei da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:")
                                       + orgao + QLatin1Char('.') + unidade3 + QStringLiteral(" - ") + nome
                                       + QLatin1Char(')'),
                                   QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária"), linha);
-            m.VarLeiNumero.clear();
+            m.Arquivo().leiNumero.clear();
         } else if (EmBranco(anoLei)) {
             m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00002"), QStringLiteral("Ano da Lei"),
-                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("E"), m.Arquivo().tag,
                                   QStringLiteral("Ano da Lei ") + leiNumero
                                       + QStringLiteral(" da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:")
                                       + orgao + QLatin1Char('.') + unidade3 + QLatin1Char(')'),
                                   QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária e > 01 - Cad. Leis"),
                                   linha);
-            m.VarLeiNumero.clear();
+            m.Arquivo().leiNumero.clear();
         } else {
-            m.VarLeiNumero = m.VerificarLei(QStringLiteral("LEI"), leiNumero, anoLei, texto(m, "EMPRESA"), QString(), true);
+            m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("LEI"), leiNumero, anoLei, texto(m, "EMPRESA"), QString(), true);
         }
         if (EmBranco(nome))
             m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00003"), tituloSemNome,
-                                  QStringLiteral("E"), m.Arq,
+                                  QStringLiteral("E"), m.Arquivo().tag,
                                   QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + orgao + QLatin1Char('.')
                                       + unidade3 + QLatin1Char(')'),
                                   DicaTabelaDespesa, linha);
         // "0" completes the unit's code on the left, or on the right when the
         // option says so; the court's field keeps three characters.
-        const QString unidadeCompleta = m.CkZeroADireitaNaUnidade == QLatin1String("S")
+        const QString unidadeCompleta = m.Rodada().zeroADireitaNaUnidade
                                             ? QString(unidade + QLatin1Char('0'))
                                             : QString(QLatin1Char('0') + unidade);
-        m.VarUNOR_Codigo = unidadeCompleta.left(3);
+        m.Arquivo().unorCodigo = unidadeCompleta.left(3);
         const int r = saida.appendRow();
         Definir(saida, r, "ORG_Codigo", orgao);
-        Definir(saida, r, "UNOR_Codigo", m.VarUNOR_Codigo);
+        Definir(saida, r, "UNOR_Codigo", m.Arquivo().unorCodigo);
         Definir(saida, r, "UNOR_Nome", nome);
-        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
     };
     return e;
 }
@@ -365,7 +365,7 @@ QString consultaProgramasPpaCadastro(TDmArqs& m, bool mensal, int, QVariantList&
 {
     const QString tipo = TipoPrograma.arg(QStringLiteral("TP"));
     const QString aprovado = QStringLiteral("(SELECT O.EMPRESA, O.PROGRAMA, SUM(O.DOTAC) AS DOTAC FROM DESORC O")
-                             + m.FiltraDB(QStringLiteral("O"), QStringLiteral("WHERE")) + QStringLiteral(" GROUP BY 1, 2) DR ");
+                             + m.Rodada().FiltraDB(QStringLiteral("O"), QStringLiteral("WHERE")) + QStringLiteral(" GROUP BY 1, 2) DR ");
     const QString colunas = QStringLiteral("TP.NOME AS PRG_DESCRICAO, "
                                            "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS PRG_OBJETIVO, ")
                             + tipo + QStringLiteral(", PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI, ");
@@ -375,9 +375,9 @@ QString consultaProgramasPpaCadastro(TDmArqs& m, bool mensal, int, QVariantList&
         return QStringLiteral("SELECT DISTINCT DR.EMPRESA, DR.PROGRAMA AS PRG_CODIGO, ") + colunas
                + QStringLiteral("DR.DOTAC AS PRG_VALORFINANCEIRO FROM ") + aprovado
                + QStringLiteral("INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DR.PROGRAMA")
-               + m.FiltraDB(QStringLiteral("TP")) + QLatin1Char(' ') + plano
+               + m.Rodada().FiltraDB(QStringLiteral("TP")) + QLatin1Char(' ') + plano
                + QStringLiteral("ORDER BY 1, 2, 3, 4, 5, 6, 7");
-    p << dataDaCarga(m, QStringLiteral("1")) << dataDaCarga(m, m.Dia_);
+    p << dataDaCarga(m, QStringLiteral("1")) << dataDaCarga(m, m.Rodada().diaTexto);
     const QString sql = QStringLiteral("SELECT DD.EMPRESA, DD.PROGRAMA AS PRG_CODIGO, ") + colunas
                         + QStringLiteral("MAX(COALESCE(DR.DOTAC, 0)) + SUM(DN.ALTDO) AS PRG_VALORFINANCEIRO "
                                          "FROM DESPESA_NIVEL(?, ?) DN "
@@ -386,7 +386,7 @@ QString consultaProgramasPpaCadastro(TDmArqs& m, bool mensal, int, QVariantList&
                         + plano + QStringLiteral("LEFT JOIN ") + aprovado
                         + QStringLiteral("ON DR.PROGRAMA = DD.PROGRAMA AND DR.EMPRESA = DD.EMPRESA "
                                          "WHERE DN.ALTDO <> 0 AND ")
-                        + condicaoMes(m, QStringLiteral("PC.DTLEI"), p) + m.FiltraDB(QStringLiteral("DN"))
+                        + condicaoMes(m.Rodada(), QStringLiteral("PC.DTLEI"), p) + m.Rodada().FiltraDB(QStringLiteral("DN"))
                         + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
     return sql;
 }
@@ -399,7 +399,7 @@ QString consultaProgramasTabelas(TDmArqs& m, bool mensal, int anoInicialPpa, QVa
     const QString tipo = TipoPrograma;
     if (!mensal) {
         // The plan's value of the exercise: one of its four yearly columns.
-        const int anoDoPlano = m.Ano_.trimmed().toInt() - anoInicialPpa + 1;
+        const int anoDoPlano = m.Rodada().Ano() - anoInicialPpa + 1;
         const QString valor = (anoInicialPpa > 0 && anoDoPlano >= 1 && anoDoPlano <= 4)
                                   ? QStringLiteral("PA.VLR%1_INI").arg(anoDoPlano)
                                   : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
@@ -413,8 +413,8 @@ QString consultaProgramasTabelas(TDmArqs& m, bool mensal, int anoInicialPpa, QVa
                                 // the plan's approved PPA law
                                 "LEFT JOIN (SELECT FIRST 1 L.LEI, EXTRACT(YEAR FROM L.DTLEI) AS ANO FROM AUTORCAM L "
                                 "WHERE L.TIPOLEI = 'PPA' AND L.FASE = 'Aprovada'")
-               + m.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY L.PK_AUTORCAM) LP ON 1 = 1")
-               + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE"))
+               + m.Rodada().FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY L.PK_AUTORCAM) LP ON 1 = 1")
+               + m.Rodada().FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
     }
     // The programmes created in the month by budget laws, outside the plan's
@@ -424,7 +424,7 @@ QString consultaProgramasTabelas(TDmArqs& m, bool mensal, int anoInicialPpa, QVa
     // several details, or several actions under one law, repeat nothing), and the
     // approved allocation is taken once per programme, not once per moved line.
     // Every table is read within the run's partition.
-    p << dataDaCarga(m, QStringLiteral("1")) << dataDaCarga(m, m.Dia_);
+    p << dataDaCarga(m, QStringLiteral("1")) << dataDaCarga(m, m.Rodada().diaTexto);
     QString sql =
         QStringLiteral("SELECT L.EMPRESA, c.PROGRAMA AS PRG_CODIGO, c.NOME AS PRG_DESCRICAO, "
                        "CAST(SUBSTRING(c.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
@@ -443,7 +443,7 @@ QString consultaProgramasTabelas(TDmArqs& m, bool mensal, int anoInicialPpa, QVa
                          "INNER JOIN PLA_PPAACOES e ON e.FK_PLA_PPAPROG = d.PK_PLA_PPAPROG AND e.DB = d.DB "
                          "INNER JOIN AUTORCAM h ON h.PK_AUTORCAM = e.FK_AUTORCAM AND h.DB = e.DB "
                          "WHERE ")
-        + condicaoMes(m, QStringLiteral("h.DTLEI"), p)
+        + condicaoMes(m.Rodada(), QStringLiteral("h.DTLEI"), p)
         + QStringLiteral(" AND h.TIPOLEI NOT IN ('PPA', 'LDO') "
                          "AND EXISTS (SELECT 1 FROM PLA_PPAACOESDET i "
                          "INNER JOIN PLA_PPAACOESDETMOV j ON j.FK_PLA_PPAACOESDET = i.PK_PLA_PPAACOESDET AND j.DB = i.DB "
@@ -452,7 +452,7 @@ QString consultaProgramasTabelas(TDmArqs& m, bool mensal, int anoInicialPpa, QVa
                          "WHERE c.PK_TABPROGRAMA NOT IN (SELECT g.FK_TABPROGRAMA FROM PLA_PPAPROG g "
                          "INNER JOIN AUTORCAM k ON k.PK_AUTORCAM = g.FK_AUTORCAM_LEIPPA AND k.DB = g.DB "
                          "WHERE k.TIPOLEI IN ('PPA', 'LDO') AND g.FK_TABPROGRAMA IS NOT NULL AND g.DB = c.DB)")
-        + m.FiltraDB(QStringLiteral("b"))
+        + m.Rodada().FiltraDB(QStringLiteral("b"))
         + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
     return sql;
 }
@@ -474,7 +474,7 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
     const bool achadosAntesDaLei = parametros.programaAchadosAntesDaLei;
     e.mapear = [achadosAntesDaLei](TDmArqs& m, DataPacket& saida) {
         const auto verificarLei = [&m] {
-            m.VarLeiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+            m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                             texto(m, "EMPRESA"), QString(), true);
         };
         if (!achadosAntesDaLei)
@@ -484,11 +484,11 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(objetivo))
             m.RegistrarOcorrencia(QStringLiteral("PROGRAMA.00001"), QStringLiteral("Objetivo do Programa"),
-                                  QStringLiteral("E"), m.Arq, QStringLiteral("Objetivo do Programa não pode ser vazio"),
+                                  QStringLiteral("E"), m.Arquivo().tag, QStringLiteral("Objetivo do Programa não pode ser vazio"),
                                   QStringLiteral("Módulo Orçamento > Despesa > Metas e Indicadores "), linha);
         if (EmBranco(nome))
             m.RegistrarOcorrencia(QStringLiteral("PROGRAMA.00002"), QStringLiteral("Nome do Programa"),
-                                  QStringLiteral("E"), m.Arq, QStringLiteral("Nome do Programa não pode ser vazio"),
+                                  QStringLiteral("E"), m.Arquivo().tag, QStringLiteral("Nome do Programa não pode ser vazio"),
                                   QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa"), linha);
         if (achadosAntesDaLei)
             verificarLei();
@@ -498,7 +498,7 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
         Definir(saida, r, "PRG_Objetivo", objetivo);
         Definir(saida, r, "PRG_ValorFinanceiro", formatado(QStringLiteral("V"), texto(m, "PRG_VALORFINANCEIRO"), 2));
         Definir(saida, r, "TPRG_Codigo", formatado(QStringLiteral("I"), texto(m, "TPRG_CODIGO"), 0).toInt());
-        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
     };
     return e;
 }
@@ -519,14 +519,14 @@ QString consultaProjetosPpaCadastro(TDmArqs& m, bool mensal, bool semInclusao, Q
                + QStringLiteral(" AS PRAT_NUMERO, PP.PROGRAMA AS PRG_CODIGO, "
                                 "(SELECT FIRST 1 Z.ORGAO FROM PPA_ACOES Z WHERE Z.PROJATIV = PA.PROJATIV "
                                 "AND Z.CODPROG = PA.CODPROG")
-               + m.FiltraDB(QStringLiteral("Z"))
+               + m.Rodada().FiltraDB(QStringLiteral("Z"))
                + QStringLiteral(" ORDER BY Z.CODACAO) AS ORG_CODIGO, PRJ.NOME AS PRAT_DESCRICAO, PRJ.NOME AS PRAT_OBJETIVO, ")
                + tipoProjetoAtividade(QStringLiteral("PRJ"))
                + QStringLiteral(" AS TPRAT_CODIGO, PA.PROJATIV AS PRUM_CODIGO FROM PPA_ACOES PA "
                                 "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
                                 "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB "
                                 "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = PA.PROJATIV AND PRJ.DB = PA.DB")
-               + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+               + m.Rodada().FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
     QString sql = QStringLiteral("SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, A.EMPRESA, ")
                   + NumeroProjetoAtividadePlano(m, QStringLiteral("B"), QStringLiteral("A")) + QStringLiteral(" AS PRAT_NUMERO, ")
                   + tipoProjetoAtividade(QStringLiteral("B"))
@@ -535,16 +535,16 @@ QString consultaProjetosPpaCadastro(TDmArqs& m, bool mensal, bool semInclusao, Q
                                    "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
                                    "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
                                    "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
-                  + m.FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
-                  + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + m.FiltraDB(QStringLiteral("A"));
+                  + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
+                  + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p) + m.Rodada().FiltraDB(QStringLiteral("A"));
     if (semInclusao) {
         sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PPA_ACOES E "
                               "LEFT JOIN PPA_CADASTRO EC ON EC.CODLEI = E.CODLEI AND EC.DB = E.DB "
                               "LEFT JOIN PPA_PROGRAMA ED ON ED.CODPROG = E.CODPROG AND ED.DB = E.DB "
                               "WHERE E.TIPO_LANC = 'IN' AND ")
-               + DentroDoMes(QStringLiteral("EC.DTINIALT"), m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p)
+               + DentroDoMes(QStringLiteral("EC.DTINIALT"), m.Rodada().Ano(), m.Rodada().Mes(), p)
                + QStringLiteral(" AND ED.PROGRAMA = A.PROGRAMA AND E.EMPRESA = A.EMPRESA AND E.PROJATIV = A.PROJATIV")
-               + m.FiltraDB(QStringLiteral("E")) + QLatin1Char(')');
+               + m.Rodada().FiltraDB(QStringLiteral("E")) + QLatin1Char(')');
     }
     return sql + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
@@ -558,7 +558,7 @@ void projetosSemInclusao(TDmArqs& m)
     QVariantList p;
     const QString sql = consultaProjetosPpaCadastro(m, true, true, p);
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
-    const QString entidade = m.Entidade_.trimmed();
+    const QString entidade = m.Rodada().entidadeTexto.trimmed();
     const bool todas = entidade.isEmpty() || entidade == QLatin1String("0");
     const int colunaEmpresa = r.Indice(QStringLiteral("EMPRESA"));
     const int colunaNumero = r.Indice(QStringLiteral("PRAT_NUMERO"));
@@ -568,7 +568,7 @@ void projetosSemInclusao(TDmArqs& m)
             continue;
         ++linha;
         m.RegistrarOcorrencia(QStringLiteral("PROJETO_ATIVIDADE.00001"), QStringLiteral("Projeto Atividade"),
-                              QStringLiteral("E"), m.Arq,
+                              QStringLiteral("E"), m.Arquivo().tag,
                               QStringLiteral("Projeto Atividade ") + TextoDoValor(row.value(colunaNumero)).trimmed()
                                   + QStringLiteral(", esta sem lançamento e é necessário."),
                               DicaProjetoAtividade, linha);
@@ -589,7 +589,7 @@ QString consultaProjetosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
                                 "COALESCE(CAST(SUBSTRING(PRJ.DESCRICAO_DET FROM 1 FOR 255) AS VARCHAR(255)), PRJ.NOME) "
                                 "AS PRAT_OBJETIVO, ")
                + tipoProjetoAtividade(QStringLiteral("PRJ")) + QStringLiteral(" AS TPRAT_CODIGO, PRJ.PROJATIV AS PRUM_CODIGO ")
-               + acoesDoPlano() + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE"))
+               + acoesDoPlano() + m.Rodada().FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
     // New projects/activities of the month on lines outside the initial
     // budget, unless the plan already has them under the same programme.
@@ -601,12 +601,12 @@ QString consultaProjetosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
                             "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
                             "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
                             "WHERE A.FICHA NOT IN (SELECT O.FICHA FROM DESORC O WHERE O.FICHA IS NOT NULL")
-           + m.FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ") + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + QStringLiteral(" AND ")
+           + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ") + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p) + QStringLiteral(" AND ")
            + numeroProjetoAtividade(QStringLiteral("B")) + QStringLiteral(" || A.PROGRAMA NOT IN (SELECT ")
            + numeroProjetoAtividade(QStringLiteral("PRJ")) + QStringLiteral(" || TP.PROGRAMA ") + acoesDoPlano()
            + QStringLiteral("WHERE ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
-           + QStringLiteral(" || TP.PROGRAMA IS NOT NULL") + m.FiltraDB(QStringLiteral("PA"))
-           + QLatin1Char(')') + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+           + QStringLiteral(" || TP.PROGRAMA IS NOT NULL") + m.Rodada().FiltraDB(QStringLiteral("PA"))
+           + QLatin1Char(')') + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
 
 QString consultaProjetosCadastro(TDmArqs& m, bool mensal, QVariantList& p)
@@ -631,7 +631,7 @@ TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo, const TParametro
         e.aoAbrir = [](TDmArqs& m) {
             if (m.CdsGeral.Vazia())
                 m.RegistrarOcorrencia(QStringLiteral("PROJETO_ATIVIDADE.00001"), QStringLiteral("Projeto Atividade"),
-                                      QStringLiteral("E"), m.Arq,
+                                      QStringLiteral("E"), m.Arquivo().tag,
                                       QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."),
                                       DicaProjetoAtividade, m.CdsGeral.RecNo());
         };

@@ -18,7 +18,7 @@ namespace licitacao {
 QString ColunasNumeroLicitacao(TDmArqs& m, const QString& alias)
 {
     const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
-                                                    + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+                                                    + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
     const bool manual = !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("M");
     const QString numero = manual
                                ? QStringLiteral("COALESCE(%1.ESPECIETCE_NRO, CAST(%1.NUMPRO AS VARCHAR(11)))")
@@ -142,7 +142,7 @@ QVariant UltimoDocumentoLicitacao(TDmArqs& m, const QString& nome, const QString
                             QStringLiteral("SELECT B.NUMLIC, ")
                                 + (dbNuloCasa ? QStringLiteral("COALESCE(CAST(B.DB AS VARCHAR(20)), '-')") : QStringLiteral("B.DB"))
                                 + QStringLiteral(", ") + valor + QStringLiteral(" FROM DOCUMENTOS_RTF B ") + juncoes
-                                + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND ") + condicao + m.FiltraDB(QStringLiteral("B"))
+                                + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND ") + condicao + m.Rodada().FiltraDB(QStringLiteral("B"))
                                 + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF"),
                             {}, 2);
     }
@@ -195,7 +195,7 @@ QHash<QString, QSet<int>> DocumentosPublicados(TDmArqs& m)
     const QString sql = QStringLiteral("SELECT A.DB, A.NUMLIC, C.CODIGO_TCE FROM CADLIC A "
                                        "INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC AND B.DB = A.DB ")
                         + PublicacaoDoDocumento() + QStringLiteral("WHERE ")
-                        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.vsSituacoes;
+                        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().condicaoSituacoes;
     for (const QList<QVariant>& linha : m.Base().Consultar(sql, p).linhas) {
         bool ok = false;
         const int codigo = TextoDoValor(linha.value(2)).trimmed().toInt(&ok);
@@ -222,7 +222,7 @@ namespace {
 QString dataPublicadaOu(TDmArqs& m, const char* coluna, const QString& codigoTce)
 {
     const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
-    if (m.CheckEdital == QLatin1String("S") && !TextoDoValor(numlic).isEmpty()) {
+    if (m.Rodada().dataEdital && !TextoDoValor(numlic).isEmpty()) {
         const QString publicada = DataPublicacaoModelo(m, numlic, codigoTce);
         if (!publicada.isEmpty())
             return formatado(QStringLiteral("D"), publicada, 10);
@@ -244,7 +244,7 @@ QString DataHomologacaoDaLinha(TDmArqs& m)
 
 QVariant ParticaoDaRodada(TDmArqs& m)
 {
-    const QString condicao = m.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE"));
+    const QString condicao = m.Rodada().FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE"));
     if (condicao.trimmed().isEmpty())
         return QVariant();
     const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 CLI.DB FROM CADCLI CLI") + condicao);
@@ -282,20 +282,20 @@ void LocalizarDocumento(TAnexo& anexo, TDocumentosRtf& documentos, const QVarian
 
 QString MesDoEnvio(const TDmArqs& m)
 {
-    return m.DTemp_.trimmed().mid(3, 2);
+    return m.Rodada().dataEnvioTexto.trimmed().mid(3, 2);
 }
 
 QString ProximaSequenciaAnexo(TDmArqs& m, const QString& tabela, const QString& mes, bool porMes)
 {
     IBaseGeracao& base = m.Base();
-    const QString ano = m.Ano_.trimmed();
+    const QString ano = m.Rodada().anoTexto.trimmed();
     QVariantList chave = {ano, tabela};
     QString condicao = QStringLiteral("X.IDPESSOA = 1 AND X.ANO = ? AND X.TABELA = ?");
     if (porMes) {
         condicao += QStringLiteral(" AND X.MES = ?");
         chave << mes;
     }
-    condicao += m.FiltraDB(QStringLiteral("X"));
+    condicao += m.Rodada().FiltraDB(QStringLiteral("X"));
     const QString falha = QStringLiteral("Não foi possível numerar o arquivo pelo contador \"%1\" de %2: %3");
     try {
         // One statement takes the number and keeps it (the first row of the
@@ -334,14 +334,14 @@ void ComTransacaoDaRodada(TDmArqs& m, const std::function<void(QStringList& expo
         } catch (const std::exception& e) {
             throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados o que o arquivo %1 numerou; "
                                              "o arquivo foi descartado: %2")
-                                  .arg(m.ArqXML, MensagemDoErro(e)));
+                                  .arg(m.Arquivo().nomeXml, MensagemDoErro(e)));
         }
     } catch (...) {
         // Files named by numbers the database does not keep must not be sent.
         for (const QString& nome : exportados)
-            m.RemoverDaSaida(CaminhoNaPasta(m.PathXml_, nome));
-        if (!m.ArqXML.isEmpty())
-            m.RemoverDaSaida(CaminhoNaPasta(m.PathXml_, m.ArqXML));
+            m.RemoverDaSaida(CaminhoNaPasta(m.Rodada().pastaSaida, nome));
+        if (!m.Arquivo().nomeXml.isEmpty())
+            m.RemoverDaSaida(CaminhoNaPasta(m.Rodada().pastaSaida, m.Arquivo().nomeXml));
         throw;
     }
 }

@@ -258,7 +258,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
 
         QString situacao = SituacaoLicitacao(m, numlic, texto(m, "NUMERO_LIC"), true);
         QString dataLic = texto(m, "DATAE");
-        if (m.CheckEdital == QLatin1String("S")) {
+        if (m.Rodada().dataEdital) {
             const QString edital = DataPublicacaoModelo07(m, numlic);
             if (!edital.isEmpty())
                 dataLic = edital;
@@ -269,7 +269,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
         }
 
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), QStringLiteral("1"), parametros.aberturaSemItensPorLote);
-        const QString loteItem = m.PLIC_LoteItem;
+        const QString loteItem = m.Arquivo().plicLoteItem;
 
         const QString situacao2 = FormataNumeroZeros(situacao, 2);
         if (situacao2 != QLatin1String("01") && situacao2 != QLatin1String("02"))
@@ -372,7 +372,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
             if (!publicados.contains(d.codigo) && (d.codigo != CodigoEstudoTecnico || parametros.aberturaExigeEstudoTecnico))
                 m.RegistrarOcorrencia(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.") + QLatin1String(d.verificacao),
                                       QStringLiteral("Documento PDF ou RTF obrigatório na Abertura não encontrado!"),
-                                      QStringLiteral("A"), m.Arq, d.texto + texto(m, "PROCLIC"),
+                                      QStringLiteral("A"), m.Arquivo().tag, d.texto + texto(m, "PROCLIC"),
                                       QStringLiteral("Compras > 04 - Licitações > Doctos > Imprimir, Criar o Modelo de "
                                                      "Documento correspondente"),
                                       0);

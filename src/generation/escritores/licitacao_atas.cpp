@@ -288,7 +288,7 @@ QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool a
         const QString sequencia = sequenciaAta(ata, &vazia, &malFormada);
         const QVariant idDoc = linha.value(r.Indice(QStringLiteral("ID_DOC")));
         TAnexo anexo;
-        anexo.nomeArquivo = QStringLiteral("PLICATA_") + (anoDaRodada ? m.Ano_.trimmed() : valor("ANO_DATAE"))
+        anexo.nomeArquivo = QStringLiteral("PLICATA_") + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : valor("ANO_DATAE"))
                             + MesDoEnvio(m) + QLatin1Char('_') + sequencia + QLatin1Char('.')
                             + valor("TPARQDIGITAL").trimmed();
         anexo.tamanhoMaximo = 24;
@@ -317,8 +317,8 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
 {
     const bool dosFornecedores = parametros.ataDosFornecedores;
     const QString tag = QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO");
-    m.ArqXML = tag + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(tag))
         return;
     const bool anoDaRodada = parametros.anexosPeloAnoDaRodada;
@@ -380,7 +380,7 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
             // The name of the minute's file sent beside the packet; without one, the
             // name a PDF of the minute would have.
             const QString nomePadrao = QStringLiteral("PLICATA_")
-                                       + (anoDaRodada ? m.Ano_.trimmed() : texto(m, "ANOLICITACAO")) + MesDoEnvio(m)
+                                       + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : texto(m, "ANOLICITACAO")) + MesDoEnvio(m)
                                        + QLatin1Char('_') + sequencia + QStringLiteral(".PDF");
             Definir(saida, r, "PLICATA_NomeArqPDF",
                     exportadas.value(chaveArquivoAta(m.CdsGeral.Valor(QStringLiteral("NUMLIC")), sequencia), nomePadrao));
@@ -427,7 +427,7 @@ void lerAtasDaRodada(TDmArqs& m, TAtasDaRodada& a)
     for (const QList<QVariant>& l :
          m.Base()
              .Consultar(QStringLiteral("SELECT DISTINCT NUMLIC, DB, CONTROLE_ATA_RP, CODIF FROM PROLIC X WHERE 1 = 1")
-                        + m.FiltraDB(QStringLiteral("X")))
+                        + m.Rodada().FiltraDB(QStringLiteral("X")))
              .linhas) {
         const QString lic = chave({TextoDoValor(l.value(1)), TextoDoValor(l.value(0))});
         a.atasDosFornecedores[lic].insert(TextoDoValor(l.value(2)));
@@ -439,7 +439,7 @@ void lerAtasDaRodada(TDmArqs& m, TAtasDaRodada& a)
          m.Base()
              .Consultar(QStringLiteral("SELECT DISTINCT X.NUMLIC, X.DB, X.CONTROLE_ATA_RP, X.CODIF FROM DOCUMENTOS_RTF X "
                                        "INNER JOIN MODELO_RTF C ON ")
-                        + documentoAta(QStringLiteral("X"), QStringLiteral("C")) + m.FiltraDB(QStringLiteral("X")))
+                        + documentoAta(QStringLiteral("X"), QStringLiteral("C")) + m.Rodada().FiltraDB(QStringLiteral("X")))
              .linhas) {
         const QString k = chave({TextoDoValor(l.value(1)), TextoDoValor(l.value(0)), TextoDoValor(l.value(2))});
         if (!a.fornecedorDaAta.contains(k))
@@ -448,7 +448,7 @@ void lerAtasDaRodada(TDmArqs& m, TAtasDaRodada& a)
     for (const QList<QVariant>& l :
          m.Base()
              .Consultar(QStringLiteral("SELECT DISTINCT NUMLIC, DB, CODIF, ITEMP, SUBEM FROM CADPRO_FINAL X WHERE 1 = 1")
-                        + m.FiltraDB(QStringLiteral("X")))
+                        + m.Rodada().FiltraDB(QStringLiteral("X")))
              .linhas)
         a.vencedorDoItem.insert(
             chave({TextoDoValor(l.value(1)), TextoDoValor(l.value(0)), TextoDoValor(l.value(2)), TextoDoValor(l.value(3))}),
@@ -551,8 +551,8 @@ bool itemDaAta(TDmArqs& m, const TAtasDaRodada& atas, bool dosFornecedores, bool
 {
     const QString loteLinha = texto(m, "LOTELIC").trimmed();
     const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
-    m.PLIC_LoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
-    m.LOTE_NumeroLote = porLote ? loteLinha : QStringLiteral("0");
+    m.Arquivo().plicLoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
+    m.Arquivo().loteNumeroLote = porLote ? loteLinha : QStringLiteral("0");
     const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
     if (peloLance && !porLote && !ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEM"))))
         return false;
@@ -583,7 +583,7 @@ int linhaDoItemDaAta(TDmArqs& m, DataPacket& saida, const QString& numero, const
     Definir(saida, r, "PLICATA_NumAta", ata);
     Definir(saida, r, "PLIC_SituacaoItem", InteiroDoCampo(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem));
     Definir(saida, r, "PLIC_DataSituacaoItem", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
-    Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.LOTE_NumeroLote));
+    Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.Arquivo().loteNumeroLote));
     Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
     return r;
 }
@@ -676,7 +676,7 @@ void verificarModelosSemSituacao(TDmArqs& m)
         QStringLiteral("SELECT C.CODIGO FROM DOCUMENTOS_RTF B INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC "
                        "AND A.DB IS NOT DISTINCT FROM B.DB INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
                        "AND C.DB IS NOT DISTINCT FROM B.DB WHERE COALESCE(TRIM(C.SITUACAOTCE), '') = '' AND ")
-            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.FiltraDB(QStringLiteral("B"))
+            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("B"))
             + QStringLiteral(" ORDER BY B.NUMLIC, B.ID_DOC"),
         p);
     QStringList modelos;
@@ -704,7 +704,7 @@ TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametros
         clientes->clear();
         cnpjPadrao->clear();
         const TResultadoConsulta c = m.Base().Consultar(
-            QStringLiteral("SELECT EMPRESA, CGC FROM CADCLI") + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+            QStringLiteral("SELECT EMPRESA, CGC FROM CADCLI") + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
             + QStringLiteral(" ORDER BY PK_CADCLI"));
         for (const QList<QVariant>& l : c.linhas) {
             if (cnpjPadrao->isEmpty())
@@ -730,11 +730,11 @@ TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametros
         if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, peloLance, texto(m, "ATA")))
             return;
         const QString cgc = clientes->value(texto(m, "EMPRESA").trimmed());
-        m.VarCPFCNPJ = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
+        m.Arquivo().cpfCnpj = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
         const double quantidade = texto(m, "QUANTIDADE").toDouble();
         const int r = linhaDoItemDaAta(m, saida, numero, ata);
         Definir(saida, r, "PLICATAI_TipoParticipacao", 1);
-        Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
+        Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), m.Arquivo().cpfCnpj, 20));
         Definir(saida, r, "PLICATAI_Quantidade", formatado(QStringLiteral("V"), QString::number(quantidade, 'f', 4), 2));
     };
     return e;
@@ -804,7 +804,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
         cnpjPadrao->clear();
         if (peloCliente) {
             const TResultadoConsulta c = m.Base().Consultar(
-                QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI") + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+                QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI") + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
                 + QStringLiteral(" ORDER BY PK_CADCLI"));
             if (!c.linhas.isEmpty())
                 *cnpjPadrao = TextoDoValor(c.linhas.first().value(0));
@@ -821,20 +821,20 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
             ata = QStringLiteral("00000");
         }
         const bool porLote = texto(m, "TIPO") == QLatin1String("LOTE");
-        m.PLIC_LoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
-        m.LOTE_NumeroLote = porLote ? texto(m, "LOTELIC").trimmed() : QStringLiteral("0");
+        m.Arquivo().plicLoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
+        m.Arquivo().loteNumeroLote = porLote ? texto(m, "LOTELIC").trimmed() : QStringLiteral("0");
         if (peloLance && !porLote
             && !ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))
             return;
         if (peloCliente) {
-            const QString chave = QStringList{texto(m, "NUMLIC"), ata, m.LOTE_NumeroLote, texto(m, "ITEM")}.join(QLatin1Char('|'));
+            const QString chave = QStringList{texto(m, "NUMLIC"), ata, m.Arquivo().loteNumeroLote, texto(m, "ITEM")}.join(QLatin1Char('|'));
             if (escritos->contains(chave))
                 return;
             escritos->insert(chave);
             const QString cgc = texto(m, "CGC_CLIENTE");
-            m.VarCPFCNPJ = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
+            m.Arquivo().cpfCnpj = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
         } else {
-            m.VarCPFCNPJ = texto(m, "INSMF");
+            m.Arquivo().cpfCnpj = texto(m, "INSMF");
         }
         if (pelaBusca)
             BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), numero, texto(m, "LOTELIC"));
@@ -847,10 +847,10 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
         Definir(saida, r, "PLICATA_NumAta", ata);
         Definir(saida, r, "PLIC_SituacaoItem", InteiroDoCampo(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem));
         Definir(saida, r, "PLIC_DataSituacaoItem", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
-        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.LOTE_NumeroLote));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.Arquivo().loteNumeroLote));
         Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
         Definir(saida, r, "PLICATAI_TipoParticipacao", 1);
-        Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), m.VarCPFCNPJ, 20));
+        Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), m.Arquivo().cpfCnpj, 20));
         const double quantidade = texto(m, "QUAN1").toDouble();
         Definir(saida, r, "PLICATAI_Quantidade", formatado(QStringLiteral("V"), quantidade == 0 ? QStringLiteral("0") : texto(m, "QUAN1"), 2));
     };
@@ -946,7 +946,7 @@ TEscritorTabela EscritorProcLicitFornecedorCotacao(const TDmArqs&)
                                 "LEFT JOIN FCADORC F ON F.ID_CADORC = C.ID_CADORC AND F.DB IS NOT DISTINCT FROM C.DB "
                                 "LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM C.DB "
                                 "WHERE COALESCE(C.LIBERADO_TELA, '') = 'L' AND ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("C"))
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.Rodada().FiltraDB(QStringLiteral("C"))
                + QStringLiteral(" ORDER BY 2, 5");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {

@@ -57,7 +57,7 @@ const QList<TAchadoEscritor>& Achados()
 // The court name of an exported PDF: prefix, year, month, "_", sequence, ".", type.
 QString nomeTce(const TDmArqs& m, const QString& prefixo, const QString& sequencia, const QString& tipo)
 {
-    return prefixo + m.Ano_.trimmed() + MesDoEnvio(m) + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo.trimmed();
+    return prefixo + m.Rodada().anoTexto.trimmed() + MesDoEnvio(m) + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo.trimmed();
 }
 
 } // namespace
@@ -80,8 +80,8 @@ const QList<PacketField>& LayoutParticipanteProcLicitCertid()
 void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m, const TParametrosLicitacao& parametros)
 {
     const bool comArquivo = !parametros.certidaoParticipanteSemArquivo;
-    m.ArqXML = ArquivoCertidao + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = ArquivoCertidao + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(ArquivoCertidao))
         return;
     ComTransacaoDaRodada(m, [&m, comArquivo](QStringList& exportados) {
@@ -100,7 +100,7 @@ void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m, const TParametrosLicitacao&
                              "INNER JOIN DESFORCRC M ON M.CODCRC = N.CODCRC AND M.DB IS NOT DISTINCT FROM N.DB "
                              "WHERE P.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
                              "AND S.DB IS NOT DISTINCT FROM A.DB) AND ")
-            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.FiltraDB(QStringLiteral("P"))
+            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("P"))
             + QStringLiteral(" ORDER BY 1, 2, 8, 13");
         m.AbrirConsultaGeral(sql, false, p);
         while (!m.CdsGeral.Eof()) {
@@ -185,7 +185,7 @@ QString consultaConvites(TDmArqs& m, QVariantList& p)
                             "INNER JOIN MODELO_RTF M ON M.CODIGO = A.TIPO AND M.DB IS NOT DISTINCT FROM A.DB "
                             "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB IS NOT DISTINCT FROM A.DB "
                             "WHERE TRIM(M.CODIGO_TCE) IN ('6', '06', '7', '07') AND ")
-           + CondicaoLicitacoesDaRodada(m, QStringLiteral("B"), p) + m.FiltraDB(QStringLiteral("A"))
+           + CondicaoLicitacoesDaRodada(m, QStringLiteral("B"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
            + QStringLiteral(" ORDER BY 2, 7, 11");
 }
 
@@ -193,8 +193,8 @@ QString consultaConvites(TDmArqs& m, QVariantList& p)
 
 void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
 {
-    m.ArqXML = ArquivoConvidado + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = ArquivoConvidado + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(ArquivoConvidado))
         return;
     ComTransacaoDaRodada(m, [&m](QStringList& exportados) {

@@ -58,9 +58,9 @@ const QList<TAchadoEscritor>& AchadosDocumentos()
 // The send date of the run ("dd.mm.yyyy").
 QDate dataEnvio(const TDmArqs& m)
 {
-    const QDate data = QDate::fromString(m.DTemp_.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    const QDate data = QDate::fromString(m.Rodada().dataEnvioTexto.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!data.isValid())
-        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.DTemp_));
+        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.Rodada().dataEnvioTexto));
     return data;
 }
 
@@ -78,7 +78,7 @@ QString consultaDocumentos(TDmArqs& m, QVariantList& p)
                "FROM CADLIC A "
                "INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC AND B.DB = A.DB ")
            + PublicacaoDoDocumento() + QStringLiteral("WHERE ")
-           + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.vsSituacoes
+           + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().condicaoSituacoes
            + QStringLiteral(" ORDER BY A.NUMLIC, B.DATADOC, B.ID_DOC");
 }
 
@@ -88,7 +88,7 @@ int inicioNumeracao(TDmArqs& m, const QDate& envio)
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT X.IDPESSOA, X.MES, X.ANO, X.ULTSEQ FROM PR_SEQGERENCIA X WHERE X.TABELA = ?")
-            + m.FiltraDB(QStringLiteral("X")),
+            + m.Rodada().FiltraDB(QStringLiteral("X")),
         {TabelaContadorDocumento});
     QDate ultima;
     QString ultimo;
@@ -160,7 +160,7 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados, 
         if (!comArquivo.contains(chave))
             continue;
         TAnexo anexo;
-        anexo.nomeArquivo = QStringLiteral("PLICDOC_") + (anoDaRodada ? m.Ano_.trimmed() : anoDoDocumento.value(chave)) + mesEnvio + QLatin1Char('_')
+        anexo.nomeArquivo = QStringLiteral("PLICDOC_") + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : anoDoDocumento.value(chave)) + mesEnvio + QLatin1Char('_')
                             + ZerosAEsquerda(QString::number(d.numero), 5) + QLatin1Char('.') + tipoDoDocumento.value(chave);
         anexo.tamanhoMaximo = 24;
         anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
@@ -183,7 +183,7 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados, 
                                         envio.toString(QStringLiteral("MM"))};
     GravarNaRodada(base,
            QStringLiteral("DELETE FROM PR_SEQGERENCIA X WHERE X.IDPESSOA = ? AND X.ANO = ? AND X.TABELA = ? AND X.MES = ?")
-               + m.FiltraDB(QStringLiteral("X")),
+               + m.Rodada().FiltraDB(QStringLiteral("X")),
            chaveContador, QStringLiteral("o contador dos documentos de licitação"));
     GravarNaRodada(base,
            QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -232,9 +232,9 @@ void mapearDocumento(TDmArqs& m, DataPacket& saida, const std::optional<QHash<in
         data = formatado(QStringLiteral("D"), texto(m, "DTRETIF"), 10);
     }
     if (!nomeArquivo.isEmpty()
-        && (!ProblemaNomeArquivo(nomeArquivo).isEmpty() || !m.ExisteNaSaida(CaminhoNaPasta(m.PathXml_, nomeArquivo))))
+        && (!ProblemaNomeArquivo(nomeArquivo).isEmpty() || !m.ExisteNaSaida(CaminhoNaPasta(m.Rodada().pastaSaida, nomeArquivo))))
         RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00002"),
-                  QStringLiteral("Arquivo ") + m.PathXml_ + nomeArquivo
+                  QStringLiteral("Arquivo ") + m.Rodada().pastaSaida + nomeArquivo
                       + QStringLiteral(" referente ao texto de Processo Licitatório não encontrado (Licitação n.º ")
                       + numeroCompleto + QLatin1Char(')'),
                   linha);
@@ -303,8 +303,8 @@ const QList<PacketField>& LayoutProcessoLicitatorioDocumento()
 
 void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m, const TParametrosLicitacao& parametrosFamilia)
 {
-    m.ArqXML = ArquivoDocumento + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = ArquivoDocumento + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(ArquivoDocumento))
         return;
     const QDate envio = dataEnvio(m);
@@ -337,15 +337,15 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m, const TParametrosLicitacao&
         try {
             transacao.Confirmar();
         } catch (const std::exception& e) {
-            m.RemoverDaSaida(m.PathXml_ + m.ArqXML);
+            m.RemoverDaSaida(m.Rodada().pastaSaida + m.Arquivo().nomeXml);
             throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados a numeração dos documentos de "
                                              "licitação; o arquivo %1 foi descartado: %2")
-                                  .arg(m.ArqXML, MensagemDoErro(e)));
+                                  .arg(m.Arquivo().nomeXml, MensagemDoErro(e)));
         }
     } catch (...) {
         // Files named by numbers the database does not keep must not be sent.
         for (const QString& nome : exportados)
-            m.RemoverDaSaida(CaminhoNaPasta(m.PathXml_, nome));
+            m.RemoverDaSaida(CaminhoNaPasta(m.Rodada().pastaSaida, nome));
         throw;
     }
 }
@@ -369,7 +369,7 @@ QString linhasDosItens(TDmArqs& m, QVariantList& p, const QString& colunas)
         QStringLiteral("WITH R AS (SELECT DISTINCT X1.PK_CADPROLIC_DETALHE AS LINHA, X1.NUMORC, X1.ITEMORC, X1.DB, "
                        "L1.EMPRESA FROM CADPROLIC_DETALHE X1 INNER JOIN CADLIC L1 ON L1.NUMLIC = X1.NUMLIC "
                        "AND L1.DB = X1.DB WHERE ")
-        + CondicaoLicitacoesDaRodada(m, QStringLiteral("L1"), p) + m.FiltraDB(QStringLiteral("X1"))
+        + CondicaoLicitacoesDaRodada(m, QStringLiteral("L1"), p) + m.Rodada().FiltraDB(QStringLiteral("X1"))
         + QStringLiteral("), "
                          "PO AS (SELECT R.LINHA, O1.ID_CADORC, R.ITEMORC, R.DB FROM R INNER JOIN CADORC O1 "
                          "ON O1.NUMORC = R.NUMORC AND O1.EMPRESA = R.EMPRESA AND O1.DB = R.DB), "
@@ -391,7 +391,7 @@ QString linhasDosItens(TDmArqs& m, QVariantList& p, const QString& colunas)
                             "LEFT JOIN DESDIS D ON D.FICHA = F.FICHA AND D.DB = X.DB "
                             "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = D.PROJATIV AND PRJ.DB = D.DB "
                             "WHERE ")
-           + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.FiltraDB(QStringLiteral("X"));
+           + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.Rodada().FiltraDB(QStringLiteral("X"));
 }
 
 QString numeroDaLinha(const TDmArqs& m)
@@ -461,11 +461,11 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParame
     e.aoAbrir = [porModalidade, vistos, detalhePeloCadastro](TDmArqs& m) {
         vistos->clear();
         if (!detalhePeloCadastro) {
-            *porModalidade = m.CkOrcamentoPorModalidadeDeAplicacao == QLatin1String("S");
+            *porModalidade = m.Rodada().orcamentoPorModalidadeDeAplicacao;
             return;
         }
         const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI")
-                                                        + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+                                                        + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
         *porModalidade = !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("M");
     };
     e.mapear = [porModalidade, vistos, detalhePeloCadastro](TDmArqs& m, DataPacket& saida) {
@@ -491,13 +491,13 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParame
         const QString unidade = texto(m, "UNIDADE");
         QStringList partes = {
             texto(m, "ORGAO"),
-            m.CkZeroADireitaNaUnidade == QLatin1String("S") ? QString(unidade + QLatin1Char('0'))
+            m.Rodada().zeroADireitaNaUnidade ? QString(unidade + QLatin1Char('0'))
                                                             : QString(QLatin1Char('0') + unidade),
             texto(m, "FUNCAO"),
             texto(m, "SUBFUNCAO"),
             texto(m, "PROGRAMA"),
             m.Politica().projetoAtividadePelaOpcao
-                ? ProjetoAtividadePelaOpcao(texto(m, "PROJATIV"), m.CkZeroADireitaNoProjetoAtividade)
+                ? ProjetoAtividadePelaOpcao(texto(m, "PROJATIV"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
                 : texto(m, "PROJATIV"),
             texto(m, "CATEGORIA"),
             texto(m, "GRUPO"),

@@ -60,7 +60,7 @@ QString dataOuVazio(const QString& valor)
 // option DtEdital when it has one.
 QString dataLicitacao(TDmArqs& m)
 {
-    if (m.CheckEdital == QLatin1String("S")) {
+    if (m.Rodada().dataEdital) {
         const QString edital = DataPublicacaoModelo07(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
         if (!edital.isEmpty())
             return data(edital);
@@ -100,7 +100,7 @@ TCabecalho cabecalhoDaLinha(TDmArqs& m)
 {
     TCabecalho c;
     loteDaLinha(m);
-    c.lote = m.LOTE_NumeroLote;
+    c.lote = m.Arquivo().loteNumeroLote;
     c.situacao = situacaoDaLinha(m);
     c.numero = numeroDaLinha(m);
     c.modalidade = modalidadeDaLinha(m);
@@ -200,7 +200,7 @@ QString ValorEstimadoLicitacao(TDmArqs& m, const QVariant& numlic)
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT I.ITEM, CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) FROM CADPROLIC I "
                        "WHERE I.NUMLIC = ?")
-            + m.FiltraDB(QStringLiteral("I")) + QStringLiteral(" GROUP BY I.ITEM ORDER BY I.ITEM"),
+            + m.Rodada().FiltraDB(QStringLiteral("I")) + QStringLiteral(" GROUP BY I.ITEM ORDER BY I.ITEM"),
         {numlic});
     qint64 milesimos = 0;
     for (const QList<QVariant>& linha : r.linhas)
@@ -254,7 +254,7 @@ bool ExisteLanceItem(TDmArqs& m, const QVariant& numlic, const QVariant& item)
     const TResultadoConsulta lances = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 L.PK_CADPRO_LANCE FROM CADPRO_LANCE L WHERE L.NUMLIC = ? AND L.ITEMP = ? "
                        "AND L.SESSAO = ")
-            + ultimaSessao + m.FiltraDB(QStringLiteral("L")),
+            + ultimaSessao + m.Rodada().FiltraDB(QStringLiteral("L")),
         {numlic, item});
     if (lances.linhas.isEmpty())
         return true;
@@ -273,7 +273,7 @@ bool ExisteLanceItem(TDmArqs& m, const QVariant& numlic, const QVariant& item)
                              "AND COALESCE(P.STATUSFOR, 'H') = 'H' "
                              "AND NOT EXISTS (SELECT 1 FROM PROLICS N WHERE N.NUMLIC = L.NUMLIC AND N.SESSAO = L.SESSAO "
                              "AND N.CODIF = L.CODIF AND N.DB IS NOT DISTINCT FROM L.DB AND N.HABILITADO = 'N')")
-            + m.FiltraDB(QStringLiteral("L")),
+            + m.Rodada().FiltraDB(QStringLiteral("L")),
         {numlic, item});
     return !validos.linhas.isEmpty();
 }
@@ -325,7 +325,7 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao
                                 "INNER JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM I.DB "
                                 "LEFT JOIN CADUNIMEDIDA U ON U.SIGLA = E.UNID1 AND U.DB IS NOT DISTINCT FROM I.DB "
                                 "WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.FiltraDB(QStringLiteral("I"))
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("I"))
                + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
                                 "A.ESPECIETCE, A.LICIT, A.DATAE, A.HOUVE_RETIF, A.DTRETIF, A.REGISTROPRECO, "
                                 "A.QTDEMAXADESOES, I.LOTELIC, I.ITEM, E.DISC1, I.ELEMENTO, I.DESDOBRO, I.SUBDESDOBRO, "
@@ -337,10 +337,10 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao
     const TParametrosLicitacao::TModalidadesItem listas = parametros.modalidadesItem;
     const bool unidadeNoAchado = parametros.unidadeFornecedorNoAchado;
     e.mapear = [registros, listas, unidadeNoAchado](TDmArqs& m, DataPacket& saida) {
-        m.LOTE_NumeroLote = QStringLiteral("0");
+        m.Arquivo().loteNumeroLote = QStringLiteral("0");
         if (!EmBranco(texto(m, "LOTELIC")) || m.Politica().loteEmBrancoZero)
             loteDaLinha(m);
-        const QString lote = m.LOTE_NumeroLote;
+        const QString lote = m.Arquivo().loteNumeroLote;
         QString situacao = texto(m, "SITUACAO_ABERTURA");
         if (situacao.isEmpty())
             situacao = QStringLiteral("1");
@@ -482,7 +482,7 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
         };
         for (const QStringList& s : selecoes)
             partes << base.arg(s[0], s[1], s[2]) + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
-                          + m.FiltraDB(QStringLiteral("I"));
+                          + m.Rodada().FiltraDB(QStringLiteral("I"));
         completarSituacaoAbertura(m);
         return QStringLiteral("SELECT U.* FROM (") + partes.join(QStringLiteral(" UNION "))
                + QStringLiteral(") U ORDER BY U.PROCLIC, U.NUMLIC, U.LOTELIC, U.ITEM, U.TIPO");
@@ -496,8 +496,8 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
         QString lote = porLote ? loteLinha : QStringLiteral("0");
         if (lotePelaBusca) {
             loteDaLinha(m);
-            porLote = m.PLIC_LoteItem == QLatin1String("1");
-            lote = m.LOTE_NumeroLote;
+            porLote = m.Arquivo().plicLoteItem == QLatin1String("1");
+            lote = m.Arquivo().loteNumeroLote;
         }
 
         int decisao = InteiroDoCampo(texto(m, "MFRAC_CODIGO"));
@@ -529,7 +529,7 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
         if (texto(m, "HOUVE_HOM") == QLatin1String("S")) {
             situacaoPosterior = 5;
             dataPosterior = dataOuVazio(texto(m, "DTHOM"));
-            if (m.CheckEdital == QLatin1String("S")) {
+            if (m.Rodada().dataEdital) {
                 const QString homologacao = DataPublicacaoModelo13(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
                 if (!homologacao.isEmpty())
                     dataPosterior = data(homologacao);
@@ -575,7 +575,7 @@ TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs&)
                + QStringLiteral(", A.COMP, I.ITEM, MIN(I.LOTELIC) AS LOTELIC FROM CADPROLIC I "
                                 "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB WHERE ")
                + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" AND ") + FaseEncerrada
-               + m.FiltraDB(QStringLiteral("I"))
+               + m.Rodada().FiltraDB(QStringLiteral("I"))
                + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
                                 "A.ESPECIETCE, A.LICIT, A.DATAE, A.COMP, I.ITEM ORDER BY A.PROCLIC, A.NUMLIC, I.ITEM");
     });

@@ -95,7 +95,7 @@ QString consultaParticipacao(TDmArqs& m, QVariantList& p, const QStringList& col
         + status
         + QStringLiteral(" WHERE F.ULT_SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
                          "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
-        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.FiltraDB(QStringLiteral("F")) + condicao;
+        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("F")) + condicao;
     return QStringLiteral("SELECT ") + externas.join(QStringLiteral(", "))
            + QStringLiteral(", X.NUMERO_LIC, X.ANOLICITACAO, ") + somadas.join(QStringLiteral(", "))
            + QStringLiteral(" FROM (") + interna + QStringLiteral(") X GROUP BY ") + externas.join(QStringLiteral(", "))
@@ -270,7 +270,7 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
         Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
         Definir(saida, r, "PLIC_Data", dataLicitacao);
         Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(situacao));
-        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.LOTE_NumeroLote));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.Arquivo().loteNumeroLote));
         Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEMP")));
         Definir(saida, r, "PLIC_SituacaoPLS", InteiroDoCampo(texto(m, "SITUACAOPLS")));
         Definir(saida, r, "PLIC_DataSituacaoPLS", dataHomologacao);
@@ -347,7 +347,7 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&, const TParamet
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
-        const QString lote = m.LOTE_NumeroLote;
+        const QString lote = m.Arquivo().loteNumeroLote;
         const QString numeroLic = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
         const QString modalidade = ModalidadeDaLinha(m);
         const QString dataLicitacao = DataLicitacaoDaLinha(m);
@@ -458,7 +458,7 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&, const TParametr
                                  : QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND Q.SUBEM = 1 "))
                + QStringLiteral("AND (Q.STATUS = 'C' OR Q.STATUS IS NULL) AND ")
                + PorPrecoGlobal + QStringLiteral(" AND ") + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
-               + m.FiltraDB(QStringLiteral("Q"))
+               + m.Rodada().FiltraDB(QStringLiteral("Q"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ORDER BY 8, 9, 10");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {

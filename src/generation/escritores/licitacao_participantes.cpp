@@ -57,7 +57,7 @@ TEscritorTabela EscritorParticipanteProcLicit(const TDmArqs&)
                                 "INNER JOIN DESFOR F ON F.CODIF = P.CODIF AND F.DB IS NOT DISTINCT FROM P.DB "
                                 "WHERE P.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
                                 "AND S.DB IS NOT DISTINCT FROM A.DB) AND ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.FiltraDB(QStringLiteral("P"))
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("P"))
                + QStringLiteral(" ORDER BY 1, 2, 8");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -106,14 +106,14 @@ TEscritorTabela EscritorSubcontratacaoProcLicit(const TDmArqs&)
                                 "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB "
                                 "LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM F.DB "
                                 "WHERE COALESCE(TRIM(F.SUBEM), '') NOT IN ('', '0') AND ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.FiltraDB(QStringLiteral("F"))
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("F"))
                + QStringLiteral(" GROUP BY A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, A.ESPECIETCE, "
                                 "A.LICIT, A.DATAE, PP.LOTELIC, D.INSMF, F.ITEMP ORDER BY 2, 1, 11, 10");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
-        const QString lote = m.LOTE_NumeroLote;
+        const QString lote = m.Arquivo().loteNumeroLote;
         const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
         const QString situacao = SituacaoLicitacao(m, numlic, texto(m, "NUMERO_LIC"));
         if (!EmBranco(cpfCnpj))

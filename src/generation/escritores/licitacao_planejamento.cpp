@@ -116,7 +116,7 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&, const TParametrosL
                + planosDaRodada(m, p, QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"))
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, 1");
     });
-    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
     const int minimo = parametros.tamanhoMinimoObjetoPlanejamento;
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
     e.mapear = [minimo, noveDigitos](TDmArqs& m, DataPacket& saida) {
@@ -172,7 +172,7 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&, const TPar
                + planosDaRodada(m, p, QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"))
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, A.DTPUBLICSIT, A.SITUACAOFASE, 1");
     });
-    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
     e.mapear = [noveDigitos](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();

@@ -139,9 +139,9 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
         const QString bruto = texto(m, "NUMERO_LIC");
         const QString ano = texto(m, "ANOLICITACAO");
         const QString codigo = CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"));
-        m.PLIC_Numero = formatado(QStringLiteral("S"), NumeroLicitacao(bruto, ano), 16);
-        m.MLIC_Codigo = formatado(QStringLiteral("S"), ModalidadeFormatada(codigo), 2);
-        const QString chave = m.PLIC_Numero + QLatin1Char('|') + m.MLIC_Codigo;
+        m.Arquivo().plicNumero = formatado(QStringLiteral("S"), NumeroLicitacao(bruto, ano), 16);
+        m.Arquivo().mlicCodigo = formatado(QStringLiteral("S"), ModalidadeFormatada(codigo), 2);
+        const QString chave = m.Arquivo().plicNumero + QLatin1Char('|') + m.Arquivo().mlicCodigo;
         if (vistos->contains(chave))
             return;
         vistos->insert(chave);
@@ -149,8 +149,8 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
         const int linha = m.CdsGeral.RecNo();
         const QString cnpj = texto(m, "CGC");
         const int r = saida.appendRow();
-        Definir(saida, r, "PLIC_Numero", m.PLIC_Numero);
-        Definir(saida, r, "MLIC_Codigo", m.MLIC_Codigo);
+        Definir(saida, r, "PLIC_Numero", m.Arquivo().plicNumero);
+        Definir(saida, r, "MLIC_Codigo", m.Arquivo().mlicCodigo);
         Definir(saida, r, "CG_IdentificAutorProjeto", FormatarCnpjCpf(cnpj));
         // The fields after the planning situation, as far as the layout goes.
         bool numerica = false;
@@ -222,16 +222,16 @@ TEscritorTabela EscritorComissaoProcLicit(const TDmArqs&)
                               "A.NOME_ARQDIGITAL_TCE FROM COMISSAO A "
                               "INNER JOIN LICITCOMISS B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
                               "INNER JOIN CADLIC C ON C.NUMLIC = B.NUMLIC AND C.DB = B.DB WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("C"), p) + m.FiltraDB(QStringLiteral("A"))
+               + CondicaoLicitacoesDaRodada(m, QStringLiteral("C"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATA, A.CODCOMISS, A.PORTARIA");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString numero = numeroPortariaDaLinha(m, QStringLiteral("COMISSAO_PROC_LICIT.00001"));
-        m.VarArqPDF = texto(m, "NOME_ARQDIGITAL_TCE");
+        m.Arquivo().arqPdf = texto(m, "NOME_ARQDIGITAL_TCE");
         const QVariant codigo = m.CdsGeral.Valor(QStringLiteral("CODCOMISS"));
 
         TAnexo anexo;
-        anexo.nomeArquivo = m.VarArqPDF.trimmed();
+        anexo.nomeArquivo = m.Arquivo().arqPdf.trimmed();
         anexo.tamanhoMaximo = 23;
         anexo.tabela = QStringLiteral("COMISSAO");
         anexo.condicaoChave = QStringLiteral("CODCOMISS = ?");
@@ -246,7 +246,7 @@ TEscritorTabela EscritorComissaoProcLicit(const TDmArqs&)
         const int r = saida.appendRow();
         Definir(saida, r, "CMPLIC_NumPortaria", numero);
         Definir(saida, r, "CMPLIC_DataPortaria", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
-        Definir(saida, r, "CMPLIC_NomeArqPDF", m.VarArqPDF);
+        Definir(saida, r, "CMPLIC_NomeArqPDF", m.Arquivo().arqPdf);
     };
     return e;
 }
@@ -271,13 +271,13 @@ TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&, const TParametro
                       + QStringLiteral(" INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC AND D.DB = C.DB WHERE ")
                       + CondicaoLicitacoesDaRodada(m, QStringLiteral("D"), p);
         if (doExercicio) {
-            p << m.Ano_.toInt();
+            p << m.Rodada().anoTexto.toInt();
             sql += QStringLiteral(" AND EXTRACT(YEAR FROM B.DATA) = ?");
         }
-        return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
+        return sql + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarCPFCNPJ = CpfMembro(texto(m, "CPF"));
+        m.Arquivo().cpfCnpj = CpfMembro(texto(m, "CPF"));
         const QString numero = formatado(QStringLiteral("S"),
                                          numeroPortariaDaLinha(m, QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.00001")), 16);
         m.ValidarChaveXmlPai(QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("CMPLIC_NumPortaria"), numero);
@@ -286,7 +286,7 @@ TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&, const TParametro
         Definir(saida, r, "MCMPLIC_Tipo", QStringLiteral("1"));
         Definir(saida, r, "MCMPLIC_NumSequencial", InteiroDoCampo(texto(m, "CODIGO")));
         Definir(saida, r, "MCMPLIC_Funcao", FuncaoMembro(texto(m, "CARGO")));
-        Definir(saida, r, "CG_Identificacao", m.VarCPFCNPJ);
+        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
     };
     return e;
 }

@@ -144,7 +144,7 @@ void lerDadosSituacao(TDmArqs& m, TDadosSituacao& d)
                        "AND A.MODLIC IN ('DIS1', 'INE9', 'IE01') "
                        "AND UPPER(TRIM(COALESCE(A.DISCR7, ''))) NOT CONTAINING 'GLOBAL' "
                        "AND COALESCE(S.ACEITO, '') <> 'F' AND ")
-        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), q) + m.FiltraDB(QStringLiteral("F"))
+        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), q) + m.Rodada().FiltraDB(QStringLiteral("F"))
         + QStringLiteral(" GROUP BY F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF");
     for (const QList<QVariant>& linha : m.Base().Consultar(finais, q).linhas) {
         QVariant valor = linha.value(5);
@@ -176,7 +176,7 @@ QString DataPublicacaoModelo(TDmArqs& m, const QVariant& numlic, const QString& 
             QStringLiteral("SELECT B.NUMLIC, TRIM(LEADING '0' FROM TRIM(C.CODIGO_TCE)), P.DTPUB FROM DOCUMENTOS_RTF B ")
                 + PublicacaoDoDocumento()
                 + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND COALESCE(TRIM(C.SITUACAOTCE), '') <> ''")
-                + m.FiltraDB(QStringLiteral("B"))
+                + m.Rodada().FiltraDB(QStringLiteral("B"))
                 + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF"),
             {}, 2);
     }
@@ -290,7 +290,7 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParam
                                        + (d.codigo == 13 ? QStringLiteral("RTF") : QStringLiteral("PDF"))
                                        + QStringLiteral(" obrigatório na ") + g.nome + QStringLiteral(" não encontrado!");
                 m.RegistrarOcorrencia(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.%1").arg(d.codigo, 5, 10, QLatin1Char('0')),
-                                      titulo, QStringLiteral("A"), m.Arq, d.texto + texto(m, "PROCLIC"),
+                                      titulo, QStringLiteral("A"), m.Arquivo().tag, d.texto + texto(m, "PROCLIC"),
                                       DicaDocumentosModelo, 0);
             }
         }

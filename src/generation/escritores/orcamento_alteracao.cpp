@@ -54,7 +54,7 @@ QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs
                                      : QStringLiteral("CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE C.ELEMENTO END");
         // The values are bound in the order their "?" appear: the join's year, then the month.
         const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("C"), p);
-        const QString mes = condicaoMes(m, QStringLiteral("A.DTLAN"), p);
+        const QString mes = condicaoMes(m.Rodada(), QStringLiteral("A.DTLAN"), p);
         QString sql =
             QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, ")
             + numeroAcaoDaLinha(m, QStringLiteral("C"))
@@ -77,7 +77,7 @@ QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs
             + QStringLiteral(" INNER JOIN DESDIS C ON ")
             + CondicaoJuncao(m.Politica(), juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("C"))
             + juncoes + QStringLiteral("WHERE ") + mes + QStringLiteral(" AND ") + condicao
-            + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ") + posicoes(1, 26)
+            + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ") + posicoes(1, 26)
             + QStringLiteral(" HAVING CAST(SUM(A.VALOR) AS NUMERIC(14, 2)) <> 0");
         return sql;
     };
@@ -145,14 +145,14 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
     const int ultimoTipoNaLeiOrcamento = parametros.transposicaoNaLeiOrcamento ? 10 : 8;
     definirConsulta(e, [tipoSoDoTipoMs, modalidadeSoCreditos](TDmArqs& m, QVariantList& p) -> QString {
         const TResultadoConsulta nivel = m.Base().Consultar(
-            QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") + m.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+            QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
         const bool modalidade =
             !nivel.linhas.isEmpty() && TextoDoValor(nivel.linhas.first().value(0)).trimmed() == QLatin1String("M");
         return consultaAlteracoes(m, modalidade, tipoSoDoTipoMs, modalidadeSoCreditos, p);
     });
     e.aoAbrir = [estado](TDmArqs& m) {
         const TResultadoConsulta r = m.Base().Consultar(
-            QStringLiteral("SELECT FIRST 1 LEI, DTLEI FROM PARAMORC") + m.FiltraDB(QStringLiteral("PARAMORC"), QStringLiteral("WHERE"))
+            QStringLiteral("SELECT FIRST 1 LEI, DTLEI FROM PARAMORC") + m.Rodada().FiltraDB(QStringLiteral("PARAMORC"), QStringLiteral("WHERE"))
             + QStringLiteral(" ORDER BY PK_PARAMORC"));
         if (!r.linhas.isEmpty()) {
             estado->leiOrcamento = TextoDoValor(r.linhas.first().value(0)).trimmed();
@@ -163,7 +163,7 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
     e.mapear = [estado, tipoSoDoTipoMs, verificaDecreto, ultimoTipoNaLeiOrcamento, naturezas,
                 semTipoEnviada](TDmArqs& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        m.VarLeiNumero.clear();
+        m.Arquivo().leiNumero.clear();
         QString decreto;
         const QString tipo = tipoAlteracao(texto(m, "ALTLOA_TIPOALTERACAO"), tipoSoDoTipoMs);
         const Decimal valor = absoluto(decimalDoTexto(texto(m, "ALTLOA_VALOR")));
@@ -188,14 +188,14 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
         if (numeroTipo >= 5 && numeroTipo <= ultimoTipoNaLeiOrcamento) {
             // Changes of detail and of source (and, in some layouts, the
             // transpositions) stand on the budget law itself.
-            m.VarLeiNumero = ZerosAEsquerda(estado->leiOrcamento, 5) + QLatin1Char('/') + estado->anoLeiOrcamento;
+            m.Arquivo().leiNumero = ZerosAEsquerda(estado->leiOrcamento, 5) + QLatin1Char('/') + estado->anoLeiOrcamento;
         } else if (!tipo.isEmpty()) {
             if (EmBranco(texto(m, "LEI_NUMERO")) || EmBranco(texto(m, "ANOLEI")))
                 RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00005"),
                                          QStringLiteral("Número da Lei está em branco"), linha, dicaLei);
-            m.VarLeiNumero = m.VerificarLei(QStringLiteral("DADIRE DOTACAO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+            m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("DADIRE DOTACAO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                             texto(m, "EMPRESA"), naturezas, true);
-            if (SomenteNumeros(RemoveEspacos(m.VarLeiNumero)).isEmpty())
+            if (SomenteNumeros(RemoveEspacos(m.Arquivo().leiNumero)).isEmpty())
                 RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00003"),
                                          QStringLiteral("Número da Lei não pode ser vazio quando "
                                                         "ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
@@ -223,14 +223,14 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
         if (!semTipoEnviada && (tipo.isEmpty() || recursos.isEmpty()))
             return;
 
-        const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), m.CkZeroADireitaNaUnidade).left(3);
-        m.VarUNOR_Codigo = unidade;
+        const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), SimNao(m.Rodada().zeroADireitaNaUnidade)).left(3);
+        m.Arquivo().unorCodigo = unidade;
         auto z = [&m](const char* campo, int largura) -> QString {
             return ZerosAEsquerda(texto(m, campo).trimmed(), largura);
         };
-        const QString lei = m.VarLeiNumero.isEmpty() ? QStringLiteral("00000/0000") : m.VarLeiNumero;
+        const QString lei = m.Arquivo().leiNumero.isEmpty() ? QStringLiteral("00000/0000") : m.Arquivo().leiNumero;
         // The fields but the amount, which is set apart.
-        const TCamposLinha campos = TCamposLinha{{QStringLiteral("LOA_AnoExercicio"), m.Ano_.trimmed()},
+        const TCamposLinha campos = TCamposLinha{{QStringLiteral("LOA_AnoExercicio"), m.Rodada().anoTexto.trimmed()},
                                      {QStringLiteral("ORG_Codigo"), z("ORG_CODIGO", 2)},
                                      {QStringLiteral("UNOR_Codigo"), unidade},
                                      {QStringLiteral("PRAT_Numero"), z("PRAT_NUMERO", 5)},

@@ -14,7 +14,7 @@ namespace orcamento {
 
 bool cargaMensal(const TDmArqs& m)
 {
-    return m.TipoArq_ == TiposCarga::CargaMensal;
+    return m.Rodada().tipoCarga == TiposCarga::CargaMensal;
 }
 
 // The court's action number of a budget line: the project/activity's own court
@@ -23,7 +23,7 @@ bool cargaMensal(const TDmArqs& m)
 QString numeroAcaoDaLinha(const TDmArqs& m, const QString& linha)
 {
     if (m.Politica().projetoAtividadePelaOpcao)
-        return SqlProjetoAtividadePelaOpcao(linha + QStringLiteral(".PROJATIV"), m.CkZeroADireitaNoProjetoAtividade);
+        return SqlProjetoAtividadePelaOpcao(linha + QStringLiteral(".PROJATIV"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade));
     return QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(%1.PROJATIV FROM 1 FOR 1) || '0' || "
                           "SUBSTRING(%1.PROJATIV FROM 2 FOR 3))")
         .arg(linha);
@@ -33,7 +33,7 @@ QString numeroAcaoDaLinha(const TDmArqs& m, const QString& linha)
 // both of the line's own partition.
 QString juncoesClienteProjeto(TDmArqs& m, const QString& linha, QVariantList& p)
 {
-    p << m.Ano_.trimmed();
+    p << m.Rodada().anoTexto.trimmed();
     return QStringLiteral(" LEFT JOIN CADCLI CLI ON CLI.MEXER = ? AND CLI.DB = %1.DB "
                           "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = %1.PROJATIV AND PRJ.DB = %1.DB ")
         .arg(linha);

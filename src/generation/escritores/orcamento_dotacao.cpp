@@ -77,14 +77,14 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcament
                       + (mensal ? QStringLiteral("DESDIS A") : QStringLiteral("DESORC A")) + juncoes;
         if (!mensal) {
             sql += (comValorZero ? QStringLiteral("WHERE 1 = 1") : QStringLiteral("WHERE A.DOTAC <> 0"))
-                   + m.FiltraDB(QStringLiteral("A"));
+                   + m.Rodada().FiltraDB(QStringLiteral("A"));
         } else {
-            p << m.Mes_.trimmed().toInt();
+            p << m.Rodada().Mes();
             sql += QStringLiteral("WHERE A.EXTRA = 'N' AND A.DOTAC = 0 AND NOT EXISTS (SELECT 1 FROM DESORC O "
                                   "WHERE O.FICHA = A.FICHA")
-                   + m.FiltraDB(QStringLiteral("O"))
+                   + m.Rodada().FiltraDB(QStringLiteral("O"))
                    + QStringLiteral(") AND (SELECT MIN(EXTRACT(MONTH FROM Y.DTLAN)) FROM DESALD Y WHERE Y.FICHA = A.FICHA")
-                   + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(") = ?") + m.FiltraDB(QStringLiteral("A"));
+                   + m.Rodada().FiltraDB(QStringLiteral("Y")) + QStringLiteral(") = ?") + m.Rodada().FiltraDB(QStringLiteral("A"));
         }
         // Lines alike in every code and in the source-use indicator add up.
         return sql + QStringLiteral(" GROUP BY ") + posicoes(1, 18) + QStringLiteral(" ORDER BY ") + posicoes(2, 18)
@@ -93,8 +93,8 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcament
     e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
         const TFonteRecurso& f = m.Politica().fonteRecurso;
         const QString orgao = texto(m, "ORG_CODIGO").trimmed();
-        const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), m.CkZeroADireitaNaUnidade);
-        m.VarUNOR_Codigo = unidade;
+        const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), SimNao(m.Rodada().zeroADireitaNaUnidade));
+        m.Arquivo().unorCodigo = unidade;
         const QString fonte = texto(m, "DRESP_CODIGO");
         const QString destinacao = texto(m, "DESTREC_CODIGO");
         const QStringList partes = {orgao,
@@ -117,7 +117,7 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcament
         const int r = saida.appendRow();
         DefinirCampos(saida, r, codigosDaDotacao(m, unidade));
         Definir(saida, r, "SELDE_Codigo", QStringLiteral("00"));
-        Definir(saida, r, "DOT_MesCriacao", mensal ? m.Mes_.trimmed() : QStringLiteral("00"));
+        Definir(saida, r, "DOT_MesCriacao", mensal ? m.Rodada().mesTexto.trimmed() : QStringLiteral("00"));
         Definir(saida, r, "DOT_ValorOrcado", formatado(QStringLiteral("V"), texto(m, "DOT_VALORORCADO"), 2));
         Definir(saida, r, "DOT_CodigoResumido", (partes + fonteResumo).join(QLatin1Char('.')));
         if (f.destinacaoOutro)
@@ -157,7 +157,7 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TPa
     const QString grupo = parametros.cronogramaGrupoDaDotacaoAtual ? QStringLiteral("C.FONGRUPO") : QStringLiteral("A.FONGRUPO");
     definirConsulta(e, [grupo](TDmArqs& m, QVariantList& p) -> QString {
         // The schedule is the budget's, sent once, with January's load.
-        const bool janeiro = m.Mes_.trimmed() == QLatin1String("01");
+        const bool janeiro = m.Rodada().mesTexto.trimmed() == QLatin1String("01");
         const TFonteRecurso& f = m.Politica().fonteRecurso;
         const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("A"), p);
         return QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
@@ -174,7 +174,7 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TPa
                                 "SUM(CAST(A.DOTAC AS NUMERIC(18, 2))) AS TOTAL FROM DESORC A "
                                 "LEFT JOIN DESDIS C ON C.FICHA = A.FICHA AND C.DB = A.DB")
                + juncoes + QStringLiteral("WHERE ") + (janeiro ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"))
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ") + posicoes(1, 16)
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ") + posicoes(1, 16)
                + QStringLiteral(" ORDER BY ") + posicoes(2, 16) + QStringLiteral(", 1");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -189,9 +189,9 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TPa
                    + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
         };
         for (int mes = 1; mes <= 12; ++mes) {
-            m.VarUNOR_Codigo = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), m.CkZeroADireitaNaUnidade);
+            m.Arquivo().unorCodigo = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), SimNao(m.Rodada().zeroADireitaNaUnidade));
             const int r = saida.appendRow();
-            DefinirCampos(saida, r, codigosDaDotacao(m, m.VarUNOR_Codigo));
+            DefinirCampos(saida, r, codigosDaDotacao(m, m.Arquivo().unorCodigo));
             Definir(saida, r, "LRFCD_MesReferencia", ZerosAEsquerdaNumero(2, mes));
             Definir(saida, r, "LRFCD_Valor", emReais(mes == 12 ? centavos - 11 * mensal : mensal));
         }

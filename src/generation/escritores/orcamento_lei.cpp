@@ -28,20 +28,20 @@ TEscritorTabela EscritorLoa(const TDmArqs&, const TParametrosOrcamento& parametr
                + QStringLiteral(" AS LOA_ANOEXERCICIO, A.PERCE AS LOA_PERCCREDSUP, A.LEI AS LEI_NUMERO, "
                                 "EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI, "
                                 "(SELECT SUM(D.DOTAC) FROM DESORC D")
-               + m.FiltraDB(QStringLiteral("D"), QStringLiteral("WHERE"))
+               + m.Rodada().FiltraDB(QStringLiteral("D"), QStringLiteral("WHERE"))
                + QStringLiteral(") AS LOA_TOTALDESPESA, (SELECT SUM(R.TOTOR) FROM RECORC R")
-               + m.FiltraDB(QStringLiteral("R"), QStringLiteral("WHERE"))
+               + m.Rodada().FiltraDB(QStringLiteral("R"), QStringLiteral("WHERE"))
                + QStringLiteral(") AS LOA_TOTALRECEITA FROM PARAMORC A")
-               + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY A.PK_PARAMORC");
+               + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY A.PK_PARAMORC");
     });
     const bool receitaZeroEscrita = parametros.loaReceitaZeroEscrita;
     e.mapear = [receitaZeroEscrita](TDmArqs& m, DataPacket& saida) {
-        m.VarLeiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         QString(), QStringLiteral("05"), true);
         const QString receita = formatado(QStringLiteral("V"), texto(m, "LOA_TOTALRECEITA"), 2);
         const int r = saida.appendRow();
         Definir(saida, r, "LOA_AnoExercicio", texto(m, "LOA_ANOEXERCICIO"));
-        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
         Definir(saida, r, "LOA_PercARO", formatado(QStringLiteral("V"), QStringLiteral("0"), 2));
         Definir(saida, r, "LOA_PercCredSup", formatado(QStringLiteral("V"), texto(m, "LOA_PERCCREDSUP"), 2));
         Definir(saida, r, "LOA_TOTALDESPESA", formatado(QStringLiteral("V"), texto(m, "LOA_TOTALDESPESA"), 2));
@@ -63,10 +63,10 @@ TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs&, const TParametrosOrcamento&
     definirConsulta(e, [](TDmArqs& m, QVariantList&) -> QString {
         return QStringLiteral("SELECT E.EMPRESA, ") + exercicio(m)
                + QStringLiteral(" AS ANO, E.COD_TCE, (SELECT SUM(D.DOTAC) FROM DESORC D WHERE D.EMPRESA = E.EMPRESA")
-               + m.FiltraDB(QStringLiteral("D"))
+               + m.Rodada().FiltraDB(QStringLiteral("D"))
                + QStringLiteral(") AS DESPESA, (SELECT SUM(R.TOTOR) FROM RECORC R WHERE R.EMPRESA = E.EMPRESA")
-               + m.FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS RECEITA FROM TABEMPRESA E")
-               + m.FiltraDB(QStringLiteral("E"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY E.EMPRESA");
+               + m.Rodada().FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS RECEITA FROM TABEMPRESA E")
+               + m.Rodada().FiltraDB(QStringLiteral("E"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY E.EMPRESA");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -86,28 +86,28 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
     e.tag = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
     e.campos = LayoutLrfEstimativaImpacto();
     e.filtroEntidade = true;
-    const bool planejamento = modulo.TipoArq_ == TiposCarga::PecasPlanejamento;
+    const bool planejamento = modulo.Rodada().tipoCarga == TiposCarga::PecasPlanejamento;
     definirConsulta(e, [planejamento](TDmArqs& m, QVariantList& p) -> QString {
         // The planning load sends the estimates made before the exercise; any
         // other load those of its month.
         const QString janela = planejamento
                                    ? QStringLiteral("EXTRACT(YEAR FROM A.DATA) < ") + exercicio(m)
-                                   : condicaoMes(m, QStringLiteral("A.DATA"), p);
+                                   : condicaoMes(m.Rodada(), QStringLiteral("A.DATA"), p);
         // The entity as the estimates screen keeps it (ENTIDADE); a row without it
         // is taken by its EMPRESA.
         return QStringLiteral("SELECT A.CODIGO, A.DATA, COALESCE(A.ENTIDADE, A.EMPRESA) AS EMPRESA, A.TIPO, "
                               "A.DECLARACAO, A.ATO, "
                               "A.NOMEARQ AS LRFEI_NOMEARQPDF, A.ID_FX_ARQUIVO FROM ZOVEV_LRF_ESTIMATIVA A WHERE ")
-               + janela + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATA, A.CODIGO");
+               + janela + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATA, A.CODIGO");
     });
     const bool nomeDaRodada = parametros.estimativaNomeDaRodada;
     const bool pdfPeloUsuario = parametros.estimativaPdfPeloUsuario;
     if (!pdfPeloUsuario)
-        e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+        e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
     e.mapear = [nomeDaRodada, pdfPeloUsuario](TDmArqs& m, DataPacket& saida) {
         const QString codigo = texto(m, "CODIGO").trimmed();
         // The name the estimate keeps, or one after the run and the estimate.
-        m.VarArqPDF = nomeDaRodada ? QStringLiteral("LRFEI_") + m.Ano_.trimmed() + m.Mes_.trimmed() + QLatin1Char('_')
+        m.Arquivo().arqPdf = nomeDaRodada ? QStringLiteral("LRFEI_") + m.Rodada().anoTexto.trimmed() + m.Rodada().mesTexto.trimmed() + QLatin1Char('_')
                                          + ZerosAEsquerda(codigo, 5) + QStringLiteral(".PDF")
                                    : texto(m, "LRFEI_NOMEARQPDF").trimmed();
         const int r = saida.appendRow();
@@ -115,20 +115,20 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
         Definir(saida, r, "LRFEI_Data", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
         Definir(saida, r, "TIMPLRF_Codigo", formatado(QStringLiteral("I"), texto(m, "TIPO").trimmed(), 0));
         Definir(saida, r, "LRFEI_ExisteDeclaracao", texto(m, "DECLARACAO"));
-        Definir(saida, r, "LRFEI_NomeArqPDF", m.VarArqPDF);
+        Definir(saida, r, "LRFEI_NomeArqPDF", m.Arquivo().arqPdf);
         Definir(saida, r, "LRFEI_Ato", texto(m, "ATO"));
         if (pdfPeloUsuario) {
             // A name longer than the record holds names no file the user could add:
             // the record's error, as when the PDF goes beside the files.
-            if (const QString problema = ProblemaTamanhoNomeArquivo(m.VarArqPDF, 22); !problema.isEmpty()) {
+            if (const QString problema = ProblemaTamanhoNomeArquivo(m.Arquivo().arqPdf, 22); !problema.isEmpty()) {
                 m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
-                                      QStringLiteral("E"), m.Arq, problema + QStringLiteral(" Sequencial n.º ") + codigo,
+                                      QStringLiteral("E"), m.Arquivo().tag, problema + QStringLiteral(" Sequencial n.º ") + codigo,
                                       DicaNomeArquivoPdf, m.CdsGeral.RecNo());
                 return;
             }
             // Titled by the load, as the other notices of a file to add by hand.
-            m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), m.TipoArq_, QStringLiteral("A"), m.Arq,
-                                  QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + m.VarArqPDF
+            m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), m.Rodada().tipoCarga, QStringLiteral("A"), m.Arquivo().tag,
+                                  QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + m.Arquivo().arqPdf
                                       + QStringLiteral(" confome solicitado pelo Aplic"),
                                   QString(), m.CdsGeral.RecNo());
             return;
@@ -136,7 +136,7 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
         // The PDF goes under the very name the record gives; a longer name than the
         // field holds is the record's error, never a file of another name.
         TAnexo anexo;
-        anexo.nomeArquivo = m.VarArqPDF;
+        anexo.nomeArquivo = m.Arquivo().arqPdf;
         anexo.tamanhoMaximo = 22;
         anexo.tabela = QStringLiteral("ZOVEV_LRF_ESTIMATIVA");
         anexo.condicaoChave = QStringLiteral("CODIGO = ?");
@@ -171,16 +171,16 @@ TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs&)
         return QStringLiteral("SELECT CASE WHEN A.STATUS = 'À REPASSAR' THEN '1' ELSE '2' END AS TTRF_TIPO, "
                               "B.COD_TCE AS TRFPREV_COD_ENTIDADE, COALESCE(A.TOTAL, 0) AS TRFPREV_VALOR FROM CROTRAN A "
                               "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE A.TOTAL > 0")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_CROTRAN");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_CROTRAN");
     });
     e.aoAbrir = [codigoEntidade](TDmArqs& m) {
         codigoEntidade->clear();
         bool ok = false;
-        const qint64 entidade = m.Entidade_.trimmed().toLongLong(&ok);
+        const qint64 entidade = m.Rodada().entidadeTexto.trimmed().toLongLong(&ok);
         if (ok) {
             const TResultadoConsulta r = m.Base().Consultar(
                 QStringLiteral("SELECT FIRST 1 COALESCE(COD_TCE, '0') FROM TABEMPRESA WHERE EMPRESA = ?")
-                    + m.FiltraDB(QStringLiteral("TABEMPRESA")),
+                    + m.Rodada().FiltraDB(QStringLiteral("TABEMPRESA")),
                 {entidade});
             if (!r.linhas.isEmpty())
                 *codigoEntidade = TextoDoValor(r.linhas.first().value(0)).trimmed();

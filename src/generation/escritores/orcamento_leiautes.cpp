@@ -162,7 +162,7 @@ QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade)
     if (!ok)
         return QString();
     const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT FIRST 1 TIPO FROM TABEMPRESA WHERE EMPRESA = ?") + m.FiltraDB(QStringLiteral("TABEMPRESA")),
+        QStringLiteral("SELECT FIRST 1 TIPO FROM TABEMPRESA WHERE EMPRESA = ?") + m.Rodada().FiltraDB(QStringLiteral("TABEMPRESA")),
         {codigo});
     if (r.linhas.isEmpty())
         return QString();

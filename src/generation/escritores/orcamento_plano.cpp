@@ -52,21 +52,21 @@ QString consultaProdutosPpaCadastro(TDmArqs& m, bool mensal, QVariantList& p)
     const QString colunas = QStringLiteral(
         "SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
         "(SELECT FIRST 1 CU.ZOVEV_COD FROM CADUNIMEDIDA CU WHERE CU.SIGLA = B.UNIDADE")
-        + m.FiltraDB(QStringLiteral("CU"))
+        + m.Rodada().FiltraDB(QStringLiteral("CU"))
         + QStringLiteral(") AS UNMED_CODIGO, B.INDICADOR AS PRUM_DESCRICAOPRODUTO ");
     if (!mensal)
         return colunas
                + QStringLiteral("FROM PPA_ACOES A "
                                 "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
                                 "INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG AND C.DB = A.DB")
-               + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+               + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
     return colunas
            + QStringLiteral("FROM DESDIS A "
                             "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
                             "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
                             "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
-           + m.FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
-           + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p) + m.FiltraDB(QStringLiteral("A"))
+           + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
+           + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
            + QStringLiteral(" ORDER BY 2, 1, 3, 4");
 }
 
@@ -78,7 +78,7 @@ void achadosProdutoPpaCadastro(TDmArqs& m, const QString& produto, const QString
     const QString cadastro = QStringLiteral("Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial");
     if (EmBranco(unidade))
         m.RegistrarOcorrencia(QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Unidade de Medida"),
-                              QStringLiteral("E"), m.Arq,
+                              QStringLiteral("E"), m.Arquivo().tag,
                               QStringLiteral("Unidade de Medida do TCE/MT do Indicador da Ação n.º ") + produto
                                   + QStringLiteral(" não Informado"),
                               cadastro
@@ -87,7 +87,7 @@ void achadosProdutoPpaCadastro(TDmArqs& m, const QString& produto, const QString
                               linha);
     if (EmBranco(indicador))
         m.RegistrarOcorrencia(QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Indicador da Ação"),
-                              QStringLiteral("E"), m.Arq,
+                              QStringLiteral("E"), m.Arquivo().tag,
                               QStringLiteral("Indicador da Ação n.º ") + produto + QStringLiteral(" não Informado"),
                               cadastro, linha);
 }
@@ -106,7 +106,7 @@ QString consultaProdutosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
                               "PRJ.NOME AS PRUM_DESCRICAOPRODUTO FROM PLA_PPAACOES PA "
                               "INNER JOIN PLA_PPAPROG PP ON PP.PK_PLA_PPAPROG = PA.FK_PLA_PPAPROG "
                               "INNER JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = PA.FK_TABPROJATIV")
-               + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+               + m.Rodada().FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
     // The products registered in the month for lines created outside the budget.
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
                           "(SELECT FIRST 1 U.SIGLA_TCE FROM PPA_CADUNIMEDIDA U "
@@ -115,9 +115,9 @@ QString consultaProdutosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
                           "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
                           "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
                           "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
-           + m.FiltraDB(QStringLiteral("O"))
-           + QStringLiteral(") AND ") + condicaoMes(m, QStringLiteral("B.DT_INSERIR"), p)
-           + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+           + m.Rodada().FiltraDB(QStringLiteral("O"))
+           + QStringLiteral(") AND ") + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p)
+           + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
 }
 
 // The product's findings on the plan tables: the unit's court code and the
@@ -180,7 +180,7 @@ QString valoresDoPlanoCadastro(TDmArqs& m, const QStringList& anos, QVariantList
                                  "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
                                  "WHERE COALESCE(B.TIPO, 0) <> 11")
                       .arg(k)
-                  + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4");
+                  + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4");
     }
     return blocos.join(QStringLiteral(" UNION ALL "));
 }
@@ -191,7 +191,7 @@ QString valoresDoPlanoTabelas(TDmArqs& m, const QStringList& anos, QVariantList&
 {
     const TResultadoConsulta sonda = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 A.EMPRESA FROM PLA_PPA_LISTA_ACOES_DET('I', '') A")
-        + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")));
+        + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")));
     const bool detalhado = !sonda.linhas.isEmpty();
     QStringList blocos;
     for (int k = 1; k <= anos.size(); ++k) {
@@ -204,7 +204,7 @@ QString valoresDoPlanoTabelas(TDmArqs& m, const QStringList& anos, QVariantList&
                                        "WHERE COALESCE(B.TIPO, 0) <> 11")
                             .arg(k)
                             .arg(detalhado ? QStringLiteral("PLA_PPA_LISTA_ACOES_DET") : QStringLiteral("PLA_PPA_LISTA_ACOES"))
-                      + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4");
+                      + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4");
     }
     return blocos.join(QStringLiteral(" UNION ALL "));
 }
@@ -212,9 +212,9 @@ QString valoresDoPlanoTabelas(TDmArqs& m, const QStringList& anos, QVariantList&
 // The month's last day as the plan procedure takes it: "31.05.2026".
 QString ultimoDiaDoMes(const TDmArqs& m)
 {
-    const QDate inicio(m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), 1);
+    const QDate inicio(m.Rodada().Ano(), m.Rodada().Mes(), 1);
     if (!inicio.isValid())
-        throw ErroGeracao(QStringLiteral("Mês de referência inválido para a carga: %1/%2.").arg(m.Mes_, m.Ano_));
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido para a carga: %1/%2.").arg(m.Rodada().mesTexto, m.Rodada().anoTexto));
     return QDate(inicio.year(), inicio.month(), inicio.daysInMonth()).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
@@ -225,25 +225,25 @@ QString ultimoDiaDoMes(const TDmArqs& m)
 // programmes and the actions (all entities take every row).
 QString programasIncluidosPpaCadastro(TDmArqs& m, const QStringList& anos, QVariantList& p)
 {
-    const int posicao = anos.indexOf(m.Ano_.trimmed()) + 1;
+    const int posicao = anos.indexOf(m.Rodada().anoTexto.trimmed()) + 1;
     if (posicao < 1)
         throw ErroGeracao(QStringLiteral("O exercício %1 não é um dos anos do PPA (%2).")
-                              .arg(m.Ano_.trimmed(), anos.join(QStringLiteral(", "))));
-    const QString entidade = m.Entidade_.trimmed();
+                              .arg(m.Rodada().anoTexto.trimmed(), anos.join(QStringLiteral(", "))));
+    const QString entidade = m.Rodada().entidadeTexto.trimmed();
     const bool umaEntidade = !entidade.isEmpty() && entidade != QLatin1String("0");
     QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT DD.PROGRAMA FROM DESDIS DD "
                                  "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA AND TP.DB = DD.DB "
                                  "INNER JOIN PPA_PROGRAMA PP ON PP.PROGRAMA = DD.PROGRAMA AND PP.DB = DD.DB "
                                  "INNER JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI AND PC.DB = DD.DB "
                                  "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = DD.FICHA")
-                  + m.FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
-                  + condicaoMes(m, QStringLiteral("PC.DTLEI"), p);
+                  + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
+                  + condicaoMes(m.Rodada(), QStringLiteral("PC.DTLEI"), p);
     if (umaEntidade) {
         sql += QStringLiteral(" AND DD.EMPRESA = ?");
         p << entidade.toLongLong();
     }
-    sql += m.FiltraDB(QStringLiteral("DD"));
-    p << m.Ano_.trimmed() << m.Ano_.trimmed();
+    sql += m.Rodada().FiltraDB(QStringLiteral("DD"));
+    p << m.Rodada().anoTexto.trimmed() << m.Rodada().anoTexto.trimmed();
     sql += QStringLiteral(") SELECT A.EMPRESA, D.PROGRAMA AS PRG_CODIGO, A.CATEGORIA AS CTEC_CODIGO, "
                           "CAST(? AS VARCHAR(4)) AS INICIO, CAST(? AS VARCHAR(4)) AS FIM, SUM(A.ANO%1) AS PRGCTEC_VALOR "
                           "FROM PPA_ACOES A "
@@ -251,12 +251,12 @@ QString programasIncluidosPpaCadastro(TDmArqs& m, const QStringList& anos, QVari
                           "INNER JOIN PPA_PROGRAMA D ON D.CODPROG = A.CODPROG AND D.DB = A.DB "
                           "WHERE A.TIPO_LANC = 'IN' AND ")
                .arg(posicao)
-           + condicaoMes(m, QStringLiteral("C.DTLEI"), p);
+           + condicaoMes(m.Rodada(), QStringLiteral("C.DTLEI"), p);
     if (umaEntidade) {
         sql += QStringLiteral(" AND A.EMPRESA = ?");
         p << entidade.toLongLong();
     }
-    return sql + QStringLiteral(" AND D.PROGRAMA IN (SELECT PROGRAMA FROM TABAUX)") + m.FiltraDB(QStringLiteral("A"))
+    return sql + QStringLiteral(" AND D.PROGRAMA IN (SELECT PROGRAMA FROM TABAUX)") + m.Rodada().FiltraDB(QStringLiteral("A"))
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1");
 }
 
@@ -265,7 +265,7 @@ QString programasIncluidosPpaCadastro(TDmArqs& m, const QStringList& anos, QVari
 QString categoriasDoMesTabelas(TDmArqs& m, const QStringList& anos, QVariantList& p)
 {
     p << anos.value(0) << anos.value(0) << ultimoDiaDoMes(m);
-    const QString mes = condicaoMes(m, QStringLiteral("H.DTLEI"), p);
+    const QString mes = condicaoMes(m.Rodada(), QStringLiteral("H.DTLEI"), p);
     return QStringLiteral("SELECT A.EMPRESA, A.PROGRAMA AS PRG_CODIGO, A.CATEGORIA AS CTEC_CODIGO, "
                           "SUM(A.ANO1_FINAL) AS PRGCTEC_VALOR, CAST(? AS VARCHAR(4)) AS INICIO, "
                           "CAST(? AS VARCHAR(4)) AS FIM FROM PLA_PPA_LISTA_ACOES_DET('A', ?) A "
@@ -282,7 +282,7 @@ QString categoriasDoMesTabelas(TDmArqs& m, const QStringList& anos, QVariantList
                             "INNER JOIN TABPROGRAMA X ON X.PK_TABPROGRAMA = Y.FK_TABPROGRAMA "
                             "INNER JOIN AUTORCAM Z ON Z.PK_AUTORCAM = Y.FK_AUTORCAM_LEIPPA "
                             "WHERE Z.TIPOLEI IN ('PPA', 'LDO') AND X.PROGRAMA IS NOT NULL")
-           + m.FiltraDB(QStringLiteral("Y")) + QStringLiteral(")") + m.FiltraDB(QStringLiteral("A"))
+           + m.Rodada().FiltraDB(QStringLiteral("Y")) + QStringLiteral(")") + m.Rodada().FiltraDB(QStringLiteral("A"))
            + QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
 }
 
@@ -291,13 +291,13 @@ QString categoriasDoMesTabelas(TDmArqs& m, const QStringList& anos, QVariantList
 // registers of its programme.
 QString categoriasDoOrcamento(TDmArqs& m, QVariantList& p)
 {
-    p << m.Ano_.trimmed() << m.Ano_.trimmed();
+    p << m.Rodada().anoTexto.trimmed() << m.Rodada().anoTexto.trimmed();
     return QStringLiteral("SELECT DR.EMPRESA, DR.PROGRAMA AS PRG_CODIGO, DR.CATEGORIA AS CTEC_CODIGO, "
                           "SUM(DR.DOTAC) AS PRGCTEC_VALOR, CAST(? AS VARCHAR(4)) AS INICIO, "
                           "CAST(? AS VARCHAR(4)) AS FIM FROM DESORC DR "
                           "WHERE EXISTS (SELECT 1 FROM TABPROGRAMA TP WHERE TP.PROGRAMA = DR.PROGRAMA "
                           "AND TP.DB IS NOT DISTINCT FROM DR.DB)")
-           + m.FiltraDB(QStringLiteral("DR")) + QStringLiteral(" GROUP BY 1, 2, 3, 5, 6 ORDER BY 2, 3, 1");
+           + m.Rodada().FiltraDB(QStringLiteral("DR")) + QStringLiteral(" GROUP BY 1, 2, 3, 5, 6 ORDER BY 2, 3, 1");
 }
 
 } // namespace
@@ -308,7 +308,7 @@ TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const 
     e.tag = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
     e.campos = LayoutProgramaCategoriaEconomica();
     e.filtroEntidade = true;
-    const bool planejamento = modulo.TipoArq_ == TiposCarga::PecasPlanejamento;
+    const bool planejamento = modulo.Rodada().tipoCarga == TiposCarga::PecasPlanejamento;
     const QStringList anos = parametros.anosPlano;
     const TFonteOrcamento& fonte = fontes().DaRodada(modulo);
     const bool doOrcamento = parametros.categoriasDoOrcamento;

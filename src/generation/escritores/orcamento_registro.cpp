@@ -18,7 +18,7 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
         // file, not even an empty one, and none of an earlier run left in the folder to
         // pass for this run's.
         if (!parametros.loaUgDetalheNaCamara
-            && DescricaoTipoEntidade(m, m.Entidade_) == QLatin1String("CAMARA MUNICIPAL")) {
+            && DescricaoTipoEntidade(m, m.Rodada().entidadeTexto) == QLatin1String("CAMARA MUNICIPAL")) {
             SemArquivoNaRodada(m, QStringLiteral("LOA_UG_DETALHE"));
             return;
         }

@@ -108,7 +108,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
     const bool incorporados = parametros.bensIncorporadosNoMes;
     const bool posicaoInicial = parametros.bensIncorporadosNoMes && parametros.posicaoInicialEmJaneiro;
     definirConsulta(e, [incorporados, posicaoInicial](TDmArqs& m, QVariantList& p) -> QString {
-        const auto [inicio, fim] = DiasDoMesDaRodada(m);
+        const auto [inicio, fim] = DiasDoMesDaRodada(m.Rodada());
         // The assets (H: key, partition, the account of the latest acquisition or
         // transfer up to the end of the month and, for the stock, its book value then).
         QString sql = QStringLiteral(
@@ -130,7 +130,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
                                     "ORDER BY M2.DT_CONTABIL DESC, M2.CODIGO_MOV DESC) AS CODIGO_CPL_MOV")
                        .arg(QString::fromLatin1(ate));
         };
-        if (posicaoInicial && m.Mes_.trimmed() == QLatin1String("01")) {
+        if (posicaoInicial && m.Rodada().mesTexto.trimmed() == QLatin1String("01")) {
             // January: the opening position (assets acquired before the 1st and not written
             // off before it, valued by their movements booked before it), then the month's
             // acquisitions at their acquisition value; an asset may be in both.
@@ -142,14 +142,14 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
                    + CondicaoJuncao(m.Politica(), juncao::MovimentoBem, QStringLiteral("M"), QStringLiteral("P"))
                    + QStringLiteral(" AND M.DB = P.DB WHERE M.TIPO_MOV IN ('A', 'P', 'R') AND M.DT_CONTABIL < ? "
                                     "AND P.DATAE_PAT < ? AND (P.DTPAG_PAT IS NULL OR P.DTPAG_PAT >= ?)")
-                   + m.FiltraDB(QStringLiteral("P"))
+                   + m.Rodada().FiltraDB(QStringLiteral("P"))
                    + QStringLiteral(" GROUP BY P.PK_PT_CADPAT) G INNER JOIN PT_CADPAT P ON P.PK_PT_CADPAT = "
                                     "G.PK_PT_CADPAT UNION ALL SELECT DISTINCT P.PK_PT_CADPAT, P.DB, ")
                    + contaDoBem("<=")
                    + QStringLiteral(", P.VALAQU_PAT, 2 FROM PT_MOVBEM M INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = "
                                     "M.CODIGO_PAT_MOV AND P.DB = M.DB WHERE M.TIPO_MOV = 'A' AND M.DT_CONTABIL "
                                     "BETWEEN ? AND ? AND P.DATAE_PAT <= ?")
-                   + m.FiltraDB(QStringLiteral("M"));
+                   + m.Rodada().FiltraDB(QStringLiteral("M"));
         } else if (incorporados) {
             // Each asset with an acquisition booked in the month, acquired by its end, once.
             p << fim << inicio << fim << fim;
@@ -158,7 +158,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
                    + QStringLiteral(
                        " FROM PT_MOVBEM M INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV AND P.DB = M.DB "
                        "WHERE M.TIPO_MOV = 'A' AND M.DT_CONTABIL BETWEEN ? AND ? AND P.DATAE_PAT <= ?")
-                   + m.FiltraDB(QStringLiteral("M"));
+                   + m.Rodada().FiltraDB(QStringLiteral("M"));
         } else {
             // The assets held at the end of the month (booked, not written off).
             p << fim << fim << fim << fim;
@@ -170,7 +170,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
                        "(SELECT SUM(M.VALOR_MOV) FROM PT_MOVBEM M WHERE M.FK_PT_CADPAT = P.PK_PT_CADPAT AND M.DT_CONTABIL <= ? "
                        "AND M.TIPO_MOV IN ('A', 'P', 'R')) AS VALOR_ATUALIZADO "
                        "FROM PT_CADPAT P WHERE P.DT_CONTABIL <= ? AND (P.DTPAG_PAT IS NULL OR P.DTPAG_PAT > ?)")
-                   + m.FiltraDB(QStringLiteral("P"));
+                   + m.Rodada().FiltraDB(QStringLiteral("P"));
         }
         sql += QStringLiteral(
             ") H INNER JOIN PT_CADPAT PT ON PT.PK_PT_CADPAT = H.PK_PT_CADPAT "
@@ -178,7 +178,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
             "LEFT JOIN CONPLA_TCE T2 ON T2.BALCO = T.N6 AND T2.DB = T.DB");
         if (!incorporados) {
             // January lists the whole stock acquired until its end; later months their own.
-            if (m.Mes_.trimmed() == QLatin1String("01")) {
+            if (m.Rodada().mesTexto.trimmed() == QLatin1String("01")) {
                 sql += QStringLiteral(" WHERE PT.DATAE_PAT <= ?");
                 p << fim;
             } else {
@@ -186,7 +186,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
                 p << inicio << fim;
             }
         }
-        if (posicaoInicial && m.Mes_.trimmed() == QLatin1String("01"))
+        if (posicaoInicial && m.Rodada().mesTexto.trimmed() == QLatin1String("01"))
             return sql + QStringLiteral(" ORDER BY H.SELECAO, T2.BALCO, 2, PT.PK_PT_CADPAT");
         return sql + QStringLiteral(" ORDER BY T2.BALCO, 2, PT.PK_PT_CADPAT");
     });
@@ -236,7 +236,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
         }
         // 6: the row
         const std::optional<QString> rbp = CodigoBemPatrimonial(
-            texto(m, "RBP_CODIGO"), texto(m, "CODIGO_TIP_PAT"), m.CkNumeroBemMovelDiferenciado == QLatin1String("S"));
+            texto(m, "RBP_CODIGO"), texto(m, "CODIGO_TIP_PAT"), m.Rodada().numeroBemMovelDiferenciado);
         const int r = saida.appendRow();
         if (rbp)
             Definir(saida, r, "RBP_Codigo", *rbp);
@@ -262,9 +262,9 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&, const TParametro
     const bool pelaDataDoMovimento = parametros.movimentacaoPelaDataDoMovimento;
     const bool com1232106 = parametros.movimentacaoComConta1232106;
     definirConsulta(e, [pelaDataDoMovimento, com1232106](TDmArqs& m, QVariantList& p) -> QString {
-        const auto [inicio, fim] = DiasDoMesDaRodada(m);
-        m.DatIni = inicio.toString(QStringLiteral("dd.MM.yyyy"));
-        m.DatFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
+        const auto [inicio, fim] = DiasDoMesDaRodada(m.Rodada());
+        m.Arquivo().datIni = inicio.toString(QStringLiteral("dd.MM.yyyy"));
+        m.Arquivo().datFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
         p << inicio << fim;
         // Write-offs (1), depreciations (2), revaluations (3) and reductions (4) of
         // each asset by kind; the entity need only exist, once per partition or not.
@@ -284,7 +284,7 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&, const TParametro
                    "WHERE EXISTS (SELECT 1 FROM TABEMPRESA D WHERE D.EMPRESA = C.EMPRESA_PAT) "
                    "AND B.%1 BETWEEN ? AND ?")
                    .arg(pelaDataDoMovimento ? QStringLiteral("DATA_MOV") : QStringLiteral("DT_CONTABIL"))
-               + m.FiltraDB(QStringLiteral("B"))
+               + m.Rodada().FiltraDB(QStringLiteral("B"))
                + QStringLiteral(") X WHERE X.RBP_TIPOBEMPATRIMONIAL IS NOT NULL AND X.RBM_TIPOMOVIMENTACAO IS NOT NULL "
                                 "GROUP BY 1, 2, 3, 4 ORDER BY 2, 3, 4");
     });
@@ -292,7 +292,7 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&, const TParametro
         const int r = saida.appendRow();
         Definir(saida, r, "RBP_Codigo", ZerosAEsquerda(texto(m, "RBP_CODIGO").trimmed(), 20));
         Definir(saida, r, "RBP_TipoBemPatrimonial", texto(m, "RBP_TIPOBEMPATRIMONIAL"));
-        Definir(saida, r, "RBM_MesCompetencia", m.Mes_);
+        Definir(saida, r, "RBM_MesCompetencia", m.Rodada().mesTexto);
         Definir(saida, r, "RBM_TipoMovimentacao", I(texto(m, "RBM_TIPOMOVIMENTACAO")));
         Definir(saida, r, "RBM_Valor", V(texto(m, "RBM_VALOR")));
     };
@@ -314,8 +314,8 @@ TEscritorTabela EscritorSolicitacao(const TDmArqs&, const QStringList& desdobros
                                   "LEFT JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB "
                                   "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB WHERE ")
                        .arg(QString::fromLatin1(tipo))
-                   + condicao + QStringLiteral(" AND ") + condicaoMes(m, QStringLiteral("B.DATAE"), p)
-                   + m.FiltraDB(QStringLiteral("B"));
+                   + condicao + QStringLiteral(" AND ") + condicaoMes(m.Rodada(), QStringLiteral("B.DATAE"), p)
+                   + m.Rodada().FiltraDB(QStringLiteral("B"));
         };
         const QString diaria = CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobrosDiaria36);
         QString sql = bloco("2", QStringLiteral("B.TPEM = 'AD' AND NOT ") + diaria);

@@ -21,7 +21,7 @@ namespace {
 
 bool cargaMensal(const TDmArqs& m)
 {
-    return m.TipoArq_ == TiposCarga::CargaMensal;
+    return m.Rodada().tipoCarga == TiposCarga::CargaMensal;
 }
 
 // A goal whose value is zero ("0", "0.00" or empty alike).
@@ -101,15 +101,15 @@ QString consultaPpaCadastro(TDmArqs& m, bool mensal, const QStringList&, QVarian
                             + NumeroProjetoAtividadePlano(m, QStringLiteral("PRJ"), QStringLiteral("A"))
                             + QStringLiteral(" AS PRAT_NUMERO, ");
     if (mensal) {
-        const QString mes = condicaoMes(m, QStringLiteral("C.DTLEI"), p);
+        const QString mes = condicaoMes(m.Rodada(), QStringLiteral("C.DTLEI"), p);
         return colunas
                + QStringLiteral("CAST(EXTRACT(YEAR FROM C.DTLEI) AS VARCHAR(4)) AS PPA_EXERCICIO, C.LEI AS LEI_NUMERO, "
                                 "EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, '0' AS PPA_VALORMETAFINANCEIRA, "
                                 "'0' AS PPA_VALORMETAFISICA ")
                + tabelas + QStringLiteral("WHERE B.PPA = 'S' AND ") + mes + QStringLiteral(" AND A.TIPO_LANC = 'IN'")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5, 6");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5, 6");
     }
-    const bool planoDoMandato = QStringLiteral("2014,2018,2022").contains(m.Ano_.trimmed()) && !m.Ano_.trimmed().isEmpty();
+    const bool planoDoMandato = QStringLiteral("2014,2018,2022").contains(m.Rodada().anoTexto.trimmed()) && !m.Rodada().anoTexto.trimmed().isEmpty();
     QStringList blocos;
     for (int k = 1; k <= 4; ++k) {
         const QString ano = k == 1 ? QStringLiteral("CAST(C.ANOINI AS VARCHAR(4))")
@@ -123,7 +123,7 @@ QString consultaPpaCadastro(TDmArqs& m, bool mensal, const QStringList&, QVarian
                       + QStringLiteral("WHERE A.TIPO_LANC = 'NV' AND B.PPA = 'S' AND B.TIPO_LANC = 'NV' "
                                        "AND C.MODULO = 'PPA' AND C.TIPO_LANC = 'NV'")
                       + (planoDoMandato ? QString() : QStringLiteral(" AND C.ANOFIM = '2099'"))
-                      + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
+                      + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
     }
     // Within an action, its years in order.
     return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
@@ -149,7 +149,7 @@ QString consultaPpaTabelas(TDmArqs& m, bool mensal, const QStringList& anos, QVa
                 + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
                 + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A "
                                  "INNER JOIN TABPROJATIV B ON B.PK_TABPROJATIV = A.FK_TABPROJATIV")
-                + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"));
+                + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"));
             blocos << bloco;
         }
         // Within an action, its years in order.
@@ -157,7 +157,7 @@ QString consultaPpaTabelas(TDmArqs& m, bool mensal, const QStringList& anos, QVa
     }
     // The actions included by alteration laws of the month, once each.
     p << anos.value(0);
-    const QString mes = condicaoMes(m, QStringLiteral("D.DTLEI"), p);
+    const QString mes = condicaoMes(m.Rodada(), QStringLiteral("D.DTLEI"), p);
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, E.FUNCAO AS FN_CODIGO, F.SUBFUNCAO AS SFN_CODIGO, "
                           "H.PROGRAMA AS PRG_CODIGO, ")
            + NumeroAcaoTce(QStringLiteral("I"))
@@ -174,7 +174,7 @@ QString consultaPpaTabelas(TDmArqs& m, bool mensal, const QStringList& anos, QVa
                             "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = A.FK_TABPROJATIV "
                             "WHERE C.TIPOMOV = 'A' AND D.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
            + mes
-           + ProgramaForaDoPlano(m, QStringLiteral("H.PROGRAMA")) + m.FiltraDB(QStringLiteral("A"))
+           + ProgramaForaDoPlano(m, QStringLiteral("H.PROGRAMA")) + m.Rodada().FiltraDB(QStringLiteral("A"))
            + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
 }
 
@@ -200,10 +200,10 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
         const QString acao = texto(m, "PRAT_NUMERO");
         const QString financeira = texto(m, "PPA_VALORMETAFINANCEIRA");
         const QString fisica = texto(m, "PPA_VALORMETAFISICA");
-        m.VarLeiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QStringLiteral("07"), true);
         if (!mensal && (zero(financeira) || zero(fisica)))
-            m.RegistrarOcorrencia(QStringLiteral("PPA..00001"), QStringLiteral("PPA."), QStringLiteral("A"), m.Arq,
+            m.RegistrarOcorrencia(QStringLiteral("PPA..00001"), QStringLiteral("PPA."), QStringLiteral("A"), m.Arquivo().tag,
                                   QStringLiteral("Valor da Meta Financeira ou Meta Fisica com Zero."),
                                   QStringLiteral("PPA > Programas do PPA > Programas, rever dados do Programa: ") + programa
                                       + QStringLiteral(" Função: ") + funcao + QStringLiteral(" Subfunção: ") + subfuncao
@@ -219,7 +219,7 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
         Definir(saida, r, "PRAT_NUMERO", acao);
         Definir(saida, r, "PPA_ValorMetaFinanceira", formatado(QStringLiteral("V"), financeira, 2));
         Definir(saida, r, "PPA_ValorMetaFisica", formatado(QStringLiteral("V"), fisica, 2));
-        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
     };
     return e;
 }
@@ -254,17 +254,17 @@ TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento
                                     "INNER JOIN PPA_CADUNIMEDIDA CadUniMed ON CadUniMed.PK_PPA_CADUNIMEDIDA = "
                                     "CadInd.FK_PPA_CADUNIMEDIDA "
                                     "INNER JOIN TABUNIDADE CadLocal ON CadLocal.PK_TABUNIDADE = Acao.FK_TABUNIDADE")
-                   + m.FiltraDB(QStringLiteral("Acao"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+                   + m.Rodada().FiltraDB(QStringLiteral("Acao"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
         // The actions brought or altered by alteration laws in force in the month,
         // once each.
         return QStringLiteral("SELECT DISTINCT ") + colunas + QLatin1Char(' ') + juncoes
                + QStringLiteral("INNER JOIN AUTORCAM AU ON AU.PK_AUTORCAM = Acao.FK_AUTORCAM "
                                 "WHERE AU.TIPOLEI = 'ALT' AND ")
-               + condicaoMes(m, QStringLiteral("AU.DTVIG"), p) + m.FiltraDB(QStringLiteral("Acao"))
+               + condicaoMes(m.Rodada(), QStringLiteral("AU.DTVIG"), p) + m.Rodada().FiltraDB(QStringLiteral("Acao"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
     });
     // The guidelines law, once per file, for the run's entity.
-    e.aoAbrir = [](TDmArqs& m) { m.VarLeiNumero = LeiLdoVerificada(m); };
+    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().leiNumero = LeiLdoVerificada(m); };
     e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "PRG_Codigo", texto(m, "PROGRAMA"));
@@ -273,7 +273,7 @@ TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento
         Definir(saida, r, "PRAT_Numero", texto(m, "ACAO"));
         Definir(saida, r, "LDO_ValorMetaFinanceira", mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "VLR1_INI"), 2));
         Definir(saida, r, "LDO_ValorMetaFisica", mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "META1_INI"), 2));
-        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
     };
     return e;
 }
@@ -307,11 +307,11 @@ int AnoLdoNoPlano(TDmArqs& m, QString* exercicioLdo)
     // The partition's registrations only: another partition's plan is not this one's.
     const TResultadoConsulta ldo = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'LDO'")
-        + m.FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO"));
+        + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO"));
     // The plan in force (ANOFIM '2099') before any other registration of a plan.
     const TResultadoConsulta ppa = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'PPA'")
-        + m.FiltraDB(QStringLiteral("PPA_CADASTRO"))
+        + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO"))
         + QStringLiteral(" ORDER BY CASE WHEN ANOFIM = '2099' THEN 0 ELSE 1 END, PK_PPA_CADASTRO"));
     const int anoLdo = ldo.linhas.isEmpty() ? 1900 : TextoDoValor(ldo.linhas.first().value(0)).trimmed().toInt();
     if (exercicioLdo)
@@ -331,7 +331,7 @@ bool ldoComValoresZero(TDmArqs& m)
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 LDO_ZERO FROM PPA_PARAMETRO")
-        + m.FiltraDB(QStringLiteral("PPA_PARAMETRO"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY PK_PPA_PARAMETRO"));
+        + m.Rodada().FiltraDB(QStringLiteral("PPA_PARAMETRO"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY PK_PPA_PARAMETRO"));
     return !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("S");
 }
 
@@ -359,7 +359,7 @@ std::pair<double, double> alteracoesEmVigor(TDmArqs& m, const QVariant& codacao,
                        "INNER JOIN PPA_CADASTRO Y ON Y.CODLEI = X.CODLEI AND Y.DB = X.DB "
                        "WHERE X.CODACAO = ? AND X.CODPROG = ? AND X.SITUACAO = 'AL' AND Y.DTINIALT <= ?")
                 .arg(k)
-            + m.FiltraDB(QStringLiteral("X")),
+            + m.Rodada().FiltraDB(QStringLiteral("X")),
         {codacao, codprog, ate});
     if (r.linhas.isEmpty())
         return {0.0, 0.0};
@@ -376,7 +376,7 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
 {
     if (m.Base()
             .Consultar(QStringLiteral("SELECT FIRST 1 1 FROM PPA_CADASTRO WHERE MODULO = 'LDO'")
-                       + m.FiltraDB(QStringLiteral("PPA_CADASTRO")))
+                       + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO")))
             .linhas.isEmpty())
         return {};
     const QDate& ate = leitura.ate;
@@ -397,14 +397,14 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
                               "SELECT 1 FROM PPA_ACAOALT X "
                               "INNER JOIN PPA_CADASTRO Y ON Y.CODLEI = X.CODLEI AND Y.DB = X.DB "
                               "WHERE X.CODACAO = A.CODACAO AND X.DB = A.DB AND X.SITUACAO = 'EX' AND Y.DTINIALT <= ?")
-               + m.FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
+               + m.Rodada().FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
         p << ate;
     }
-    sql += m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 9");
+    sql += m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 9");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
 
     m.Progresso().ProgParcialIniciar(int(r.linhas.size()) + 1);
-    m.Progresso().LabParcial(QStringLiteral("Gerando Acoes => ") + m.ArqXML);
+    m.Progresso().LabParcial(QStringLiteral("Gerando Acoes => ") + m.Arquivo().nomeXml);
     QList<AcaoPlano> acoes;
     for (const QList<QVariant>& linha : r.linhas) {
         AcaoPlano a;
@@ -422,7 +422,7 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
         if (TextoDoValor(linha.value(7)) == QLatin1String("IN") && ate.isValid())
             manter = !m.Base()
                           .Consultar(QStringLiteral("SELECT FIRST 1 1 FROM PPA_CADASTRO WHERE CODLEI = ? AND DTINIALT <= ?")
-                                         + m.FiltraDB(QStringLiteral("PPA_CADASTRO")),
+                                         + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO")),
                                      {linha.value(0), ate})
                           .linhas.isEmpty();
         if (manter && (leitura.testeZero || leitura.comAlteracoes) && leitura.anoLdo >= 0) {
@@ -456,20 +456,20 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
 
 void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
 {
-    m.ArqXML = QStringLiteral("LDO.XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = QStringLiteral("LDO.XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(QStringLiteral("LDO")))
         return;
-    const bool planejamento = m.TipoArq_ == TiposCarga::PecasPlanejamento;
+    const bool planejamento = m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento;
     DataPacket saida(LayoutLdo());
     QString exercicioLdo;
     const int anoLdo = AnoLdoNoPlano(m, &exercicioLdo);
     QDate ate;
     if (!planejamento) {
         // The month's last day (the run's window ends on it).
-        ate = QDate::fromString(m.DatFim_.trimmed(), QStringLiteral("d.M.yyyy"));
+        ate = QDate::fromString(m.Rodada().janela.fim.trimmed(), QStringLiteral("d.M.yyyy"));
         if (!ate.isValid())
-            throw ErroGeracao(QStringLiteral("Mês de referência inválido para o arquivo LDO.XML: %1.").arg(m.DatFim_));
+            throw ErroGeracao(QStringLiteral("Mês de referência inválido para o arquivo LDO.XML: %1.").arg(m.Rodada().janela.fim));
     }
     // With LDO_ZERO "S" every action goes, its values zero.
     const bool valoresZero = parametros.ldoZeroParametro && ldoComValoresZero(m);
@@ -478,7 +478,7 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
     leitura.anoLdo = anoLdo;
     if (planejamento)
         leitura.tipos = QStringLiteral("'NV'");
-    else if (parametros.janeiroComoNovo && m.Mes_.trimmed() == QLatin1String("01"))
+    else if (parametros.janeiroComoNovo && m.Rodada().mesTexto.trimmed() == QLatin1String("01"))
         leitura.tipos = QStringLiteral("'NV', 'IN'");
     else
         leitura.tipos = QStringLiteral("'IN', 'AL'");
@@ -489,19 +489,19 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
     leitura.comAlteracoes = comValores && !planejamento;
     QList<AcaoPlano> acoes = AcoesDoPlano(m, leitura);
     // Only the run's entity; a run for all entities ("0") sends every entity's actions.
-    const QString entidade = m.Entidade_.trimmed();
+    const QString entidade = m.Rodada().entidadeTexto.trimmed();
     if (entidade != QLatin1String("0"))
         acoes.removeIf([&entidade](const AcaoPlano& a) { return a.empresa.trimmed() != entidade; });
 
     m.AbrirConsultaGeral(QStringLiteral("SELECT LEI AS LEI_NUMERO, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO "
                                         "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
-                             + m.FiltraDB(QStringLiteral("PPA_CADASTRO")),
+                             + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO")),
                          false);
-    m.VarLeiNumero = LeiLdoVerificada(m);
+    m.Arquivo().leiNumero = LeiLdoVerificada(m);
     // The goals are those of the LDO's year in the plan: an LDO year outside the
     // plan has none to send, so the file does not go and the run goes on.
     if (comValores && anoLdo < 0 && !acoes.isEmpty()) {
-        m.RegistrarOcorrencia(QStringLiteral("LDO.00001"), QStringLiteral("Ano da LDO"), QStringLiteral("E"), m.Arq,
+        m.RegistrarOcorrencia(QStringLiteral("LDO.00001"), QStringLiteral("Ano da LDO"), QStringLiteral("E"), m.Arquivo().tag,
                               QStringLiteral("O ano da LDO (%1) não é um dos quatro anos do PPA: não há metas a enviar "
                                              "no arquivo LDO.XML.")
                                   .arg(exercicioLdo),
@@ -510,7 +510,7 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
         return;
     }
     m.Progresso().ProgParcialIniciar(int(acoes.size()) + 1);
-    m.Progresso().LabParcial(QStringLiteral("Gerando => ") + m.ArqXML);
+    m.Progresso().LabParcial(QStringLiteral("Gerando => ") + m.Arquivo().nomeXml);
     for (const AcaoPlano& a : acoes) {
         const int r = saida.appendRow();
         Definir(saida, r, "PRG_Codigo", ZerosAEsquerda(a.programa.trimmed(), 4));
@@ -523,7 +523,7 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
         Definir(saida, r, "LDO_ValorMetaFisica",
                 comValores ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo + 4)], 'f', 4), 2)
                            : QStringLiteral("0.00"));
-        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
         m.Progresso().ProgParcialAvancar();
         m.Progresso().ProcessarEventos();
     }
@@ -570,7 +570,7 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
                             "WHERE B.TIPOLEI = 'ALT'")
                  .arg(k)
            + (incluido ? ProgramaForaDoPlano(m, QStringLiteral("F.PROGRAMA")) : QString())
-           + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+           + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
 }
 
 // The alterations in the plan tables: the guidelines law (`ppa` off) has the
@@ -600,11 +600,11 @@ QString consultaAlteracaoPpaCadastro(TDmArqs& m, const QStringList& anos, bool p
     if (ppa)
         for (int k = 1; k <= anos.size(); ++k)
             anosDoArquivo << k;
-    else if (const int k = anos.indexOf(m.Ano_.trimmed()) + 1; k > 0)
+    else if (const int k = anos.indexOf(m.Rodada().anoTexto.trimmed()) + 1; k > 0)
         anosDoArquivo << k;
     else
         throw ErroGeracao(QStringLiteral("O exercício %1 não é um dos anos do PPA (%2).")
-                              .arg(m.Ano_.trimmed(), anos.join(QStringLiteral(", "))));
+                              .arg(m.Rodada().anoTexto.trimmed(), anos.join(QStringLiteral(", "))));
     QStringList blocos;
     for (const int k : anosDoArquivo) {
         for (const char* situacao : {"INCLUIDO", "ALTERADO", "EXCLUIDO"}) {
@@ -637,8 +637,8 @@ QString consultaAlteracaoPpaCadastro(TDmArqs& m, const QStringList& anos, bool p
                                                                             : QStringLiteral("EX")))
                    + (ppa ? QStringLiteral(" AND D.PPA = 'S'") : QStringLiteral(" AND D.LDO = 'S'"))
                    + QStringLiteral(" AND ")
-                   + DentroDoMes(QStringLiteral("C.DTINIALT"), m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p)
-                   + m.FiltraDB(valores) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+                   + DentroDoMes(QStringLiteral("C.DTINIALT"), m.Rodada().Ano(), m.Rodada().Mes(), p)
+                   + m.Rodada().FiltraDB(valores) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
             blocos << sql;
         }
     }
@@ -672,7 +672,7 @@ QSet<QString> leisDeCriacaoDoPlano(TDmArqs& m, const QString& modulo = QStringLi
     QSet<QString> leis;
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT LEI FROM PPA_CADASTRO WHERE MODULO = ? AND TIPO_LANC = 'NV'")
-            + m.FiltraDB(QStringLiteral("PPA_CADASTRO")),
+            + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO")),
         {modulo});
     for (const QVariantList& linha : r.linhas)
         leis.insert(TextoDoValor(linha.value(0)).trimmed());

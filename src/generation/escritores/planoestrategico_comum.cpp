@@ -29,7 +29,7 @@ const TTabelaAchados& AchadosPlano()
 
 bool cargaMensal(const TDmArqs& m)
 {
-    return m.TipoArq_ == TiposCarga::CargaMensal;
+    return m.Rodada().tipoCarga == TiposCarga::CargaMensal;
 }
 
 // One row, each field set by name.
@@ -46,7 +46,7 @@ void preencher(DataPacket& saida, std::initializer_list<std::pair<const char*, Q
 // and the indicators' is finished without rows.
 QString mesAcompanhamento(const TDmArqs& m)
 {
-    return m.Mes_.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
+    return m.Rodada().mesTexto.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
 }
 
 } // namespace planoestrategico

@@ -25,7 +25,7 @@ QString juncoesEmenda(const QString& acao)
 QString condicaoEmenda(TDmArqs& m, const QString& acao, const QString& programa, QVariantList& p)
 {
     return QStringLiteral(" WHERE EJ.TIPOMOV = 'A' AND EH.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
-           + condicaoMes(m, QStringLiteral("EH.DTLEI"), p) + ProgramaForaDoPlano(m, programa) + m.FiltraDB(acao);
+           + condicaoMes(m.Rodada(), QStringLiteral("EH.DTLEI"), p) + ProgramaForaDoPlano(m, programa) + m.Rodada().FiltraDB(acao);
 }
 
 // The selection of a strategic file: the whole plan of the partition (planning
@@ -34,7 +34,7 @@ QString selecao(TDmArqs& m, bool mensal, const QString& base, const QString& aca
                 const QString& ordem, QVariantList& p)
 {
     const QString filtro = mensal ? juncoesEmenda(acao) + condicaoEmenda(m, acao, programa, p)
-                                  : m.FiltraDB(acao, QStringLiteral("WHERE"));
+                                  : m.Rodada().FiltraDB(acao, QStringLiteral("WHERE"));
     return base + filtro + QStringLiteral(" ORDER BY ") + ordem;
 }
 
@@ -98,8 +98,8 @@ QString leiDaMeta(bool mensal)
 // of the exercise.
 QString janelaMensal(TDmArqs& m, const QString& data, QVariantList& p)
 {
-    return QStringLiteral(" NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = DD.FICHA") + m.FiltraDB(QStringLiteral("O"))
-           + QStringLiteral(") AND ") + condicaoMes(m, data, p);
+    return QStringLiteral(" NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = DD.FICHA") + m.Rodada().FiltraDB(QStringLiteral("O"))
+           + QStringLiteral(") AND ") + condicaoMes(m.Rodada(), data, p);
 }
 
 // The plan's selection: the whole plan (planning load) or the month's window
@@ -109,8 +109,8 @@ QString selecaoPlano(TDmArqs& m, bool mensal, const QString& base, const QString
                      const QString& alias, const QString& resto, QVariantList& p)
 {
     if (!mensal)
-        return base + m.FiltraDB(alias, QStringLiteral("WHERE")) + QLatin1Char(' ') + resto;
-    return base + QStringLiteral(" WHERE") + janelaMensal(m, data, p) + extra + m.FiltraDB(alias) + QLatin1Char(' ')
+        return base + m.Rodada().FiltraDB(alias, QStringLiteral("WHERE")) + QLatin1Char(' ') + resto;
+    return base + QStringLiteral(" WHERE") + janelaMensal(m, data, p) + extra + m.Rodada().FiltraDB(alias) + QLatin1Char(' ')
            + resto;
 }
 
@@ -157,7 +157,7 @@ QString planoPpaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unuse
                           "FROM PPA_CADASTRO PC "
                           "LEFT JOIN PPA_ACOES PA ON PA.CODLEI = PC.CODLEI AND PA.DB = PC.DB "
                           "WHERE PC.MODULO = 'PPA' AND PC.TIPO_LANC = 'NV'")
-           + m.FiltraDB(QStringLiteral("PC")) + QStringLiteral(" ORDER BY 1, 2, 3");
+           + m.Rodada().FiltraDB(QStringLiteral("PC")) + QStringLiteral(" ORDER BY 1, 2, 3");
 }
 
 QString planoPpaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
@@ -168,7 +168,7 @@ QString planoPpaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused
            + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
            + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
            + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A")
-           + m.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1");
+           + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1");
 }
 
 QString objetivoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
@@ -260,7 +260,7 @@ QString iniciativaProjetoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[ma
         return colunas
                + QStringLiteral("INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
                                 "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB ")
-               + projeto + m.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + resto;
+               + projeto + m.Rodada().FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + resto;
     // The inclusions whose change starts in the month, with or without a budget line: the
     // included actions, and where the year says so the other actions of an included programme.
     return colunas
@@ -270,8 +270,8 @@ QString iniciativaProjetoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[ma
            + (parametros.planoEstrategico.iniciativaProjetoSoAcaoIncluida
                   ? QStringLiteral(" WHERE PA.TIPO_LANC = 'IN' AND ")
                   : QStringLiteral(" WHERE (PA.TIPO_LANC = 'IN' OR PP.TIPO_LANC = 'IN') AND "))
-           + DentroDoMes(QStringLiteral("C.DTINIALT"), m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p)
-           + m.FiltraDB(QStringLiteral("PA")) + resto;
+           + DentroDoMes(QStringLiteral("C.DTINIALT"), m.Rodada().Ano(), m.Rodada().Mes(), p)
+           + m.Rodada().FiltraDB(QStringLiteral("PA")) + resto;
 }
 
 QString iniciativaProjetoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
@@ -313,7 +313,7 @@ QString metaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] c
 {
     const QStringList& anos = parametros.anosPlano;
     // The exercise's expected value: the column of its plan year; none after the plan.
-    const int k = int(anos.indexOf(m.Ano_.trimmed())) + 1;
+    const int k = int(anos.indexOf(m.Rodada().anoTexto.trimmed())) + 1;
     const QString valor = k > 0 ? QStringLiteral("a.INDICE%1_INI").arg(k)
                                 : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
     return selecao(m, mensal,
@@ -388,7 +388,7 @@ QString objetivoAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal,
            + PlanoProgramas
            + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                             "WHERE CAST(? AS VARCHAR(2)) = '12'")
-           + linhasDoAcompanhamento(m, parametros) + m.FiltraDB(QStringLiteral("PP")) + QStringLiteral(" ORDER BY 2, 1");
+           + linhasDoAcompanhamento(m, parametros) + m.Rodada().FiltraDB(QStringLiteral("PP")) + QStringLiteral(" ORDER BY 2, 1");
 }
 
 QString objetivoAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
@@ -400,7 +400,7 @@ QString objetivoAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, 
                           "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
                           "INNER JOIN DESDIS DD ON DD.PROGRAMA = TP.PROGRAMA AND DD.DB = TP.DB "
                           "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-           + exercicio(m) + m.FiltraDB(QStringLiteral("TP")) + QStringLiteral(" ORDER BY 2, 1");
+           + exercicio(m) + m.Rodada().FiltraDB(QStringLiteral("TP")) + QStringLiteral(" ORDER BY 2, 1");
 }
 
 QString indicadorAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
@@ -413,7 +413,7 @@ QString indicadorAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal
            + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                             "WHERE CAST(? AS VARCHAR(2)) = '12'")
            + valorDoAcompanhamento(parametros, QStringLiteral("PM.INDICER"), true)
-           + linhasDoAcompanhamento(m, parametros, true) + m.FiltraDB(QStringLiteral("PM"))
+           + linhasDoAcompanhamento(m, parametros, true) + m.Rodada().FiltraDB(QStringLiteral("PM"))
            + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
@@ -430,7 +430,7 @@ QString indicadorAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal,
                           "INNER JOIN PLA_PPACADINDICADOR e ON e.PK_PLA_PPACADINDICADOR = a.FK_PLA_PPACADINDICADOR "
                           "INNER JOIN PLA_PPAACOES g ON g.FK_PLA_PPAPROG = b.PK_PLA_PPAPROG "
                           "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-           + exercicio(m) + m.FiltraDB(QStringLiteral("g")) + QStringLiteral(" ORDER BY 2, 3, 1");
+           + exercicio(m) + m.Rodada().FiltraDB(QStringLiteral("g")) + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
 QString metaAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
@@ -447,11 +447,11 @@ QString metaAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[m
                + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                                 "WHERE CAST(? AS VARCHAR(2)) = '12'")
                + valorDoAcompanhamento(parametros, QStringLiteral("PM.") + colunaMeta)
-               + linhasDoAcompanhamento(m, parametros) + m.FiltraDB(QStringLiteral("PM"))
+               + linhasDoAcompanhamento(m, parametros) + m.Rodada().FiltraDB(QStringLiteral("PM"))
                + QStringLiteral(" ORDER BY 2, 3, 1");
     }
     // The goals in force at the exercise's end with what they reached by December.
-    p << QString(QStringLiteral("31.12.") + m.Ano_.trimmed()) << mesAcompanhamento(m);
+    p << QString(QStringLiteral("31.12.") + m.Rodada().anoTexto.trimmed()) << mesAcompanhamento(m);
     return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
                           "MT.INDICEDEZ, PP.PROGRAMA AS PRG_NUMERO FROM PPA_LISTA_METAS('A', ?) PM "
                           "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG AND PP.DB = PM.DB "
@@ -459,7 +459,7 @@ QString metaAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[m
                           "LEFT JOIN PPA_METAS_EXEC MT ON MT.CODMETA = PM.CODMETA AND MT.DB = PM.DB "
                           "WHERE CAST(? AS VARCHAR(2)) = '12'")
            + valorDoAcompanhamento(parametros, QStringLiteral("MT.INDICEDEZ")) + linhasDoAcompanhamento(m, parametros)
-           + m.FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
+           + m.Rodada().FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
 QString metaAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
@@ -480,7 +480,7 @@ QString metaAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[ma
                           "AND D.FK_PLA_PPAPROG = X.FK_PLA_PPAPROG "
                           "INNER JOIN DESDIS E ON E.PROGRAMA = A.PROGRAMA AND E.DB = A.DB "
                           "WHERE CAST(? AS VARCHAR(2)) = '12' AND B.INDICEDEZ > 0 AND EXTRACT(YEAR FROM E.DT_INSERIR) = ")
-           + exercicio(m) + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 1");
+           + exercicio(m) + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
 } // namespace

@@ -62,9 +62,9 @@ TEscritorTabela escritorPlanoPpa(bool mensal, const TFonteEstrategica& fonte, co
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_PPA"), LayoutPlanoEstrategicoPpa());
     consultaDaFonte(e, &TFonteEstrategica::planoPpa, fonte, mensal, parametros);
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarLeiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QStringLiteral("07"), true);
-        preencher(saida, {{"LEI_Numero", m.VarLeiNumero}, {"PLNEPPA_Tipo", QStringLiteral("2")}});
+        preencher(saida, {{"LEI_Numero", m.Arquivo().leiNumero}, {"PLNEPPA_Tipo", QStringLiteral("2")}});
     };
     return e;
 }
@@ -196,10 +196,10 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrateg
                                                                                          : programa),
                             m.CdsGeral.RecNo());
         else if (nome.isEmpty())
-            nome = QStringLiteral("PEOA_") + m.Ano_ + m.Mes_ + QLatin1Char('_')
+            nome = QStringLiteral("PEOA_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
                    + ZerosAEsquerdaNumero(5, pelaPosicao ? qint64(m.CdsGeral.RecNo()) : programa.toLongLong())
                    + QStringLiteral(".PDF");
-        m.VarArqPDF = nome;
+        m.Arquivo().arqPdf = nome;
         preencher(saida, {{"OBJ_Codigo", programa}, {"PEOA_MesCompetencia", mesAcompanhamento(m)},
                           {"PEOA_NomeArqPDF", nome}});
         // The evaluation report goes beside the files under the name written;

@@ -43,7 +43,7 @@ QHash<QString, QString> numerosProjetos(TDmArqs& m)
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT P.PROJATIV, ") + NumeroAcaoTce(QStringLiteral("P"))
-            + QStringLiteral(" FROM TABPROJATIV P WHERE P.PROJATIV IS NOT NULL") + m.FiltraDB(QStringLiteral("P"))
+            + QStringLiteral(" FROM TABPROJATIV P WHERE P.PROJATIV IS NOT NULL") + m.Rodada().FiltraDB(QStringLiteral("P"))
             + QStringLiteral(" ORDER BY P.PK_TABPROJATIV"),
         {});
     QHash<QString, QString> numeros;
@@ -69,7 +69,7 @@ QString textoPacote(const DataPacket& p, int linha, const QString& campo)
 
 void gerarPpaExecucao(TDmArqs& m)
 {
-    const QString mes = m.Mes_.trimmed();
+    const QString mes = m.Rodada().mesTexto.trimmed();
     static const QStringList mesesExecucao = {QStringLiteral("04"), QStringLiteral("08"), QStringLiteral("12")};
     // The court takes the execution only for April, August and December: in
     // another month no file is written, not even an empty one when files
@@ -81,8 +81,8 @@ void gerarPpaExecucao(TDmArqs& m)
         SemArquivoNaRodada(m, QStringLiteral("PPA_EXECUCAO"));
         return;
     }
-    m.ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = QStringLiteral("PPA_EXECUCAO.XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(QStringLiteral("PPA_EXECUCAO")))
         return;
     DataPacket saida(LayoutPpaExecucao());
@@ -105,7 +105,7 @@ void gerarPpaExecucao(TDmArqs& m)
         m.DescartarArquivo();
         return;
     }
-    const QString entidade = m.Entidade_.trimmed();
+    const QString entidade = m.Rodada().entidadeTexto.trimmed();
     const bool todas = entidade == QLatin1String("0");
     // The exchange row keeps the accounting code: the court number is the run's
     // option on it where the year says so, else the project's own court number.
@@ -119,7 +119,7 @@ void gerarPpaExecucao(TDmArqs& m)
         const QString projeto = textoPacote(troca, i, QStringLiteral("PRAT_Numero"));
         QString numero;
         if (!projeto.isEmpty())
-            numero = pelaOpcao ? ProjetoAtividadePelaOpcao(projeto, m.CkZeroADireitaNoProjetoAtividade)
+            numero = pelaOpcao ? ProjetoAtividadePelaOpcao(projeto, SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
                                : projetos.value(projeto);
         preencher(saida, {{"FN_Codigo", textoPacote(troca, i, QStringLiteral("FN_Codigo"))},
                           {"SFN_Codigo", textoPacote(troca, i, QStringLiteral("SFN_Codigo"))},

@@ -46,8 +46,8 @@ QString origemPrestacaoAdiantamento(TDmArqs& m, QVariantList& p, const QStringLi
                           "LEFT JOIN DESFOR F ON F.CODIF = D.CODIF AND F.DB = D.DB "
                           "INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB ")
            + juncao + QStringLiteral(" WHERE ")
-           + condicaoMes(m, QStringLiteral("P.DTPREST"), p) + QStringLiteral(" AND D.TPEM = 'AD' AND NOT ")
-           + CondicaoEmpenhoDiaria(QStringLiteral("D"), desdobros36) + m.FiltraDB(QStringLiteral("P"));
+           + condicaoMes(m.Rodada(), QStringLiteral("P.DTPREST"), p) + QStringLiteral(" AND D.TPEM = 'AD' AND NOT ")
+           + CondicaoEmpenhoDiaria(QStringLiteral("D"), desdobros36) + m.Rodada().FiltraDB(QStringLiteral("P"));
 }
 
 QString colunasPrestacaoAdiantamento()
@@ -242,8 +242,8 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
         // The month is the run's own (month and year of the request), not the exercise's.
         QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT P.DB, P.IDSOLIC, P.SITUACAO FROM DIARIA_PRESTACAO P "
                                      "WHERE ")
-                      + DentroDoMes(QStringLiteral("P.DATAPREST"), m.Ano_.trimmed().toInt(), m.Mes_.trimmed().toInt(), p)
-                      + m.FiltraDB(QStringLiteral("P")) + QStringLiteral(") ");
+                      + DentroDoMes(QStringLiteral("P.DATAPREST"), m.Rodada().Ano(), m.Rodada().Mes(), p)
+                      + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(") ");
         const QString despesas = QStringLiteral("FROM ADIANT_SOLIC_DESPESA Y %1WHERE Y.IDSOLIC = A.IDSOLIC AND Y.DB = A.DB");
         const QString valores = QStringLiteral("INNER JOIN DIARIA_VALOR DV ON ")
                                 + CondicaoJuncao(m.Politica(), juncao::ValorDiaria, QStringLiteral("Y"), QStringLiteral("DV"))

@@ -19,11 +19,11 @@ TEscritorTabela escritorDespesasAdministrativas(const TParametrosPrevidencia& pa
                                      "A.VALOR, A.MES, A.TAXAADM, A.NOMEARQ, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_DESPESAS_ADM A "
                                      "WHERE ") + daRodada + QStringLiteral(" AND A.EXERCICIO = ?");
         // The monthly load sends the month's expenses; the initial load the exercise's.
-        if (m.TipoArq_ == TiposCarga::CargaMensal) {
+        if (m.Rodada().tipoCarga == TiposCarga::CargaMensal) {
             sql += QStringLiteral(" AND A.MES = ?");
             p << mesNumero(m);
         }
-        return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.MES, A.BASE_CALCULO, 2");
+        return sql + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.MES, A.BASE_CALCULO, 2");
     });
     // The fee is a floating value: its shortest text, with a point whatever the locale.
     const auto registro = [](TDmArqs& m, DataPacket& saida) {
@@ -56,16 +56,16 @@ TEscritorTabela escritorLimiteTaxa()
                                      "A.LTA_VALORRESERVASCONSTITUIDAS FROM ZOVEV_RPPS_LIM_TAXA_ADM A "
                                      "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = A.FK_ZOVEV_LEI WHERE ");
         sql += somenteFundo(m, p);
-        return sql + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.LTA_EXERCICIO, A.PK_ZOVEV_RPPS_LIM_TAXA_ADM");
+        return sql + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.LTA_EXERCICIO, A.PK_ZOVEV_RPPS_LIM_TAXA_ADM");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.VarLeiNumero =
+        m.Arquivo().leiNumero =
             m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"), QString(), QString(), true);
         const int r = saida.appendRow();
         Definir(saida, r, "LTA_Exercicio", texto(m, "LTA_EXERCICIO"));
         Definir(saida, r, "TBTA_Codigo", I(m, "TBTA_CODIGO"));
         Definir(saida, r, "PTA_Codigo", I(m, "PTA_CODIGO"));
-        Definir(saida, r, "LEI_Numero", m.VarLeiNumero);
+        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
         Definir(saida, r, "LTA_PercentualTaxaPrevista", V(texto(m, "LTA_PERCENTUALTAXAPREVISTA")));
         Definir(saida, r, "LTA_ValorBaseDeCalculo", V(texto(m, "LTA_VALORBASEDECALCULO")));
         Definir(saida, r, "LTA_ValorReservasConstituidas", V(texto(m, "LTA_VALORRESERVASCONSTITUIDAS")));
@@ -82,7 +82,7 @@ TEscritorTabela escritorFolha()
                                      "A.DAFP_VALORSERVIDORESCAMARA, A.DAFP_VALORSERVIDORESRPPSATIVOS, "
                                      "A.DAFP_VALORDEMAISSERVIDORES, A.DAFP_VALORAPOSENTAREFORMAPENSAO "
                                      "FROM ZOVEV_FOLHAPAGAMENTO A WHERE A.EXERCICIO = ?")
-                      + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+                      + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
         sql += somenteFundo(m, p);
         return sql + QStringLiteral(" ORDER BY A.PK_ZOVEV_FOLHAPAGAMENTO");
     });

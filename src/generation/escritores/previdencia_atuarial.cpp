@@ -31,13 +31,13 @@ TEscritorTabela escritorAporteInscricao(const TParametrosPrevidencia& par)
                       + daEntidade(m, p, QStringLiteral("A.EMPRESA"), true) + QStringLiteral(" AND ");
         p << anoTexto(m);
         // The initial load: what the earlier exercises inscribed.
-        if (anteriores && m.TipoArq_ == TiposCarga::CargaInicial) {
+        if (anteriores && m.Rodada().tipoCarga == TiposCarga::CargaInicial) {
             sql += QStringLiteral("A.EXERCICIO < ?");
         } else {
             sql += QStringLiteral("A.EXERCICIO = ? AND A.MES = ?");
             p << mesTexto(m);
         }
-        return sql + m.FiltraDB(QStringLiteral("A"))
+        return sql + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.EXERCICIO, A.MES, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -56,7 +56,7 @@ TEscritorTabela escritorAportePagamento()
         const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), true);
         return QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_APORTE, A.DATAPAGAMENTO, A.VALOR "
                               "FROM ZOVEV_RPPS_APORTE_PAGO A WHERE ")
-               + daRodada + QStringLiteral(" AND ") + noMes(QStringLiteral("A.DATAPAGAMENTO"), mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
+               + daRodada + QStringLiteral(" AND ") + noMes(QStringLiteral("A.DATAPAGAMENTO"), mesNumero(m), m, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAPAGAMENTO, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE_PAGO");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -97,7 +97,7 @@ TEscritorTabela escritorResultadoAtuarial()
                                      "A.NOMEARQPDFATUARIAL, A.ID_FX_ARQUIVO_AVAL, A.ID_FX_ARQUIVO_TECN, "
                                      "A.ID_FX_ARQUIVO_CUST, A.ID_FX_ARQUIVO_ATUA FROM ZOVEV_RPPS_RESULTADO_ATUARIAL A "
                                      "WHERE A.EMPRESA = ? AND A.EXERCICIO = ? AND A.MESREFERENCIA = ?")
-                      + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+                      + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
         sql += somenteFundo(m, p);
         return sql + QStringLiteral(" ORDER BY 1");
     });
@@ -120,7 +120,7 @@ TEscritorTabela escritorResultadoAtuarial()
             // A document without a name gets one of its own: the row's four documents
             // numbered apart, so that none overwrites another.
             if (a.nomeArquivo.isEmpty())
-                a.nomeArquivo = QStringLiteral("RATUA_") + m.Ano_.trimmed() + mesTexto(m) + QLatin1Char('_')
+                a.nomeArquivo = QStringLiteral("RATUA_") + m.Rodada().anoTexto.trimmed() + mesTexto(m) + QLatin1Char('_')
                                 + ZerosAEsquerdaNumero(5, qint64(m.CdsGeral.RecNo() - 1) * 4 + k + 1)
                                 + QStringLiteral(".PDF");
             a.tamanhoMaximo = 22;

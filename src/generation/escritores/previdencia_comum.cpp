@@ -74,19 +74,19 @@ QString lei(const TDmArqs& m, const char* numero, const char* ano)
 
 QVariant entidade(const TDmArqs& m)
 {
-    const QString e = m.Entidade_.trimmed();
+    const QString e = m.Rodada().entidadeTexto.trimmed();
     if (e.isEmpty())
         return QVariant(qint64(0));
     bool ok = false;
     const qint64 n = e.toLongLong(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Entidade_));
+        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Rodada().entidadeTexto));
     return QVariant(n);
 }
 
 int mesNumero(const TDmArqs& m)
 {
-    return m.Mes_.trimmed().toInt();
+    return m.Rodada().Mes();
 }
 
 // The run's month as the entry screens keep it in text columns ("03").
@@ -97,12 +97,12 @@ QString mesTexto(const TDmArqs& m)
 
 QString anoTexto(const TDmArqs& m)
 {
-    return m.Ano_.trimmed();
+    return m.Rodada().anoTexto.trimmed();
 }
 
 int anoNumero(const TDmArqs& m)
 {
-    return m.Ano_.trimmed().toInt();
+    return m.Rodada().Ano();
 }
 
 // Rows only for a pension-fund run: the run's entity is of type 8 in the
@@ -111,7 +111,7 @@ QString somenteFundo(TDmArqs& m, QVariantList& p)
 {
     p << entidade(m);
     return QStringLiteral("EXISTS (SELECT 1 FROM TABEMPRESA G WHERE G.EMPRESA = ? AND G.TIPO = 8")
-           + m.FiltraDB(QStringLiteral("G")) + QLatin1Char(')');
+           + m.Rodada().FiltraDB(QStringLiteral("G")) + QLatin1Char(')');
 }
 
 // The run's entity in `coluna` ("coluna = ?", the entity bound in `p`); with
@@ -159,7 +159,7 @@ void comDocumentos(TEscritorTabela& e, const TDocumentoPdf& d,
                    std::function<void(TDmArqs&, DataPacket&)> registro)
 {
     const QString tag = e.tag;
-    e.aoAbrir = [](TDmArqs& m) { m.LogInformaFileServer.clear(); };
+    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
     e.mapear = [tag, d, registro](TDmArqs& m, DataPacket& saida) {
         registro(m, saida);
         exportarDocumento(m, tag, d);

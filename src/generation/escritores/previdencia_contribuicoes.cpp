@@ -37,7 +37,7 @@ QString doFundoNoMes(TDmArqs& m, QVariantList& p, const QString& colunas, const 
 {
     QString sql = QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela
                   + QStringLiteral(" A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE ")
-                  + noMes(QStringLiteral("A.") + data, mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
+                  + noMes(QStringLiteral("A.") + data, mesNumero(m), m, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                   + QStringLiteral(" AND ");
     sql += somenteFundo(m, p);
     return sql + QStringLiteral(" ORDER BY ") + ordem;
@@ -74,7 +74,7 @@ QString condicaoDevido(TDmArqs& m, QVariantList& p, bool soMes)
         c += QStringLiteral("(A.MES = ? OR A.MESCONTABILIZACAO = ?)");
         p << mesNumero(m);
     }
-    c += m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+    c += m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
     c += somenteFundo(m, p);
     return c;
 }
@@ -88,7 +88,7 @@ QString doPrimeiroJustificado(const TDmArqs& m, const char* coluna, bool qualque
                           "J.EXERCICIO = A.EXERCICIO AND J.TIPO_CONTRIBUICAO = A.TIPO_CONTRIBUICAO AND J.MES = A.MES")
                .arg(QString::fromLatin1(coluna))
            + (qualquerLinha ? QString() : QStringLiteral(" AND J.JUSTIFICATIVA IS NOT NULL"))
-           + m.FiltraDB(QStringLiteral("J")) + QStringLiteral(" ORDER BY J.PK_ZOVEV_RPPS_DEVIDO)");
+           + m.Rodada().FiltraDB(QStringLiteral("J")) + QStringLiteral(" ORDER BY J.PK_ZOVEV_RPPS_DEVIDO)");
 }
 
 } // namespace
@@ -163,7 +163,7 @@ TEscritorTabela escritorAtualMulta(const TParametrosPrevidencia& par)
                                        "WHERE A.MES_ATUALIZACAO = ? AND EXISTS (SELECT 1 FROM ZOVEV_RPPS_DEVIDO B "
                                        "WHERE B.EMPRESA = A.EMPRESA AND B.EXERCICIO = A.EXERCICIO AND B.MES = A.MES "
                                        "AND B.TIPO_CONTRIBUICAO = A.TIPO_CONTRIBUICAO AND B.DB = A.DB)")
-                      + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+                      + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
         sql += somenteFundo(m, p);
         return sql + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5");
     });
@@ -249,7 +249,7 @@ TEscritorTabela escritorPago(const TParametrosPrevidencia& par)
                                        "SUM(A.VALORPRINCIPAL) AS VALORPRINCIPAL FROM ZOVEV_RPPS_PAGO A "
                                        "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
                                        "WHERE A.MESPAGTO = ? AND EXTRACT(YEAR FROM A.DATAPAGTO) = ?")
-                      + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+                      + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
         sql += somenteFundo(m, p);
         return sql + (porMes ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4")
                              : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 6"));

@@ -22,7 +22,7 @@ QString precoUnitario(const TDmArqs& m, const char* coluna)
 // The month of the document files: January in the initial load.
 QString mesDocumentos(const TDmArqs& m)
 {
-    return m.TipoArq_ == TiposCarga::CargaInicial ? QStringLiteral("01") : mesTexto(m);
+    return m.Rodada().tipoCarga == TiposCarga::CargaInicial ? QStringLiteral("01") : mesTexto(m);
 }
 
 void escreverChaveInvestimento(TDmArqs& m, DataPacket& saida, int r)
@@ -71,7 +71,7 @@ TEscritorTabela escritorInvestimento(const TParametrosPrevidencia& par)
                    "LEFT JOIN DESFOR FUNDO ON FUNDO.CODIF = T.CODIF_FUNDO AND FUNDO.DB = T.DB "
                    "LEFT JOIN DESFOR FINAN ON FINAN.CODIF = T.CODIF_FINAN AND FINAN.DB = T.DB "
                    "WHERE ") + daRodada + QStringLiteral(" AND T.MES = ?")
-               + m.FiltraDB(QStringLiteral("T")) + QStringLiteral(" ORDER BY T.NUM_INVEST, T.TIPO");
+               + m.Rodada().FiltraDB(QStringLiteral("T")) + QStringLiteral(" ORDER BY T.NUM_INVEST, T.TIPO");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QString ingresso = texto(m, "POSSUITAXAINGRESSO").trimmed().left(1);
@@ -114,7 +114,7 @@ TEscritorTabela escritorInvestimentoDocumento(const TParametrosPrevidencia& par)
                               "B.CODIGO, B.ID_FX_ARQUIVO FROM ZOVEV_INVEST A "
                               "INNER JOIN ZOVEV_INVEST_DOC B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
                               "WHERE ") + daRodada + QStringLiteral(" AND ")
-               + noMes(QStringLiteral("B.DATADOC"), mesDocumentos(m).toInt(), m, p) + m.FiltraDB(QStringLiteral("A"))
+               + noMes(QStringLiteral("B.DATADOC"), mesDocumentos(m).toInt(), m, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.NUM_INVEST, B.DATADOC, B.CODIGO");
     });
     comDocumentos(e,
@@ -140,7 +140,7 @@ TEscritorTabela escritorRentabilidadeTotal(const TParametrosPrevidencia& par)
         p << anoTexto(m);
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.EXERCICIO, A.PERCMETA, A.PERCMETALIQ, A.PERCRENTAB "
                               "FROM ZOVEV_RPPS_RENTABTOTAL A WHERE ") + daRodada + QStringLiteral(" AND A.EXERCICIO = ?")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 4, 5");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 4, 5");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -162,7 +162,7 @@ TEscritorTabela escritorPolitica(const TParametrosPrevidencia& par)
         return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANO, A.TIPODOC, A.DATADOC, A.NOMEARQ, A.CODIGO, "
                               "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_POL A "
                               "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND EXTRACT(MONTH FROM A.DATADOC) = ?")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATADOC, A.TIPODOC, A.CODIGO");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATADOC, A.TIPODOC, A.CODIGO");
     });
     comDocumentos(e,
                   {QStringLiteral("ZOVEV_RPPS_POL"), "NOMEARQ", "TIPODOC",
@@ -200,7 +200,7 @@ TEscritorTabela escritorInvestimentoMovimentacao(const TParametrosPrevidencia& p
                               "FROM ZOVEV_INVEST A "
                               "INNER JOIN ZOVEV_INVEST_MOV B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
                               "WHERE ") + daRodada + QStringLiteral(" AND ")
-               + noMes(QStringLiteral("B.DATAMOV"), mesNumero(m), m, p) + m.FiltraDB(QStringLiteral("A"))
+               + noMes(QStringLiteral("B.DATAMOV"), mesNumero(m), m, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY B.DATAMOV, A.NUM_INVEST, B.PK_ZOVEV_INVEST_MOV");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -225,7 +225,7 @@ TEscritorTabela escritorRentabilidade(const TParametrosPrevidencia& par)
         const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
         return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.TIPO, B.NUM_INVEST, A.PERCRENTAB FROM ZOVEV_INVEST_RENTAB A "
                               "INNER JOIN ZOVEV_INVEST B ON B.CODIGO = A.CODIGO AND B.DB = A.DB WHERE ") + daRodada
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUM_INVEST, A.PK_ZOVEV_INVEST_RENTAB");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUM_INVEST, A.PK_ZOVEV_INVEST_RENTAB");
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -248,7 +248,7 @@ TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
                               "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
                               "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB "
                               "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUMTITULO, A.DATAINICIO, A.CODIGO");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUMTITULO, A.DATAINICIO, A.CODIGO");
     });
     comDocumentos(e,
                   {QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
@@ -274,7 +274,7 @@ TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
                               "A.NOMEARQ, A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESP A "
                               "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
                               "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PESS_MATRICULA, A.CODIGO");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PESS_MATRICULA, A.CODIGO");
     });
     comDocumentos(e,
                   {QStringLiteral("ZOVEV_RPPS_RESP"), "NOMEARQ", "PESS_MATRICULA",
@@ -301,7 +301,7 @@ TEscritorTabela escritorAvaliacao(const TParametrosPrevidencia& par)
         p << anoTexto(m) << mesTexto(m);
         return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANO, A.TIPOPER, A.PERREF, A.NOMEARQ, A.CODIGO, "
                               "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_AVAL A WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.TIPOPER, A.PERREF, A.CODIGO");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.TIPOPER, A.PERREF, A.CODIGO");
     });
     comDocumentos(e,
                   {QStringLiteral("ZOVEV_RPPS_AVAL"), "NOMEARQ", "PERREF",
@@ -325,7 +325,7 @@ TEscritorTabela escritorReservas(const TParametrosPrevidencia& par)
         p << anoTexto(m);
         return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANORESERVA, A.NUMATA, A.VALORRESERVA, A.NOMEARQ, A.CODIGO, "
                               "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESERVA A WHERE ") + daRodada + QStringLiteral(" AND A.ANORESERVA = ?")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.NUMATA, A.CODIGO");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.NUMATA, A.CODIGO");
     });
     // The export needs the file's name (the attachment's own guard), never only the key.
     comDocumentos(e,
@@ -355,7 +355,7 @@ TEscritorTabela escritorTitulos(const TParametrosPrevidencia& par)
                               "A.TAXAJURO, A.TAXAJUROOPE FROM ZOVEV_RPPS_TITULO A "
                               "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
                               "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.NUMTITULO, A.CODIGO");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.NUMTITULO, A.CODIGO");
     });
     // The bond's type is its court code here as in the document and operation files.
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
@@ -388,7 +388,7 @@ TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)
                               "A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_DOC A "
                               "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
                               "WHERE ") + daRodada + QStringLiteral(" AND B.ANO = ? AND %1 = ?").arg(mes)
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUMTITULO, A.DATADOC, A.CODIGO");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUMTITULO, A.DATADOC, A.CODIGO");
     });
     comDocumentos(e,
                   {QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
@@ -416,7 +416,7 @@ TEscritorTabela escritorTitulosMovimentacao(const TParametrosPrevidencia& par)
                               "FROM ZOVEV_RPPS_TITULO_MOV A "
                               "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
                               "WHERE ") + daRodada + QStringLiteral(" AND %1.ANO = ? AND %1.MES = ?").arg(periodo)
-               + m.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATAOPE, B.NUMTITULO, A.CODIGO");
+               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATAOPE, B.NUMTITULO, A.CODIGO");
     });
     // Each kind of operation carries its own fields; the others stay empty.
     e.mapear = [](TDmArqs& m, DataPacket& saida) {

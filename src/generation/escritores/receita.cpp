@@ -60,7 +60,7 @@ QString condicaoNivel(int nivel)
 QString previsaoPorFicha(TDmArqs& m)
 {
     return QStringLiteral("(SELECT P.DB, P.CODRE, P.FICHARECORC, SUM(P.TOTAL) AS TOTAL FROM PREREC P")
-           + m.FiltraDB(QStringLiteral("P"), QStringLiteral("WHERE"))
+           + m.Rodada().FiltraDB(QStringLiteral("P"), QStringLiteral("WHERE"))
            + QStringLiteral(" GROUP BY P.DB, P.CODRE, P.FICHARECORC) PR ");
 }
 
@@ -89,7 +89,7 @@ QString juncaoDestinacao(const TFonteRecurso& f)
 // value added to `p`; a run for every entity ("0") takes the lines of each.
 QString entidadeDaReceita(const TDmArqs& m, QVariantList& p)
 {
-    const qint64 entidade = m.Entidade_.trimmed().toLongLong();
+    const qint64 entidade = m.Rodada().Entidade();
     if (entidade == 0)
         return QStringLiteral("1 = 1");
     p << entidade;
@@ -272,8 +272,8 @@ QString TipoDeducaoReceita(const QString& contaDeducao)
 
 void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
 {
-    m.ArqXML = QStringLiteral("PREVISAO_RECEITA.XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = QStringLiteral("PREVISAO_RECEITA.XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(QStringLiteral("PREVISAO_RECEITA")))
         return;
     const QList<PacketField> leiaute = LayoutPrevisaoReceita(m.Politica().fonteRecurso);
@@ -286,7 +286,7 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
                                      + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
                                  0);
     m.AnalisarDeducoesReceita();
-    if (m.TipoArq_ != TiposCarga::PecasPlanejamento) {
+    if (m.Rodada().tipoCarga != TiposCarga::PecasPlanejamento) {
         m.FinalizarArquivo(0, saida);
         return;
     }
@@ -397,7 +397,7 @@ QString passeReceitas(TDmArqs& m, int de, int ate, QVariantList& p)
                                            "WHERE A.CODRE NOT STARTING WITH '9' AND %3")
                                 .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]),
                                      entidade)
-                          + condicaoNivelLrf(nivel, codigo) + m.FILTRO + m.FiltraDB(QStringLiteral("A"))
+                          + condicaoNivelLrf(nivel, codigo) + m.Arquivo().filtro + m.Rodada().FiltraDB(QStringLiteral("A"))
                           + (f.indicadorUso ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6") : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
         }
     return blocos.join(QStringLiteral(" UNION ALL "))
@@ -421,7 +421,7 @@ QString passeDeducoes(TDmArqs& m, int de, int ate, const TParametrosOrcamento& p
     QStringList blocos;
     for (int nivel = de; nivel <= ate; ++nivel)
         for (int b = 0; b < 6; ++b) {
-            p << m.CodRECDeduz1;
+            p << m.Rodada().codigoDeducao1;
             const QString entidade = entidadeDaReceita(m, p);
             blocos << QStringLiteral("SELECT X.FONGRUPO AS DRGRP_CODIGO, ")
                           + fonterecurso::SqlEspecificacao(f, QStringLiteral("X.FONCODIGO"))
@@ -438,14 +438,14 @@ QString passeDeducoes(TDmArqs& m, int de, int ate, const TParametrosOrcamento& p
                                 .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
                           + casoTipoDeducao(QStringLiteral("D.CODRE_REF"))
                           + QStringLiteral(" AS TOPR_CODIGO FROM RECORC_DEDUCOES D WHERE D.CODRE_REF STARTING WITH ?")
-                          + m.FiltraDB(QStringLiteral("D"))
+                          + m.Rodada().FiltraDB(QStringLiteral("D"))
                           + QStringLiteral(") RD INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA AND RO.DB = RD.DB "
                                            "LEFT JOIN (SELECT P.DB, P.FICHADEDUZ, P.FICHARECORC, ")
                           + meses.join(QStringLiteral(", ")) + QStringLiteral(", ")
                           + casoTipoDeducao(QStringLiteral("Y.CODRE"))
                           + QStringLiteral(" AS TOPR_CODIGO2 FROM PREREC P LEFT JOIN RECORC Y ON Y.FICHA = P.FICHARECORC "
                                            "AND Y.DB = P.DB WHERE 1 = 1")
-                          + m.FiltraDB(QStringLiteral("P"))
+                          + m.Rodada().FiltraDB(QStringLiteral("P"))
                           + QStringLiteral(") A ON A.FICHADEDUZ = RD.FICHA AND ")
                           + (par.metaDeducaoSoPorFichaDeduz ? QString() : QStringLiteral("A.TOPR_CODIGO2 = RD.TOPR_CODIGO AND "))
                           + QStringLiteral("A.DB = RD.DB "
@@ -479,8 +479,8 @@ QList<PacketField> LayoutLrfMetaArrecadacao(const TFonteRecurso& fonte)
 
 void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
 {
-    m.ArqXML = QStringLiteral("LRF_META_ARRECADACAO.XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = QStringLiteral("LRF_META_ARRECADACAO.XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(QStringLiteral("LRF_META_ARRECADACAO")))
         return;
     DataPacket saida(LayoutLrfMetaArrecadacao(m.Politica().fonteRecurso));
@@ -491,9 +491,9 @@ void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
                                      + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
                                  0);
     // The revenue targets go with January's load; the deductions every month.
-    const bool janeiro = m.Mes_.trimmed() == QLatin1String("01");
-    m.FILTRO = janeiro ? QString() : QStringLiteral(" AND A.CODRE = '-1' ");
-    const QString mesReceitas = janeiro ? QStringLiteral("00") : m.Mes_.trimmed();
+    const bool janeiro = m.Rodada().mesTexto.trimmed() == QLatin1String("01");
+    m.Arquivo().filtro = janeiro ? QString() : QStringLiteral(" AND A.CODRE = '-1' ");
+    const QString mesReceitas = janeiro ? QStringLiteral("00") : m.Rodada().mesTexto.trimmed();
 
     auto z = [&m](const char* campo, int largura) -> QString {
         return ZerosAEsquerda(texto(m, campo).trimmed(), largura);

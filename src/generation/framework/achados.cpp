@@ -19,7 +19,7 @@ void RegistrarAchadoDeTitulo(TDmArqs& m, const TTabelaAchados& tabela, const QSt
                 dica.replace(QLatin1Char('%') + QString::number(i), detalhesDica.at(i - 1));
             const QString tituloRegistrado =
                 a.titulo == TituloTabelaReceitaDaRodada() ? m.TituloEspecificacaoReceita() : a.titulo;
-            m.RegistrarOcorrencia(a.codigo, tituloRegistrado, a.tipo, m.Arq, problema, dica, linha);
+            m.RegistrarOcorrencia(a.codigo, tituloRegistrado, a.tipo, m.Arquivo().tag, problema, dica, linha);
             return;
         }
     throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));

@@ -151,9 +151,9 @@ TEST_F(SentMarkingFbTest, RunReadsIntegrationAndContractNumberingFromTheDatabase
     o.SetValor(QStringLiteral("MES"), QStringLiteral("03"));
     o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
     modulo.Gera_Arquivos(o);
-    EXPECT_EQ(modulo.UtilizaFileServer, QStringLiteral("S"));
+    EXPECT_EQ(SimNao(modulo.Rodada().servidorArquivos), QStringLiteral("S"));
     EXPECT_EQ(integracoes, 1);
-    EXPECT_EQ(modulo.vsZOVEV_Contrato, QStringLiteral("N"));
+    EXPECT_EQ(modulo.Rodada().numeracaoContrato, QStringLiteral("N"));
 }
 
 // The shared schema's own locks (no test triggers): a bid sent to the court keeps

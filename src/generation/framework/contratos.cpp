@@ -56,8 +56,8 @@ QString emVigor(const QString& alias, QVariantList& parametros, int referencia)
 
 int MesReferenciaAditivos(const TDmArqs& m)
 {
-    const int ano = m.Ano_.trimmed().toInt();
-    const int mes = m.TipoArq_ == TiposCarga::CargaInicial ? 1 : m.Mes_.trimmed().toInt();
+    const int ano = m.Rodada().Ano();
+    const int mes = m.Rodada().tipoCarga == TiposCarga::CargaInicial ? 1 : m.Rodada().Mes();
     return ano * 100 + mes;
 }
 
@@ -88,7 +88,7 @@ void CarregarContratosPorCodigo(TDmArqs& m, TConsultaUnica& destino, bool porPar
     destino.Carregar(m.Base(),
                      QStringLiteral("SELECT CT.CODIGO, CT.DB, CT.CONTRATONUM, CT.ANO, CT.TIPOCO "
                                     "FROM CONTRATOS CT WHERE CT.CODIGO IS NOT NULL")
-                         + m.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY CT.PK_CONTRATOS"),
+                         + m.Rodada().FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY CT.PK_CONTRATOS"),
                      {}, porParticao ? 2 : 1);
 }
 
@@ -133,7 +133,7 @@ void TAditivosVigentes::CarregarContratos(TDmArqs& m)
                              "COALESCE(CA.CODTCE, '') AS XML, CASE WHEN SUBSTRING(CA.TIPOHIST FROM 1 FOR 1) "
                              "IN ('2', '3', '4', '5', '6', '7') THEN SUBSTRING(CA.TIPOHIST FROM 1 FOR 1) ELSE '99' END "
                              "AS NATUREZA FROM CONTRATOS CT INNER JOIN CONTRATOSADITAMENTO CA ON CA.CONTRATO = CT.CODIGO")
-            + m.FiltraDB(QStringLiteral("CA"))
+            + m.Rodada().FiltraDB(QStringLiteral("CA"))
             + QStringLiteral(" ORDER BY CA.DTLAN DESC, CA.PK_CONTRATOSADITAMENTO DESC"),
         p);
     for (const QList<QVariant>& l : r.linhas) {
@@ -162,7 +162,7 @@ void TAditivosVigentes::CarregarConvenios(TDmArqs& m)
                              "SUBSTRING(CVA.TIPOHIST FROM 1 FOR 1) AS TIPO, "
                              "CASE WHEN CVA.VALOR <> 0 THEN 1 WHEN CVA.VALOR = 0 THEN 0 END AS COM_VALOR, "
                              "CVA.DATAENCERRAMENTO FROM CADCONVADITAMENTO CVA WHERE CVA.CONVENIO IS NOT NULL")
-            + m.FiltraDB(QStringLiteral("CVA"))
+            + m.Rodada().FiltraDB(QStringLiteral("CVA"))
             + QStringLiteral(" ORDER BY CVA.DTLAN DESC, CVA.PK_CADCONVADITAMENTO DESC"),
         p);
     for (const QList<QVariant>& l : r.linhas) {
@@ -233,22 +233,22 @@ void FormatarNumeroContrato(TDmArqs& m, const TAditivoVigente& a, bool registrar
     const QString ano = texto(m, QStringLiteral("CONT_ANO")).trimmed();
     const QString contratoXml = texto(m, QStringLiteral("CONTRATO_XML"));
     const QString& aditivoXml = a.xml;
-    const bool numeracaoPropria = m.vsZOVEV_Contrato == QLatin1String("D");
+    const bool numeracaoPropria = m.Rodada().numeracaoContrato == QLatin1String("D");
     const QString parteNumero = ZerosAEsquerda(RemoveEspacos(parteAntesDaBarra(numero)), 11);
     const QString parteAditivo = ZerosAEsquerda(RemoveEspacos(parteAntesDaBarra(aditivo)), 11);
-    m.VarContNumero.clear();
-    m.VarContNumAdit.clear();
+    m.Arquivo().contNumero.clear();
+    m.Arquivo().contNumAdit.clear();
     const QString numeroComAno = numeracaoPropria ? ZerosAEsquerdaTexto(contratoXml, 16)
                                                   : QString(parteNumero + QLatin1Char('/') + ano);
     auto aviso = [&m](const QString& problema) {
         m.RegistrarOcorrencia(QStringLiteral("CONTRATO.ADITIVO.00001"), QStringLiteral("Natureza de Contrato"),
-                              QStringLiteral("A"), m.Arq, problema,
+                              QStringLiteral("A"), m.Arquivo().tag, problema,
                               QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 12 - Contratos"), m.CdsGeral.RecNo());
     };
     if (natureza.trimmed() == QLatin1String("1")) {
         if (parteNumero != Zeros11)
-            m.VarContNumero = numeroComAno;
-        m.VarContNumAdit = parteAditivo + QLatin1Char('/') + (ano.isEmpty() ? m.Ano_ : ano);
+            m.Arquivo().contNumero = numeroComAno;
+        m.Arquivo().contNumAdit = parteAditivo + QLatin1Char('/') + (ano.isEmpty() ? m.Rodada().anoTexto : ano);
         return;
     }
     // A number that is not one (letters in it, or beyond the 32-bit integer the older
@@ -267,7 +267,7 @@ void FormatarNumeroContrato(TDmArqs& m, const TAditivoVigente& a, bool registrar
             aviso(QStringLiteral("Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser informado."));
         return;
     }
-    m.VarContNumero = numeroComAno;
+    m.Arquivo().contNumero = numeroComAno;
     if (semNumero(parteAditivo)) {
         if (registrar)
             aviso(QStringLiteral("Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado (Contrato: ")
@@ -275,9 +275,9 @@ void FormatarNumeroContrato(TDmArqs& m, const TAditivoVigente& a, bool registrar
         return;
     }
     if (numeracaoPropria && !EmBranco(aditivoXml))
-        m.VarContNumAdit = ZerosAEsquerdaTexto(aditivoXml, 16);
+        m.Arquivo().contNumAdit = ZerosAEsquerdaTexto(aditivoXml, 16);
     else
-        m.VarContNumAdit = parteAditivo + QStringLiteral("/20") + ApenasDigitos(aditivo).mid(5, 2);
+        m.Arquivo().contNumAdit = parteAditivo + QStringLiteral("/20") + ApenasDigitos(aditivo).mid(5, 2);
 }
 
 QString FormatarNumeroConvenio(TDmArqs& m, const QString& natureza, bool registrar)
@@ -293,15 +293,15 @@ QString FormatarNumeroConvenio(TDmArqs& m, const TAditivoVigente& a, bool regist
     const QString ano = texto(m, QStringLiteral("ANOCONVENIO")).trimmed();
     const QString parteNumero = ZerosAEsquerda(ApenasDigitos(parteAntesDaBarra(numero)), 11);
     const QString parteAditivo = ZerosAEsquerda(RemoveEspacos(parteAntesDaBarra(aditivo)), 11);
-    m.VarConvNumero.clear();
+    m.Arquivo().convNumero.clear();
     QString resultado;
     auto aviso = [&m](const QString& problema, const QString& dica) {
         m.RegistrarOcorrencia(QStringLiteral("CONVÊNIO.ADITIVO.00001"), QStringLiteral("Natureza de Convênio"),
-                              QStringLiteral("A"), m.Arq, problema, dica, m.CdsGeral.RecNo());
+                              QStringLiteral("A"), m.Arquivo().tag, problema, dica, m.CdsGeral.RecNo());
     };
     if (natureza.trimmed() == QLatin1String("1")) {
         if (parteNumero != Zeros11)
-            m.VarConvNumero = parteNumero + QLatin1Char('/') + ano;
+            m.Arquivo().convNumero = parteNumero + QLatin1Char('/') + ano;
         resultado = parteAditivo == Zeros11 ? aditivo : QString(parteAditivo + QLatin1Char('/') + ano);
         return resultado;
     }
@@ -323,7 +323,7 @@ QString FormatarNumeroConvenio(TDmArqs& m, const TAditivoVigente& a, bool regist
                 aviso(faltaNumero, QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Convênios"));
             return resultado;
         }
-        m.VarConvNumero = parteNumero + QLatin1Char('/') + ano;
+        m.Arquivo().convNumero = parteNumero + QLatin1Char('/') + ano;
         if (semNumero(parteAditivo)) {
             if (registrar)
                 aviso(faltaAditivo, QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Convênio"));
@@ -332,7 +332,7 @@ QString FormatarNumeroConvenio(TDmArqs& m, const TAditivoVigente& a, bool regist
         return parteAditivo + QStringLiteral("/20") + ApenasDigitos(aditivo).right(2);
     }
     if (parteNumero.size() == 11) {
-        m.VarConvNumero = parteNumero + QLatin1Char('/') + ano;
+        m.Arquivo().convNumero = parteNumero + QLatin1Char('/') + ano;
         if (parteAditivo.size() == 11)
             resultado = parteAditivo + QStringLiteral("/20") + ApenasDigitos(aditivo).right(2);
         else if (valorZero(parteAditivo) && registrar)
@@ -348,7 +348,7 @@ namespace {
 void semSituacaoLicitacao(TDmArqs& m, const QString& numero)
 {
     m.RegistrarOcorrencia(QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), QStringLiteral("Situação da Licitação"),
-                          QStringLiteral("E"), m.Arq,
+                          QStringLiteral("E"), m.Arquivo().tag,
                           QStringLiteral("Situação da Licitação Nº.: \"") + numero
                               + QStringLiteral("\" não Informado e é necessário."),
                           QStringLiteral("Complete informação em Lcto Manual > Documentos > Parametrização"),
@@ -374,7 +374,7 @@ struct TSituacoesLicitacao {
             QStringLiteral("SELECT D.NUMLIC, D.DB, D.PK_DOCUMENTOS_RTF, M.SITUACAOTCE FROM DOCUMENTOS_RTF D "
                            "INNER JOIN MODELO_RTF M ON M.CODIGO = D.TIPO AND M.DB = D.DB "
                            "WHERE D.NUMLIC IS NOT NULL AND COALESCE(TRIM(M.SITUACAOTCE), '') <> ''")
-            + m.FiltraDB(QStringLiteral("M"))
+            + m.Rodada().FiltraDB(QStringLiteral("M"))
             + QStringLiteral(" ORDER BY D.NUMLIC, D.DB, D.DATADOC DESC, D.ID_DOC DESC, D.PK_DOCUMENTOS_RTF, "
                              "M.PK_MODELO_RTF"));
         QVariant numlicAnterior, dbAnterior;
@@ -439,7 +439,7 @@ QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString
                        "INNER JOIN DOCUMENTOS_RTF ON DOCUMENTOS_RTF.TIPO = MODELO_RTF.CODIGO "
                        "AND DOCUMENTOS_RTF.DB = MODELO_RTF.DB "
                        "WHERE COALESCE(MODELO_RTF.SITUACAOTCE, '') <> '' AND DOCUMENTOS_RTF.NUMLIC = ? ")
-            + condicaoExtra + m.FiltraDB(QStringLiteral("MODELO_RTF"))
+            + condicaoExtra + m.Rodada().FiltraDB(QStringLiteral("MODELO_RTF"))
             + QStringLiteral(" ORDER BY DOCUMENTOS_RTF.PK_DOCUMENTOS_RTF"),
         {chave});
     if (r.linhas.isEmpty()) {
@@ -459,18 +459,18 @@ void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero
         lidos = true;
         itens.Carregar(m.Base(),
                        QStringLiteral("SELECT H.NUMLIC, H.LOTELIC FROM CADPROLIC H WHERE H.NUMLIC IS NOT NULL")
-                           + m.FiltraDB(QStringLiteral("H")) + QStringLiteral(" ORDER BY H.PK_CADPROLIC"),
+                           + m.Rodada().FiltraDB(QStringLiteral("H")) + QStringLiteral(" ORDER BY H.PK_CADPROLIC"),
                        {});
     }
     const QList<QVariant>* primeiro = itens.Linha({chave});
     const bool semItens = primeiro == nullptr;
     const qint64 loteItem = semItens ? 0 : TextoDoValor(primeiro->value(1)).trimmed().toLongLong();
     if (loteItem == 0 && !(semItens && semItensPorLote)) {
-        m.LOTE_NumeroLote = QStringLiteral("0");
-        m.PLIC_LoteItem = QStringLiteral("2");
+        m.Arquivo().loteNumeroLote = QStringLiteral("0");
+        m.Arquivo().plicLoteItem = QStringLiteral("2");
         return;
     }
-    m.PLIC_LoteItem = QStringLiteral("1");
+    m.Arquivo().plicLoteItem = QStringLiteral("1");
     // "007" is batch 7; digits beyond a 64-bit number keep their text without leading zeros.
     const auto numeroDosDigitos = [&lote] {
         QString digitos = ApenasDigitos(lote);
@@ -479,15 +479,15 @@ void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero
         return digitos.isEmpty() ? QStringLiteral("0") : digitos;
     };
     if (m.Politica().loteSomenteDigitos) {
-        m.LOTE_NumeroLote = numeroDosDigitos();
+        m.Arquivo().loteNumeroLote = numeroDosDigitos();
         return;
     }
     const QString dicaFim = QStringLiteral(" nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote "
                                            "(Caso não tenha lote cadastrado, será necessário cadastrar um antes)");
     auto erro = [&m](const QString& codigo, const QString& problema, const QString& dica) {
-        m.RegistrarOcorrencia(codigo, QStringLiteral("Número do Lote"), QStringLiteral("E"), m.Arq, problema, dica,
+        m.RegistrarOcorrencia(codigo, QStringLiteral("Número do Lote"), QStringLiteral("E"), m.Arquivo().tag, problema, dica,
                               m.CdsGeral.RecNo());
-        m.LOTE_NumeroLote.clear();
+        m.Arquivo().loteNumeroLote.clear();
     };
     bool temLetra = false;
     for (const QChar c : lote)
@@ -497,13 +497,13 @@ void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero
              QStringLiteral("Número do Lote da Licitação Nº.: ") + numero + QStringLiteral(" não Informado e é necessário."),
              QStringLiteral("Inclua o Lote") + dicaFim);
         if (m.Politica().loteEmBrancoZero)
-            m.LOTE_NumeroLote = QStringLiteral("0");
+            m.Arquivo().loteNumeroLote = QStringLiteral("0");
     } else if (temLetra)
         erro(QStringLiteral("BuscaLoteLicitacao.00002"),
              QStringLiteral("Número do Lote da Licitação Nº.: ") + numero + QStringLiteral(" com caracteres inválidos."),
              QStringLiteral("Informar somente Números no Lote") + dicaFim);
     else
-        m.LOTE_NumeroLote = numeroDosDigitos();
+        m.Arquivo().loteNumeroLote = numeroDosDigitos();
 }
 
 // ---- Contract documents ------------------------------------------------------
@@ -529,8 +529,8 @@ std::optional<qint64> lerContador(TDmArqs& m, const QString& tabela, QString* in
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE IDPESSOA = 1 AND ANO = ? AND TABELA = ?")
-            + m.FiltraDB(QStringLiteral("PR_SEQGERENCIA")),
-        {m.Ano_.trimmed(), tabela});
+            + m.Rodada().FiltraDB(QStringLiteral("PR_SEQGERENCIA")),
+        {m.Rodada().anoTexto.trimmed(), tabela});
     if (r.linhas.isEmpty())
         return std::nullopt;
     qint64 maior = 0;
@@ -553,7 +553,7 @@ std::optional<qint64> lerContador(TDmArqs& m, const QString& tabela, QString* in
 
 QString SequenciaDerivadaDocumento(const TDmArqs& m, const TDocumentoContrato& d)
 {
-    if (d.anoDocumento == m.Ano_.trimmed().right(2))
+    if (d.anoDocumento == m.Rodada().anoTexto.trimmed().right(2))
         return ZerosAEsquerda(d.numeroDocumento, 5);
     return d.anoDocumento + ZerosAEsquerda(d.numeroDocumento.mid(1, 3), 3);
 }
@@ -569,9 +569,9 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
     IBaseGeracao& base = m.Base();
     if (!base.EmTransacao())
         throw ErroGeracao(QStringLiteral("Os documentos do arquivo %1 só podem ser copiados dentro de uma transação.")
-                              .arg(m.ArqXML));
+                              .arg(m.Arquivo().nomeXml));
     if (m_numeracao.mostrarProgresso) {
-        m.Progresso().LabParcial(QStringLiteral("Copiando os Contratos => ") + m.ArqXML);
+        m.Progresso().LabParcial(QStringLiteral("Copiando os Contratos => ") + m.Arquivo().nomeXml);
         m.Progresso().ProgParcialIniciar(documentos.size() + 1);
     }
 
@@ -604,10 +604,10 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
         QString invalido;
         contador = lerContador(m, m_numeracao.tabelaContador, &invalido);
         if (!invalido.isNull()) {
-            m.RegistrarOcorrencia(CodigoContador, QStringLiteral("Contador de Documentos"), QStringLiteral("E"), m.Arq,
+            m.RegistrarOcorrencia(CodigoContador, QStringLiteral("Contador de Documentos"), QStringLiteral("E"), m.Arquivo().tag,
                                   QStringLiteral("O último número do contador \"%1\" do exercício %2 é \"%3\", que não "
                                                  "é um número: nenhum documento do arquivo %4 foi copiado nem renomeado.")
-                                      .arg(m_numeracao.tabelaContador, m.Ano_.trimmed(), invalido, m.ArqXML),
+                                      .arg(m_numeracao.tabelaContador, m.Rodada().anoTexto.trimmed(), invalido, m.Arquivo().nomeXml),
                                   DicaContador, 0);
             return;
         }
@@ -615,12 +615,12 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
 
     // Names first, so that a document left out takes no number.
     QList<Copia> nomeadas;
-    QMap<QString, QByteArray> nomesDaRodada = m.AnexosGravados;
+    QMap<QString, QByteArray> nomesDaRodada = m.Anexos().gravados;
     for (Copia& c : copias) {
         const QString tipo = c.documento.tipoArquivo.trimmed();
-        const QString provisorio = m_numeracao.prefixo + m.Ano_ + m.Mes_ + QStringLiteral("_00000.") + tipo;
+        const QString provisorio = m_numeracao.prefixo + m.Rodada().anoTexto + m.Rodada().mesTexto + QStringLiteral("_00000.") + tipo;
         if (tipo.isEmpty() || !ProblemaNomeArquivo(provisorio).isEmpty()) {
-            m.RegistrarOcorrencia(CodigoNomeDocumento, QStringLiteral("Tipo do Documento"), QStringLiteral("E"), m.Arq,
+            m.RegistrarOcorrencia(CodigoNomeDocumento, QStringLiteral("Tipo do Documento"), QStringLiteral("E"), m.Arquivo().tag,
                                   QStringLiteral("O documento %1 não foi copiado: o tipo de arquivo \"%2\" não serve "
                                                  "para nome de arquivo.")
                                       .arg(TextoDoValor(c.documento.idDoc), tipo),
@@ -634,7 +634,7 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
         } else {
             sequencia = ZerosAEsquerda(m_numeracao.sequenciaDerivada(m, c.documento), 5);
         }
-        c.nome = m_numeracao.prefixo + m.Ano_ + m.Mes_ + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo;
+        c.nome = m_numeracao.prefixo + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo;
         // A name the run already gave to another file (without a counter, two documents
         // of one contract, number and type): the first keeps it, this one is not
         // written over it nor named after it.
@@ -643,13 +643,13 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
         const auto anterior = nomesDaRodada.constFind(chave);
         if (anterior != nomesDaRodada.constEnd() && *anterior != resumo) {
             m.RegistrarOcorrencia(
-                CodigoNomeRepetido, QStringLiteral("Contador de Documentos"), QStringLiteral("E"), m.Arq,
+                CodigoNomeRepetido, QStringLiteral("Contador de Documentos"), QStringLiteral("E"), m.Arquivo().tag,
                 QStringLiteral("O documento %1 não foi copiado: o nome \"%2\" já foi dado nesta geração a outro "
                                "documento. Cadastre o contador \"%3\" do exercício %4 para que cada documento receba "
                                "o seu número.")
                     .arg(TextoDoValor(c.documento.idDoc), c.nome,
                          m_numeracao.tabelaContador.isEmpty() ? m_numeracao.prefixo : m_numeracao.tabelaContador,
-                         m.Ano_.trimmed()),
+                         m.Rodada().anoTexto.trimmed()),
                 DicaContador, 0);
             continue;
         }
@@ -668,25 +668,25 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
         } catch (const std::exception& e) {
             throw ErroGeracao(QStringLiteral("Não foi possível gravar o nome %1 no documento %2 do arquivo %3: %4. "
                                              "Nenhum nome, contador ou documento foi alterado.")
-                                  .arg(c.nome, TextoDoValor(c.documento.idDoc), m.ArqXML, motivo(e)));
+                                  .arg(c.nome, TextoDoValor(c.documento.idDoc), m.Arquivo().nomeXml, motivo(e)));
         }
     }
     if (contador) {
         const QString ultimo = ZerosAEsquerda(QString::number(*contador), 5);
         try {
             base.Executar(QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? WHERE IDPESSOA = 1 AND ANO = ? AND TABELA = ?")
-                              + m.FiltraDB(QStringLiteral("PR_SEQGERENCIA")),
-                          {ultimo, m.Ano_.trimmed(), m_numeracao.tabelaContador});
+                              + m.Rodada().FiltraDB(QStringLiteral("PR_SEQGERENCIA")),
+                          {ultimo, m.Rodada().anoTexto.trimmed(), m_numeracao.tabelaContador});
         } catch (const std::exception& e) {
             throw ErroGeracao(QStringLiteral("Não foi possível avançar o contador \"%1\" para %2 no arquivo %3: %4. "
                                              "Nenhum nome, contador ou documento foi alterado.")
-                                  .arg(m_numeracao.tabelaContador, ultimo, m.ArqXML, motivo(e)));
+                                  .arg(m_numeracao.tabelaContador, ultimo, m.Arquivo().nomeXml, motivo(e)));
         }
     }
 
     // The files, each whole; an older file of the name is kept to put back.
     for (const Copia& c : nomeadas) {
-        const QString caminho = CaminhoNaPasta(m.PathXml_.trimmed(), c.nome);
+        const QString caminho = CaminhoNaPasta(m.Rodada().pastaSaida.trimmed(), c.nome);
         Gravado g;
         g.caminho = caminho;
         if (QFile f(m.AtualNaSaida(caminho)); m.ExisteNaSaida(caminho)) {
@@ -706,7 +706,7 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
         }
         m_gravados.append(g);
         m_nomes.append(c.nome);
-        m.AnexosGravados.insert(c.nome.toUpper(), QCryptographicHash::hash(c.bytes, QCryptographicHash::Md5));
+        m.Anexos().gravados.insert(c.nome.toUpper(), QCryptographicHash::hash(c.bytes, QCryptographicHash::Md5));
     }
 }
 
@@ -751,9 +751,9 @@ void GerarArquivoComDocumentos(TDmArqs& m, TEscritorTabela e, const TNumeracaoDo
     } catch (const std::exception& erro) {
         // The file would name documents the database does not keep: it goes too.
         exportacao->Desfazer();
-        m.RemoverDaSaida(m.PathXml_ + m.ArqXML);
+        m.RemoverDaSaida(m.Rodada().pastaSaida + m.Arquivo().nomeXml);
         throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados os nomes dos documentos do arquivo "
                                          "%1; o arquivo e os documentos copiados foram descartados: %2")
-                              .arg(m.ArqXML, motivo(erro)));
+                              .arg(m.Arquivo().nomeXml, motivo(erro)));
     }
 }

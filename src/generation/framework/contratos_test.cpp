@@ -30,10 +30,10 @@ struct Modulo {
             return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
         };
         m = std::make_unique<TDmArqs>(p, TTabelaDespacho(), a);
-        m->Ano_ = QStringLiteral("2026");
-        m->Mes_ = QStringLiteral("03");
-        m->TipoArq_ = TiposCarga::CargaMensal;
-        m->Arq = QStringLiteral("EMPENHO");
+        m->RodadaParaTestes().anoTexto = QStringLiteral("2026");
+        m->RodadaParaTestes().mesTexto = QStringLiteral("03");
+        m->RodadaParaTestes().tipoCarga = TiposCarga::CargaMensal;
+        m->Arquivo().tag = QStringLiteral("EMPENHO");
     }
     // The general query's current row.
     void linha(const QStringList& colunas, const QList<QVariant>& valores)
@@ -108,14 +108,14 @@ TEST(ContractNumbers, NumberAndAmendmentByNature)
         TPoliticaAno p = politica();
         p.numeroContratoSoDigitos = c.soDigitos;
         Modulo mod(nullptr, p);
-        mod.m->vsZOVEV_Contrato = c.numeracaoPropria ? QStringLiteral("D") : QStringLiteral("N");
-        mod.m->VarContNumero = QStringLiteral("antigo");
+        mod.m->RodadaParaTestes().numeracaoContrato = c.numeracaoPropria ? QStringLiteral("D") : QStringLiteral("N");
+        mod.m->Arquivo().contNumero = QStringLiteral("antigo");
         mod.linha({"CONT_NUMERO", "CONT_NUMADITIVO", "CONT_ANO", "CONTRATO_XML", "ADITIVO_XML"},
                   {QString::fromUtf8(c.numero), QString::fromUtf8(c.aditivo), QString::fromUtf8(c.ano),
                    QString::fromUtf8(c.contratoXml), QString::fromUtf8(c.aditivoXml)});
         FormatarNumeroContrato(*mod.m, QString::fromLatin1(c.natureza), c.registrar);
-        EXPECT_EQ(mod.m->VarContNumero.toStdString(), c.esperadoNumero);
-        EXPECT_EQ(mod.m->VarContNumAdit.toStdString(), c.esperadoAditivo);
+        EXPECT_EQ(mod.m->Arquivo().contNumero.toStdString(), c.esperadoNumero);
+        EXPECT_EQ(mod.m->Arquivo().contNumAdit.toStdString(), c.esperadoAditivo);
         const QStringList esperado =
             *c.problema ? QStringList{QStringLiteral("CONTRATO.ADITIVO.00001|A|Natureza de Contrato|1|")
                                       + QString::fromUtf8(c.problema) + QLatin1Char('|') + DicaContrato}
@@ -169,7 +169,7 @@ TEST(AgreementNumbers, NumberAndAmendmentByNature)
         mod.linha({"CONV_NUMERO", "CONV_NUMADITIVO", "ANOCONVENIO"},
                   {QString::fromUtf8(c.numero), QString::fromUtf8(c.aditivo), QString::fromUtf8(c.ano)});
         const QString aditivo = FormatarNumeroConvenio(*mod.m, QString::fromLatin1(c.natureza), true);
-        EXPECT_EQ(mod.m->VarConvNumero.toStdString(), c.esperadoNumero);
+        EXPECT_EQ(mod.m->Arquivo().convNumero.toStdString(), c.esperadoNumero);
         EXPECT_EQ(aditivo.toStdString(), c.esperadoAditivo);
         const QStringList esperado =
             *c.problema ? QStringList{QStringLiteral("CONVÊNIO.ADITIVO.00001|A|Natureza de Convênio|1|")
@@ -197,8 +197,8 @@ protected:
     {
         TBaseGeracaoFb base(*att);
         Modulo mod(&base);
-        mod.m->TipoArq_ = tipoArq;
-        mod.m->Mes_ = mes;
+        mod.m->RodadaParaTestes().tipoCarga = tipoArq;
+        mod.m->RodadaParaTestes().mesTexto = mes;
         TAditivosVigentes aditivos;
         aditivos.CarregarContratos(*mod.m);
         mod.m->CdsGeral.Carregar(base.Consultar(
@@ -213,7 +213,7 @@ protected:
     {
         TBaseGeracaoFb base(*att);
         Modulo mod(&base);
-        mod.m->TipoArq_ = tipoArq;
+        mod.m->RodadaParaTestes().tipoCarga = tipoArq;
         TAditivosVigentes aditivos;
         aditivos.CarregarConvenios(*mod.m);
         mod.m->CdsGeral.Carregar(base.Consultar(
@@ -345,7 +345,7 @@ TEST_F(AmendmentsInForce, BidSituationFromTheLatestDocumentReadOncePerFile)
         sql(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, TIPO, NUMLIC, DATADOC, ID_DOC) VALUES %1").arg(QLatin1String(d)));
     TBaseGeracaoFb base(*att);
     Modulo mod(&base);
-    mod.m->Arq = QStringLiteral("PROCESSO_LICITATORIO");
+    mod.m->Arquivo().tag = QStringLiteral("PROCESSO_LICITATORIO");
     const struct {
         int numlic;
         const char *qualquer, *abertura;
@@ -370,7 +370,7 @@ TEST_F(AmendmentsInForce, BidSituationFromTheLatestDocumentReadOncePerFile)
     sql(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, TIPO, NUMLIC, DATADOC, ID_DOC) VALUES (3, 22, 24, '2026-03-20', 12)"));
     EXPECT_EQ(SituacaoUltimoDocumentoLicitacao(*mod.m, 24, QStringLiteral("N24")), QStringLiteral("3"));
     EXPECT_EQ(SituacaoUltimoDocumentoLicitacao(*mod.m, 24, QStringLiteral("N24"), true), QString());
-    mod.m->TipoPrefixo_ = TiposCarga::Prefixo(TiposCarga::EnvioImediato);
+    mod.m->RodadaParaTestes().prefixo = TiposCarga::Prefixo(TiposCarga::EnvioImediato);
     EXPECT_FALSE(mod.m->PrepararArquivo(QStringLiteral("PROCESSO_LICITATORIO"))); // not ticked: the next file all the same
     EXPECT_EQ(SituacaoUltimoDocumentoLicitacao(*mod.m, 24, QStringLiteral("N24")), QStringLiteral("1"));
     EXPECT_EQ(SituacaoUltimoDocumentoLicitacao(*mod.m, 24, QStringLiteral("N24"), true), QStringLiteral("1"));
@@ -390,7 +390,7 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
     sql(QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC) VALUES (3, 11, 0)"));
     TBaseGeracaoFb base(*att);
     Modulo mod(&base);
-    mod.m->Arq = QStringLiteral("PROCESSO_LICITATORIO");
+    mod.m->Arquivo().tag = QStringLiteral("PROCESSO_LICITATORIO");
     EXPECT_EQ(BuscarSituacaoLicitacao(*mod.m, 10, QStringLiteral("000010/2026")), QStringLiteral("2"));
     EXPECT_EQ(BuscarSituacaoLicitacao(*mod.m, 10, QStringLiteral("000010/2026"),
                                       QStringLiteral("AND (MODELO_RTF.SITUACAOTCE IN (1))")),
@@ -424,8 +424,8 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
         SCOPED_TRACE(std::string(c.lote) + " " + std::to_string(c.chave));
         mod.m->Log().Recriar();
         BuscaLoteLicitacao(*mod.m, c.chave, QStringLiteral("000010/2026"), QString::fromLatin1(c.lote));
-        EXPECT_EQ(mod.m->PLIC_LoteItem.toStdString(), c.loteItem);
-        EXPECT_EQ(mod.m->LOTE_NumeroLote.toStdString(), c.numeroLote);
+        EXPECT_EQ(mod.m->Arquivo().plicLoteItem.toStdString(), c.loteItem);
+        EXPECT_EQ(mod.m->Arquivo().loteNumeroLote.toStdString(), c.numeroLote);
         EXPECT_EQ(mod.achados(), c.achado.isEmpty() ? QStringList() : QStringList{c.achado});
     }
 
@@ -433,15 +433,15 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
     TPoliticaAno emBrancoZero = politica();
     emBrancoZero.loteEmBrancoZero = true;
     Modulo zero(&base, emBrancoZero);
-    zero.m->Arq = QStringLiteral("PROCESSO_LICITATORIO");
+    zero.m->Arquivo().tag = QStringLiteral("PROCESSO_LICITATORIO");
     for (Caso c : casos) {
         if (QByteArray(c.lote).trimmed().isEmpty())
             c.numeroLote = "0";
         SCOPED_TRACE(std::string("zero ") + c.lote + " " + std::to_string(c.chave));
         zero.m->Log().Recriar();
         BuscaLoteLicitacao(*zero.m, c.chave, QStringLiteral("000010/2026"), QString::fromLatin1(c.lote));
-        EXPECT_EQ(zero.m->PLIC_LoteItem.toStdString(), c.loteItem);
-        EXPECT_EQ(zero.m->LOTE_NumeroLote.toStdString(), c.numeroLote);
+        EXPECT_EQ(zero.m->Arquivo().plicLoteItem.toStdString(), c.loteItem);
+        EXPECT_EQ(zero.m->Arquivo().loteNumeroLote.toStdString(), c.numeroLote);
         EXPECT_EQ(zero.achados(), c.achado.isEmpty() ? QStringList() : QStringList{c.achado});
     }
 
@@ -450,7 +450,7 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
     TPoliticaAno porDigitos = politica();
     porDigitos.loteSomenteDigitos = true;
     Modulo digitos(&base, porDigitos);
-    digitos.m->Arq = QStringLiteral("PROCESSO_LICITATORIO");
+    digitos.m->Arquivo().tag = QStringLiteral("PROCESSO_LICITATORIO");
     const struct {
         int chave;
         const char *lote, *loteItem, *numeroLote;
@@ -461,8 +461,8 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
         SCOPED_TRACE(std::string("digitos ") + c.lote);
         digitos.m->Log().Recriar();
         BuscaLoteLicitacao(*digitos.m, c.chave, QStringLiteral("000010/2026"), QString::fromLatin1(c.lote));
-        EXPECT_EQ(digitos.m->PLIC_LoteItem.toStdString(), c.loteItem);
-        EXPECT_EQ(digitos.m->LOTE_NumeroLote.toStdString(), c.numeroLote);
+        EXPECT_EQ(digitos.m->Arquivo().plicLoteItem.toStdString(), c.loteItem);
+        EXPECT_EQ(digitos.m->Arquivo().loteNumeroLote.toStdString(), c.numeroLote);
         EXPECT_EQ(digitos.achados(), QStringList());
     }
 }

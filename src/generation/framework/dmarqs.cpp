@@ -93,6 +93,9 @@ TDmArqs::TDmArqs(const TPoliticaAno& politica, const TTabelaDespacho& despacho, 
     m_log = m_ambiente.log ? m_ambiente.log : &m_logProprio;
     m_hash = m_ambiente.hash ? m_ambiente.hash : &m_hashPropria;
     m_progresso = m_ambiente.progresso ? m_ambiente.progresso : &m_progressoNulo;
+    // Before a run (a writer called on its own) the queries already keep to the partition.
+    if (m_politica.filtraParticao)
+        m_rodada.particao = m_ambiente.filtraDB;
 }
 
 TDmArqs::~TDmArqs() = default;
@@ -104,74 +107,34 @@ IBaseGeracao& TDmArqs::Base() const
     return *m_ambiente.base;
 }
 
-QString TDmArqs::FiltraDB(const QString& alias, const QString& conectivo) const
-{
-    if (!m_politica.filtraParticao || !m_ambiente.filtraDB)
-        return QString();
-    return m_ambiente.filtraDB(alias, conectivo);
-}
-
 bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
 {
     // One run at a time on the exercise database: a second one is refused here,
     // before it reads or writes anything.
     TTravaRodada trava(Base());
 
-    // 1-2: the record, and its values as the run reads them.
-    vCDS = Dados;
-    TipoArq_ = vCDS.Valor(QStringLiteral("TIPOARQ"));
-    Entidade_ = vCDS.Valor(QStringLiteral("ENTIDADE"));
-    PathXml_ = vCDS.Valor(QStringLiteral("PATHXML"));
-    Dia_ = vCDS.Valor(QStringLiteral("DIA"));
-    Mes_ = vCDS.Valor(QStringLiteral("MES"));
-    Ano_ = vCDS.Valor(QStringLiteral("ANO"));
-    DTemp_ = vCDS.Valor(QStringLiteral("DTEMP"));
-
-    // 3: the date window (fails on a month or year that is not a number).
-    const TJanelaDatas janela = m_politica.janelaDatas(Mes_, Ano_);
-    DatIni_ = janela.inicio;
-    DatFim_ = janela.fim;
-
-    // 4: options; "S" exactly, as the form writes it.
-    CkTratarEmpenhoGlobal = vCDS.Valor(QStringLiteral("TratarEmpenhoGlobal"));
-    CkOrcamentoPorModalidadeDeAplicacao = vCDS.Valor(QStringLiteral("OrcamentoPorModalidadeDeAplicacao"));
-    CkZeroADireitaNaUnidade = vCDS.Valor(QStringLiteral("ZeroADireitaNaUnidade"));
-    CkZeroAEsquerdaNaContaBancaria = vCDS.Valor(QStringLiteral("ZeroAEsquerdaNaContaBancaria"));
-    CkAutorizacaoDaLiquidacaoPorPeriodo = vCDS.Valor(QStringLiteral("AutorizacaoDaLiquidacaoPorPeriodo"));
-    CkZeroADireitaNoProjetoAtividade = vCDS.Valor(QStringLiteral("ZeroADireitaNoProjetoAtividade"));
-    CkNumeroAditivoDiferenciado = vCDS.Valor(QStringLiteral("NumeroAditivoDiferenciado"));
-    CkNumeroBemMovelDiferenciado = vCDS.Valor(QStringLiteral("NumeroBemMovelDiferenciado"));
-    CkReg = vCDS.Valor(QStringLiteral("GerarSemRegistros")) == QLatin1String("S");
-    CheckAssinatura = vCDS.Valor(QStringLiteral("GerarAssinatura")) == QLatin1String("S");
-
-    // 5-6: bid situations and the notice-date option.
-    vsSituacoes = MontarCondicaoSituacoes(vCDS.Valor(QStringLiteral("Situacoes")));
-    CheckEdital = m_politica.leDataEdital ? vCDS.Valor(QStringLiteral("DtEdital")) : QString();
+    // 1-9: the record, and its values as the run reads them (the date window
+    // fails on a month or year that is not a number).
+    m_opcoes = Dados;
+    m_rodada = MontarContextoRodada(m_opcoes, m_politica, m_ambiente);
+    m_arquivo = TContextoArquivo();
+    m_dataMovimento.clear();
 
     // 7: attachments from the file service or from the database.
     DecidirServidorArquivos();
 
-    // 8-9
-    TipoPrefixo_ = TiposCarga::Prefixo(TipoArq_);
-    CodRECDeduz1 = QStringLiteral("9");
-    CodRECDeduz2.clear();
-
     // 10-12: run log, contract numbering, hash list.
     m_log->Recriar();
     LerNumeracaoContrato();
-    if (CheckAssinatura)
+    if (m_rodada.gerarAssinatura)
         m_hash->Recriar();
 
     // 13
-    Seq = 1;
-    QtdLinha = 0;
-    QtdErros = 0;
-    AdvertenciasGeral = 0;
-    ErrosGeral = 0;
-    TipoERRO.clear();
-    ListaArq.clear();
-    AnexosGravados.clear();
-    AnexosCaminhos.clear();
+    m_errosArquivo = 0;
+    m_advertenciasGeral = 0;
+    m_errosGeral = 0;
+    m_tipoErroArquivo.clear();
+    m_anexos = TAnexosDaRodada();
     m_progresso->LimparArquivos();
 
     // Whatever an earlier run left behind is told and mended before the first file.
@@ -179,11 +142,7 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     ReativarGatilhosLicitacao();
     PrepararPastaSaida();
 
-    // 14: the special loads run with their own day and month (the date window stays).
-    if (const TTipoCarga* tipo = TiposCarga::Buscar(TipoArq_); tipo && !tipo->mes.isEmpty()) {
-        Dia_ = tipo->dia;
-        Mes_ = tipo->mes;
-    }
+    // 14 (the special loads run with their own day and month: MontarContextoRodada).
     ExecutarNaTransacaoDaRodada();
 
     // 17
@@ -204,13 +163,14 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
     // module: only a failed end of the run reads it).
     setProperty(kLinhasSaida, QVariantHash());
     Base().IniciarTransacaoRodada();
-    const QString caminhoHash = PathXml_ + NomeArquivoHash;
+    const QString caminhoHash = m_rodada.pastaSaida + NomeArquivoHash;
     gravacao::LoteGravacao selo;
     try {
         ExecutarDespacho();
         // 15 (the bids of the send date marked sent) before 16.
-        if (TipoArq_ == TiposCarga::EnvioImediato && Politica().marcaLicitacoesEnviadas)
-            MarcarLicitacoesEnviadas(Base(), Entidade_, DTemp_, FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")),
+        if (m_rodada.tipoCarga == TiposCarga::EnvioImediato && Politica().marcaLicitacoesEnviadas)
+            MarcarLicitacoesEnviadas(Base(), m_rodada.entidadeTexto, m_rodada.dataEnvioTexto,
+                                     m_rodada.FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")),
                                      m_ambiente.aoPonto);
         // The run's files on disk in one pass and in place; the hash file written
         // beside them, not yet in place, so that a full disk or a folder in its way
@@ -218,7 +178,7 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         QString erroPublicacao;
         if (!PublicarSaida(&erroPublicacao))
             throw ErroGeracao(erroPublicacao);
-        PrepararHashArquivos(PathXml_, *m_hash, CheckAssinatura, selo);
+        PrepararHashArquivos(m_rodada.pastaSaida, *m_hash, m_rodada.gerarAssinatura, selo);
         if (m_ambiente.aoPonto)
             m_ambiente.aoPonto(QStringLiteral("arquivos publicados"));
         AvancarNumeradores();
@@ -252,7 +212,7 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
                 m_progresso->ConcluirArquivo(i.value().toInt(), falha);
             }
         m_saida.Descartar();
-        if (CheckAssinatura)
+        if (m_rodada.gerarAssinatura)
             QFile::remove(caminhoHash);
         throw;
     }
@@ -287,10 +247,10 @@ QString TDmArqs::AtualNaSaida(const QString& caminho) const
 
 QString TDmArqs::LocalizarNaSaida(const QString& nome) const
 {
-    const QString pendente = m_saida.PendenteSemCaixa(PathXml_, nome);
+    const QString pendente = m_saida.PendenteSemCaixa(m_rodada.pastaSaida, nome);
     if (!pendente.isEmpty())
         return m_saida.Atual(pendente);
-    return LocalizarArquivoSemCaixa(PathXml_, nome);
+    return LocalizarArquivoSemCaixa(m_rodada.pastaSaida, nome);
 }
 
 bool TDmArqs::ExisteNaSaida(const QString& caminho) const
@@ -374,8 +334,8 @@ void TDmArqs::AvisarGeracaoInterrompida()
                             .arg(anterior, NomeArquivoHash),
                         QStringLiteral("Gere novamente os arquivos daquela geração antes de enviá-los."), 0);
     // The notice is the run's, not the first file's.
-    TipoERRO.clear();
-    QtdErros = 0;
+    m_tipoErroArquivo.clear();
+    m_errosArquivo = 0;
 }
 
 void TDmArqs::ReativarGatilhosLicitacao()
@@ -408,8 +368,8 @@ void TDmArqs::ReativarGatilhosLicitacao()
                             0);
     }
     // The notice is the run's, not the first file's.
-    TipoERRO.clear();
-    QtdErros = 0;
+    m_tipoErroArquivo.clear();
+    m_errosArquivo = 0;
 }
 
 void TDmArqs::PrepararPastaSaida()
@@ -417,18 +377,18 @@ void TDmArqs::PrepararPastaSaida()
     // Temporary files of a run that died while writing; no run writes here now.
     m_saida.Descartar();
     m_copiados.clear();
-    gravacao::RemoverTemporarios(PathXml_);
+    gravacao::RemoverTemporarios(m_rodada.pastaSaida);
     // The files are about to change: an older hash file must not vouch for them
     // while the run goes on, nor after it if it fails, nor after a run without
     // signing, which writes none.
-    const QString caminho = PathXml_ + NomeArquivoHash;
+    const QString caminho = m_rodada.pastaSaida + NomeArquivoHash;
     if (QFile::exists(caminho) && !QFile::remove(caminho))
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
 }
 
 void TDmArqs::DecidirServidorArquivos()
 {
-    UtilizaFileServer = QStringLiteral("N");
+    QString utiliza = QStringLiteral("N");
     auto valorIntegracao = [this](const QString& sistema, QString* valor) {
         const TResultadoConsulta r = Base().Consultar(
             QStringLiteral("SELECT FIRST 1 VALOR FROM INTEGRACAO WHERE SISTEMA = ? AND CAMPO = ?"),
@@ -440,12 +400,13 @@ void TDmArqs::DecidirServidorArquivos()
     };
     QString valor;
     if (!m_politica.anoMinimoDbAnexos.isEmpty() && valorIntegracao(QStringLiteral("DB_ANEXOS"), &valor)
-        && Ano_ >= m_politica.anoMinimoDbAnexos)
-        UtilizaFileServer = valor;
-    if (UtilizaFileServer != QLatin1String("S") && !m_politica.anoMinimoFluxo.isEmpty()
-        && valorIntegracao(QStringLiteral("FLUXO"), &valor) && Ano_ >= m_politica.anoMinimoFluxo)
-        UtilizaFileServer = valor;
-    if (UtilizaFileServer == QLatin1String("S") && m_ambiente.integrarFileServer)
+        && m_rodada.anoTexto >= m_politica.anoMinimoDbAnexos)
+        utiliza = valor;
+    if (utiliza != QLatin1String("S") && !m_politica.anoMinimoFluxo.isEmpty()
+        && valorIntegracao(QStringLiteral("FLUXO"), &valor) && m_rodada.anoTexto >= m_politica.anoMinimoFluxo)
+        utiliza = valor;
+    m_rodada.servidorArquivos = utiliza == QLatin1String("S");
+    if (m_rodada.servidorArquivos && m_ambiente.integrarFileServer)
         m_ambiente.integrarFileServer();
 }
 
@@ -457,17 +418,17 @@ void TDmArqs::LerNumeracaoContrato()
                                  : QString();
     const TResultadoConsulta r =
         Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_CONTRATO FROM CADCLI") + particao);
-    vsZOVEV_Contrato = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
+    m_rodada.numeracaoContrato = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
 }
 
 void TDmArqs::ExecutarDespacho()
 {
-    const auto it = m_despacho.constFind(TipoArq_);
-    if (it == m_despacho.constEnd() || TipoPrefixo_.isEmpty())
+    const auto it = m_despacho.constFind(m_rodada.tipoCarga);
+    if (it == m_despacho.constEnd() || m_rodada.prefixo.isEmpty())
         return;
     for (const TItemDespacho& item : it.value()) {
-        ArqXML = item.tag + QStringLiteral(".XML");
-        VarChavePrimaria.clear();
+        m_arquivo = TContextoArquivo();
+        m_arquivo.nomeXml = item.tag + QStringLiteral(".XML");
         if (item.marcador) {
             PularArquivo();
             continue;
@@ -480,7 +441,7 @@ void TDmArqs::ExecutarDespacho()
                 (*escritor)(*this);
             } catch (const ErroValorLeiaute& e) {
                 // An amount or date too long for its field: the user is told which file.
-                throw e.NoArquivo(ArqXML);
+                throw e.NoArquivo(m_arquivo.nomeXml);
             }
         } else
             ArquivoNaoGerado(item.tag);
@@ -494,9 +455,10 @@ void TDmArqs::ArquivoNaoGerado(const QString& tag)
 {
     if (!PrepararArquivo(tag))
         return;
-    RegistrarOcorrencia(CodigoArquivoNaoGerado, QStringLiteral("Arquivo não gerado"), QStringLiteral("E"), Arq,
+    RegistrarOcorrencia(CodigoArquivoNaoGerado, QStringLiteral("Arquivo não gerado"), QStringLiteral("E"),
+                        m_arquivo.tag,
                         QStringLiteral("O arquivo %1 foi selecionado, mas esta versão do programa ainda não o gera.")
-                            .arg(ArqXML),
+                            .arg(m_arquivo.nomeXml),
                         QStringLiteral("Desmarque o arquivo ou gere-o com uma versão do programa que o produza."), 0);
     DescartarArquivo();
 }
@@ -504,7 +466,7 @@ void TDmArqs::ArquivoNaoGerado(const QString& tag)
 void TDmArqs::ConcluirSemArquivo(const QString& status, int imagem)
 {
     m_aosPoucos.reset();
-    const QString caminho = PathXml_ + ArqXML;
+    const QString caminho = m_rodada.pastaSaida + m_arquivo.nomeXml;
     if (QFile::exists(caminho) && !QFile::remove(caminho))
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
     TLinhaArquivoConcluido linha;
@@ -513,15 +475,15 @@ void TDmArqs::ConcluirSemArquivo(const QString& status, int imagem)
     linha.tamanho = QLocale().toString(0.0, 'f', 3) + QStringLiteral(" Kb");
     linha.status = status;
     linha.imagem = imagem;
-    HoraFinal = QDateTime::currentDateTime();
+    m_horaFinal = QDateTime::currentDateTime();
     linha.tempo = textoTempoDecorrido();
     m_progresso->ConcluirArquivo(m_linhaLista, linha);
-    QtdErros = 0;
-    TipoERRO.clear();
+    m_errosArquivo = 0;
+    m_tipoErroArquivo.clear();
     m_progresso->ProgParcialIniciar(1);
     m_progresso->ProgParcialAvancar();
     m_progresso->ProgTotalAvancar();
-    m_progresso->LabParcial(QStringLiteral("Finalizado o Arquivo => ") + ArqXML);
+    m_progresso->LabParcial(QStringLiteral("Finalizado o Arquivo => ") + m_arquivo.nomeXml);
     m_progresso->ProcessarEventos();
 }
 
@@ -537,7 +499,7 @@ void TDmArqs::ArquivoSemLugarNaRodada()
 
 void TDmArqs::GravarAosPoucos(DataPacket& saida)
 {
-    m_aosPoucos = std::make_unique<TArquivoAosPoucos>(saida, PathXml_ + ArqXML);
+    m_aosPoucos = std::make_unique<TArquivoAosPoucos>(saida, m_rodada.pastaSaida + m_arquivo.nomeXml);
 }
 
 void TDmArqs::DespejarLinhas(DataPacket& saida)
@@ -549,18 +511,22 @@ void TDmArqs::DespejarLinhas(DataPacket& saida)
 
 bool TDmArqs::PrepararArquivo(const QString& tag)
 {
-    const std::optional<bool> flag = vCDS.Flag(TipoPrefixo_ + tag.trimmed());
-    Arq = tag;
+    const std::optional<bool> flag = m_opcoes.Flag(m_rodada.prefixo + tag.trimmed());
+    // A new file starts from nothing but its name.
+    TContextoArquivo novo;
+    novo.tag = tag;
+    novo.nomeXml = m_arquivo.nomeXml;
+    m_arquivo = std::move(novo);
     m_consultasDoArquivo.clear();
     m_completarConsulta = nullptr;
     if (!flag.value_or(false))
         return false;
-    m_linhaLista = m_progresso->AdicionarArquivo(ArqXML, TipoArq_, IProgressoGeracao::ImagemGravando);
-    m_progresso->LabTotal(TipoArq_);
-    m_progresso->LabParcial(QStringLiteral("Preparando o Arquivo => ") + ArqXML);
+    m_linhaLista = m_progresso->AdicionarArquivo(m_arquivo.nomeXml, m_rodada.tipoCarga, IProgressoGeracao::ImagemGravando);
+    m_progresso->LabTotal(m_rodada.tipoCarga);
+    m_progresso->LabParcial(QStringLiteral("Preparando o Arquivo => ") + m_arquivo.nomeXml);
     m_progresso->ProcessarEventos();
-    HoraInicio = QDateTime::currentDateTime();
-    HoraFinal = HoraInicio;
+    m_horaInicio = QDateTime::currentDateTime();
+    m_horaFinal = m_horaInicio;
     return true;
 }
 
@@ -600,7 +566,7 @@ QString TextoSqlComParametros(const QString& sql, const QVariantList& parametros
 void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros)
 {
     m_progresso->AnexarSql(QStringLiteral(" "));
-    m_progresso->AnexarSql(QStringLiteral("--############ ") + MaiusculasAscii(ArqXML) + QStringLiteral(" ############"));
+    m_progresso->AnexarSql(QStringLiteral("--############ ") + MaiusculasAscii(m_arquivo.nomeXml) + QStringLiteral(" ############"));
     m_progresso->AnexarSql(QStringLiteral(" "));
     // The values go with the query, so the user sees the month and dates the file was read with.
     m_progresso->AnexarSql(TextoSqlComParametros(sql, parametros));
@@ -608,14 +574,13 @@ void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const 
     CdsGeral.Fechar();
     QString entidadeFiltro;
     if (filtroEntidade) {
-        if (Entidade_.trimmed().isEmpty())
-            Entidade_ = QStringLiteral("0");
+        const QString& texto = m_rodada.entidadeTexto.trimmed().isEmpty() ? QStringLiteral("0") : m_rodada.entidadeTexto;
         bool ok = false;
-        const qint64 entidade = Entidade_.trimmed().toLongLong(&ok);
+        const qint64 entidade = texto.trimmed().toLongLong(&ok);
         if (!ok)
-            throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(Entidade_));
+            throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(texto));
         if (entidade != 0)
-            entidadeFiltro = Entidade_;
+            entidadeFiltro = texto;
     }
     std::unique_ptr<ICursorConsulta> cursor = Base().Percorrer(sql, parametros);
     if (m_completarConsulta) {
@@ -625,7 +590,7 @@ void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const 
     }
     CdsGeral.Abrir(std::move(cursor), entidadeFiltro);
     IniciarProgressoConsulta();
-    m_progresso->LabParcial(QStringLiteral("Gravando o Arquivo => ") + ArqXML);
+    m_progresso->LabParcial(QStringLiteral("Gravando o Arquivo => ") + m_arquivo.nomeXml);
 }
 
 void TDmArqs::IniciarProgressoConsulta()
@@ -648,15 +613,15 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
     CdsVer.DesligarFiltro();
     CdsVer2.DesligarFiltro();
     CdsVer3.DesligarFiltro();
-    const QString caminho = PathXml_ + ArqXML;
+    const QString caminho = m_rodada.pastaSaida + m_arquivo.nomeXml;
     saida.mergeChangeLog();
-    VarChavePrimaria.clear();
+    m_arquivo.chavePrimaria.clear();
     // The new file replaces the old one by a rename, so a run that dies while
     // writing leaves the old file whole. A file that is not saved (no rows, or the
     // write failed) leaves no old file of that name behind: a failed one shows why
     // in its row, gets no hash line, and the run ends failed.
     QString erroGravacao;
-    bool gravar = registros > 0 || CkReg;
+    bool gravar = registros > 0 || m_rodada.gerarSemRegistros;
     std::unique_ptr<TArquivoAosPoucos> aosPoucos;
     if (m_aosPoucos && m_aosPoucos->pacote == &saida)
         aosPoucos = std::move(m_aosPoucos);
@@ -685,8 +650,8 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
         linhas.insert(caminho, m_linhaLista);
         setProperty(kLinhasSaida, linhas);
     }
-    if (CheckAssinatura && gravado)
-        m_hash->Adicionar(ArqXML + QLatin1Char(';') + CalcularHashArquivo(info.filePath()));
+    if (m_rodada.gerarAssinatura && gravado)
+        m_hash->Adicionar(m_arquivo.nomeXml + QLatin1Char(';') + CalcularHashArquivo(info.filePath()));
 
     TLinhaArquivoConcluido linha;
     linha.registros = QString::number(registros);
@@ -698,17 +663,17 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
     if (!erroGravacao.isEmpty()) {
         linha.status = erroGravacao;
         linha.imagem = IProgressoGeracao::ImagemErro;
-        HoraFinal = QDateTime::currentDateTime();
+        m_horaFinal = QDateTime::currentDateTime();
         linha.tempo = textoTempoDecorrido();
         m_progresso->ConcluirArquivo(m_linhaLista, linha);
         m_progresso->ProcessarEventos();
         throw ErroGeracao(erroGravacao);
     }
-    if (QtdErros != 0) {
-        linha.status = QString::number(QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
+    if (m_errosArquivo != 0) {
+        linha.status = QString::number(m_errosArquivo) + QStringLiteral(" REGISTROS COM ERROS!");
         linha.imagem = m_politica.imagemErroLista;
     } else {
-        if (TipoERRO == QLatin1String("ADVERTENCIA")) {
+        if (m_tipoErroArquivo == QLatin1String("ADVERTENCIA")) {
             linha.status = QStringLiteral("COM ADVERTÊNCIA!");
             linha.imagem = IProgressoGeracao::ImagemAdvertencia;
         } else {
@@ -717,21 +682,21 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
         if (registros == 0)
             linha.imagem = IProgressoGeracao::ImagemSemRegistros;
     }
-    HoraFinal = QDateTime::currentDateTime();
+    m_horaFinal = QDateTime::currentDateTime();
     linha.tempo = textoTempoDecorrido();
     m_progresso->ConcluirArquivo(m_linhaLista, linha);
 
-    QtdErros = 0;
-    TipoERRO.clear();
+    m_errosArquivo = 0;
+    m_tipoErroArquivo.clear();
     m_progresso->ProgParcialAvancar();
     m_progresso->ProgTotalAvancar();
-    m_progresso->LabParcial(QStringLiteral("Finalizado o Arquivo => ") + ArqXML);
+    m_progresso->LabParcial(QStringLiteral("Finalizado o Arquivo => ") + m_arquivo.nomeXml);
     m_progresso->ProcessarEventos();
 }
 
 void TDmArqs::PularArquivo()
 {
-    VarChavePrimaria.clear();
+    m_arquivo.chavePrimaria.clear();
     m_progresso->ProgParcialIniciar(1);
     m_progresso->ProgParcialAvancar();
     m_progresso->ProgTotalAvancar();
@@ -743,28 +708,27 @@ void TDmArqs::RegistrarOcorrencia(const QString& codigo, const QString& titulo, 
 {
     m_log->Adicionar({codigo, titulo, tipo, arquivo, linha, problema, solucao});
     if (tipo == QLatin1String("A")) {
-        ++AdvertenciasGeral;
-        TipoERRO = QStringLiteral("ADVERTENCIA");
+        ++m_advertenciasGeral;
+        m_tipoErroArquivo = QStringLiteral("ADVERTENCIA");
     } else {
-        ++ErrosGeral;
-        TipoERRO = QStringLiteral("ERRO");
-        ++QtdErros;
-        m_progresso->LabContaErros(QString::number(ErrosGeral)
-                                   + (ErrosGeral > 1 ? QStringLiteral(" Erros Encontrados.")
+        ++m_errosGeral;
+        m_tipoErroArquivo = QStringLiteral("ERRO");
+        ++m_errosArquivo;
+        m_progresso->LabContaErros(QString::number(m_errosGeral)
+                                   + (m_errosGeral > 1 ? QStringLiteral(" Erros Encontrados.")
                                                      : QStringLiteral(" Erro Encontrado.")));
     }
 }
 
 QString TDmArqs::textoTempoDecorrido() const
 {
-    const qint64 ms = qMax<qint64>(0, HoraInicio.msecsTo(HoraFinal));
+    const qint64 ms = qMax<qint64>(0, m_horaInicio.msecsTo(m_horaFinal));
     return QTime(0, 0).addMSecs(ms).toString(QStringLiteral("HH:mm:ss"));
 }
 
 void GerarArquivoTabela(TDmArqs& m, const TEscritorTabela& e)
 {
-    m.ArqXML = e.tag + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = e.tag + QStringLiteral(".XML");
     if (!m.PrepararArquivo(e.tag))
         return;
     DataPacket saida(e.campos);

@@ -9,6 +9,8 @@
 #include "app/packet/datapacket.h"
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/consultageral.h"
+#include "generation/framework/contextoarquivo.h"
+#include "generation/framework/contextorodada.h"
 #include "generation/framework/despacho.h"
 #include "generation/framework/hasharquivos.h"
 #include "generation/framework/loggeracao.h"
@@ -100,8 +102,8 @@ public:
 
     // IDmGeracao
     bool Gera_Arquivos(const TOpcoesGeracao& Dados) override;
-    int GetQuantidadeErrosGeral() const override { return ErrosGeral; }
-    int GetQuantidadeAdvertenciasGeral() const override { return AdvertenciasGeral; }
+    int GetQuantidadeErrosGeral() const override { return m_errosGeral; }
+    int GetQuantidadeAdvertenciasGeral() const override { return m_advertenciasGeral; }
 
     const TPoliticaAno& Politica() const { return m_politica; }
     const TTabelaDespacho& Despacho() const { return m_despacho; }
@@ -113,8 +115,9 @@ public:
     IProgressoGeracao& Progresso() const { return *m_progresso; }
 
     // ---- File cycle ----
-    // Is the file selected for the running load type? Sets Arq; when selected,
-    // adds the file's list row and starts its clock. ArqXML must be set first.
+    // Is the file selected for the running load type? Makes the file's context
+    // afresh (tag `tag`, the name Arquivo().nomeXml was given); when selected,
+    // adds the file's list row and starts its clock.
     bool PrepararArquivo(const QString& tag);
     // A look-up a family reads once per file and keeps for the file's rows, by name:
     // made empty on its first use in the file, dropped when the next file is prepared.
@@ -165,10 +168,6 @@ public:
     void RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo,
                              const QString& arquivo, const QString& problema, const QString& solucao,
                              int linha);
-    // The partition condition for an alias ("" without partitions or when the year
-    // does not restrict by partition).
-    QString FiltraDB(const QString& alias, const QString& conectivo = QStringLiteral("AND")) const;
-
     // ---- Reference tables and cross-file checks ----
     // Loads a court reference table ("<tabela>.xml" of the court program's folder,
     // letter case as found on disk, UTF-8 or plain packet) into `destino`, its
@@ -191,7 +190,7 @@ public:
     void AnalisarDeducoesReceita();
     // Error "ANÁLISE.00002" when the revenue schedule's total differs from the budget's.
     void AnalisarTotalReceita();
-    // Sets DataMovimento, the cut-off date of the journal and movement files.
+    // Sets DataMovimento(), the cut-off date of the journal and movement files.
     void DefinirDataCorteCarga();
 
     // The next number of a database generator (the journal's court entry
@@ -212,44 +211,30 @@ public:
     const QString& PathAplic() const { return m_ambiente.pathAplic; }
     const TAmbienteGeracao& Ambiente() const { return m_ambiente; }
 
-    // ---- Run state ----
-    // (The record's values; names follow the program's, without its leading underscore.)
-    TOpcoesGeracao vCDS;
-    QString TipoArq_, PathXml_, Dia_, Mes_, Ano_, Entidade_, DTemp_, TipoPrefixo_, DatIni_, DatFim_;
-    QString CkTratarEmpenhoGlobal, CkOrcamentoPorModalidadeDeAplicacao, CkZeroADireitaNaUnidade,
-        CkZeroAEsquerdaNaContaBancaria, CkAutorizacaoDaLiquidacaoPorPeriodo, CkZeroADireitaNoProjetoAtividade,
-        CkNumeroAditivoDiferenciado, CkNumeroBemMovelDiferenciado;
-    bool CkReg = false;
-    bool CheckAssinatura = false;
-    QString CheckEdital;
-    QString vsSituacoes;
-    QString vsZOVEV_Contrato;
-    QString UtilizaFileServer = QStringLiteral("N");
-    QString LogInformaFileServer;
+    // ---- The run and the file in hand ----
+    // The run's inputs, built from the option record at the start of the run.
+    const TContextoRodada& Rodada() const { return m_rodada; }
+    // The same, to be set up by a test before it calls a writer; a run builds its own.
+    TContextoRodada& RodadaParaTestes() { return m_rodada; }
+    // The state of the file being written, made afresh by PrepararArquivo (its
+    // name, nomeXml, is given before).
+    TContextoArquivo& Arquivo() { return m_arquivo; }
+    const TContextoArquivo& Arquivo() const { return m_arquivo; }
+    // The record the run was started with (its selection flags).
+    const TOpcoesGeracao& Opcoes() const { return m_opcoes; }
+    // The cut-off date DefinirDataCorteCarga set ("" before).
+    const QString& DataMovimento() const { return m_dataMovimento; }
+    void DefinirDataMovimento(const QString& data) { m_dataMovimento = data; }
+
     // The PDFs this run wrote into its folder: upper-cased name -> MD5 of the bytes
-    // (ExportarAnexo never writes another document over one of them).
-    QMap<QString, QByteArray> AnexosGravados;
-    // Their paths as written: the same document again under the very same path is
-    // not copied a second time.
-    QSet<QString> AnexosCaminhos;
-    QString CodRECDeduz1, CodRECDeduz2;
-    QString DataMovimento;
-    QString Arq;
-    QString ArqXML;
-    int QtdErros = 0;
-    QString TipoERRO;
-    int ErrosGeral = 0;
-    int AdvertenciasGeral = 0;
-    QDateTime HoraInicio, HoraFinal;
-    int Seq = 0;
-    int QtdLinha = 0;
-    QStringList ListaArq;
-    QString FILTRO, DatIni, DatFim, DataLANC, Bimestre;
-    QString VarChavePrimaria;
-    QString VarContNumero, VarContNumAdit, VarConvNumero, VarConvNumAditivo;
-    QString PLIC_Situacao, PLIC_LoteItem, LOTE_NumeroLote;
-    QString LEI_LDO, VarComdNumTermo, VarCPFCNPJ, VarArqPDF, VarArqRTF, VarUNOR_Codigo, VarLeiNumero,
-        VarCCBCO_TIPO, PLIC_Numero, MLIC_Codigo, PLIC_Data, PLIC_Situacaopls, PLIC_Data_Situacaopls;
+    // (ExportarAnexo never writes another document over one of them), and their
+    // paths as written (the same document again under the very same path is not
+    // copied a second time).
+    struct TAnexosDaRodada {
+        QMap<QString, QByteArray> gravados;
+        QSet<QString> caminhos;
+    };
+    TAnexosDaRodada& Anexos() { return m_anexos; }
 
     // The run's output files, written by the framework and the families into one
     // batch that the end of the run puts on disk in one pass and renames into place
@@ -309,6 +294,18 @@ private:
 
     TPoliticaAno m_politica;
     TTabelaDespacho m_despacho;
+    TOpcoesGeracao m_opcoes;
+    TContextoRodada m_rodada;
+    TContextoArquivo m_arquivo;
+    QString m_dataMovimento;
+    TAnexosDaRodada m_anexos;
+    // The findings of the run, and those of the file in hand (its errors; the
+    // kind of its last finding, "ERRO" or "ADVERTENCIA").
+    int m_errosGeral = 0;
+    int m_advertenciasGeral = 0;
+    int m_errosArquivo = 0;
+    QString m_tipoErroArquivo;
+    QDateTime m_horaInicio, m_horaFinal; // the file in hand's clock
     TRegistroEscritores m_escritores;
     gravacao::LoteGravacao m_saida;
     struct TArquivoAosPoucos;

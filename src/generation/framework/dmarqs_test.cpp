@@ -56,7 +56,7 @@ TEscritorTabela escritorOrgao()
                 {QStringLiteral("ORG_Qtde"), PacketFieldType::Integer}};
     e.sql = [](TDmArqs& m) -> QString {
         return QStringLiteral("SELECT EMPRESA, CODIGO, NOME, VALOR, QTDE FROM ORGAO_TESTE WHERE 1 = 1")
-               + m.FiltraDB(QStringLiteral("ORGAO_TESTE"));
+               + m.Rodada().FiltraDB(QStringLiteral("ORGAO_TESTE"));
     };
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -83,8 +83,8 @@ struct EscritorRoteiro {
 
 void gerarRoteiro(TDmArqs& m, const EscritorRoteiro& r)
 {
-    m.ArqXML = r.tag + QStringLiteral(".XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = r.tag + QStringLiteral(".XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(r.tag))
         return;
     DataPacket saida({{QStringLiteral("OTP_Codigo"), PacketFieldType::String, 2},
@@ -92,11 +92,11 @@ void gerarRoteiro(TDmArqs& m, const EscritorRoteiro& r)
     m.AbrirConsultaGeral(QStringLiteral("SELECT EMPRESA, CODIGO FROM ") + r.tag, false);
     for (int i = 0; i < r.erros; ++i)
         m.RegistrarOcorrencia(r.tag + QStringLiteral(".%1").arg(i + 1, 5, 10, QLatin1Char('0')),
-                              QStringLiteral("Erro de teste"), QStringLiteral("E"), m.Arq,
+                              QStringLiteral("Erro de teste"), QStringLiteral("E"), m.Arquivo().tag,
                               QStringLiteral("problema %1").arg(i + 1), QStringLiteral("solução"), i + 1);
     for (int i = 0; i < r.advertencias; ++i)
         m.RegistrarOcorrencia(r.tag + QStringLiteral(".9%1").arg(i + 1, 4, 10, QLatin1Char('0')),
-                              QStringLiteral("Advertência de teste"), QStringLiteral("A"), m.Arq,
+                              QStringLiteral("Advertência de teste"), QStringLiteral("A"), m.Arquivo().tag,
                               QStringLiteral("aviso"), QString(), 0);
     while (!m.CdsGeral.Eof()) {
         const int row = saida.appendRow();
@@ -525,7 +525,7 @@ TEST_F(RunTest, UnknownLoadTypeRunsNoWriterButFinishes)
     TDmArqs modulo(politica, despacho, ambiente);
     EXPECT_TRUE(modulo.Gera_Arquivos(o));
     EXPECT_TRUE(progresso.linhas.isEmpty());
-    EXPECT_EQ(modulo.TipoPrefixo_, QString());
+    EXPECT_EQ(modulo.Rodada().prefixo, QString());
     EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
     EXPECT_TRUE(progresso.totalConcluido);
 }
@@ -573,7 +573,7 @@ TEST_F(RunTest, UnpacksTheRecordAndRunsSpecialLoadsWithTheirDayAndMonth)
         QString dia, mes, datIni, datFim, prefixo;
     } visto;
     registro.Registrar(AnoTeste, QStringLiteral("DOCUMENTO_DIVERSO"), [&visto](TDmArqs& m) {
-        visto = {m.Dia_, m.Mes_, m.DatIni_, m.DatFim_, m.TipoPrefixo_};
+        visto = {m.Rodada().diaTexto, m.Rodada().mesTexto, m.Rodada().janela.inicio, m.Rodada().janela.fim, m.Rodada().prefixo};
     });
     struct {
         QString tipo;
@@ -613,14 +613,14 @@ TEST_F(RunTest, OptionsSituationsAndContractNumbering)
     o.SetValor(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
     TDmArqs modulo(politica, despacho, ambiente);
     modulo.Gera_Arquivos(o);
-    EXPECT_EQ(modulo.vsSituacoes, QStringLiteral("AND (C.SITUACAOTCE IN ( '1','13') ) "));
-    EXPECT_EQ(modulo.CheckEdital, QStringLiteral("S"));
-    EXPECT_EQ(modulo.CkZeroADireitaNaUnidade, QStringLiteral("S"));
-    EXPECT_TRUE(modulo.CkReg);
-    EXPECT_TRUE(modulo.CheckAssinatura);
-    EXPECT_EQ(modulo.vsZOVEV_Contrato, QStringLiteral("D"));
-    EXPECT_EQ(modulo.CodRECDeduz1, QStringLiteral("9"));
-    EXPECT_EQ(modulo.DatFim_, QStringLiteral("31.03.2026"));
+    EXPECT_EQ(modulo.Rodada().condicaoSituacoes, QStringLiteral("AND (C.SITUACAOTCE IN ( '1','13') ) "));
+    EXPECT_EQ(SimNao(modulo.Rodada().dataEdital), QStringLiteral("S"));
+    EXPECT_EQ(SimNao(modulo.Rodada().zeroADireitaNaUnidade), QStringLiteral("S"));
+    EXPECT_TRUE(modulo.Rodada().gerarSemRegistros);
+    EXPECT_TRUE(modulo.Rodada().gerarAssinatura);
+    EXPECT_EQ(modulo.Rodada().numeracaoContrato, QStringLiteral("D"));
+    EXPECT_EQ(modulo.Rodada().codigoDeducao1, QStringLiteral("9"));
+    EXPECT_EQ(modulo.Rodada().janela.fim, QStringLiteral("31.03.2026"));
     bool consultouCadcli = false;
     for (const auto& c : base.consultas)
         if (c.sql.contains(QStringLiteral("FROM CADCLI")))
@@ -628,12 +628,68 @@ TEST_F(RunTest, OptionsSituationsAndContractNumbering)
     EXPECT_TRUE(consultouCadcli);
 }
 
+// What a file's writer keeps in the file's context ends with the file: the next file,
+// of the dispatch or of the same writer, starts from its own name and nothing else.
+TEST_F(RunTest, EachFileStartsFromAFreshFileContext)
+{
+    auto deixar = [](TDmArqs& m) {
+        m.Arquivo().chavePrimaria = QStringLiteral("1|2");
+        m.Arquivo().cpfCnpj = QStringLiteral("12345678901");
+        m.Arquivo().loteNumeroLote = QStringLiteral("3");
+        m.Arquivo().filtro = QStringLiteral(" AND 1 = 1");
+        m.Arquivo().logServidorArquivos = QStringLiteral("ORGAO.XML - Utilizando Servidor de Arquivos");
+    };
+    auto vazio = [](const TContextoArquivo& a) {
+        return a.chavePrimaria.isEmpty() && a.cpfCnpj.isEmpty() && a.loteNumeroLote.isEmpty() && a.filtro.isEmpty()
+               && a.logServidorArquivos.isEmpty();
+    };
+    auto concluir = [](TDmArqs& m) {
+        DataPacket saida({{QStringLiteral("X"), PacketFieldType::String, 1}});
+        m.FinalizarArquivo(0, saida);
+    };
+    QList<TContextoArquivo> vistos;
+    QString nomeDadoPeloDespacho;
+    registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [&](TDmArqs& m) {
+        m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
+        ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")));
+        vistos << m.Arquivo();
+        deixar(m);
+        concluir(m);
+        // a second file of the same writer
+        m.Arquivo().nomeXml = QStringLiteral("PPA.XML");
+        ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("PPA")));
+        vistos << m.Arquivo();
+        deixar(m);
+        concluir(m);
+    });
+    registro.Registrar(AnoTeste, QStringLiteral("UNIDADE_ORCAMENTARIA"), [&](TDmArqs& m) {
+        nomeDadoPeloDespacho = m.Arquivo().nomeXml;
+        EXPECT_TRUE(vazio(m.Arquivo()));
+        ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("UNIDADE_ORCAMENTARIA")));
+        vistos << m.Arquivo();
+        concluir(m);
+    });
+    TOpcoesGeracao o = opcoes();
+    for (const char* f : {"Mes-ORGAO_TIPO", "Mes-PPA", "Mes-UNIDADE_ORCAMENTARIA"})
+        o.SetFlag(QString::fromLatin1(f), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    modulo.Gera_Arquivos(o);
+    EXPECT_EQ(nomeDadoPeloDespacho, QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
+    ASSERT_EQ(vistos.size(), 3);
+    const char* const esperados[][2] = {{"ORGAO_TIPO", "ORGAO_TIPO.XML"}, {"PPA", "PPA.XML"}, {"UNIDADE_ORCAMENTARIA", "UNIDADE_ORCAMENTARIA.XML"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(vistos.at(i).tag, QString::fromLatin1(esperados[i][0]));
+        EXPECT_EQ(vistos.at(i).nomeXml, QString::fromLatin1(esperados[i][1]));
+        EXPECT_TRUE(vazio(vistos.at(i))) << esperados[i][0];
+    }
+}
+
 TEST_F(RunTest, AYearWithoutPartitionConditionsStillReadsThePartitionsClientRow)
 {
     politica.filtraParticao = false;
     TDmArqs modulo(politica, despacho, ambiente);
     modulo.Gera_Arquivos(opcoes());
-    EXPECT_EQ(modulo.FiltraDB(QStringLiteral("C")), QString());
+    EXPECT_EQ(modulo.Rodada().FiltraDB(QStringLiteral("C")), QString());
     ASSERT_FALSE(base.consultas.isEmpty());
     bool consultouCadcli = false;
     for (const auto& c : base.consultas)
@@ -694,7 +750,7 @@ TEST_F(RunTest, FileServiceDecision)
         o.SetValor(QStringLiteral("ANO"), QString::fromLatin1(c.ano));
         TDmArqs modulo(politica, despacho, amb);
         modulo.Gera_Arquivos(o);
-        EXPECT_EQ(modulo.UtilizaFileServer, QString::fromLatin1(c.esperado));
+        EXPECT_EQ(SimNao(modulo.Rodada().servidorArquivos), QString::fromLatin1(c.esperado));
         EXPECT_EQ(integracoes, QString::fromLatin1(c.esperado) == QLatin1String("S") ? 1 : 0);
     }
 }

@@ -21,7 +21,7 @@ void TDocumentosRtf::carregar()
     m_carregado = true;
     const TResultadoConsulta r = m_m.Base().Consultar(
         QStringLiteral("SELECT D.DB, D.ID_DOC, D.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D WHERE D.ID_DOC IS NOT NULL")
-        + m_m.FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_DOCUMENTOS_RTF"));
+        + m_m.Rodada().FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_DOCUMENTOS_RTF"));
     for (const QList<QVariant>& linha : r.linhas) {
         m_chaves[chave(linha.value(0), linha.value(1))].append(linha.value(2));
         m_chavesDoId[TextoDoValor(linha.value(1))].append(linha.value(2));

@@ -24,7 +24,7 @@ QString mensagemDe(const std::exception& e)
 
 void registrarErro(TDmArqs& m, const TAnexo& a, const QString& problema, const QString& dica)
 {
-    m.RegistrarOcorrencia(a.codigoErro, a.titulo, QStringLiteral("E"), m.Arq, problema + a.sufixo, dica,
+    m.RegistrarOcorrencia(a.codigoErro, a.titulo, QStringLiteral("E"), m.Arquivo().tag, problema + a.sufixo, dica,
                           m.CdsGeral.RecNo());
 }
 
@@ -39,8 +39,8 @@ TGravacaoAnexo gravarAnexo(TDmArqs& m, const TAnexo& a, const QString& nome, con
 {
     const QString chave = nome.toUpper();
     const QByteArray resumo = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
-    const auto anterior = m.AnexosGravados.constFind(chave);
-    if (anterior != m.AnexosGravados.constEnd() && *anterior != resumo) {
+    const auto anterior = m.Anexos().gravados.constFind(chave);
+    if (anterior != m.Anexos().gravados.constEnd() && *anterior != resumo) {
         registrarErro(m, a,
                       QStringLiteral("O arquivo PDF \"%1\" já foi gravado nesta geração com outro documento e não foi "
                                      "substituído: informe o nome do arquivo PDF do Tribunal deste documento.")
@@ -49,12 +49,12 @@ TGravacaoAnexo gravarAnexo(TDmArqs& m, const TAnexo& a, const QString& nome, con
         return TGravacaoAnexo::NomeRepetido;
     }
     // Already on disk, these very bytes under this very path: one copy per run.
-    if (anterior != m.AnexosGravados.constEnd() && m.AnexosCaminhos.contains(caminho))
+    if (anterior != m.Anexos().gravados.constEnd() && m.Anexos().caminhos.contains(caminho))
         return TGravacaoAnexo::Gravado;
     if (!m.GravarNaSaida(caminho, bytes, erro))
         return TGravacaoAnexo::Falha;
-    m.AnexosGravados.insert(chave, resumo);
-    m.AnexosCaminhos.insert(caminho);
+    m.Anexos().gravados.insert(chave, resumo);
+    m.Anexos().caminhos.insert(caminho);
     return TGravacaoAnexo::Gravado;
 }
 
@@ -101,11 +101,11 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a, bool* nomeRecusado)
         return TResultadoAnexo::Falha;
     };
     const QString nome = a.nomeArquivo.trimmed();
-    const bool servico = m.UtilizaFileServer == QLatin1String("S") && !a.idArquivo.isNull();
+    const bool servico = m.Rodada().servidorArquivos && !a.idArquivo.isNull();
     if (nome.isEmpty() || (!servico && !a.guarda))
         return TResultadoAnexo::Nenhum;
     if (servico)
-        m.LogInformaFileServer = m.ArqXML + QStringLiteral(" - Utilizando Servidor de Arquivos");
+        m.Arquivo().logServidorArquivos = m.Arquivo().nomeXml + QStringLiteral(" - Utilizando Servidor de Arquivos");
 
     // The name becomes a path of the run's folder: it must stay a plain name there,
     // and it must be the very name the record carries.
@@ -117,12 +117,12 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a, bool* nomeRecusado)
         registrarErro(m, a, problema, DicaNomeArquivoPdf);
         return recusar();
     }
-    const QString caminho = CaminhoNaPasta(m.PathXml_, nome);
+    const QString caminho = CaminhoNaPasta(m.Rodada().pastaSaida, nome);
 
     if (!servico) {
         const TResultadoConsulta r =
             m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ") + a.colunaBlob + QStringLiteral(" AS ARQDIGITAL FROM ")
-                                   + a.tabela + QStringLiteral(" WHERE ") + a.condicaoChave + m.FiltraDB(a.tabela),
+                                   + a.tabela + QStringLiteral(" WHERE ") + a.condicaoChave + m.Rodada().FiltraDB(a.tabela),
                                a.chave);
         if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
             return TResultadoAnexo::Nenhum;
@@ -163,8 +163,8 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a, bool* nomeRecusado)
 
 void InformarServidorArquivos(TDmArqs& m, const QString& codigo, const QString& titulo)
 {
-    if (m.LogInformaFileServer.isEmpty())
+    if (m.Arquivo().logServidorArquivos.isEmpty())
         return;
-    m.RegistrarOcorrencia(codigo, titulo, QStringLiteral("A"), m.Arq, m.LogInformaFileServer,
+    m.RegistrarOcorrencia(codigo, titulo, QStringLiteral("A"), m.Arquivo().tag, m.Arquivo().logServidorArquivos,
                           QStringLiteral("Informativo"), m.CdsGeral.Quantidade());
 }

@@ -100,16 +100,16 @@ TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
     servico.Arquivo(53, QByteArray());
     TDmArqs m(Politica(), {}, Ambiente(base));
     // The folder as the settings keep it, with a Windows separator at its end.
-    m.PathXml_ = pasta.path() + QStringLiteral("/lote\\");
+    m.RodadaParaTestes().pastaSaida = pasta.path() + QStringLiteral("/lote\\");
     const QString saida = pasta.path() + QStringLiteral("/lote");
     ASSERT_TRUE(QDir().mkpath(saida));
     // A folder in the way of the file: the save fails, whoever runs the test.
     if (c.pastaNoCaminho) {
         ASSERT_TRUE(QDir().mkpath(saida + QLatin1Char('/') + QString::fromUtf8(c.arquivo)));
     }
-    m.ArqXML = QStringLiteral("LEI.XML");
-    m.Arq = QStringLiteral("LEI");
-    m.UtilizaFileServer = c.servico == Servico::Desligado ? QStringLiteral("N") : QStringLiteral("S");
+    m.Arquivo().nomeXml = QStringLiteral("LEI.XML");
+    m.Arquivo().tag = QStringLiteral("LEI");
+    m.RodadaParaTestes().servidorArquivos = (c.servico == Servico::Desligado ? QStringLiteral("N") : QStringLiteral("S")) == QLatin1String("S");
     m.CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}, {1}}});
     m.CdsGeral.Proximo(); // the second row is in hand
 
@@ -226,9 +226,9 @@ TEST_F(AnexosNaBase, APdfNameThisRunWroteIsNotWrittenOverByAnotherDocument)
     servico.Arquivo(60, PdfBanco);   // the first document's bytes, from the service
     servico.Arquivo(61, PdfServico); // other bytes
     TDmArqs m(Politica(), {}, Ambiente(base));
-    m.PathXml_ = pasta.path() + QLatin1Char('/');
-    m.ArqXML = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.XML");
-    m.Arq = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
+    m.RodadaParaTestes().pastaSaida = pasta.path() + QLatin1Char('/');
+    m.Arquivo().nomeXml = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.XML");
+    m.Arquivo().tag = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
     m.CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
 
     const struct {
@@ -247,7 +247,7 @@ TEST_F(AnexosNaBase, APdfNameThisRunWroteIsNotWrittenOverByAnotherDocument)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        m.UtilizaFileServer = c.chave == 0 ? QStringLiteral("S") : QStringLiteral("N");
+        m.RodadaParaTestes().servidorArquivos = (c.chave == 0 ? QStringLiteral("S") : QStringLiteral("N")) == QLatin1String("S");
         TAnexo a;
         a.nomeArquivo = QString::fromLatin1(c.nome);
         a.tamanhoMaximo = 24;
@@ -290,12 +290,12 @@ TEST_F(AnexosNaBase, TheSameDocumentUnderTheSameNameIsCopiedOncePerRun)
     TBaseGeracaoFb base(att);
     servico.Arquivo(60, PdfBanco);
     TDmArqs m(Politica(), {}, Ambiente(base));
-    m.PathXml_ = pasta.path() + QLatin1Char('/');
-    m.ArqXML = QStringLiteral("LEI.XML");
-    m.Arq = QStringLiteral("LEI");
+    m.RodadaParaTestes().pastaSaida = pasta.path() + QLatin1Char('/');
+    m.Arquivo().nomeXml = QStringLiteral("LEI.XML");
+    m.Arquivo().tag = QStringLiteral("LEI");
     m.CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
     const auto exportar = [&](const char* nome, int chave, qint64 id) {
-        m.UtilizaFileServer = chave == 0 ? QStringLiteral("S") : QStringLiteral("N");
+        m.RodadaParaTestes().servidorArquivos = (chave == 0 ? QStringLiteral("S") : QStringLiteral("N")) == QLatin1String("S");
         TAnexo a;
         a.nomeArquivo = QString::fromLatin1(nome);
         a.tamanhoMaximo = 24;

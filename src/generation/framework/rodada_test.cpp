@@ -346,8 +346,8 @@ TEST(RunTransactionFb, WritesLandOnlyWithTheRunAndAWritersUndoTakesBackOnlyItsOw
 // next number of a generator and an attachment named by a counter of the run.
 void gerarNumerado(TDmArqs& m)
 {
-    m.ArqXML = QStringLiteral("ORGAO.XML");
-    m.VarChavePrimaria.clear();
+    m.Arquivo().nomeXml = QStringLiteral("ORGAO.XML");
+    m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(QStringLiteral("ORGAO")))
         return;
     DataPacket saida({{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 20},
@@ -362,7 +362,7 @@ void gerarNumerado(TDmArqs& m)
             QStringLiteral("UPDATE CONTADOR_RODADA SET ULTSEQ = ULTSEQ + 1 WHERE ID = 1 RETURNING ULTSEQ"));
         const QString anexo = QStringLiteral("ANEXO_%1.PDF").arg(c.linhas.first().value(0).toLongLong(), 5, 10, QLatin1Char('0'));
         const QString codigo = m.CdsGeral.Texto(QStringLiteral("PROCLIC"));
-        if (!gravacao::GravarArquivo(m.PathXml_ + anexo, "%PDF-1.4 " + codigo.toUtf8()))
+        if (!gravacao::GravarArquivo(m.Rodada().pastaSaida + anexo, "%PDF-1.4 " + codigo.toUtf8()))
             throw ErroGeracao(QStringLiteral("anexo"));
         const int r = saida.appendRow();
         saida.setValue(r, 0, codigo);
@@ -430,7 +430,7 @@ struct Rodada {
                                    TItemDespacho{QStringLiteral("ORGAO_TIPO"), false}});
         registro.Registrar(AnoTeste, QStringLiteral("ORGAO"), [](TDmArqs& m) { gerarNumerado(m); });
         registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [](TDmArqs& m) {
-            m.ArqXML = QStringLiteral("ORGAO_TIPO.XML");
+            m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
             if (m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
                 throw ErroGeracao(QStringLiteral("Falha de teste no arquivo ORGAO_TIPO"));
         });
@@ -570,7 +570,7 @@ TEST_F(ModuleRunFbTest, NumbersDrawnBySomeoneElseDuringTheRunUndoTheRunRatherTha
     Rodada r(db.params(), pasta());
     fb::Attachment outro(db.params());
     r.registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [&outro](TDmArqs& m) {
-        m.ArqXML = QStringLiteral("ORGAO_TIPO.XML");
+        m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
         if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
             return;
         fb::Transaction tr(outro);
@@ -630,7 +630,7 @@ TEST_F(ModuleRunFbTest, ASecondRunOnTheDatabaseIsRefusedBeforeItWritesAndTheFirs
     bool recusada = false;
     // The second run starts while the first is writing its files.
     primeira.registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [&](TDmArqs& m) {
-        m.ArqXML = QStringLiteral("ORGAO_TIPO.XML");
+        m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
         if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
             return;
         try {
@@ -657,7 +657,7 @@ TEST_F(ModuleRunFbTest, AnImmediateSendWhoseHashFileCannotBeWrittenLeavesItsBids
         // The run's last file leaves a folder where the hash file goes: it can be
         // neither deleted nor written.
         r.registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [this](TDmArqs& m) {
-            m.ArqXML = QStringLiteral("ORGAO_TIPO.XML");
+            m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
             if (m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
                 QDir(pasta()).mkpath(NomeArquivoHash + QStringLiteral("/dentro"));
         });

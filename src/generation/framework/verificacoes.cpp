@@ -129,10 +129,10 @@ void TDmArqs::CarregarPacote(const QString& pasta, const QString& nome, TTabelaR
 QString TDmArqs::AssinaturaXmlGerado(const QString& nome) const
 {
     const QString arquivo = nome + QStringLiteral(".xml");
-    QString caminho = m_saida.PendenteSemCaixa(PathXml_, arquivo);
+    QString caminho = m_saida.PendenteSemCaixa(m_rodada.pastaSaida, arquivo);
     const QString lido = caminho.isEmpty() ? QString() : m_saida.Atual(caminho);
     if (caminho.isEmpty())
-        caminho = LocalizarArquivoSemCaixa(PathXml_, arquivo);
+        caminho = LocalizarArquivoSemCaixa(m_rodada.pastaSaida, arquivo);
     if (caminho.isEmpty())
         return QString();
     const QFileInfo info(lido.isEmpty() ? caminho : lido);
@@ -155,7 +155,7 @@ void TDmArqs::CarregarTabelaAplic(const QString& tabela, TTabelaReferencia& dest
 
 void TDmArqs::CarregarXmlGerado(const QString& nome)
 {
-    CarregarPacote(PathXml_, nome, CdsVer2, false);
+    CarregarPacote(m_rodada.pastaSaida, nome, CdsVer2, false);
 }
 
 void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores)
@@ -163,11 +163,11 @@ void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, cons
     const int linha = CdsGeral.RecNo();
     if (LocalizarNaSaida(pai + QStringLiteral(".XML")).isEmpty()) {
         RegistrarOcorrencia(QStringLiteral("VALIDA_CHAVE.00001"), QStringLiteral("Arquivo XML"), QStringLiteral("A"),
-                            Arq,
+                            m_arquivo.tag,
                             QStringLiteral("Arquivo XML \"") + pai
                                 + QStringLiteral("\" não encontrado e é necessário para validar a integridade dos "
                                                  "dados deste XML Filho \"")
-                                + ArqXML + QLatin1Char('"'),
+                                + m_arquivo.nomeXml + QLatin1Char('"'),
                             QStringLiteral("Execute a rotina por completo para gerar os xmls necessários para "
                                            "validação."),
                             linha);
@@ -180,7 +180,7 @@ void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, cons
     const QString assinatura = AssinaturaXmlGerado(pai);
     if (!carregado || assinatura.isEmpty() || carregado->assinatura != assinatura) {
         carregado = std::make_shared<TPaiCarregado>();
-        CarregarPacote(PathXml_, pai, carregado->tabela, false);
+        CarregarPacote(m_rodada.pastaSaida, pai, carregado->tabela, false);
         carregado->assinatura = assinatura;
     }
     const QStringList listaValores = valores.split(QLatin1Char('|'));
@@ -217,8 +217,8 @@ void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, cons
         return;
     QString procurado = valores;
     procurado.replace(QLatin1Char('|'), QLatin1Char(';'));
-    RegistrarOcorrencia(QStringLiteral("VALIDA_CHAVE.00002"), QStringLiteral("Arquivo XML"), QStringLiteral("A"), Arq,
-                        QStringLiteral("Advertência de Integridade Referencial - Lançamento feito no XML \"") + ArqXML
+    RegistrarOcorrencia(QStringLiteral("VALIDA_CHAVE.00002"), QStringLiteral("Arquivo XML"), QStringLiteral("A"), m_arquivo.tag,
+                        QStringLiteral("Advertência de Integridade Referencial - Lançamento feito no XML \"") + m_arquivo.nomeXml
                             + QStringLiteral("\" não encontrado no XML Pai \"") + pai
                             + QStringLiteral("\". Campos: \"") + campos
                             + QStringLiteral("\" - Resultado Procurado: \"") + procurado + QLatin1Char('"'),
@@ -244,7 +244,7 @@ QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, cons
                                         ? regra.dicaLeiPpaAusente
                                         : QString::fromUtf8(it->solucao);
             RegistrarOcorrencia(QString::fromLatin1(it->codigo), QStringLiteral("Verificar Lei"), QStringLiteral("E"),
-                                Arq, QStringLiteral("Lei/Ano não pode ser vazio"), solucao, CdsGeral.RecNo());
+                                m_arquivo.tag, QStringLiteral("Lei/Ano não pode ser vazio"), solucao, CdsGeral.RecNo());
         }
         return QString();
     }
@@ -283,9 +283,9 @@ QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, cons
         sql += QStringLiteral(" AND EMPRESA = ?");
         parametros << parametroEntidade(entidade);
     }
-    sql += FiltraDB(QStringLiteral("ZOVEV_LEI"));
+    sql += m_rodada.FiltraDB(QStringLiteral("ZOVEV_LEI"));
     if (Base().Consultar(sql, parametros).linhas.isEmpty() && registrar)
-        RegistrarOcorrencia(QStringLiteral("VERIF.LEI.00011"), QStringLiteral("Verificar Lei"), QStringLiteral("A"), Arq,
+        RegistrarOcorrencia(QStringLiteral("VERIF.LEI.00011"), QStringLiteral("Verificar Lei"), QStringLiteral("A"), m_arquivo.tag,
                             QStringLiteral("Lei Não Registrada: ") + num + QStringLiteral(" Ano: ") + exercicio
                                 + QStringLiteral(" Tipo: ") + textoNaturezas,
                             QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da "
@@ -300,7 +300,7 @@ QString TDmArqs::LocalizarReceita(const QString& codigo)
         (EmBranco(codigo) || codigo.startsWith(QLatin1Char('0'))) ? QStringLiteral("VAZIO") : codigo;
     const QString codigoTce = FormatarCodigoReceita(codigo);
     if (CdsVer.Aberta() && CdsVer.Localizar({QStringLiteral("ESPRC_CODIGO")}, {codigoTce}) < 0) {
-        RegistrarOcorrencia(QStringLiteral("RECEITA"), QStringLiteral("Localizar Receita"), QStringLiteral("A"), Arq,
+        RegistrarOcorrencia(QStringLiteral("RECEITA"), QStringLiteral("Localizar Receita"), QStringLiteral("A"), m_arquivo.tag,
                             QStringLiteral("Cód. Receita \"") + exibicao
                                 + QStringLiteral("\"  não foi parametrizado ou não é valido de acordo com os padrões "
                                                  "do APLIC."),
@@ -317,27 +317,27 @@ void TDmArqs::AnalisarDeducoesReceita()
 {
     // A run for every entity ("0") checks every entity's deductions: the forecast file it writes
     // carries them all.
-    const QVariant entidade = parametroEntidade(Entidade_);
+    const QVariant entidade = parametroEntidade(m_rodada.entidadeTexto);
     QString sql = QStringLiteral(
         "SELECT FIRST 1 RD.CODRE FROM RECORC_DEDUCOES RD "
         "INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA AND RO.DB = RD.DB "
         "WHERE RD.CODRE_REF STARTING WITH ?");
-    QVariantList parametros = {CodRECDeduz1};
+    QVariantList parametros = {m_rodada.codigoDeducao1};
     if (entidade.toLongLong() != 0) {
         sql += QStringLiteral(" AND RO.EMPRESA = ?");
         parametros << entidade;
     }
-    if (!CodRECDeduz2.isEmpty()) {
+    if (!m_rodada.codigoDeducao2.isEmpty()) {
         sql += QStringLiteral(" AND RD.CODRE_REF STARTING WITH ?");
-        parametros << CodRECDeduz2;
+        parametros << m_rodada.codigoDeducao2;
     }
     // The partition's budget only: another municipality's deductions are not this run's.
-    sql += QStringLiteral(" AND RD.COD_TCE IS NULL") + FiltraDB(QStringLiteral("RO"))
+    sql += QStringLiteral(" AND RD.COD_TCE IS NULL") + m_rodada.FiltraDB(QStringLiteral("RO"))
            + QStringLiteral(" ORDER BY RD.PK_RECORC_DEDUCOES");
     const TResultadoConsulta r = Base().Consultar(sql, parametros);
     if (r.linhas.isEmpty())
         return;
-    RegistrarOcorrencia(QStringLiteral("ANÁLISE.00001"), QStringLiteral("Análise Dedução"), QStringLiteral("E"), Arq,
+    RegistrarOcorrencia(QStringLiteral("ANÁLISE.00001"), QStringLiteral("Análise Dedução"), QStringLiteral("E"), m_arquivo.tag,
                         QStringLiteral("A Receita de Deduções \"") + TextoDoValor(r.linhas.first().value(0))
                             + QStringLiteral("\" está sem parametrização e é necessário."),
                         QStringLiteral("Configurações > Receitas > Aba Receitas de Dedução"), 0);
@@ -346,7 +346,7 @@ void TDmArqs::AnalisarDeducoesReceita()
 void TDmArqs::AnalisarTotalReceita()
 {
     // A run for every entity ("0") compares every entity's totals, as its forecast file sends them.
-    const QVariant entidade = parametroEntidade(Entidade_);
+    const QVariant entidade = parametroEntidade(m_rodada.entidadeTexto);
     const bool umaEntidade = entidade.toLongLong() != 0;
     const QString daEntidade = umaEntidade ? QStringLiteral(" AND R.EMPRESA = ?") : QString();
     QVariantList parametros;
@@ -359,10 +359,10 @@ void TDmArqs::AnalisarTotalReceita()
                        "INNER JOIN RECORC R ON ")
             + CondicaoJuncao(m_politica, juncao::ReceitaOrcada, QStringLiteral("P"), QStringLiteral("R"))
             + QStringLiteral(" WHERE 1 = 1") + daEntidade
-            + FiltraDB(QStringLiteral("R")) + FiltraDB(QStringLiteral("P"))
+            + m_rodada.FiltraDB(QStringLiteral("R")) + m_rodada.FiltraDB(QStringLiteral("P"))
             + QStringLiteral(") AS CRONOGRAMA, "
                              "(SELECT CAST(SUM(R.TOTOR) AS NUMERIC(18, 2)) FROM RECORC R WHERE 1 = 1")
-            + daEntidade + FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS ORCAMENTO FROM RDB$DATABASE"),
+            + daEntidade + m_rodada.FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS ORCAMENTO FROM RDB$DATABASE"),
         parametros);
     const QString cronograma = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
     const QString orcamento = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(1));
@@ -373,10 +373,11 @@ void TDmArqs::AnalisarTotalReceita()
     const QString instrucao = QStringLiteral("Recalcular o Cronograma de Receita");
     const bool instrucaoNoProblema = m_politica.totalReceitaInstrucaoNoProblema;
     RegistrarOcorrencia(QStringLiteral("ANÁLISE.00002"), QStringLiteral("Análise Total Receita"), QStringLiteral("E"),
-                        Arq, instrucaoNoProblema ? instrucao : totais, instrucaoNoProblema ? totais : instrucao, 0);
+                        m_arquivo.tag, instrucaoNoProblema ? instrucao : totais, instrucaoNoProblema ? totais : instrucao, 0);
 }
 
 void TDmArqs::DefinirDataCorteCarga()
 {
-    DataMovimento = m_politica.dataCorteCarga(TipoArq_, Ano_, m_ambiente.dataMovDiario, DataMovimento);
+    m_dataMovimento =
+        m_politica.dataCorteCarga(m_rodada.tipoCarga, m_rodada.anoTexto, m_ambiente.dataMovDiario, m_dataMovimento);
 }

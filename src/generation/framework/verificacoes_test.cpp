@@ -41,9 +41,9 @@ struct Modulo {
         ambiente.pathAplic = aplic;
         ambiente.filtraDB = std::move(filtraDB);
         m = std::make_unique<TDmArqs>(politica2026(), TTabelaDespacho{}, ambiente);
-        m->Arq = QStringLiteral("FILHO");
-        m->ArqXML = QStringLiteral("FILHO.XML");
-        m->Entidade_ = QStringLiteral("1");
+        m->Arquivo().tag = QStringLiteral("FILHO");
+        m->Arquivo().nomeXml = QStringLiteral("FILHO.XML");
+        m->RodadaParaTestes().entidadeTexto = QStringLiteral("1");
     }
     TLogGeracao log;
     TRegistroEscritores registro;
@@ -156,8 +156,8 @@ TEST(LocalizarReceita, CourtFormCheckedAgainstTheCatalogueWhenLoaded)
                                             "Verifique as ziduze de dedução desta tela, ou verifique o código de "
                                             "receita no ziduze."));
     }
-    EXPECT_EQ(x.m->AdvertenciasGeral, 3);
-    EXPECT_EQ(x.m->ErrosGeral, 0);
+    EXPECT_EQ(x.m->GetQuantidadeAdvertenciasGeral(), 3);
+    EXPECT_EQ(x.m->GetQuantidadeErrosGeral(), 0);
 }
 
 TEST(LocalizarReceita, ACatalogueWithoutTheCodeColumnIsReported)
@@ -179,7 +179,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        x.m->PathXml_ = QDir(pasta.path()).absolutePath() + QLatin1Char('/');
+        x.m->RodadaParaTestes().pastaSaida = QDir(pasta.path()).absolutePath() + QLatin1Char('/');
         // the row in hand is the second of the general query
         x.m->CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}, {1}}});
         x.m->CdsGeral.Proximo();
@@ -200,7 +200,7 @@ protected:
         pai.setValue(r, 1, QStringLiteral("001"));
         pai.setValue(r, 2, 2025);
         pai.setValue(r, 3, QStringLiteral("Ensino"));
-        savePacketFile(pai, x.m->PathXml_ + nomeArquivo);
+        savePacketFile(pai, x.m->Rodada().pastaSaida + nomeArquivo);
     }
 
     QTemporaryDir pasta;
@@ -276,7 +276,7 @@ TEST_F(ParentKeyCheck, CaseOfTheFileNameEmptyValuesAndTooManyValues)
 
 TEST_F(ParentKeyCheck, AMalformedParentFileStopsTheRun)
 {
-    QFile f(x.m->PathXml_ + QStringLiteral("ORGAO.XML"));
+    QFile f(x.m->Rodada().pastaSaida + QStringLiteral("ORGAO.XML"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<?xml version=\"1.0\"?><DATAPACKET");
     f.close();
@@ -422,7 +422,7 @@ TEST_F(RegisterChecks, MissingLawNumberOrYearGivesTheOriginsFinding)
 
 TEST_F(RegisterChecks, RevenueDeductionsWithoutCourtCode)
 {
-    x->m->CodRECDeduz1 = QStringLiteral("9");
+    x->m->RodadaParaTestes().codigoDeducao1 = QStringLiteral("9");
     x->m->AnalisarDeducoesReceita();
     EXPECT_EQ(x->log.Quantidade(), 0);
 
@@ -440,14 +440,14 @@ TEST_F(RegisterChecks, RevenueDeductionsWithoutCourtCode)
     EXPECT_EQ(x->log.Quantidade(), 0);
 
     // a run for every entity checks entity 2's deduction too, never another partition's
-    x->m->Entidade_ = QStringLiteral("0");
+    x->m->RodadaParaTestes().entidadeTexto = QStringLiteral("0");
     x->m->AnalisarDeducoesReceita();
     ASSERT_EQ(x->log.Quantidade(), 1);
     EXPECT_EQ(x->log.Registros().first().problema,
               QStringLiteral("A Receita de Deduções \"9.5.1.2\" está sem parametrização e é necessário."));
     x->log.Recriar();
-    x->m->ErrosGeral = 0;
-    x->m->Entidade_ = QStringLiteral("1");
+    const int errosAntes = x->m->GetQuantidadeErrosGeral();
+    x->m->RodadaParaTestes().entidadeTexto = QStringLiteral("1");
 
     executar(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (3, 10, '9.5.1.3', '95113')"));
     executar(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (3, 10, '9.5.1.4', '95114')"));
@@ -460,11 +460,11 @@ TEST_F(RegisterChecks, RevenueDeductionsWithoutCourtCode)
     EXPECT_EQ(l.linha, 0);
     EXPECT_EQ(l.problema, QStringLiteral("A Receita de Deduções \"9.5.1.3\" está sem parametrização e é necessário."));
     EXPECT_EQ(l.solucao, QStringLiteral("Configurações > Receitas > Aba Receitas de Dedução"));
-    EXPECT_EQ(x->m->ErrosGeral, 1);
+    EXPECT_EQ(x->m->GetQuantidadeErrosGeral(), errosAntes + 1);
 
     // a second prefix narrows the search
     x->log.Recriar();
-    x->m->CodRECDeduz2 = QStringLiteral("952");
+    x->m->RodadaParaTestes().codigoDeducao2 = QStringLiteral("952");
     x->m->AnalisarDeducoesReceita();
     EXPECT_EQ(x->log.Quantidade(), 0);
 }
@@ -497,7 +497,7 @@ TEST_F(RegisterChecks, RevenueScheduleTotalAgainstTheBudget)
 
     // a run for every entity adds entity 2's budget (99) and schedule (7) to both totals, and
     // still no other partition's
-    x->m->Entidade_ = QStringLiteral("0");
+    x->m->RodadaParaTestes().entidadeTexto = QStringLiteral("0");
     x->m->AnalisarTotalReceita();
     ASSERT_EQ(x->log.Quantidade(), 1);
     EXPECT_EQ(x->log.Registros().first().problema,
@@ -525,11 +525,11 @@ TEST(DefinirDataCorteCarga, ByLoadTypeAndTheDataMovementSetting)
         amb.log = &log;
         amb.dataMovDiario = QString::fromLatin1(c.dataMovDiario);
         TDmArqs m(politica2026(), {}, amb);
-        m.TipoArq_ = c.tipo;
-        m.Ano_ = QStringLiteral("2026");
-        m.DataMovimento = QStringLiteral("'15.02.2026'");
+        m.RodadaParaTestes().tipoCarga = c.tipo;
+        m.RodadaParaTestes().anoTexto = QStringLiteral("2026");
+        m.DefinirDataMovimento(QStringLiteral("'15.02.2026'"));
         m.DefinirDataCorteCarga();
-        EXPECT_EQ(m.DataMovimento, QString::fromLatin1(c.esperado));
+        EXPECT_EQ(m.DataMovimento(), QString::fromLatin1(c.esperado));
     }
     // the year is written into SQL text: anything but a four-digit number is refused
     for (const char* ano : {"2026' OR '1'='1", "", "26", "20260"}) {
@@ -540,8 +540,8 @@ TEST(DefinirDataCorteCarga, ByLoadTypeAndTheDataMovementSetting)
             amb.log = &log;
             amb.dataMovDiario = QStringLiteral("INICIAL");
             TDmArqs m(politica2026(), {}, amb);
-            m.TipoArq_ = tipo;
-            m.Ano_ = QString::fromLatin1(ano);
+            m.RodadaParaTestes().tipoCarga = tipo;
+            m.RodadaParaTestes().anoTexto = QString::fromLatin1(ano);
             EXPECT_THROW(m.DefinirDataCorteCarga(), ErroGeracao);
         }
     }

@@ -121,10 +121,10 @@ TEST_F(FormGeracaoDemoTest, PlanningLoadOfTheCityHallWritesTheBudgetStructure)
     auto* modulo = dynamic_cast<TDmArqs*>(f._dmarqs);
     ASSERT_TRUE(modulo);
     EXPECT_EQ(modulo->PathAplic(), aplic);
-    modulo->TipoArq_ = TiposCarga::CargaInicial;
-    modulo->Ano_ = QStringLiteral("2026");
+    modulo->RodadaParaTestes().tipoCarga = TiposCarga::CargaInicial;
+    modulo->RodadaParaTestes().anoTexto = QStringLiteral("2026");
     modulo->DefinirDataCorteCarga();
-    EXPECT_EQ(modulo->DataMovimento, QStringLiteral("'31.12.2025'"));
+    EXPECT_EQ(modulo->DataMovimento(), QStringLiteral("'31.12.2025'"));
 }
 
 // Picture-taking run, by hand only (never counted by ctest): a December monthly load of the

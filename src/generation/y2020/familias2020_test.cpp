@@ -194,7 +194,7 @@ TEST(Familias2020, LawOfNatureStoredWithoutItsZeroIsFound)
     };
     const auto modulo = fbtest::NovoModulo<TDmArqs_2020>(ambiente);
     TDmArqs& m = *modulo;
-    m.Arq = QStringLiteral("LOA");
+    m.Arquivo().tag = QStringLiteral("LOA");
     const struct {
         const char* natureza;
         bool registrada;

@@ -323,9 +323,9 @@ TEST(ContaCorrente2021, TheModulesContextCarriesTheYearsSource)
     ambiente.log = &log;
     ambiente.registro = &registro;
     TDmArqs m(TDmArqs_2021::Ano().politica, TTabelaDespacho{}, ambiente);
-    m.Arq = ArqJ;
-    m.Ano_ = "2021";
-    m.Mes_ = "03";
+    m.Arquivo().tag = ArqJ;
+    m.RodadaParaTestes().anoTexto = "2021";
+    m.RodadaParaTestes().mesTexto = "03";
     TConsultasFalsas q;
     TContaCorrente cc(ContextoContaCorrente(m, "1500", "20/12/2020", "15.024.018/0001-09", false, false,
                                             TDmArqs_2021::Ano().familias.contabil.contaCorrente),
@@ -340,7 +340,7 @@ TEST(ContaCorrente2021, TheModulesContextCarriesTheYearsSource)
     ASSERT_EQ(log.Quantidade(), 1);
     EXPECT_EQ(log.Registros().first().erro, QStringLiteral("RECEITA EM BRANCO"));
     EXPECT_EQ(log.Registros().first().linha, 0);
-    EXPECT_EQ(m.AdvertenciasGeral, 1);
+    EXPECT_EQ(m.GetQuantidadeAdvertenciasGeral(), 1);
 }
 
 // ---- On a real database -------------------------------------------------------------

@@ -84,9 +84,9 @@ TEST(Policy2024, AttachmentsFromTheDatabaseOnlyAndNoNoticeDate)
         const std::unique_ptr<TDmArqs> modulo = c.ano == 2024 ? fbtest::NovoModulo<TDmArqs_2024>(ambiente)
                                                                : fbtest::NovoModulo<TDmArqs_2025>(ambiente);
         modulo->Gera_Arquivos(o);
-        EXPECT_EQ(modulo->UtilizaFileServer, QString::fromLatin1(c.servico));
+        EXPECT_EQ(modulo->Rodada().servidorArquivos, QByteArray(c.servico) == "S");
         EXPECT_EQ(logins, c.ano == 2024 ? 0 : 1);
-        EXPECT_EQ(modulo->CheckEdital, QString::fromLatin1(c.edital));
+        EXPECT_EQ(modulo->Rodada().dataEdital, QByteArray(c.edital) == "S");
     }
 }
 

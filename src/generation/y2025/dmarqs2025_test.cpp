@@ -80,10 +80,10 @@ TEST(Policy2025, EitherIntegrationRowSwitchesTheFileServiceOnFrom2025)
         ambiente.integrarFileServer = [&logins] { ++logins; };
         const auto modulo = fbtest::NovoModulo<TDmArqs_2025>(ambiente);
         modulo->Gera_Arquivos(opcoesSemArquivos(pasta.path() + QLatin1Char('/'), QString::fromLatin1(c.ano)));
-        EXPECT_EQ(modulo->UtilizaFileServer, QString::fromLatin1(c.esperado));
-        EXPECT_EQ(logins, modulo->UtilizaFileServer == QLatin1String("S") ? 1 : 0);
+        EXPECT_EQ(modulo->Rodada().servidorArquivos, QByteArray(c.esperado) == "S");
+        EXPECT_EQ(logins, modulo->Rodada().servidorArquivos ? 1 : 0);
         // The closing month keeps its own number in the window.
-        EXPECT_EQ(modulo->DatFim_, QStringLiteral("31.13.") + QString::fromLatin1(c.ano));
+        EXPECT_EQ(modulo->Rodada().janela.fim, QStringLiteral("31.13.") + QString::fromLatin1(c.ano));
     }
 }
 
@@ -98,8 +98,8 @@ struct Modulo2025 {
             return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
         };
         m = fbtest::NovoModulo<TDmArqs_2025>(ambiente);
-        m->Arq = QStringLiteral("LOA");
-        m->ArqXML = QStringLiteral("LOA.XML");
+        m->Arquivo().tag = QStringLiteral("LOA");
+        m->Arquivo().nomeXml = QStringLiteral("LOA.XML");
     }
     TBaseMemoria base; // ZOVEV_LEI answers with no row: every law is unregistered
     TLogGeracao log;
