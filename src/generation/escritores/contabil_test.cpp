@@ -3,8 +3,11 @@
 // asserted in the database, case by case; a failure at any step or at the file's
 // save leaves every touched table as it was; a second partition with the same entity
 // and exercise is never touched nor sent; the files equal hand-written goldens.
-// The fixture is in contabil_test.h.
-#include "generation/escritores/contabil_test.h"
+// The fixture is in support/contabilteste.h.
+#include "support/contabilteste.h"
+
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contabil {
 
 using contabilteste::Arquivos;
 using contabilteste::Caixa;
@@ -988,3 +991,5 @@ TEST_F(ContabilDemo, EveryLoadWritesItsFilesAndRepairsTheLedger)
 }
 
 } // namespace
+
+} // namespace teste_contabil
