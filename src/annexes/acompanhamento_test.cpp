@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_acompanhamento {
+
 using namespace orvek;
 using app::TClientDataSet;
 
@@ -176,3 +179,5 @@ TEST_F(Acompanhamento, ExercicioForaDoPlanoRecusado)
     }
     EXPECT_TRUE(publicacoes.isEmpty());
 }
+
+} // namespace teste_acompanhamento

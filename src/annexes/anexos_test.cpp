@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anexos {
+
 using namespace orvek;
 using app::TClientDataSet;
 using app::TFDConnection;
@@ -843,3 +846,5 @@ TEST_F(BaseAnexos, AnexoIResponsaveisDaParticaoAberta)
     EXPECT_TRUE(p.contains(QStringLiteral("ANTÔNIO PEREIRA LIMA")));
     EXPECT_FALSE(p.contains(QStringLiteral("PESSOA DE OUTRA BASE")));
 }
+
+} // namespace teste_anexos

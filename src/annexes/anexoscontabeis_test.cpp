@@ -18,6 +18,9 @@
 
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anexoscontabeis {
+
 using namespace orvek;
 using app::TClientDataSet;
 using relatorio::TRelatorio;
@@ -323,3 +326,5 @@ TEST(AnexosContabeisDemo, CadaMembroTemLinhasDaPrefeituraEmMarco)
               QStringList{QStringLiteral("376|16/03/2026|540.00|ANA PAULA DE SOUZA|CHAPADA DOS GUIMARÃES|REUNIÃO DO CONSELHO "
                                          "ESTADUAL DE EDUCAÇÃO SOBRE A MERENDA ESCOLAR|18/03/2026|20/03/2026|3.00")});
 }
+
+} // namespace teste_anexoscontabeis

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anexosperiodo {
+
 using namespace orvek;
 using app::TClientDataSet;
 using relatorio::TRelatorio;
@@ -360,3 +363,5 @@ TEST_F(AnexosPeriodo, XXVIIIDuasFontesDuasLinhasEOConciliadoUmaVez)
     EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVIII")), QStringList{QStringLiteral("CONTA")} + valores),
               lista({"5001|1100.00|2000.00|3100.00", "1234567890123456|0.00|3500.00|0.00", "5004|50.00|0.00|50.00"}));
 }
+
+} // namespace teste_anexosperiodo

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anexosprevidencia {
+
 using namespace orvek;
 using anexos::LinhaAnexoPrev;
 using anexos::SementeSaldo;
@@ -253,3 +256,5 @@ TEST_F(AnexosPrevidencia, GravarMarcoRolaOAnoAPartirDeJaneiro)
     // the other partition's January of the entity neither seeds nor takes the balances
     EXPECT_EQ(valor("ZOVEV_ANX_VII", 1, "01", QStringLiteral("ED_VALOR4"), 2), QStringLiteral("900.00"));
 }
+
+} // namespace teste_anexosprevidencia

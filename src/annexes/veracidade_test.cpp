@@ -15,6 +15,9 @@
 
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_veracidade {
+
 using namespace orvek;
 using app::TClientDataSet;
 using relatorio::TRelatorio;
@@ -144,3 +147,5 @@ TEST_F(Veracidade, MesForaDaListaERecusado)
               (QStringList{"DEZ/ANO ANTERIOR|900.00", "JANEIRO|", "JANEIRO|400.00"}));
     EXPECT_EQ(visualizacoes, 1);
 }
+
+} // namespace teste_veracidade

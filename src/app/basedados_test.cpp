@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_basedados {
+
 using namespace orvek::app;
 namespace pastas = orvek::pastas;
 namespace ini = orvek::ini;
@@ -512,3 +515,5 @@ TEST_F(Inicio, FundSourceValidatorIsMadeOnceByTheRulesLayer)
     EXPECT_EQ(argumentos, QStringList({"-1", "S", base + "TABDEF/TCE_PCASP.FDB", base + "ARQ2026/ZEVA2026.FDB", ""}));
     DefineFabricaVerificacoesCadastro(nullptr);
 }
+
+} // namespace teste_basedados

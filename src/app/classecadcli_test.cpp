@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_classecadcli {
+
 using namespace orvek::app;
 
 namespace {
@@ -243,3 +246,5 @@ TEST_F(CadCli, ColumnsReadAndWritten)
     EXPECT_EQ(cc.TRAVADIARIO(), "15/03/2026");
     EXPECT_EQ(consulta("SELECT TRAVADIARIO FROM CADCLI WHERE DB = 1"), "15/03/2026");
 }
+
+} // namespace teste_classecadcli

@@ -128,6 +128,9 @@ TEST_F(Ordem, AFailedStartUpCheckStopsTheSequence)
 #include <QApplication>
 #include <QTimer>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_linhacomando {
+
 namespace {
 
 // A main window that records being shown and closes itself right after.
@@ -176,3 +179,5 @@ TEST_F(Ordem, ATerminationRequestedDuringCreationStillShowsTheMainWindow)
     EXPECT_TRUE(mostrada);
     limpaTermino();
 }
+
+} // namespace teste_linhacomando

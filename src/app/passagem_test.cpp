@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_passagem {
+
 using namespace orvek::app;
 namespace platform = orvek::platform;
 
@@ -167,3 +170,5 @@ TEST_F(Passagem, FieldsAreReadWithinTheRecordOnly)
     EXPECT_FALSE(f.resultado().aceito);
     EXPECT_EQ(rec.textos(), QStringList({kSomentePrincipal}));
 }
+
+} // namespace teste_passagem

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_permissoes {
+
 using namespace orvek::app;
 
 namespace {
@@ -151,3 +154,5 @@ TEST_F(Permissoes, DeveloperPartition)
     exec("DELETE FROM TABDB");
     EXPECT_EQ(RETORNA_DB_DEBUG(*conn, "5"), "");
 }
+
+} // namespace teste_permissoes

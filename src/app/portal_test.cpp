@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_portal {
+
 using namespace orvek::app;
 
 namespace {
@@ -144,3 +147,5 @@ TEST_F(Portal, PublicationRight)
     exec("UPDATE SENHA SET PERMISSAO = CAST(? AS VARCHAR(200) CHARACTER SET OCTETS)", {FormaBinariaBytes("SNNNNNNNNNNNNNNNNNN")});
     EXPECT_FALSE(PortalTransparenciaLiberado(*conn)); // 19 characters: no right
 }
+
+} // namespace teste_portal

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_echkcnpj {
+
 namespace {
 
 struct CnpjCase {
@@ -82,3 +85,5 @@ TEST(CnpjProperties, validFollowsStoredNumber)
 }
 
 } // namespace
+
+} // namespace teste_echkcnpj

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_echkcpf {
+
 namespace {
 
 struct CpfCase {
@@ -59,3 +62,5 @@ TEST(CpfProperties, settingSameTextDoesNotRecomputeAndValidFollowsNumber)
 }
 
 } // namespace
+
+} // namespace teste_echkcpf

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_ecripto {
+
 namespace {
 
 // Worked by hand from the rule: reverse, then xor with (key byte + position).
@@ -151,3 +154,5 @@ TEST(CriptoSalted, handWorkedAndEdgeValues)
 }
 
 } // namespace
+
+} // namespace teste_ecripto

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_eextenso {
+
 namespace {
 
 struct ExtensoCase {
@@ -82,3 +85,5 @@ TEST(Extenso, currencyWordsReplaceLineByLine)
 }
 
 } // namespace
+
+} // namespace teste_eextenso

@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anexodigital {
+
 using namespace orvek::app;
 
 namespace {
@@ -375,3 +378,5 @@ TEST_F(AnexoTest, ExcluirRegistroRemoveOArquivoDepois)
 }
 
 } // namespace
+
+} // namespace teste_anexodigital

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anexonomes {
+
 namespace {
 
 using namespace anexonomes;
@@ -56,3 +59,5 @@ TEST(AnexoNomes, ProximoExtratoEOrigemIncompativel)
 }
 
 } // namespace
+
+} // namespace teste_anexonomes

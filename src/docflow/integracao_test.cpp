@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_integracao {
+
 namespace {
 
 QJsonObject comDados(const QJsonArray& d) { return QJsonObject{{"data", d}}; }
@@ -632,3 +635,5 @@ TEST_F(ProcessoTest, NomeEmBrancoNaoFazNada)
 }
 
 } // namespace
+
+} // namespace teste_integracao

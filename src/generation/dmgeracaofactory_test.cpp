@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_dmgeracaofactory {
+
 namespace {
 
 TEST(Factory, TheAcceptedExercisesAreTheTablesRows)
@@ -168,3 +171,5 @@ TEST(Factory, AForwardYearIsItsValueAndOneRowAndChangesNoExistingYear)
 }
 
 } // namespace
+
+} // namespace teste_dmgeracaofactory

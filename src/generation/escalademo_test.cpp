@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_escalademo {
+
 namespace {
 
 // A large N: 99 copies are nine rounds of the eleven months a copy moves over.
@@ -849,3 +852,5 @@ TEST_F(EscalaDemoMaior, KeysStayWithinTheirColumnsAndSplitAmountsAddUp)
 }
 
 } // namespace
+
+} // namespace teste_escalademo

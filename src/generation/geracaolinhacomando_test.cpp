@@ -26,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_geracaolinhacomando {
+
 namespace {
 
 class HeadlessRunTest : public ::testing::Test {
@@ -699,3 +702,5 @@ TEST(HeadlessRun, AMissingDatabaseFailsTheRun)
 }
 
 } // namespace
+
+} // namespace teste_geracaolinhacomando

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_partidageracao {
+
 using namespace PartidaGeracao;
 
 namespace {
@@ -570,3 +573,5 @@ TEST_F(PartidaBancoTest, BidPickerRowsAndWrittenSendDate)
 }
 
 } // namespace
+
+} // namespace teste_partidageracao

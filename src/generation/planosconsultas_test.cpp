@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_planosconsultas {
+
 namespace {
 
 QString planoDe(fb::Attachment& att, const QString& sql)
@@ -429,3 +432,5 @@ TEST(PlanosConsultas, CommandLineReportsEachFindingAndFailsWithThem)
 }
 
 } // namespace
+
+} // namespace teste_planosconsultas

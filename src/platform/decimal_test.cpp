@@ -4,6 +4,9 @@
 
 #include <limits>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_decimal {
+
 namespace {
 
 struct ParseCase {
@@ -103,3 +106,5 @@ TEST(Decimal, OverflowThrowsInsteadOfWrapping)
 }
 
 } // namespace
+
+} // namespace teste_decimal

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_gravacaoarquivo {
+
 using gravacao::ArquivoAtomico;
 using gravacao::GravarArquivo;
 using gravacao::LoteGravacao;
@@ -388,3 +391,5 @@ TEST(LoteGravacao, AFullFileSystemFailsTheWriteAndKeepsTheRest)
 }
 
 } // namespace
+
+} // namespace teste_gravacaoarquivo

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_localsocket {
+
 using namespace orvek::platform;
 
 namespace {
@@ -107,3 +110,5 @@ TEST(CanalCopia, SocketLivesInAUserPrivateFolder)
               QFileDevice::Permissions());
 #endif
 }
+
+} // namespace teste_localsocket

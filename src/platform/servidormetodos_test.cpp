@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_servidormetodos {
+
 using namespace orvek::platform;
 
 namespace {
@@ -81,3 +84,5 @@ TEST(ServidorMetodos, TheProxyNeedsAConnection)
 }
 
 } // namespace
+
+} // namespace teste_servidormetodos

@@ -60,6 +60,9 @@
 #include <functional>
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_jornadas {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 namespace tools = orvek::tools;
@@ -1091,3 +1094,5 @@ TEST_F(Jornada, SemParticaoALeiDigitadaEntraComAsDemais)
 }
 
 } // namespace
+
+} // namespace teste_jornadas

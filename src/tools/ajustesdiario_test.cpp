@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_ajustesdiario {
+
 using namespace orvek;
 using tools::OpcoesAjuste;
 using tools::TAjustesDiario;
@@ -301,3 +304,5 @@ TEST(AjustesDiarioDemo, NovemberIsCorrected)
                   .toInt64(),
               0);
 }
+
+} // namespace teste_ajustesdiario

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_correlacoes {
+
 using namespace orvek::tools;
 
 TEST(SubElementoZerado, ReplacesSubElement99OfTheListedElementsOnly)
@@ -64,3 +67,5 @@ TEST(TipoDespesaRPPSPadrao, LaterRulesReplaceEarlierOnes)
         EXPECT_EQ(r.value_or(0), c.esperado) << c.categoria << " " << c.funcao << " " << c.subfuncao;
     }
 }
+
+} // namespace teste_correlacoes

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_exercicioanterior {
+
 using namespace orvek;
 
 TEST(ConexaoExercicioAnterior, ReachesThePreviousYearsDatabaseWithTheMainLogin)
@@ -77,3 +80,5 @@ TEST(ConexaoExercicioAnterior, AClientRowWithoutAYearIsRefused)
     EXPECT_THROW(tools::PreparaConexaoExercicioAnterior(anterior, principal), EEvError);
     EXPECT_TRUE(anterior.params().database.isEmpty());
 }
+
+} // namespace teste_exercicioanterior

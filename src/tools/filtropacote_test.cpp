@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_filtropacote {
+
 using orvek::tools::ErroFiltro;
 using orvek::tools::FiltroPacote;
 
@@ -99,3 +102,5 @@ TEST(FiltroPacote, RefusesWhatItCannotRead)
         }
     }
 }
+
+} // namespace teste_filtropacote

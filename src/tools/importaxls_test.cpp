@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_importaxls {
+
 using namespace orvek::tools;
 
 namespace {
@@ -213,3 +216,5 @@ TEST(ImportaXls, TheMergedDestinationTableHoldsBothYears)
     // A missing source year is an error.
     EXPECT_ANY_THROW(CriarTabelaUnificada(QStringLiteral("DESTINACAO_RECURSO_2021.xlsx"), d.path()));
 }
+
+} // namespace teste_importaxls

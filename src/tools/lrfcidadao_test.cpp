@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_lrfcidadao {
+
 using namespace orvek;
 using tools::PeriodoLRF;
 using tools::TGeradorLRF;
@@ -264,3 +267,5 @@ TEST(LrfCidadaoDemo, TheSecondBimesterOfTheDemoWritesItsFiles)
         EXPECT_GT(ler(pasta.filePath(QString::fromLatin1(nome))).count("\r\n"), 0) << nome;
     EXPECT_EQ(ler(pasta.filePath(QStringLiteral("DSO_ORCD.TXT"))).count("\r\n"), 8);
 }
+
+} // namespace teste_lrfcidadao

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_validacoesdiario {
+
 using namespace orvek;
 
 namespace {
@@ -106,3 +109,5 @@ TEST_F(ValidacoesDiario, Con86BalancesTheDdrAgainstClassOne)
 }
 
 } // namespace
+
+} // namespace teste_validacoesdiario

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_criteriosjanela {
+
 namespace {
 
 // What the window showed: filled as the program fills it, read before it would be shown.
@@ -144,3 +147,5 @@ TEST_F(CriteriosJanela, ModulosAnuaisSomenteLeituraSemTocarATabela)
     EXPECT_FALSE(ajuda(QStringLiteral("PROGRAMA.XML")).has_value());
     EXPECT_FALSE(ajuda(QStringLiteral("CADASTRO_GERAL_SOCIO.XML")).has_value());
 }
+
+} // namespace teste_criteriosjanela

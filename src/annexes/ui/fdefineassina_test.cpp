@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_fdefineassina {
+
 using namespace orvek;
 
 namespace {
@@ -211,3 +214,5 @@ TEST(VisualizaRelatorio, ZoomBotoesESalvarPdf)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5) == "%PDF-");
 }
+
+} // namespace teste_fdefineassina

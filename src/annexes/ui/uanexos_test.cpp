@@ -26,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_uanexos {
+
 using namespace orvek;
 
 namespace {
@@ -304,3 +307,5 @@ TEST_F(TelaAnexos, LayoutAbreOGerenciadorDoRelatorioDoItem)
     EXPECT_TRUE(gerenciados.isEmpty());
     EXPECT_TRUE(impressos.isEmpty());
 }
+
+} // namespace teste_uanexos

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_uanexoxxvi {
+
 using namespace orvek;
 
 namespace {
@@ -128,3 +131,5 @@ TEST_F(TelaAnexosPeriodo, DialogoDoXXVIAbreComComprasEEntregaAsLetras)
     EXPECT_EQ(cds.value(QStringLiteral("FORMA")).toString(), QStringLiteral("DOAÇÃO"));
     EXPECT_EQ(impressos, (QStringList{QStringLiteral("RelAnexoXXVI"), QStringLiteral("RelAnexoXXVI")}));
 }
+
+} // namespace teste_uanexoxxvi

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_udesenhalayout {
+
 using namespace orvek;
 using relatorio::TipoElemento;
 
@@ -151,3 +154,5 @@ TEST(DesenhaLayout, NewTextAndFieldGoToTheChosenBandAndAnElementIsRemoved)
     EXPECT_EQ(d.elementoAtual(), nullptr);
     EXPECT_EQ(d.bandaAtual(), detalhe);
 }
+
+} // namespace teste_udesenhalayout

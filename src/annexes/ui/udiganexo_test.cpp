@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_udiganexo {
+
 using namespace orvek;
 using anexos::TipoCampoDigitacao;
 
@@ -399,3 +402,5 @@ TEST_F(DigitacaoAnexos, XliiSemCodigoSaiDoMotivoComEnterEAlteraPelaChave)
     EXPECT_FALSE(conn->inTransaction());
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_XLII")).toInt(), 2);
 }
+
+} // namespace teste_udiganexo

@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_udigprev {
+
 using namespace orvek;
 
 namespace {
@@ -326,3 +329,5 @@ TEST_F(DigitacaoPrev, ConfiguracaoPesquisaAFichaExtraDaEntidade)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG")), QStringLiteral("3"));
     entry::PesquisaCadastro() = salva;
 }
+
+} // namespace teste_udigprev

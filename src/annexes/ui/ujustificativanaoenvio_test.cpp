@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_ujustificativanaoenvio {
+
 using namespace orvek;
 
 namespace {
@@ -260,3 +263,5 @@ TEST_F(Justificativas, ListasPintadasComAsCoresDaDigitacao)
         }
     }
 }
+
+} // namespace teste_ujustificativanaoenvio

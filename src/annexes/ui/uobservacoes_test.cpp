@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_uobservacoes {
+
 namespace {
 
 class JanelaObservacoes : public ::testing::Test
@@ -133,3 +136,5 @@ TEST_F(JanelaObservacoes, RecusarOuFalharNaoPerdeOTextoAnterior)
     // no success message for a failed save
     EXPECT_EQ(rec.quantidade(), 1);
 }
+
+} // namespace teste_uobservacoes

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_urelatorio {
+
 using namespace orvek;
 
 namespace {
@@ -461,3 +464,5 @@ TEST_F(GerenciadorLayout, ARefusedSaveIsReportedRolledBackAndKeptForOk)
     EXPECT_TRUE(janela->BtnOk->isEnabled());
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RB_RELATORIOS WHERE NOME = 'Recusado'")).toInt(), 0);
 }
+
+} // namespace teste_urelatorio

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_ureldetalha {
+
 using namespace orvek;
 
 TEST(FrmRelDetalha, OpcoesFaixaDeContasEImpressao)
@@ -79,3 +82,5 @@ TEST(FrmRelDetalha, OpcoesFaixaDeContasEImpressao)
     EXPECT_TRUE(tela.isVisible());
     EXPECT_EQ(anexos.CdsDetalha().recordCount(), 1);
 }
+
+} // namespace teste_ureldetalha

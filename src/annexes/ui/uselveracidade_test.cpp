@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_uselveracidade {
+
 using namespace orvek;
 
 TEST(FrmSelVeracidade, MesCargoEImpressao)
@@ -73,3 +76,5 @@ TEST(FrmSelVeracidade, MesCargoEImpressao)
     // the window stays open after a print
     EXPECT_TRUE(tela.isVisible());
 }
+
+} // namespace teste_uselveracidade

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_cadeias {
+
 using namespace orvek::app;
 
 namespace {
@@ -135,3 +138,5 @@ TEST_F(CadeiasDb, ItemsNotSentFollowTheirMonth)
 }
 
 } // namespace
+
+} // namespace teste_cadeias

@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_clientdataset {
+
 using namespace orvek::app;
 
 namespace {
@@ -545,3 +548,5 @@ TEST_F(DataSetDb, SaveFlowChecksRequiredFieldsInOrderThenAppliesOrRollsBackWithT
 }
 
 } // namespace
+
+} // namespace teste_clientdataset

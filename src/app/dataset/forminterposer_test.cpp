@@ -74,3 +74,9 @@ TEST(FormInterposer, AFailingPageViewDoesNotStopTheForm)
 } // namespace
 
 #include "forminterposer_test.moc"
+
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_forminterposer {
+
+
+} // namespace teste_forminterposer

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_dados_log {
+
 namespace {
 
 fb::Value dec(const char* s) { return fb::Value(Decimal::fromString(QString::fromLatin1(s))); }
@@ -539,3 +542,5 @@ TEST_F(SessionLogDbTest, ClosedConnectionIsOpenedWithTheFullContext)
 }
 
 } // namespace
+
+} // namespace teste_dados_log

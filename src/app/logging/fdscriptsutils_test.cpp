@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_fdscriptsutils {
+
 namespace {
 
 struct Parse
@@ -245,3 +248,5 @@ TEST(FDScriptsServerTest, ConfiguredUserIsAddedWhenMissing)
 }
 
 } // namespace
+
+} // namespace teste_fdscriptsutils

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_packet {
+
 namespace {
 
 QByteArray golden(const char* name)
@@ -501,3 +504,5 @@ TEST(PacketReader, MissingFileGivesAClearError)
 }
 
 } // namespace
+
+} // namespace teste_packet

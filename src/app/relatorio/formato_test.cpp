@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_formato {
+
 using namespace orvek::relatorio;
 
 namespace {
@@ -87,3 +90,5 @@ TEST(FormatoPicture, Datas)
         EXPECT_EQ(FormataDataPicture(QString::fromUtf8(c.picture), c.valor), QString::fromUtf8(c.esperado));
     }
 }
+
+} // namespace teste_formato

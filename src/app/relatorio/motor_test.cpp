@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_motor {
+
 using namespace orvek::relatorio;
 using orvek::app::DsField;
 using orvek::app::TClientDataSet;
@@ -398,3 +401,5 @@ TEST(MotorRelatorio, CampoInexistenteDizRelatorioECampo)
         EXPECT_TRUE(e.message().contains(QStringLiteral("NAO_HA")));
     }
 }
+
+} // namespace teste_motor

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_configgeral {
+
 using namespace orvek::app;
 
 namespace {
@@ -439,3 +442,5 @@ TEST(ListaManual, WhatEachCodeDoes)
         EXPECT_EQ(a.mensagemPlataforma, QLatin1String(c.codigo) == QLatin1String("11.06")) << c.codigo;
     }
 }
+
+} // namespace teste_configgeral

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_excecao {
+
 namespace {
 
 InfoExcecao infoDe(auto&& excecao)
@@ -553,3 +556,5 @@ TEST(TrataExcecao, ReaberturaQueFalhaNaoRepeteNemEncerra)
 }
 
 } // namespace
+
+} // namespace teste_excecao

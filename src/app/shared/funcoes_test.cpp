@@ -11,6 +11,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_funcoes {
+
 namespace {
 
 struct CasoTexto {
@@ -350,3 +353,5 @@ TEST(VersaoArquivo, QuatroNumerosSemSeparadores)
 }
 
 } // namespace
+
+} // namespace teste_funcoes

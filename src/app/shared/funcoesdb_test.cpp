@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_funcoesdb {
+
 namespace {
 
 class RotinasSQL : public ::testing::Test {
@@ -130,3 +133,5 @@ TEST(UtilizaMSC, PerguntaAsRegrasOuAvisaQueFaltam)
 }
 
 } // namespace
+
+} // namespace teste_funcoesdb

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_ini {
+
 using orvek::ini::IniFile;
 
 namespace {
@@ -108,3 +111,5 @@ TEST(Ini, UnreadableFileIsReported)
     EXPECT_TRUE(erro.contains(path));
     EXPECT_FALSE(ini.save(&erro));
 }
+
+} // namespace teste_ini

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_mensagens {
+
 namespace {
 
 TEST(ExibeMensagem, HtmlComSoOKVaiAoDialogoHtml)
@@ -174,3 +177,5 @@ TEST(DialogoHtml, DocumentoComBodyNaoEhEmbrulhado)
 }
 
 } // namespace
+
+} // namespace teste_mensagens

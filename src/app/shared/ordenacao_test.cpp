@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_ordenacao {
+
 using orvek::app::DsField;
 using orvek::app::TClientDataSet;
 
@@ -100,3 +103,5 @@ TEST(FonteCSVDataSet, ExportaComoATelaMostra)
 }
 
 } // namespace
+
+} // namespace teste_ordenacao

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_pastas {
+
 using namespace orvek::pastas;
 
 namespace {
@@ -309,3 +312,5 @@ TEST(SuiteRoot, UpToTheFirstZeva8)
     EXPECT_EQ(RaizSuite("C:\\Bases\\"), "C:\\Bases\\");
     EXPECT_EQ(RaizSuite(""), "");
 }
+
+} // namespace teste_pastas

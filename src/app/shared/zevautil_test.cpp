@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_zevautil {
+
 namespace {
 
 TEST(TZEVAUtil, TextosCurtos)
@@ -125,3 +128,5 @@ TEST(TZEVAUtil, ExportaCSVEmUTF8CriandoAPasta)
 }
 
 } // namespace
+
+} // namespace teste_zevautil

@@ -15,6 +15,9 @@
 
 #include <atomic>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_googleanalytics {
+
 namespace {
 
 const QString kTid = QStringLiteral("G-AB12CD34EF");
@@ -374,3 +377,5 @@ TEST_F(TelemetryTest, MissingMeasurementIdIsSwallowedByTheFormHook)
 }
 
 } // namespace
+
+} // namespace teste_googleanalytics

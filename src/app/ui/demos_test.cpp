@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_demos {
+
 namespace {
 
 struct Execucao
@@ -106,3 +109,5 @@ TEST(DemoAnoInvalido, IsRefusedNamingTheYears)
             << e.erros.toStdString();
     }
 }
+
+} // namespace teste_demos

@@ -35,6 +35,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmconfig {
+
 using namespace orvek::app;
 using namespace orvek::app::ui;
 
@@ -396,3 +399,5 @@ TEST(ListaManualTela, APlainWidgetScreenIsShownModallyUntilClosed)
     EXPECT_TRUE(tela->isModal());
     delete tela;
 }
+
+} // namespace teste_frmconfig

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmloclimite {
+
 using namespace orvek::app;
 
 namespace {
@@ -123,3 +126,5 @@ TEST_F(LocLimite, CallerReadsTheChosenCodeOnlyOnOk)
               }),
               "003");
 }
+
+} // namespace teste_frmloclimite

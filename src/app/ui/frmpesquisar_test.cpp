@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmpesquisar {
+
 using namespace orvek::app;
 
 namespace {
@@ -130,3 +133,5 @@ TEST(Aguarde, GaugeOnlyWithARange)
     EXPECT_TRUE(a.PROGRESS->isVisible());
     EXPECT_EQ(a.size(), QSize(187, 45));
 }
+
+} // namespace teste_frmpesquisar

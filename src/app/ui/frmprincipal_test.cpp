@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmprincipal {
+
 using namespace orvek::app;
 namespace pastas = orvek::pastas;
 
@@ -401,3 +404,5 @@ TEST_F(Principal, ScrollingTextLeadsTheStatusBarAndTheWindowFillsTheWorkArea)
     f->hide();
     EXPECT_FALSE(m->rolando());
 }
+
+} // namespace teste_frmprincipal

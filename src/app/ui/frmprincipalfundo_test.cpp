@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmprincipalfundo {
+
 using namespace orvek::app;
 
 TEST(Fundo, ShowsTheFormAndHandsBackItsResult)
@@ -28,3 +31,5 @@ TEST(Fundo, SixthLevelShowsNothing)
     ocupados.clear();
     EXPECT_EQ(FundoDoNivel(0), nullptr);
 }
+
+} // namespace teste_frmprincipalfundo

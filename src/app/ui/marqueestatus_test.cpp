@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_marqueestatus {
+
 using orvek::app::TMarqueeStatus;
 
 namespace {
@@ -51,3 +54,5 @@ TEST(MarqueeStatus, ScrollsLeftWrapsAroundAndStopsWhenHidden)
     m.setText(QString());
     EXPECT_FALSE(m.rolando());
 }
+
+} // namespace teste_marqueestatus

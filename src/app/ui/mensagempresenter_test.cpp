@@ -18,6 +18,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_mensagempresenter {
+
 namespace {
 
 // Runs `acao` on the modal window once it is up (polling the event loop that
@@ -213,3 +216,5 @@ TEST(TratamentoExcecao, ExcecaoDeUmEventoViraMensagemEOProgramaSegue)
 }
 
 } // namespace
+
+} // namespace teste_mensagempresenter

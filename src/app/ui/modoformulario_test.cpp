@@ -37,6 +37,9 @@
 #include <memory>
 #include <optional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_modoformulario {
+
 using namespace orvek::app;
 
 namespace {
@@ -466,3 +469,5 @@ TEST(CapturaModoFormulario, AsDuasTelas)
 }
 
 } // namespace
+
+} // namespace teste_modoformulario

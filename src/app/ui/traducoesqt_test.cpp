@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_traducoesqt {
+
 using namespace orvek::app::ui;
 
 TEST(TraducoesQt, DialogosDoQtEmPortugues)
@@ -29,3 +32,5 @@ TEST(TraducoesQt, DialogosDoQtEmPortugues)
         rotulos << l->text().remove(u'&');
     EXPECT_TRUE(rotulos.contains(QStringLiteral("Procurar em:"))) << rotulos.join(u'|').toStdString();
 }
+
+} // namespace teste_traducoesqt

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_visualizadorpdf {
+
 namespace {
 
 TEST(VisualizadorPdf, CarregaMostraERecusa)
@@ -58,3 +61,5 @@ TEST(VisualizadorPdf, CarregaMostraERecusa)
 }
 
 } // namespace
+
+} // namespace teste_visualizadorpdf

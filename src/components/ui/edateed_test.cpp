@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QTimer>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_edateed {
+
 namespace {
 
 struct TypedDate {
@@ -344,3 +347,5 @@ TEST(DateCalendarPlacement, dropsBelowOrAboveAndKeepsOnTheDesktop)
 }
 
 } // namespace
+
+} // namespace teste_edateed

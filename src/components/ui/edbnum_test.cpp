@@ -5,6 +5,9 @@
 
 #include <QClipboard>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_edbnum {
+
 namespace {
 
 class NumEditTest : public EvWidgetTest
@@ -265,3 +268,5 @@ TEST(Calc, placement)
 }
 
 } // namespace
+
+} // namespace teste_edbnum

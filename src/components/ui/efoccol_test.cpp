@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_efoccol {
+
 namespace {
 
 class FocusColorTest : public EvWidgetTest
@@ -105,3 +108,5 @@ TEST_F(FocusColorTest, settersReapplyAndDestroyedControlIsForgotten)
 }
 
 } // namespace
+
+} // namespace teste_efoccol

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_egauge {
+
 namespace {
 
 struct GaugeCase {
@@ -101,3 +104,5 @@ TEST(Gauge, autoSizeFitsWholeBoxes)
 }
 
 } // namespace
+
+} // namespace teste_egauge

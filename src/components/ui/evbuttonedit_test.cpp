@@ -4,6 +4,9 @@
 #include "components/ui/evfieldlink.h"
 #include "support/evwidgetteste.h"
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_evbuttonedit {
+
 namespace {
 
 int pixelsOf(const QImage& img, const QColor& c)
@@ -56,3 +59,5 @@ TEST_F(EvWidgetTest, buttonEditsKeepTheirOwnPictureAndDisabledColour)
 }
 
 } // namespace
+
+} // namespace teste_evbuttonedit

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_evcheckassociate {
+
 namespace {
 
 // Counts the focus-outs that reach a filter installed before the association: the edit's
@@ -121,3 +124,5 @@ TEST_F(CheckAssociateTest, unhookingAndDestructionRestorePlainBehaviour)
 }
 
 } // namespace
+
+} // namespace teste_evcheckassociate

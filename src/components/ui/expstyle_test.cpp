@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QStyleFactory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_expstyle {
+
 namespace {
 
 void setStyleDeep(QWidget* w, QStyle* s)
@@ -126,3 +129,5 @@ TEST(XPStyleColors, tableConversionAndBlend)
 }
 
 } // namespace
+
+} // namespace teste_expstyle

@@ -30,6 +30,9 @@
 #include <QStyleFactory>
 #include <QToolButton>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_showcase {
+
 namespace {
 
 TEST(Showcase, formWithEveryComponent)
@@ -199,3 +202,5 @@ TEST(Showcase, formWithEveryComponent)
 }
 
 } // namespace
+
+} // namespace teste_showcase

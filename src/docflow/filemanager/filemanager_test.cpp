@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_filemanager {
+
 namespace {
 
 class FileApiTest : public ::testing::Test
@@ -363,3 +366,5 @@ TEST_F(FileApiTest, JanelaAbreAPastaEMostraSoOsArquivosDela)
 }
 
 } // namespace
+
+} // namespace teste_filemanager

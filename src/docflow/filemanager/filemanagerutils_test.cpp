@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_filemanagerutils {
+
 using namespace orvek::app;
 
 namespace {
@@ -102,3 +105,5 @@ TEST_F(SaveIndiceTest, LinhaRecusadaViraErroEFicaPendente)
 }
 
 } // namespace
+
+} // namespace teste_filemanagerutils

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_response {
+
 namespace {
 
 TTramovaHttpResposta resposta(int status, const QByteArray& corpo, const QByteArray& tipo = "application/json")
@@ -119,3 +122,5 @@ TEST(ResponseHandler, MostraEFoca)
 }
 
 } // namespace
+
+} // namespace teste_response

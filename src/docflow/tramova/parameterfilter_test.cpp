@@ -8,6 +8,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_parameterfilter {
+
 namespace {
 
 // Every operator's code, as the service reads it.
@@ -130,3 +133,5 @@ TEST(TGUIDUtils, IdentificadorECodigoDeAutenticidade)
 }
 
 } // namespace
+
+} // namespace teste_parameterfilter

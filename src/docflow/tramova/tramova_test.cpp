@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_tramova {
+
 namespace {
 
 QJsonObject comDados(const QJsonArray& dados) { return QJsonObject{{"data", dados}}; }
@@ -396,3 +399,5 @@ TEST_F(TramovaTest, LinksDoNavegador)
 }
 
 } // namespace
+
+} // namespace teste_tramova

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_tramovafiles {
+
 namespace {
 
 const QString kMsgServidor = QStringLiteral(
@@ -348,3 +351,5 @@ TEST(TTramovaFilesArquivo, TipoDeConteudoPelaExtensao)
 }
 
 } // namespace
+
+} // namespace teste_tramovafiles

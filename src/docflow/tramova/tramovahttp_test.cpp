@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_tramovahttp {
+
 namespace {
 
 TEST(TramovaFormArquivoTest, EnvioLevaArquivoEJsonCompressaoSoOArquivo)
@@ -77,3 +80,5 @@ TEST(TramovaFormArquivoTest, ArquivoIlegivelOuSemNomeNaoMontaOFormulario)
 }
 
 } // namespace
+
+} // namespace teste_tramovahttp

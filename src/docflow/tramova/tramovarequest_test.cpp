@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_tramovarequest {
+
 namespace {
 
 class TramovaRequestTest : public ::testing::Test
@@ -302,3 +305,5 @@ TEST_F(TramovaRequestTest, RedirecionamentoDeHttpsParaHttpERecusado)
 }
 
 } // namespace
+
+} // namespace teste_tramovarequest

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_captura {
+
 namespace {
 
 QString pasta() { return qEnvironmentVariable("ORVEK_CAPTURA_DIR"); }
@@ -188,3 +191,5 @@ TEST(CapturaTelas, JanelasDoGerenciadorDoKitEDaPesquisa)
     grava(&janela, QStringLiteral("11-bloqueio"));
     delete dentro;
 }
+
+} // namespace teste_captura

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_controllerfilemanager {
+
 namespace {
 
 class ServidorArquivos : public ::testing::Test
@@ -206,3 +209,5 @@ TEST_F(ServidorArquivos, JanelaAbreOCadastroENavegaPelasPastas)
     EXPECT_EQ(rec.quantidade(), 0) << (rec.quantidade() ? rec.ultima().texto.toStdString() : std::string());
     RegistraFabricaFileManager(nullptr);
 }
+
+} // namespace teste_controllerfilemanager

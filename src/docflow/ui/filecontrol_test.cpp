@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_filecontrol {
+
 namespace {
 
 QString criaArquivo(const QTemporaryDir& dir, const QString& nome, int bytes = 1500)
@@ -385,3 +388,5 @@ TEST(FileControlTest, LinhasDaListaPorNomeEBreadcrumbNaPaginaDeEnvio)
     w.btnUploadClick();
     EXPECT_EQ(w.lblCurrentPath2->text(), QStringLiteral("Arquivos > Leis"));
 }
+
+} // namespace teste_filecontrol

@@ -32,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrelacionapdf {
+
 using namespace orvek::app;
 
 namespace {
@@ -340,3 +343,5 @@ TEST_F(RelacionarPDFTest, Captura)
 }
 
 } // namespace
+
+} // namespace teste_frmrelacionapdf

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_pesqfluxo {
+
 namespace {
 
 QJsonObject fluxos(int n)
@@ -129,3 +132,5 @@ TEST_F(PesqFluxoTest, DuploCliqueConfirma)
     Q_EMIT f.grdFluxos->doubleClicked(f.dmFluxo().mtFluxos().index(1, 0));
     EXPECT_TRUE(aceito);
 }
+
+} // namespace teste_pesqfluxo

@@ -18,6 +18,9 @@
 #include <cmath>
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_ppaexecucao {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -195,3 +198,5 @@ TEST(PercentualFinanceiroPPA, ValueZeroOrEmptyGivesZero)
 }
 
 } // namespace
+
+} // namespace teste_ppaexecucao

@@ -7,6 +7,9 @@
 
 #include "app/dataset/clientdataset.h"
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_importarrpps {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -434,3 +437,5 @@ TEST_F(Importacao, GeneratorsAreTheOnesTheTriggersUse)
 }
 
 } // namespace
+
+} // namespace teste_importarrpps

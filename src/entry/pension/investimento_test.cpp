@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_investimento {
+
 using namespace orvek::entry;
 
 namespace {
@@ -119,3 +122,5 @@ TEST(PesquisaInvestimentos, ValorComparadoNuncaInterpretado)
         EXPECT_EQ(cds.recordCount(), c.linhas);
     }
 }
+
+} // namespace teste_investimento

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_adiantamento {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/adiantamento_familia/");
@@ -111,3 +114,5 @@ TEST(AdiantamentoDemo, AprilWritesTheAdvanceAndItsReturn)
 }
 
 } // namespace
+
+} // namespace teste_adiantamento

@@ -17,6 +17,9 @@
 #include <functional>
 #include <type_traits>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anolayout {
+
 namespace {
 
 // One change of each kind of field the lists hold.
@@ -170,3 +173,5 @@ TEST(AnoLayoutCampos, EveryParameterAReadmeNamesIsAField)
 }
 
 } // namespace
+
+} // namespace teste_anolayout

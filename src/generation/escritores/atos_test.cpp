@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_atos {
+
 namespace {
 
 QByteArray ler(const QString& caminho)
@@ -396,3 +399,5 @@ TEST_F(Atos2026, IndependentReaderReadsEveryFile)
 }
 
 } // namespace
+
+} // namespace teste_atos

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_bancos {
+
 namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/bancos_familia/");
@@ -468,3 +471,5 @@ TEST(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
 }
 
 } // namespace
+
+} // namespace teste_bancos

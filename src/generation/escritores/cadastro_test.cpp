@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_cadastro {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/cadastro/");
@@ -224,3 +227,5 @@ TEST(CadastroGeralDemo, MonthAndImmediateSendWriteRowsWithoutFindings)
 }
 
 } // namespace
+
+} // namespace teste_cadastro

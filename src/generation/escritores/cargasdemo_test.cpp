@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_cargasdemo {
+
 namespace {
 
 // Files of the layout without a writer: the run reports them "not produced" (and the
@@ -381,3 +384,5 @@ INSTANTIATE_TEST_SUITE_P(TodasAsCargas, CargasDemo2026, ::testing::ValuesIn(Carg
                          [](const ::testing::TestParamInfo<Carga>& i) { return NomeDoCaso(i.param); });
 
 } // namespace
+
+} // namespace teste_cargasdemo

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_conselhos {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/conselhos_familia/");
@@ -193,3 +196,5 @@ TEST(ConselhosDemo, MarchWritesTheMemberAndTheMeeting)
 }
 
 } // namespace
+
+} // namespace teste_conselhos

@@ -17,6 +17,9 @@
 
 #include <map>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contacorrente {
+
 namespace {
 
 using namespace testecontacorrente;
@@ -808,3 +811,5 @@ TEST(ContaCorrenteMes, DemoMonthLinesGiveTheirHandWrittenCurrentAccounts)
 }
 
 } // namespace
+
+} // namespace teste_contacorrente

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contextos {
+
 namespace {
 
 TContextoRodada rodada(const QString& mes, const QString& ano, const QString& entidade)
@@ -102,3 +105,5 @@ TEST(WriterQueriesFromTheRunContext, TheAllocationsUnitIsKeptInTheFilesContext)
 }
 
 } // namespace
+
+} // namespace teste_contextos

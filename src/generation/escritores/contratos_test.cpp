@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contratos {
+
 namespace {
 
 QByteArray ler(const QString& caminho)
@@ -556,3 +559,5 @@ TEST(Contratos2026Demo, MarchWritesTheFamilyFiles)
 }
 
 } // namespace
+
+} // namespace teste_contratos

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_diaria {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/diaria_familia/");
@@ -155,3 +158,5 @@ TEST(DiariaDemo, AprilWritesThePerDiem)
 }
 
 } // namespace
+
+} // namespace teste_diaria

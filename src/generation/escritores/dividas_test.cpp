@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_dividas {
+
 namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/dividas_familia/");
@@ -471,3 +474,5 @@ TEST(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
 }
 
 } // namespace
+
+} // namespace teste_dividas

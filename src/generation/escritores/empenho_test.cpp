@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_empenho {
+
 namespace {
 
 // In the order the monthly load calls them.
@@ -638,3 +641,5 @@ TEST_F(ExpenditureFiles, TheInvoiceFileReadsTheDocumentAsTheLiquidationDoes)
             EXPECT_FALSE(a.startsWith(QStringLiteral("LIQUIDACAO_EMPENHO.00002|E|LIQUIDACAO_EMPENHO|1|"))) << a.toStdString();
     }
 }
+
+} // namespace teste_empenho

@@ -20,6 +20,9 @@
 
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_encerramento {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/encerramento_familia/");
@@ -279,3 +282,5 @@ TEST(Encerramento2026Demo, TheWholeYearEndLoad)
 }
 
 } // namespace
+
+} // namespace teste_encerramento

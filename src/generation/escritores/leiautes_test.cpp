@@ -41,6 +41,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_leiautes {
+
 namespace {
 
 // "NAME:text 10" / "NAME:integer", in packet order.
@@ -313,3 +316,5 @@ TEST(LeiautesCampos, AFamilysAmountOrDateTooLongIsRefusedNamingTheField)
 }
 
 } // namespace
+
+} // namespace teste_leiautes

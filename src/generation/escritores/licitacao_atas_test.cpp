@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_licitacao_atas {
+
 using licitacaofamilia::Licitacao2026;
 
 // ---- Price-registration minutes, adhesions and quotations --------------------------
@@ -172,3 +175,5 @@ TEST_F(Licitacao2026Atas, ARefusedNameLeavesTheDocumentsAsTheyWere)
 }
 
 } // namespace
+
+} // namespace teste_licitacao_atas

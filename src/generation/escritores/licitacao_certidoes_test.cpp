@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_licitacao_certidoes {
+
 using licitacaofamilia::Licitacao2026;
 
 // ---- Certificates and invitations, with their counters -----------------------------
@@ -222,3 +225,5 @@ TEST_F(Licitacao2026Certidoes, AFailedRunLeavesTheDatabaseAsItWas)
 }
 
 } // namespace
+
+} // namespace teste_licitacao_certidoes

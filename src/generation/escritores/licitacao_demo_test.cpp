@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_licitacao_demo {
+
 using licitacaofamilia::ArquivosProcesso;
 
 namespace {
@@ -187,3 +190,5 @@ TEST_F(Licitacao2026Demo, TheWholeImmediateSendLoadWritesEveryFile)
 }
 
 } // namespace
+
+} // namespace teste_licitacao_demo

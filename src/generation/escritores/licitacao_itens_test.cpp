@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_licitacao_itens {
+
 using licitacaofamilia::Licitacao2026;
 
 // ---- Items, lots and the last session's decisions --------------------------------
@@ -261,3 +264,5 @@ TEST_F(Licitacao2026Participacao, APhaseWithItsZeroIsThatPhase)
 }
 
 } // namespace
+
+} // namespace teste_licitacao_itens

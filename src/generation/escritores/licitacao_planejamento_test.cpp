@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_licitacao_planejamento {
+
 using licitacaofamilia::Licitacao2026;
 
 // ---- Bidding plans ----------------------------------------------------------------
@@ -60,3 +63,5 @@ TEST_F(Licitacao2026Planejamento, PlansSituationsAndDocumentsWithTheirPdfs)
 }
 
 } // namespace
+
+} // namespace teste_licitacao_planejamento

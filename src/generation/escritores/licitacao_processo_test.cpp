@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_licitacao_processo {
+
 using licitacaofamilia::ArquivosProcesso;
 using licitacaofamilia::Licitacao2026;
 
@@ -672,3 +675,5 @@ TEST_F(Licitacao2026Documentos, MissingCourtTableLeavesTheOutletsEmpty)
 }
 
 } // namespace
+
+} // namespace teste_licitacao_processo

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_licitacao_regras {
+
 // ---- The family's rules ----------------------------------------------------------
 
 TEST(LicitacaoRegras, ModalityCodeFromTheCourtModalityOrTheText)
@@ -284,3 +287,5 @@ TEST(LicitacaoRegras, PortalControlNumberKind)
                   c.tipo);
     }
 }
+
+} // namespace teste_licitacao_regras

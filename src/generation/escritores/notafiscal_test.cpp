@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_notafiscal {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/notas/");
@@ -200,3 +203,5 @@ TEST_F(NotaFiscal2026, APdfThatCannotBeCopiedIsAnError)
 }
 
 } // namespace
+
+} // namespace teste_notafiscal

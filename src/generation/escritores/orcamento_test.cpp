@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_orcamento {
+
 namespace {
 
 const QString Aplic = ORVEK_DADOS_TESTE("/orcamento_familia/aplic/");
@@ -713,3 +716,5 @@ TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
 }
 
 } // namespace
+
+} // namespace teste_orcamento

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_patrimonio {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/patrimonio_familia/");
@@ -167,3 +170,5 @@ TEST(PatrimonioDemo, MarchWritesTheAssetsTheirMovementsAndTheRequests)
 }
 
 } // namespace
+
+} // namespace teste_patrimonio

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_planejamento {
+
 namespace {
 
 QByteArray ler(const QString& caminho)
@@ -477,3 +480,5 @@ TEST_F(Planejamento2026Demo, LdoAnnexesWriteRowsWithoutFindings)
 }
 
 } // namespace
+
+} // namespace teste_planejamento

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_planoestrategico {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/planejamento_familia/");
@@ -515,3 +518,5 @@ INSTANTIATE_TEST_SUITE_P(
                                       QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
                                       QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")}}),
     [](const ::testing::TestParamInfo<AcompanhamentoForaDeDezembro>& i) { return std::string(i.param.nome); });
+
+} // namespace teste_planoestrategico

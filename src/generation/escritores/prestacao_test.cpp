@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_prestacao {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/prestacao_familia/");
@@ -199,3 +202,5 @@ TEST(PrestacaoDemo, AprilWritesTheAccountsOfTheAdvanceAndThePerDiem)
 }
 
 } // namespace
+
+} // namespace teste_prestacao

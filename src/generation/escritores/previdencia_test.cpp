@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_previdencia {
+
 namespace {
 
 QByteArray ler(const QString& caminho)
@@ -440,3 +443,5 @@ TEST_F(Previdencia2026Demo, BothLoadsWriteEveryFundFile)
                 << r.erro.toStdString() << " " << r.problema.toStdString();
     }
 }
+
+} // namespace teste_previdencia

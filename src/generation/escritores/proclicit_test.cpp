@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_proclicit {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/proclicit/");
@@ -162,3 +165,5 @@ TEST(ItemLiquidacaoProcLicitDemo, MarchWritesTheLiquidatedItems)
 }
 
 } // namespace
+
+} // namespace teste_proclicit

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_recibos {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/recibos/");
@@ -145,3 +148,5 @@ TEST_F(Recibos2026, PersonnelPlaceholdersOnlyMoveTheProgress)
 }
 
 } // namespace
+
+} // namespace teste_recibos

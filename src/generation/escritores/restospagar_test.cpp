@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_restospagar {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/restos/");
@@ -257,3 +260,5 @@ TEST(RestosPagar2026Demo, WritesEachFileWithRows)
 }
 
 } // namespace
+
+} // namespace teste_restospagar

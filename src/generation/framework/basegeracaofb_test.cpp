@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_basegeracaofb {
+
 namespace {
 
 // The test's own lock triggers over the shared schema's bids (see the script).
@@ -415,3 +418,5 @@ TEST(BaseGeracao, WithoutTransactionsTheStartIsRefused)
 }
 
 } // namespace
+
+} // namespace teste_basegeracaofb

@@ -10,6 +10,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_camposparametros {
+
 namespace {
 
 enum class TModo { Um, Dois };
@@ -171,3 +174,5 @@ TEST(CamposParametros, TheNamesFollowTheListsNestedSetsFieldByField)
 }
 
 } // namespace
+
+} // namespace teste_camposparametros

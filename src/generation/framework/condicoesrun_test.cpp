@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_condicoesrun {
+
 namespace {
 
 TEST(RunConditions, BidSituations)
@@ -131,3 +134,5 @@ TEST(OptionRecord, FieldsAndFlags)
 }
 
 } // namespace
+
+} // namespace teste_condicoesrun

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_consultaunica {
+
 namespace {
 
 TEST(ReadOnceLookup, KeysAsTheQueryGivesThem)
@@ -53,3 +56,5 @@ TEST(ReadOnceLookup, KeysAsTheQueryGivesThem)
 }
 
 } // namespace
+
+} // namespace teste_consultaunica

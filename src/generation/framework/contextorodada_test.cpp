@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contextorodada {
+
 namespace {
 
 TOpcoesGeracao registro(const QString& tipo, const QString& mes, const QString& ano)
@@ -156,3 +159,5 @@ TEST(RunContext, ThePartitionConditionWhereTheYearRestrictsByPartition)
 }
 
 } // namespace
+
+} // namespace teste_contextorodada

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contratos {
+
 namespace {
 
 TPoliticaAno politica()
@@ -468,3 +471,5 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
 }
 
 } // namespace
+
+} // namespace teste_contratos

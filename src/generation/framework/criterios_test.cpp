@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <optional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_criterios {
+
 namespace {
 
 const QString kAgencia1 = QStringLiteral("- Critério conforme cadastro em Lançamento Manual > 23-Agência Bancária;");
@@ -407,3 +410,5 @@ TEST_F(CriteriosNaBase, TabelaDoAnoNaoTocaABase)
     EXPECT_EQ(janelas.at(1).titulo, QStringLiteral("Critérios para LEI.XML"));
     EXPECT_TRUE(janelas.at(1).texto.isEmpty());
 }
+
+} // namespace teste_criterios

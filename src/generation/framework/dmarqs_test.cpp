@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_dmarqs {
+
 namespace {
 
 constexpr int AnoTeste = 9999;
@@ -856,3 +859,5 @@ TEST(SqlTab, AQueryIsShownWithTheValuesBoundToIt)
 }
 
 } // namespace
+
+} // namespace teste_dmarqs

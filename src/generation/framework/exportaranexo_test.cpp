@@ -16,6 +16,9 @@
 
 #include <sys/stat.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_exportaranexo {
+
 namespace {
 
 // Bytes a text reader would mangle: a NUL, CR LF and bytes above 0x7F.
@@ -340,3 +343,5 @@ TEST(CaminhoNaPasta, JoinsWhateverSeparatorTheFolderEndsWith)
 }
 
 } // namespace
+
+} // namespace teste_exportaranexo

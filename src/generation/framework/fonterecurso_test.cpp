@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_fonterecurso {
+
 namespace {
 
 TFonteRecurso Fonte2021()
@@ -99,3 +102,5 @@ TEST_F(FonteRecursoFbTest, NewerYearsHaveNoDescription)
 }
 
 } // namespace
+
+} // namespace teste_fonterecurso

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_formatacao {
+
 namespace {
 
 struct CasoFormato {
@@ -174,3 +177,5 @@ TEST(ValueHelpers, RoundingAsTheFileShowsIt)
 }
 
 } // namespace
+
+} // namespace teste_formatacao

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_hasharquivos {
+
 namespace {
 
 void gravar(const QString& caminho, const QByteArray& bytes)
@@ -68,3 +71,5 @@ TEST(HashFile, AFolderThatCannotBeWrittenFails)
 }
 
 } // namespace
+
+} // namespace teste_hasharquivos

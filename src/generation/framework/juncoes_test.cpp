@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_juncoes {
+
 namespace {
 
 class ParentJoinFbTest : public fbtest::DatabaseTest {
@@ -55,3 +58,5 @@ TEST(CondicaoJuncao, FollowsTheYearsPolicy)
 }
 
 } // namespace
+
+} // namespace teste_juncoes

@@ -9,6 +9,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_leiaute {
+
 namespace {
 
 // "NAME:text 10" / "NAME:integer", in packet order.
@@ -209,3 +212,5 @@ TEST(DefinirSeHouver, SetsTheFieldWhereTheLayoutHasItAndComputesNothingWhereItLa
 }
 
 } // namespace
+
+} // namespace teste_leiaute

@@ -31,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_rodada {
+
 namespace {
 
 constexpr int AnoTeste = 9998;
@@ -802,3 +805,5 @@ TEST_F(ModuleRunFbTest, ARunKilledBeforeItsCommitLeavesNoHashFileAndTheNextRunSa
 }
 
 } // namespace
+
+} // namespace teste_rodada

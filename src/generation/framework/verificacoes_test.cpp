@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_verificacoes {
+
 namespace {
 
 QString pastaTeste(const char* nome)
@@ -548,3 +551,5 @@ TEST(DefinirDataCorteCarga, ByLoadTypeAndTheDataMovementSetting)
 }
 
 } // namespace
+
+} // namespace teste_verificacoes

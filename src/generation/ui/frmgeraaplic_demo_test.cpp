@@ -30,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmgeraaplic_demo {
+
 namespace {
 
 class FormGeracaoDemoTest : public ::testing::Test {
@@ -191,3 +194,5 @@ TEST(CapturaFormGeracao, CargaMensalNaBaseEscalada)
 }
 
 } // namespace
+
+} // namespace teste_frmgeraaplic_demo

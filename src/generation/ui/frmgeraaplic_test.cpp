@@ -838,6 +838,9 @@ TEST_F(FormGeracaoTest, SendDateFromTheBidPickerAndAlreadyProcessedQuestion)
 #include <QMdiSubWindow>
 #include <QTest>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmgeraaplic {
+
 namespace {
 
 void grava(QWidget* w, const QString& nome)
@@ -887,3 +890,5 @@ TEST_F(FormGeracaoTest, Capturas)
 }
 
 } // namespace
+
+} // namespace teste_frmgeraaplic

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmlicittemp {
+
 namespace {
 
 class LicitTempTest : public ::testing::Test {
@@ -101,3 +104,5 @@ TEST_F(LicitTempTest, EditingTheSendDateWritesBothTablesAndIsTakenOnSelect)
 }
 
 } // namespace
+
+} // namespace teste_frmlicittemp

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anolayout2020 {
+
 void PrintTo(const TTipoCarga& t, std::ostream* os)
 {
     *os << t.texto.toStdString();
@@ -173,3 +176,5 @@ const anoteste::TAnoDoTeste Linha2020 = {
 ORVEK_TESTES_DO_ANO(Ano2020, Linha2020);
 
 } // namespace
+
+} // namespace teste_anolayout2020

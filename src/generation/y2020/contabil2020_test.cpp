@@ -22,6 +22,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contabil2020 {
+
 namespace {
 
 const QString& Diario = fbtest::razao::Diario;
@@ -282,3 +285,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
 
 } // namespace
+
+} // namespace teste_contabil2020

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_despesa2020 {
+
 namespace {
 
 const QString Script = ORVEK_DADOS_TESTE("/despesa2020/despesa2020.sql");
@@ -229,3 +232,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
 
 } // namespace
+
+} // namespace teste_despesa2020

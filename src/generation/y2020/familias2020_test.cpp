@@ -21,6 +21,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_familias2020 {
+
 namespace {
 
 using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
@@ -210,3 +213,5 @@ TEST(Familias2020, LawOfNatureStoredWithoutItsZeroIsFound)
 }
 
 } // namespace
+
+} // namespace teste_familias2020

@@ -25,6 +25,9 @@
 #include <iostream>
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_licitacao2020 {
+
 namespace {
 
 QByteArray ler(const QString& caminho)
@@ -621,3 +624,5 @@ TEST(Licitacao2020Demo, TheImmediateSendLoadWritesEveryBidOfTheDateAndMarksNone)
 }
 
 } // namespace
+
+} // namespace teste_licitacao2020

@@ -15,6 +15,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_orcamento2020 {
+
 namespace {
 
 using orcamentoteste::AlertasMeta;
@@ -258,3 +261,5 @@ TEST(Orcamento2020, TheFixtureIsTheSharedBaseForTheExerciseWithTheYearsOwnRows)
 }
 
 } // namespace
+
+} // namespace teste_orcamento2020

@@ -19,6 +19,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_outros2020 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/outros2020/");
@@ -373,3 +376,5 @@ TEST(Chaves2020, EachSwitchTurnedBackTo2021FailsThe2020Expectation)
 }
 
 } // namespace
+
+} // namespace teste_outros2020

@@ -22,6 +22,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_plano2020 {
+
 namespace {
 
 using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
@@ -458,3 +461,5 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
 }
 
 } // namespace
+
+} // namespace teste_plano2020

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_projetoatividade2020 {
+
 namespace {
 
 TEST(ProjetoAtividade2020, TheOptionBuildsTheNumberAlikeInCodeAndInSql)
@@ -44,3 +47,5 @@ TEST(ProjetoAtividade2020, TheOptionBuildsTheNumberAlikeInCodeAndInSql)
 }
 
 } // namespace
+
+} // namespace teste_projetoatividade2020

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anolayout2021 {
+
 void PrintTo(const TTipoCarga& t, std::ostream* os)
 {
     *os << t.texto.toStdString();
@@ -162,3 +165,5 @@ const anoteste::TAnoDoTeste Linha2021 = {
 ORVEK_TESTES_DO_ANO(Ano2021, Linha2021);
 
 } // namespace
+
+} // namespace teste_anolayout2021

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_bancos2021 {
+
 namespace {
 
 using TDmArqs2021Trocado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
@@ -85,3 +88,5 @@ TEST(Bancos2021, ClosingDocumentsUnderOneDefaultNameAreNotWrittenOverEachOther)
 }
 
 } // namespace
+
+} // namespace teste_bancos2021

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_cargasdemo2021 {
+
 namespace {
 
 using cargasdemo::CargasDemoDoAno;
@@ -48,3 +51,5 @@ INSTANTIATE_TEST_SUITE_P(Cargas2021, CargasDemoDoAno,
                          cargasdemo::NomeDaCargaDoAno);
 
 } // namespace
+
+} // namespace teste_cargasdemo2021

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_cargasorcamento2021 {
+
 namespace {
 
 using demo2025::Carga;
@@ -94,3 +97,5 @@ INSTANTIATE_TEST_SUITE_P(
                             "CONCILIACAO_BANCARIA", "MOVIMENTO_DIVIDA_PUBLICA"}}));
 
 } // namespace
+
+} // namespace teste_cargasorcamento2021

@@ -22,6 +22,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contabil2021 {
+
 namespace {
 
 const QString& Diario = fbtest::razao::Diario;
@@ -419,3 +422,5 @@ TEST_F(Contabil2021, TheListOfAccountsFilterWouldEndTheRun)
 }
 
 } // namespace
+
+} // namespace teste_contabil2021

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contabildemo2021 {
+
 namespace {
 
 using demo2025::Carga;
@@ -90,3 +93,5 @@ TEST(ContabilDemo2021Razao, TheRepairsReachTheDemosLedger)
 }
 
 } // namespace
+
+} // namespace teste_contabildemo2021

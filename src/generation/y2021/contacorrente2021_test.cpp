@@ -21,6 +21,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contacorrente2021 {
+
 namespace {
 
 using namespace testecontacorrente;
@@ -465,3 +468,5 @@ TEST(ContaCorrente2021Diario, TheJournalsQueryGivesTheHandWrittenCurrentAccounts
 }
 
 } // namespace
+
+} // namespace teste_contacorrente2021

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_despesa2021 {
+
 namespace {
 
 const QString Script = ORVEK_DADOS_TESTE("/despesa2021/despesa2021.sql");
@@ -236,3 +239,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
 
 } // namespace
+
+} // namespace teste_despesa2021

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_licitacao2021 {
+
 namespace {
 
 class Licitacao2021 : public licitacaoteste::Fixture<TDmArqs_2021> {
@@ -396,3 +399,5 @@ TEST_F(LicitacaoFamilia2021, AStatusUnderTheItemMinusOneIsNoWholeBidDecision)
 }
 
 } // namespace
+
+} // namespace teste_licitacao2021

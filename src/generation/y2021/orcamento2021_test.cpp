@@ -13,6 +13,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_orcamento2021 {
+
 namespace {
 
 using orcamentoteste::AlertasMeta;
@@ -217,3 +220,5 @@ TEST(Orcamento2021, AtTheModalityOnlyTheDashedCreditsAreRead)
 }
 
 } // namespace
+
+} // namespace teste_orcamento2021

@@ -17,6 +17,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_outros2021 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/outros2021/");
@@ -342,3 +345,5 @@ TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
 }
 
 } // namespace
+
+} // namespace teste_outros2021

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_outros2021demo {
+
 namespace {
 
 using demo2025::Carga;
@@ -59,3 +62,5 @@ INSTANTIATE_TEST_SUITE_P(Cargas2021, OutrosDemo2021,
                          ::testing::Values(Carga{TiposCarga::ContratoConvenio, "03"}, Carga{TiposCarga::Patrimonio, "03"}));
 
 } // namespace
+
+} // namespace teste_outros2021demo

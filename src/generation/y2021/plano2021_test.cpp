@@ -18,6 +18,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_plano2021 {
+
 namespace {
 
 using planoteste::Pedido;
@@ -294,3 +297,5 @@ TEST(Chaves2021Plano, EachSwitchSetBackTo2022FailsThe2021Expectation)
 }
 
 } // namespace
+
+} // namespace teste_plano2021

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_planodemo2021 {
+
 namespace {
 
 using demo2025::Carga;
@@ -113,3 +116,5 @@ INSTANTIATE_TEST_SUITE_P(Plano2021, PlanoDemo2021,
                          });
 
 } // namespace
+
+} // namespace teste_planodemo2021

@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_previdencia2021 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/previdencia2021/");
@@ -273,3 +276,5 @@ TEST(Previdencia2021Demo, TheLoadsWriteTheFundCouncilAssetAndDocumentFiles)
 }
 
 } // namespace
+
+} // namespace teste_previdencia2021

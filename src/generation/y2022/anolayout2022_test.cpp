@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anolayout2022 {
+
 void PrintTo(const TTipoCarga& t, std::ostream* os)
 {
     *os << t.texto.toStdString();
@@ -142,3 +145,5 @@ const anoteste::TAnoDoTeste Linha2022 = {
 ORVEK_TESTES_DO_ANO(Ano2022, Linha2022);
 
 } // namespace
+
+} // namespace teste_anolayout2022

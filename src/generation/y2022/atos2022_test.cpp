@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_atos2022 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/atos2022/");
@@ -73,3 +76,5 @@ TEST(Decreto2022, The2023ValueSendsThatPdfAlike)
 }
 
 } // namespace
+
+} // namespace teste_atos2022

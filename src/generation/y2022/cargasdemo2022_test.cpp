@@ -25,6 +25,9 @@
 
 #include <algorithm>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_cargasdemo2022 {
+
 namespace {
 
 using demo2025::Carga;
@@ -258,3 +261,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TabelaDoArquivo>& i) { return std::string(i.param.arquivo); });
 
 } // namespace
+
+} // namespace teste_cargasdemo2022

@@ -28,6 +28,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contabil2022 {
+
 namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2022/");
@@ -517,3 +520,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
 
 } // namespace
+
+} // namespace teste_contabil2022

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_despesa2022 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/despesa2022/");
@@ -257,3 +260,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
 
 } // namespace
+
+} // namespace teste_despesa2022

@@ -13,6 +13,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_familias2022 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/familias2022/");
@@ -124,3 +127,5 @@ TEST(Chaves2022, EachSwitchTurnedTheOtherWayFailsThe2022Expectation)
 }
 
 } // namespace
+
+} // namespace teste_familias2022

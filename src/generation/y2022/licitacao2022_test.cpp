@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_licitacao2022 {
+
 namespace {
 
 class Licitacao2022 : public licitacaoteste::Fixture<TDmArqs_2022> {
@@ -335,3 +338,5 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
 }
 
 } // namespace
+
+} // namespace teste_licitacao2022

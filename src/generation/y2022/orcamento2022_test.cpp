@@ -15,6 +15,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_orcamento2022 {
+
 namespace {
 
 using orcamentoteste::AlertasMeta;
@@ -175,3 +178,5 @@ TEST(Orcamento2022, ZeroRevenueAndCouncilRunStillWriteTheBudgetFields)
 }
 
 } // namespace
+
+} // namespace teste_orcamento2022

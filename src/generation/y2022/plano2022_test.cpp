@@ -29,6 +29,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_plano2022 {
+
 namespace {
 
 using planoteste::Pedido;
@@ -294,3 +297,5 @@ TEST(Leiautes2022, TheBankLawPlanAndOrganFilesFollowThe2022Tables)
 }
 
 } // namespace
+
+} // namespace teste_plano2022

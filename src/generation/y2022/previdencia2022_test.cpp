@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_previdencia2022 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/previdencia2022/");
@@ -106,3 +109,5 @@ TEST(Previdencia2022, EachSwitchTurnedOffFailsThe2022Golden)
 }
 
 } // namespace
+
+} // namespace teste_previdencia2022

@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_repeticaodiario2022 {
+
 namespace {
 
 const QString Familia = ORVEK_FONTE("/src/generation/escritores/testdata/contabil/");
@@ -173,3 +176,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoAno>& i) { return std::string(i.param.nome); });
 
 } // namespace
+
+} // namespace teste_repeticaodiario2022

@@ -13,6 +13,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_revisao2022 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/revisao2022/");
@@ -115,3 +118,5 @@ TEST(Revisao2022, EachSwitchTurnedTheOtherWayFailsThe2022Golden)
 }
 
 } // namespace
+
+} // namespace teste_revisao2022

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_amostra2023 {
+
 namespace {
 
 using teste2024::CargaFixture;
@@ -456,3 +459,5 @@ TEST(Amostra2023, AUnitWithoutNameIsTitledAnoDaLei)
 }
 
 } // namespace
+
+} // namespace teste_amostra2023

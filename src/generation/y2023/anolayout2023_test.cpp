@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anolayout2023 {
+
 void PrintTo(const TTipoCarga& t, std::ostream* os)
 {
     *os << t.texto.toStdString();
@@ -102,3 +105,5 @@ const anoteste::TAnoDoTeste Linha2023 = {
 ORVEK_TESTES_DO_ANO(Ano2023, Linha2023);
 
 } // namespace
+
+} // namespace teste_anolayout2023

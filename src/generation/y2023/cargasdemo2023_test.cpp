@@ -29,6 +29,9 @@
 
 #include <algorithm>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_cargasdemo2023 {
+
 namespace {
 
 using demo2025::Carga;
@@ -201,3 +204,5 @@ INSTANTIATE_TEST_SUITE_P(Cargas2023, CargasDemo2023,
                          cargasdemo::NomeDaCarga);
 
 } // namespace
+
+} // namespace teste_cargasdemo2023

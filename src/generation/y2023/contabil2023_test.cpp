@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contabil2023 {
+
 namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2023/");
@@ -167,3 +170,5 @@ TEST_F(Contabil2023, MissingReferenceTablesGiveThe2023Titles)
 }
 
 } // namespace
+
+} // namespace teste_contabil2023

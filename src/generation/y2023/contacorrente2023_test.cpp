@@ -11,6 +11,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contacorrente2023 {
+
 namespace {
 
 using namespace testecontacorrente;
@@ -137,3 +140,5 @@ TEST(ContaCorrente2023Receita, TheEmptyRevenueOfTags78And79IsWarnedAsTags41And42
 }
 
 } // namespace
+
+} // namespace teste_contacorrente2023

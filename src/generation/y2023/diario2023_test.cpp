@@ -25,6 +25,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_diario2023 {
+
 namespace {
 
 using diarioteste::Diario;
@@ -140,3 +143,5 @@ TEST_F(Diario2023, AFailedRunLeavesTheLedgerAndTheLockAsFound)
 }
 
 } // namespace
+
+} // namespace teste_diario2023

@@ -26,6 +26,9 @@
 #include <functional>
 #include <stdexcept>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_familias2023 {
+
 namespace {
 
 // The 2023 module with one change of its value.
@@ -259,3 +262,5 @@ TEST(Chaves2023, EachSwitchSetBackTo2024FailsThe2023Expectation)
 }
 
 } // namespace
+
+} // namespace teste_familias2023

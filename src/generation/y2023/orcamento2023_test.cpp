@@ -14,6 +14,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_orcamento2023 {
+
 namespace {
 
 using orcamentoteste::Pedido;
@@ -108,3 +111,5 @@ TEST(Orcamento2023, EachSwitchSetBackTo2024FailsTheGolden)
 }
 
 } // namespace
+
+} // namespace teste_orcamento2023

@@ -26,6 +26,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_plano2023 {
+
 namespace {
 
 using planoteste::Pedido;
@@ -256,3 +259,5 @@ TEST(Chaves2023Plano, EachSwitchSetBackTo2024FailsThe2023Expectation)
 }
 
 } // namespace
+
+} // namespace teste_plano2023

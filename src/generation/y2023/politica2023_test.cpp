@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_politica2023 {
+
 namespace {
 
 // The 2023 module with one change of its value.
@@ -140,3 +143,5 @@ TEST(TabelasAusentes2023, EachFileWarnsOnceWithThe2023TitleAndTheRunGoesOn)
 }
 
 } // namespace
+
+} // namespace teste_politica2023

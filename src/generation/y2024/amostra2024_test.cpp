@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_amostra2024 {
+
 namespace {
 
 using teste2024::CargaFixture;
@@ -398,3 +401,5 @@ TEST(Amostra2024, WithholdingReversalsOnAnyCommitmentLine)
 }
 
 } // namespace
+
+} // namespace teste_amostra2024

@@ -15,6 +15,9 @@
 
 #include <algorithm>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anolayout2024 {
+
 void PrintTo(const TTipoCarga& t, std::ostream* os)
 {
     *os << t.texto.toStdString();
@@ -163,3 +166,5 @@ const anoteste::TAnoDoTeste Linha2024 = {
 ORVEK_TESTES_DO_ANO(Ano2024, Linha2024);
 
 } // namespace
+
+} // namespace teste_anolayout2024

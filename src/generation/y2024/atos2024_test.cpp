@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_atos2024 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/atos2024/");
@@ -136,3 +139,5 @@ TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
 }
 
 } // namespace
+
+} // namespace teste_atos2024

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_cargasdemo2024 {
+
 namespace {
 
 using demo2025::Carga;
@@ -247,3 +250,5 @@ TEST_F(ArquivosDemo2024, EachLoadWritesTheJournalBankAndDebtFilesWithRows)
 }
 
 } // namespace
+
+} // namespace teste_cargasdemo2024

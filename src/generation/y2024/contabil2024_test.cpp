@@ -23,6 +23,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contabil2024 {
+
 namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2024/");
@@ -291,3 +294,5 @@ TEST_F(Contabil2024, RevenueTableWarningsNameThe2024Table)
 }
 
 } // namespace
+
+} // namespace teste_contabil2024

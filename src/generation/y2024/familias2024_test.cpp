@@ -22,6 +22,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_familias2024 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/familias2024/");
@@ -250,3 +253,5 @@ TEST(Chaves2024, EachSwitchSetBackTo2025FailsThe2024Expectation)
 }
 
 } // namespace
+
+} // namespace teste_familias2024

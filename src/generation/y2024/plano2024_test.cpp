@@ -24,6 +24,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_plano2024 {
+
 namespace {
 
 // The 2024 module whose families come from the 2024 value with one change.
@@ -376,3 +379,5 @@ TEST(Plano2024, TheLdoWriterIsTheFamilysForBothYears)
 }
 
 } // namespace
+
+} // namespace teste_plano2024

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anexosldo2025 {
+
 namespace {
 
 // The 2025 module with one change of its value.
@@ -232,3 +235,5 @@ TEST_F(AnexosLdo2025, EachSwitchTurnedBackFailsTheGoldens)
 }
 
 } // namespace
+
+} // namespace teste_anexosldo2025

@@ -19,6 +19,9 @@
 #include <algorithm>
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_anolayout2025 {
+
 namespace {
 
 // The 2025 module with one change of its value.
@@ -236,3 +239,5 @@ const anoteste::TAnoDoTeste Linha2025 = {
 ORVEK_TESTES_DO_ANO(Ano2025, Linha2025);
 
 } // namespace
+
+} // namespace teste_anolayout2025

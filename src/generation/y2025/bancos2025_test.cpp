@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_bancos2025 {
+
 namespace {
 
 // The 2025 module with one change of its value.
@@ -102,3 +105,5 @@ TEST_F(Bancos2025, SwitchTurnedBackSendsTheOpenAccounts)
 }
 
 } // namespace
+
+} // namespace teste_bancos2025

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_cargasdemo2025 {
+
 namespace {
 
 using demo2025::Carga;
@@ -52,3 +55,5 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+} // namespace teste_cargasdemo2025

@@ -11,6 +11,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contacorrente2025 {
+
 namespace {
 
 using namespace testecontacorrente;
@@ -59,3 +62,5 @@ INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrente2025, ::testing::ValuesIn(Casos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 } // namespace
+
+} // namespace teste_contacorrente2025

@@ -20,6 +20,9 @@
 
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contratos2025 {
+
 namespace {
 
 // The fixture database, created once for the tests that only read it (the
@@ -225,3 +228,5 @@ TEST(Contratos2025Demo, MarchWritesEveryFileOfTheLoad)
 }
 
 } // namespace
+
+} // namespace teste_contratos2025

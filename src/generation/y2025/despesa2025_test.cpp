@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_despesa2025 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/despesa2025/");
@@ -181,3 +184,5 @@ TEST(Despesa2025Estornos, WithholdingReversalsOnBudgetaryCommitmentLinesOnly)
 }
 
 } // namespace
+
+} // namespace teste_despesa2025

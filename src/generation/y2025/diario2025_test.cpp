@@ -20,6 +20,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_diario2025 {
+
 namespace {
 
 QByteArray ler(const QString& caminho)
@@ -133,3 +136,5 @@ TEST(Movimento2025, MarchMovementsAndBalancesEqualTheHandWrittenGoldens)
 
 
 } // namespace
+
+} // namespace teste_diario2025

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_diversos2025 {
+
 namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/diversos2025/");
@@ -188,3 +191,5 @@ INSTANTIATE_TEST_SUITE_P(Marco, Diversos2025Demo,
                          });
 
 } // namespace
+
+} // namespace teste_diversos2025

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_dividas2025 {
+
 namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/dividas2025/");
@@ -41,3 +44,5 @@ TEST(Dividas2025, DebtMovementsReachTheCommitmentAndItsBudgetLineByTheirNaturalK
 }
 
 } // namespace
+
+} // namespace teste_dividas2025

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_dmarqs2025 {
+
 void PrintTo(const TTipoCarga& t, std::ostream* os)
 {
     *os << t.texto.toStdString();
@@ -152,3 +155,5 @@ TEST(Policy2025, LawCheckReadsTheNumberWholeAndNamesTheNaturesAsAsked)
 }
 
 } // namespace
+
+} // namespace teste_dmarqs2025

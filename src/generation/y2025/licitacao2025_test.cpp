@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_licitacao2025 {
+
 namespace {
 
 // One text of the first column of each row of `sql`, joined by blanks.
@@ -422,3 +425,5 @@ TEST(Licitacao2025Participacao, ValuesOrPercentagesByValueTypeAndARectifiedBidWi
 }
 
 } // namespace
+
+} // namespace teste_licitacao2025

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_plano2025 {
+
 namespace {
 
 using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
@@ -274,3 +277,4 @@ TEST(AlteracaoLoa2025, DecreeWithoutDigitInItsReference)
 
 } // namespace
 
+} // namespace teste_plano2025

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_ppa2025 {
+
 namespace {
 
 class Ppa2025 : public ::testing::Test {
@@ -120,3 +123,5 @@ TEST(AnoLdo2025, TheLdoYearAmongThePlansFourYears)
 }
 
 } // namespace
+
+} // namespace teste_ppa2025

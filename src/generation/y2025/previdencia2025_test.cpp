@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_previdencia2025 {
+
 namespace {
 
 QByteArray ler(const QString& caminho)
@@ -280,3 +283,5 @@ TEST(Previdencia2025Demo, BothLoadsWriteEveryFundFile)
 }
 
 } // namespace
+
+} // namespace teste_previdencia2025

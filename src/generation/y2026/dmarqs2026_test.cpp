@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_dmarqs2026 {
+
 void PrintTo(const TTipoCarga& t, std::ostream* os)
 {
     *os << t.texto.toStdString();
@@ -69,3 +72,5 @@ const anoteste::TAnoDoTeste Linha2026 = {
 ORVEK_TESTES_DO_ANO(Ano2026, Linha2026);
 
 } // namespace
+
+} // namespace teste_dmarqs2026

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_estruturaorcamento2026 {
+
 namespace {
 
 const QStringList Arquivos = {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA", "PROGRAMA", "PROJETO_ATIVIDADE"};
@@ -365,3 +368,5 @@ TEST_F(BudgetStructure2026, IndependentReaderReadsEveryFile)
 }
 
 } // namespace
+
+} // namespace teste_estruturaorcamento2026

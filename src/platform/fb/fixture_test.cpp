@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_fixture {
+
 namespace {
 
 using fbtest::Path;
@@ -85,3 +88,5 @@ TEST(FbFixture, ServerListensOnLoopbackAndStopsWhenTold)
 }
 
 } // namespace
+
+} // namespace teste_fixture

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_motor {
+
 namespace {
 constexpr char kFilho[] = "ORVEK_TESTE_MOTOR_FILHO";
 }
@@ -49,3 +52,5 @@ TEST(EncerraMotor, EndsTheEngineBeforeTheProcess)
     EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
     EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
 }
+
+} // namespace teste_motor

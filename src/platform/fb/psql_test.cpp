@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_psql {
+
 namespace {
 
 using fb::Statement;
@@ -165,3 +168,5 @@ TEST_P(FbPsql, ServerVersionThroughTheServicesApi)
 INSTANTIATE_TEST_SUITE_P(Paths, FbPsql, fbtest::bothPaths(), fbtest::PathParamName());
 
 } // namespace
+
+} // namespace teste_psql

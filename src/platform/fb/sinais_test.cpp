@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_sinais {
+
 // SIGTERM reaches the program instead of silently shutting the engine down under it: the
 // request arrives on the event loop and the open connection still answers.
 TEST(EncerramentoPorSinal, SigtermAsksTheProgramToCloseAndLeavesTheConnectionsAlive)
@@ -39,3 +42,5 @@ TEST(EncerramentoPorSinal, SigtermAsksTheProgramToCloseAndLeavesTheConnectionsAl
         << "the engine was not shut down";
     tr.commit();
 }
+
+} // namespace teste_sinais

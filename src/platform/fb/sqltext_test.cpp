@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_sqltext {
+
 namespace {
 
 using fb::detail::parseParams;
@@ -79,3 +82,5 @@ TEST(FbSqlText, ScriptRejectsUnterminatedStringOrComment)
 }
 
 } // namespace
+
+} // namespace teste_sqltext

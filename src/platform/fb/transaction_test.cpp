@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_transaction {
+
 namespace {
 
 using fb::Attachment;
@@ -198,3 +201,5 @@ TEST(FbConnection, LocalOrRemoteIsReadFromTheDatabaseString)
 }
 
 } // namespace
+
+} // namespace teste_transaction

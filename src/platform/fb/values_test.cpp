@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_values {
+
 namespace {
 
 using fb::Statement;
@@ -222,3 +225,5 @@ TEST_P(FbValues, ColumnMetadataNamesLengthsAndScales)
 INSTANTIATE_TEST_SUITE_P(Paths, FbValues, fbtest::bothPaths(), fbtest::PathParamName());
 
 } // namespace
+
+} // namespace teste_values

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_regras {
+
 using namespace orvek::rules;
 
 namespace {
@@ -921,3 +924,5 @@ TEST(DescritoresPCASP, SEeSPGO)
     EXPECT_THROW(ResolveDescritor("SPGO", 2, "G", ruim2), ErroConversao);
     EXPECT_NO_THROW(ResolveDescritor("SPGO", 3, "S", ruim2));
 }
+
+} // namespace teste_regras

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_tpcasp {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -399,3 +402,5 @@ TEST_F(BasesPCASP, FecharConexoesPreservaTransacoes)
     cria("MT", "2026");
     EXPECT_FALSE(conexaoPCASP.connected());
 }
+
+} // namespace teste_tpcasp

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_udmpcasp {
+
 using namespace orvek;
 using namespace orvek::rules;
 namespace pastas = orvek::pastas;
@@ -389,3 +392,5 @@ TEST_F(ModuloPCASP, EntraNaOrdemDeCriacao)
     EXPECT_EQ(app::OrdemCriacao::posicao("TdmPCASP"), 2);
     app::OrdemCriacao::instancia().limpaRegistro();
 }
+
+} // namespace teste_udmpcasp

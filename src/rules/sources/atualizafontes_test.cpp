@@ -16,6 +16,9 @@
 
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_atualizafontes {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -879,3 +882,5 @@ TEST(AtualizaFontes, RS2025TiraCodigosAntigosSemUsoDaParticao)
 }
 
 } // namespace
+
+} // namespace teste_atualizafontes

@@ -11,6 +11,9 @@
 #include <memory>
 #include <ostream>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_composicoes {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -122,3 +125,5 @@ TEST(Composicoes, ExercicioSemNumeroNoMaranhao)
 }
 
 } // namespace
+
+} // namespace teste_composicoes

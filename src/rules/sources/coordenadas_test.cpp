@@ -11,6 +11,9 @@
 
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_coordenadas {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -105,3 +108,5 @@ TEST(Coordenadas, FonteEComplementoSTNDoTribunal)
 }
 
 } // namespace
+
+} // namespace teste_coordenadas

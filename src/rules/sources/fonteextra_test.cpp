@@ -10,6 +10,9 @@
 #include <memory>
 #include <ostream>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_fonteextra {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -182,3 +185,5 @@ TEST(FonteExtraParametro, ExigidoComparaExatamente)
 }
 
 } // namespace
+
+} // namespace teste_fonteextra

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_planotce {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -134,3 +137,5 @@ TEST_F(PlanoTCE, ExercicioIlegivelFechaAsConexoes)
 }
 
 } // namespace
+
+} // namespace teste_planotce

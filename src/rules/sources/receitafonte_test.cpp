@@ -11,6 +11,9 @@
 
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_receitafonte {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -111,3 +114,5 @@ TEST(VinculoReceitaFonte, GruposDoSicomSTNEOCA)
 }
 
 } // namespace
+
+} // namespace teste_receitafonte

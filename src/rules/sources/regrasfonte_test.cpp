@@ -17,6 +17,9 @@
 #include <ostream>
 #include <sstream>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_regrasfonte {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -410,3 +413,5 @@ TEST(RegrasDeCodigo, GrupoDeAplicacaoDoSagresPI)
 }
 
 } // namespace
+
+} // namespace teste_regrasfonte

@@ -13,6 +13,9 @@
 
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_relatorioconsistencia {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -202,3 +205,5 @@ TEST(RelatorioConsistenciaRR, PartesDivergentesDoOrcamento)
 }
 
 } // namespace
+
+} // namespace teste_relatorioconsistencia

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_relatoriofontes {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -128,3 +131,5 @@ TEST_F(RelatorioFontes, DetalheSincronizadoEIdentificadorP)
 }
 
 } // namespace
+
+} // namespace teste_relatoriofontes

@@ -15,6 +15,9 @@
 #include <memory>
 #include <ostream>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_verificacoescadastro {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -336,3 +339,5 @@ TEST(VerificacoesCadastro, ListaDe2025TerminaNaOrigemCondicionada)
 }
 
 } // namespace
+
+} // namespace teste_verificacoescadastro

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_correlacoes {
+
 using namespace orvek;
 using tools::TFrmEditorGrade;
 
@@ -238,3 +241,5 @@ TEST(CaminhoExercicioAnterior, EveryOccurrenceOfTheYearGoesBackOne)
 }
 
 } // namespace
+
+} // namespace teste_correlacoes

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_editorescodigo {
+
 using namespace orvek;
 using tools::TFrmEditorGrade;
 
@@ -290,3 +293,5 @@ TEST_F(EditoresCodigo, DonatedAssetsNewestFirstBesideTheEntities)
 }
 
 } // namespace
+
+} // namespace teste_editorescodigo

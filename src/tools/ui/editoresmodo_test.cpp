@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_editoresmodo {
+
 using namespace orvek;
 
 namespace {
@@ -173,3 +176,5 @@ TEST_F(EditoresModo, DocumentModelsKeepTheCourtCodeOfTheChosenItem)
 }
 
 } // namespace
+
+} // namespace teste_editoresmodo

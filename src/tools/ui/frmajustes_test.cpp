@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmajustes {
+
 using namespace orvek;
 using tools::TFrmAjustes;
 
@@ -175,3 +178,5 @@ TEST_F(TelaAjustes, TheRuleWindowShowsItsTextPeriodAndLines)
 }
 
 } // namespace
+
+} // namespace teste_frmajustes

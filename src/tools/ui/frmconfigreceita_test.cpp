@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmconfigreceita {
+
 using namespace orvek;
 using tools::TFrmConfigReceita;
 
@@ -300,3 +303,5 @@ TEST_F(ConfigReceita, CollectionSearchListsThisExercisesPositiveCollectionsByAmo
 }
 
 } // namespace
+
+} // namespace teste_frmconfigreceita

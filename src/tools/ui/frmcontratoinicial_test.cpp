@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmcontratoinicial {
+
 using namespace orvek;
 using tools::TFrmContratoInicial;
 
@@ -134,3 +137,5 @@ TEST_F(ContratoInicial, ARefusedSaveUndoesEverythingAndKeepsTheEdit)
 }
 
 } // namespace
+
+} // namespace teste_frmcontratoinicial

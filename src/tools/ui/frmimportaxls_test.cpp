@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmimportaxls {
+
 using orvek::tools::TfrmImportaXLS;
 
 TEST(ImportaXlsTela, ImportsIntoTheCourtFolderAndSaysWhatWentWrong)
@@ -66,3 +69,5 @@ TEST(ImportaXlsTela, ImportsIntoTheCourtFolderAndSaysWhatWentWrong)
     EXPECT_EQ(mensagens.ultima().texto, QStringLiteral("Processo Efetuado !"));
     EXPECT_EQ(QDir(aplic).entryList(QDir::Files).size(), 1);
 }
+
+} // namespace teste_frmimportaxls

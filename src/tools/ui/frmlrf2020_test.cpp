@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmlrf2020 {
+
 using namespace orvek;
 using tools::TFrmLRF2020;
 
@@ -173,3 +176,5 @@ TEST_F(JanelaLRF, FolderAndBimesterAreKeptAcrossOpenings)
 }
 
 } // namespace
+
+} // namespace teste_frmlrf2020

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmmatricula {
+
 using namespace orvek;
 
 namespace {
@@ -138,3 +141,5 @@ TEST_F(Matricula, ARefusedHistoryRowIsRolledBackAndStaysOpen)
 }
 
 } // namespace
+
+} // namespace teste_frmmatricula

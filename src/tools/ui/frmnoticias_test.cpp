@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmnoticias {
+
 using namespace orvek;
 
 TEST(Noticias, FixedReadOnlyTextAndFecharFreesTheWindow)
@@ -50,3 +53,5 @@ TEST(Noticias, FixedReadOnlyTextAndFecharFreesTheWindow)
     EXPECT_TRUE(w.isNull());
     app::AcoesMenuPrincipal::limpa();
 }
+
+} // namespace teste_frmnoticias

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrelacionarbaixa {
+
 using namespace orvek;
 using tools::TFrmEditorGrade;
 
@@ -240,3 +243,5 @@ TEST(ListaZiduze, AMissingCourtListIsReportedAndLeavesTheListEmpty)
 }
 
 } // namespace
+
+} // namespace teste_frmrelacionarbaixa

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrequisicao {
+
 using namespace orvek;
 
 namespace {
@@ -127,3 +130,5 @@ TEST_F(Requisicao, TheLookupListsTheEntitysOrdinaryCommitmentsAndBudgetSheetsOf8
 }
 
 } // namespace
+
+} // namespace teste_frmrequisicao

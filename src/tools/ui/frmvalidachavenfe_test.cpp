@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmvalidachavenfe {
+
 using orvek::tools::TFrmValidaChaveNFe;
 
 TEST(ValidaChaveNFeTela, AnswersInBlueOrRedAndForgetsTheAnswerOnEdit)
@@ -42,3 +45,5 @@ TEST(ValidaChaveNFeTela, AnswersInBlueOrRedAndForgetsTheAnswerOnEdit)
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("O Digito Verificador da Chave NF-e é inválido."));
     EXPECT_EQ(f.LabResposta->text(), QStringLiteral("Chave Inválida!"));
 }
+
+} // namespace teste_frmvalidachavenfe

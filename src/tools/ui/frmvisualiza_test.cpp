@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmvisualiza {
+
 using namespace orvek;
 using tools::TFrmVisualiza;
 
@@ -276,3 +279,5 @@ TEST_F(Visualiza, ACourtTableShowsItsColumns)
 }
 
 } // namespace
+
+} // namespace teste_frmvisualiza

@@ -19,6 +19,9 @@
 #include <memory>
 #include <optional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmcadastroprev {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -360,3 +363,5 @@ TEST(CoresLista, LinhasAlternadasESelecionada)
     EXPECT_EQ(CorListaLinha(2, false), QColor(0xEF, 0xEF, 0xE6));
     EXPECT_EQ(CorListaLinha(1, true), QColor(0xF7, 0xDE, 0x9C));
 }
+
+} // namespace teste_frmcadastroprev

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_vinculocampos {
+
 using namespace orvek;
 
 namespace {
@@ -145,3 +148,5 @@ TEST_F(DataDoCadastro, ConfirmarWithAnInvalidDateShowsOneMessage)
     EXPECT_EQ(caixas.maximoAbertas, 1);
     EXPECT_TRUE(cds.value(QStringLiteral("DATA")).isNull());
 }
+
+} // namespace teste_vinculocampos

@@ -18,6 +18,9 @@
 #include <atomic>
 #include <stdexcept>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_blockui {
+
 namespace {
 
 // A panel with the kinds of children the blocker treats differently.
@@ -225,3 +228,5 @@ TEST(WaitTest, NoControleBloqueiaCentralizaEAcompanhaOTamanho)
     EXPECT_TRUE(janela.isNull());
     EXPECT_TRUE(edit->isEnabled());
 }
+
+} // namespace teste_blockui

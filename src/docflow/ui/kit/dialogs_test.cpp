@@ -18,6 +18,9 @@
 
 #include <stdexcept>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_dialogs {
+
 TEST(DialogsTest, MensagensModaisUsamOTituloDoProgramaEOTipo)
 {
     MensagemRecorder rec;
@@ -269,3 +272,5 @@ TEST(ToastTest, DeUmaThreadDeFundoEntregaNaInterface)
     delete toasts[0];
     kit::DefineFormPrincipal(nullptr);
 }
+
+} // namespace teste_dialogs

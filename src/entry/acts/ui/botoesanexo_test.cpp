@@ -26,6 +26,9 @@
 #include <functional>
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_botoesanexo {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -209,3 +212,5 @@ INSTANTIATE_TEST_SUITE_P(Telas, BotoesAnexoTest, ::testing::ValuesIn(casos), [](
     n.remove(u'.');
     return QStringLiteral("Menu%1_%2").arg(n).arg(i.index).toStdString();
 });
+
+} // namespace teste_botoesanexo

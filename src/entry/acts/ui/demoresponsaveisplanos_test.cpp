@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_demoresponsaveisplanos {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -112,3 +115,5 @@ TEST_F(DemoAtosTest, TheBudgetReportOfTheSecondBimester)
 }
 
 } // namespace
+
+} // namespace teste_demoresponsaveisplanos

@@ -6,6 +6,9 @@
 
 #include "app/dataset/cadeias.h"
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmbconoficial {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -107,3 +110,5 @@ TEST_F(BcoConsorcioTest, ConsortiumChecksDatesBeforeTheMunicipality)
                                    "AND DATAINICIO = '2026-02-01' AND DATAFIM = '2026-01-31' AND DB = 4")),
               1);
 }
+
+} // namespace teste_frmbconoficial

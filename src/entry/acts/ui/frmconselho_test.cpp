@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmconselho {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -300,3 +303,5 @@ TEST_F(ConselhoTest, SairDaDataGravaOuRecusa)
     EXPECT_EQ(vigencia->text(), QStringLiteral("31/02/2027")) << "the typed text stays to be corrected";
     EXPECT_EQ(t.dataSet()->value(QStringLiteral("DATA_VIGENCIA")).toDate(), QDate(2028, 2, 29));
 }
+
+} // namespace teste_frmconselho

@@ -10,6 +10,9 @@
 
 #include <QLabel>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmconselhomembro {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -246,3 +249,5 @@ TEST_F(MembroTest, TheMemberSearchFiltersAndOpensTheChosenMember)
     EXPECT_EQ(t->dataSet()->state(), DsState::Edit);
     EXPECT_EQ(t->dataSet()->value(QStringLiteral("NOME")).toStringOrEmpty(), QStringLiteral("João D'Ávila"));
 }
+
+} // namespace teste_frmconselhomembro

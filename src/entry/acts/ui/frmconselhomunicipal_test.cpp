@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmconselhomunicipal {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -475,3 +478,5 @@ TEST(ConselhosDemo, EveryEntityHasACouncilWithLinkedMembersAndAMeeting)
               0);
     tr.commit();
 }
+
+} // namespace teste_frmconselhomunicipal

@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmconselhoreuniao2 {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -213,3 +216,5 @@ TEST_F(ReuniaoServicoTest, RefusedSaveAndDeleteKeepTheMinutesInTheService)
     EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").size(), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSREUNIAO WHERE EMPRESA = 1 AND COD_CONSELHO = 7")), 1);
 }
+
+} // namespace teste_frmconselhoreuniao2

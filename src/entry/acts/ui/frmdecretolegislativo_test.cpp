@@ -5,6 +5,9 @@
 
 #include "app/dataset/cadeias.h"
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmdecretolegislativo {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -76,3 +79,5 @@ TEST_F(DecLegTest, AnUnknownEntityOpensTheLookup)
     EXPECT_EQ(pedidos.first().sql, QStringLiteral("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA"));
     EXPECT_EQ(t.dataSet()->value(QStringLiteral("ENTIDADE")).toInt64(), 3);
 }
+
+} // namespace teste_frmdecretolegislativo

@@ -6,6 +6,9 @@
 
 #include <QCheckBox>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmdecretomanual2 {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -196,3 +199,5 @@ TEST_F(DecretoTest, ImportTakesEachBudgetDecreeOnceWithItsFirstEntity)
     ASSERT_EQ(rec.quantidade(), 2);
     EXPECT_EQ(rec.at(1).texto, QStringLiteral("Não há registros para importar!!!"));
 }
+
+} // namespace teste_frmdecretomanual2

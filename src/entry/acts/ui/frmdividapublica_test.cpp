@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmdividapublica {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -195,3 +198,5 @@ TEST_F(DividaPublicaTest, PesquisaDeContratosFiltraPeloTextoComoValor)
     ASSERT_EQ(dlg.CdsContratos->recordCount(), 1);
     EXPECT_EQ(dlg.CdsContratos->value(QStringLiteral("TERMO")).toString(), QStringLiteral("9"));
 }
+
+} // namespace teste_frmdividapublica

@@ -10,6 +10,9 @@
 
 #include <QComboBox>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmdividasaldo {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -171,3 +174,5 @@ TEST_F(LdoRiscoTest, SemPastaDoTribunalAbreAListaTravada)
     EXPECT_TRUE(t->btnIncluir()->isEnabled());
     EXPECT_FALSE(t->btnConfirma()->isEnabled());
 }
+
+} // namespace teste_frmdividasaldo

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmdocumentosdiversos {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -326,3 +329,5 @@ TEST_F(DocumentosDiversosServicoTest, BothServiceFilesLeaveAfterTheDeletionIsCom
 }
 
 } // namespace
+
+} // namespace teste_frmdocumentosdiversos

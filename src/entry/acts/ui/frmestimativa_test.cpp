@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmestimativa {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -143,3 +146,5 @@ TEST_F(EstimativaTest, ARefusedDeleteKeepsTheServiceFile)
     }
     servico.desliga();
 }
+
+} // namespace teste_frmestimativa

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmimportarqor {
+
 using namespace orvek;
 using namespace orvek::app;
 using namespace orvek::entry;
@@ -259,3 +262,5 @@ TEST_F(ImportarQOR, NoInscriptionStopsSearchAndImport)
 }
 
 } // namespace
+
+} // namespace teste_frmimportarqor

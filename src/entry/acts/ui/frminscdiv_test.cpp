@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frminscdiv {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -316,3 +319,5 @@ TEST_F(DividaTest, DemoMostraAsBaixasDaInscricao)
     EXPECT_EQ(t->textoTotal(QStringLiteral("LabTotGeral")), QStringLiteral("Total Geral: 7.662,37"));
     EXPECT_EQ(t->textoTotal(QStringLiteral("LabTotExecucao")), QStringLiteral("Total Execução: 18.750,35"));
 }
+
+} // namespace teste_frminscdiv

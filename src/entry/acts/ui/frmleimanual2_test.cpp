@@ -12,6 +12,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmleimanual2 {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -458,3 +461,5 @@ TEST_F(LeiTest, TheLawSearchBoxTakesNoMoreThanTheLawNumberColumnHolds)
     ASSERT_EQ(t->dataSet()->recordCount(), 1);
     EXPECT_EQ(t->dataSet()->value(QStringLiteral("CODIGO")).toInt64(), 1);
 }
+
+} // namespace teste_frmleimanual2

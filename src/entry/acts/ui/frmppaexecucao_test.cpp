@@ -14,6 +14,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmppaexecucao {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -131,3 +134,5 @@ TEST_F(PPAExecTelaTest, TitleClickOrdersByThatColumnAndRowsAlternateColours)
     EXPECT_EQ(g->item(1, 1)->background().color(), QColor(0xF7, 0xF7, 0xEF));
     EXPECT_EQ(g->item(2, 1)->background().color(), QColor(0xEF, 0xEF, 0xE6));
 }
+
+} // namespace teste_frmppaexecucao

@@ -23,6 +23,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmproclicitplan {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -675,3 +678,5 @@ TEST_F(PlanoServicoTest, DeletedPlanFileLeavesTheServiceAfterTheCommit)
 }
 
 } // namespace
+
+} // namespace teste_frmproclicitplan

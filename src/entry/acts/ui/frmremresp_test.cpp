@@ -12,6 +12,9 @@
 
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmremresp {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -113,3 +116,5 @@ TEST_F(RemRespTest, SaldoDividaComNomesEntreAspas)
     ASSERT_EQ(pedidos.size(), 1); // no period 9: the period lookup opens
     EXPECT_EQ(pedidos.first().titulo, QStringLiteral("Pesquisa Responsável Período Atividade"));
 }
+
+} // namespace teste_frmremresp

@@ -8,6 +8,9 @@
 #include "app/dataset/clientdataset.h"
 #include "app/shared/funcoes.h"
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmresp {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -125,3 +128,5 @@ TEST_F(RespTest, PessoaComPeriodoNaoEhExcluida)
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Excluído com Sucesso!!!"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RESP")), 1);
 }
+
+} // namespace teste_frmresp

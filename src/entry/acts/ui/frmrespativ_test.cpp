@@ -16,6 +16,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrespativ {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -221,3 +224,5 @@ TEST_F(RespAtivServicoTest, OldFileLeavesTheServiceOnlyAfterTheCommit)
 }
 
 } // namespace
+
+} // namespace teste_frmrespativ

@@ -11,6 +11,9 @@
 #include <QGroupBox>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmsci {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -201,3 +204,5 @@ TEST_F(SciTest, ThePlanChecksInOrderAndLooksTheSystemUp)
                                    "AND ANO = '2026' AND PERC = 35.5 AND DB = 4")),
               1);
 }
+
+} // namespace teste_frmsci

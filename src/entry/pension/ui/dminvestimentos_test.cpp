@@ -9,6 +9,9 @@
 
 #include <QRadioButton>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_dminvestimentos {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -167,3 +170,5 @@ TEST_F(DmInvestimentosTest, RelatorioDaListagem)
     for (const char* t : {"Resumo dos Investimentos", "Saldo Inicial", "295,00", "1,67"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
 }
+
+} // namespace teste_dminvestimentos

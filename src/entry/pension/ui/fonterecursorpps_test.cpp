@@ -23,6 +23,9 @@
 #include <QTableView>
 #include <QTimer>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_fonterecursorpps {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -277,3 +280,5 @@ TEST_F(FonteRecursoTest, PesquisasSaoAsDoValidador)
                                     "orvek::rules::TFrmPesquisaVinculo"}));
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
 }
+
+} // namespace teste_fonterecursorpps

@@ -5,6 +5,9 @@
 
 #include "app/dataset/cadeias.h"
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmprev {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -195,3 +198,5 @@ TEST_F(PrevTest, SaidaDaEntidadeInexistenteAbreAPesquisa)
     }
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
 }
+
+} // namespace teste_frmprev

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrpps_rn_info {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -77,3 +80,5 @@ TEST_F(InfoTest, GravaSemPdfEEscolheComOMesDaProvaDeVida)
     EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL__CRP FROM ZOVEV_RPPS_RN_INFO")).toBytes(), QByteArray("%PDF-1.4\n%%EOF\n"));
     EXPECT_EQ(valor(QStringLiteral("SELECT TPARQDIGITAL_CRP FROM ZOVEV_RPPS_RN_INFO")).toString(), QStringLiteral("PDF"));
 }
+
+} // namespace teste_frmrpps_rn_info

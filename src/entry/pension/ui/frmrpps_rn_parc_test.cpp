@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrpps_rn_parc {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -169,3 +172,5 @@ TEST_F(ParcTest, PeriodoIncompletoRecusado)
     EXPECT_TRUE(t->btnConfirma()->isEnabled());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC")), 0);
 }
+
+} // namespace teste_frmrpps_rn_parc

@@ -12,6 +12,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrpps_rn_quest {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -184,3 +187,5 @@ TEST_F(QuestTest, ExcluirRemoveOsArquivosDoRegistroDepoisDoCommit)
         EXPECT_EQ(removidos.at(i).second, (QList<qint64>{0, 0, 0, 0, 0, 0, 0})); // the row was gone already
     }
 }
+
+} // namespace teste_frmrpps_rn_quest

@@ -9,6 +9,9 @@
 
 #include <QLabel>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrpps_rn {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -308,3 +311,5 @@ TEST_F(TelaRNTest, ModuloSobreODemo)
     EXPECT_EQ(rn->tabela(QStringLiteral("CdsRppsRNContrib")), QStringLiteral("ZOVEV_RPPS_RN_CONTRIBPREV"));
     EXPECT_EQ(rn->nomes().size(), 20); // sixteen chains and four lookups
 }
+
+} // namespace teste_frmrpps_rn

@@ -9,6 +9,9 @@
 
 #include <QLabel>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrppsaporte {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -136,3 +139,5 @@ TEST_F(AporteTest, PagamentoLimitadoAoAporteEAporteComPagamentoFica)
     EXPECT_EQ(rec.at(0).texto, QStringLiteral("Exclua antes os pagamentos envolvidos para excluir o principal !"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_APORTE")), 1);
 }
+
+} // namespace teste_frmrppsaporte

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrppsatuarial {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -63,3 +66,5 @@ TEST_F(BaseRpps, AtuarialGuardaOsQuatroDocumentosNoBanco)
     EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQPDFATUARIAL FROM ZOVEV_RPPS_RESULTADO_ATUARIAL")).toString(),
               QStringLiteral("RATUA_202503_00000.PDF"));
 }
+
+} // namespace teste_frmrppsatuarial

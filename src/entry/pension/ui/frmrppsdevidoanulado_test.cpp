@@ -10,6 +10,9 @@
 
 #include <QTableView>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrppsdevidoanulado {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -124,3 +127,5 @@ TEST_F(AnuladoTest, LocalizadorDeDevidosPorEntidade)
     loc.abre(QString());
     EXPECT_EQ(loc.dataSet()->recordCount(), 2);
 }
+
+} // namespace teste_frmrppsdevidoanulado

@@ -9,6 +9,9 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrppsdevidopago {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -232,3 +235,5 @@ TEST_F(DevidoTest, DetalhesPertencemAoDevido)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_DEVIDO_ATUAL WHERE EMPRESA = 1")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_DEVIDO_ATUAL WHERE EMPRESA = 8")), 1);
 }
+
+} // namespace teste_frmrppsdevidopago

@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrppsdocumento {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -726,3 +729,5 @@ TEST_F(DocumentoTest, DocumentoDoInvestimentoComTiposDoTribunal)
               1);
     EXPECT_EQ(tipo->currentText(), QStringLiteral("002 - Regulamento do Fundo"));
 }
+
+} // namespace teste_frmrppsdocumento

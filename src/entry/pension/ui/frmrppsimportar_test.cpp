@@ -14,6 +14,9 @@
 
 #include <functional>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrppsimportar {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -223,3 +226,5 @@ TEST(TelaImportacaoLista, TheManualEntryListOpensTheScreen)
 }
 
 } // namespace
+
+} // namespace teste_frmrppsimportar

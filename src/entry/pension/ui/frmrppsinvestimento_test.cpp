@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrppsinvestimento {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -713,3 +716,5 @@ TEST(TelasInvestimentoRPPS, ListaManualEOrdemDeCriacao)
     registraTDmInvestimentos([](orvek::relatorio::TRelatorio&) {});
     EXPECT_TRUE(OrdemCriacao::instancia().registrado(QStringLiteral("TDmInvestimentos")));
 }
+
+} // namespace teste_frmrppsinvestimento

@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrppsparc {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -228,3 +231,5 @@ TEST_F(ParcelamentoTest, TituloDaColunaOrdenaAListaNosDoisSentidos)
         EXPECT_EQ(coluna(0).last(), QStringLiteral("2")) << t->objectName().toStdString();
     }
 }
+
+} // namespace teste_frmrppsparc

@@ -5,6 +5,9 @@
 
 #include "app/dataset/cadeias.h"
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_frmrppstaxa {
+
 using namespace orvek::app;
 using namespace orvek::entry;
 
@@ -94,3 +97,5 @@ TEST_F(TaxaTest, FolhaDoExercicio)
                                    "AND DAFP_VALORSERVIDORESCAMARA IS NULL")),
               1);
 }
+
+} // namespace teste_frmrppstaxa

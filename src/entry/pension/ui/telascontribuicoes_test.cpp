@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_telascontribuicoes {
+
 using namespace orvek::app;
 
 TEST(TelasContribuicoesRPPS, ListaManualEOrdemDeCriacao)
@@ -21,3 +24,5 @@ TEST(TelasContribuicoesRPPS, ListaManualEOrdemDeCriacao)
         EXPECT_TRUE(OrdemCriacao::instancia().registrado(QLatin1String(c))) << c;
     }
 }
+
+} // namespace teste_telascontribuicoes

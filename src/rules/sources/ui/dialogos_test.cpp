@@ -27,6 +27,9 @@
 
 #include <memory>
 
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_dialogos {
+
 using namespace orvek;
 using namespace orvek::rules;
 
@@ -348,3 +351,5 @@ TEST_F(Dialogos, CapturaDasTelas)
 }
 
 } // namespace
+
+} // namespace teste_dialogos
