@@ -3,6 +3,7 @@
 // runs on the family's fixture; its files equal hand-written goldens, its PDFs
 // lie beside them byte for byte (from the BLOBs or the stand-in file service),
 // its findings are as listed, and the independent reader reads every file.
+#include "support/familiabaseteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -121,7 +122,7 @@ const QList<Carga>& Cargas()
     return cargas;
 }
 
-class Atos2026 : public ::testing::Test {
+class Atos2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
@@ -135,14 +136,6 @@ protected:
         servico.Arquivo(904, pdf("DECRETO 16/2026 (servico)"));
         servico.SemArquivo(906);
         servico.Arquivo(907, pdf("PUBLICACAO ATA 05 (servico)"));
-    }
-
-    void executar(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(sql);
-        tr.commit();
     }
 
     // One run of the 2026 module on partition 3 with the given files selected.
@@ -160,10 +153,6 @@ protected:
 
     QStringList achados() const { return rodada.achados(); }
 
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    QString saida;
-    fbtest::RodadaGeracao rodada;
     TLogGeracao& log = rodada.log;
     TServicoArquivosTeste servico;
 };

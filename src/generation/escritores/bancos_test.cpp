@@ -3,6 +3,7 @@
 // hand-written goldens that the independent reader reads, with the account
 // documents exported beside them; variants give the findings each case asks for.
 #include "generation/escritores/bancos.h"
+#include "support/familiabaseteste.h"
 #include "support/caminhos.h"
 
 #include "support/servicoarquivosteste.h"
@@ -43,7 +44,7 @@ const QStringList ArquivosMensais = {QStringLiteral("AGENCIA"), QStringLiteral("
 
 const QString Conciliacao = QStringLiteral("CONCILIACAO_BANCARIA");
 
-class Bancos2026 : public ::testing::Test {
+class Bancos2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
@@ -55,36 +56,15 @@ protected:
         rodada.ambiente.baixarArquivo = servico.Baixar();
     }
 
-    void executar(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(sql);
-        tr.commit();
-    }
-
     void usarServidorArquivos()
     {
         executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) "
                                 "VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
     }
 
-    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes,
-               const QStringList& arquivos, const QMap<QString, QString>& valores = {})
-    {
-        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
-        p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
-        saida = rodada.saida;
-    }
-
     QString achados() const { return rodada.achados().join(QLatin1Char('\n')); }
 
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    QString saida;
     TServicoArquivosTeste servico;
-    fbtest::RodadaGeracao rodada;
 };
 
 // ---- Goldens ------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // family's fixture (two partitions, two entities) run for March gives
 // hand-written goldens that the independent reader reads; the documents copied
 // beside them, their stored names and the counters are checked row by row.
+#include "support/familiabaseteste.h"
 #include "support/modulogeracaoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
@@ -47,21 +48,13 @@ const QStringList ArquivosFixture = {
     QStringLiteral("PARTICIPANTE_CONVENIO"), QStringLiteral("PUBLICACAO_CONTRATO"),
     QStringLiteral("PUBLICACAO_CONVENIO"), QStringLiteral("RESCISAO_CONVENIO")};
 
-class Contratos2026 : public ::testing::Test {
+class Contratos2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
         fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contratos_familia/contratos.sql"));
-    }
-
-    void executar(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(sql);
-        tr.commit();
     }
 
     // The rows of a query as "a|b|c" lines.
@@ -95,14 +88,8 @@ protected:
     {
         fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QString::fromLatin1(entidade), QString::fromLatin1(mes),
                                 arquivos};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
-        saida = rodada.saida;
+        rodarPedido(nome, p);
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    QString saida;
-    fbtest::RodadaGeracao rodada;
 };
 
 TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)

@@ -3,6 +3,7 @@
 // goldens that the independent reader reads; variants give the revenue code
 // each case resolves to and the findings it asks for.
 #include "generation/escritores/dividas.h"
+#include "support/familiabaseteste.h"
 #include "support/caminhos.h"
 
 #include "generation/errogeracao.h"
@@ -39,7 +40,7 @@ const QStringList DividaPublica = {QStringLiteral("DIVIDA_PUBLICA"), QStringLite
 const QStringList DividaAtivaInicial = {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
                                         QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
 
-class Dividas2026 : public ::testing::Test {
+class Dividas2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
@@ -51,29 +52,15 @@ protected:
         rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
     }
 
-    void executar(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(sql);
-        tr.commit();
-    }
-
     void rodar(const char* nome, const QString& tipo, const char* mes, const QStringList& arquivos,
                const QMap<QString, QString>& valores = {})
     {
         fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
         p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
-        saida = rodada.saida;
+        rodarPedido(nome, p);
     }
 
     QString achados() const { return rodada.achados().join(QLatin1Char('\n')); }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    QString saida;
-    fbtest::RodadaGeracao rodada;
 };
 
 struct Carga {

@@ -3,6 +3,7 @@
 // partitions, three entities) give hand-written goldens that the independent
 // reader reads; the fixture's variants give the rows and findings each case asks for.
 #include "generation/escritores/receita.h"
+#include "support/familiabaseteste.h"
 #include "support/caminhos.h"
 #include "support/fbtestdb.h"
 #include "support/leitorindependente.h"
@@ -31,7 +32,7 @@ QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class Orcamento2026 : public ::testing::Test {
+class Orcamento2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
@@ -56,16 +57,11 @@ protected:
         fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
         p.valores = valores;
         rodada.ambiente.pathAplic = aplic;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
-        saida = rodada.saida;
+        rodarPedido(nome, p);
     }
 
     QStringList achados() const { return rodada.achados(); }
 
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    QString saida;
-    fbtest::RodadaGeracao rodada;
     TLogGeracao& log = rodada.log;
 };
 

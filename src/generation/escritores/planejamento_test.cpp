@@ -2,6 +2,7 @@
 // planning and monthly loads on the family's fixture (two partitions, two
 // entities) give hand-written goldens that the independent reader reads; the
 // fixture's variants give the rows and findings each case asks for.
+#include "support/familiabaseteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -26,7 +27,7 @@ QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class Planejamento2026 : public ::testing::Test {
+class Planejamento2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
@@ -35,22 +36,13 @@ protected:
         fb::runScriptFile(att, ORVEK_DADOS_TESTE("/planejamento_familia/planejamento.sql"));
     }
 
-    void executar(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(sql);
-        tr.commit();
-    }
-
     // One run of the 2026 module on partition 3 with the given files selected.
     void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
                int particao = 3)
     {
         fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
         p.particao = particao;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
-        saida = rodada.saida;
+        rodarPedido(nome, p);
     }
 
     QStringList achados() const { return rodada.achados(); }
@@ -73,10 +65,6 @@ protected:
         }
     }
 
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    QString saida;
-    fbtest::RodadaGeracao rodada;
     TLogGeracao& log = rodada.log;
 };
 

@@ -4,6 +4,7 @@
 // planning load and the January and December monthly runs, read back by the
 // independent reader; the fixture's variants give the rows and findings each
 // case asks for.
+#include "support/familiabaseteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -42,7 +43,7 @@ const QStringList Acompanhamentos = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHA
                                      QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
                                      QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), QStringLiteral("PPA_EXECUCAO")};
 
-class PlanoEstrategico2026 : public ::testing::Test {
+class PlanoEstrategico2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
@@ -53,22 +54,13 @@ protected:
         rodada.ambiente.pastaDados = PastaTroca;
     }
 
-    void executar(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(sql);
-        tr.commit();
-    }
-
     void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
                int particao = 3, const char* ano = "2026")
     {
         fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
         p.particao = particao;
         p.ano = QString::fromLatin1(ano);
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
-        saida = rodada.saida;
+        rodarPedido(nome, p);
     }
 
     QString achados() const { return rodada.achados().join(QLatin1Char('\n')); }
@@ -79,11 +71,6 @@ protected:
         for (const TGravadorProgresso::Linha& l : rodada.progresso.linhas)
             EXPECT_TRUE(l.concluida) << l.arquivo.toStdString();
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    QString saida;
-    fbtest::RodadaGeracao rodada;
 };
 
 struct Carga {

@@ -3,6 +3,7 @@
 // of 2025) give hand-written goldens that the independent reader reads, with
 // the PDFs they export; the fixture's variants give the rows and findings each
 // case asks for.
+#include "support/familiabaseteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -51,7 +52,7 @@ const QStringList ArquivosInicial = {
     QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"), QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"),
     QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"),     QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO")};
 
-class Previdencia2026 : public ::testing::Test {
+class Previdencia2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
@@ -60,21 +61,12 @@ protected:
         fb::runScriptFile(att, Pasta + QStringLiteral("previdencia.sql"));
     }
 
-    void executar(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(sql);
-        tr.commit();
-    }
-
     void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
                const QMap<QString, QString>& valores = {})
     {
         fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
         p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
-        saida = rodada.saida;
+        rodarPedido(nome, p);
     }
 
     QStringList achados() const { return rodada.achados(); }
@@ -87,11 +79,6 @@ protected:
             m.insert(n, ler(saida + n));
         return m;
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    QString saida;
-    fbtest::RodadaGeracao rodada;
 };
 
 struct Carga {

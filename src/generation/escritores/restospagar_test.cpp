@@ -2,6 +2,7 @@
 // database: the initial load and the monthly loads of January and December on a
 // two-partition fixture give hand-written goldens that the independent reader
 // reads; variants of the fixture and of the form's choices change what they must.
+#include "support/familiabaseteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -29,7 +30,7 @@ QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class RestosPagar2026 : public ::testing::Test {
+class RestosPagar2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
@@ -38,27 +39,13 @@ protected:
         fb::runScriptFile(att, Pasta + QStringLiteral("restos.sql"));
     }
 
-    void executar(const QString& sql)
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(sql);
-        tr.commit();
-    }
-
     void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
                const QMap<QString, QString>& valores = {})
     {
         fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
         p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
-        saida = rodada.saida;
+        rodarPedido(nome, p);
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    QString saida;
-    fbtest::RodadaGeracao rodada;
 };
 
 struct Carga {
