@@ -4,11 +4,14 @@
 // statements run on it, and runs of the 2026 module into a folder of the case's own, their
 // files read from `saida`.
 #include "support/fbtestdb.h"
+#include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -17,6 +20,27 @@
 #include <gtest/gtest.h>
 
 namespace familiabase {
+
+// Each file of `arquivos` ("TAG") in the folder `saida` is, to the byte, its golden
+// `gabaritos` + "TAG.XML", which exists and is not empty, and the independent reader reads
+// it with the golden's rows.
+inline void ConferirGabaritos(const QString& saida, const QString& gabaritos, const QStringList& arquivos)
+{
+    const auto ler = [](const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const QString& a : arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QString arquivo = a + QStringLiteral(".XML");
+        const QByteArray gabarito = ler(gabaritos + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
+    }
+}
 
 class Familia2026 : public ::testing::Test {
 protected:

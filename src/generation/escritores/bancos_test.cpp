@@ -86,16 +86,7 @@ TEST_P(Bancos2026Carga, WritesTheGoldenFiles)
     const Carga& c = GetParam();
     rodar(c.nome, c.tipo, "1", c.mes, c.arquivos);
     EXPECT_EQ(achados().toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
-    for (const QString& a : c.arquivos) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(Dados + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    familiabase::ConferirGabaritos(saida, Dados + QString::fromLatin1(c.nome) + QLatin1Char('/'), c.arquivos);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -119,16 +119,7 @@ TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
               })
                   .join(QLatin1Char('\n'))
                   .toStdString());
-    for (const QString& a : ArquivosFixture) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/contratos_familia/mensal/") + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    familiabase::ConferirGabaritos(saida, ORVEK_DADOS_TESTE("/contratos_familia/mensal/"), ArquivosFixture);
     // Derived names where partition 3 has no counter row: the text of 0012/26,
     // the opinion of its amendment 00001/26 and the text of 1234/25, the
     // apostille, the publications and the follow-up reports. The inspector

@@ -91,16 +91,7 @@ TEST_P(PlanoEstrategico2026Carga, WritesTheGoldenFiles)
     rodar(c.nome, c.tipo, "1", c.mes, c.arquivos + c.semArquivo);
     EXPECT_EQ(achados().toStdString(), "");
     todasConcluidas();
-    for (const QString& a : c.arquivos) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    familiabase::ConferirGabaritos(saida, Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/'), c.arquivos);
     for (const QString& a : c.semArquivo)
         EXPECT_FALSE(QFile::exists(saida + a + QStringLiteral(".XML"))) << a.toStdString();
 }

@@ -24,12 +24,6 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/restos/");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class RestosPagar2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
@@ -66,16 +60,7 @@ TEST_P(RestosPagar2026Carga, WritesTheGoldenFiles)
     rodar(c.nome, c.tipo, "1", c.mes, c.arquivos);
     EXPECT_TRUE(rodada.resultado);
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
-    for (const QString& a : c.arquivos) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    familiabase::ConferirGabaritos(saida, Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/'), c.arquivos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
