@@ -322,6 +322,99 @@ TEST(PlanosConsultas, TheContractAndBidOfEachCommitmentAreReportedAndTheReadOnce
     }
 }
 
+// The annulled payment of each of the month's negative apportionments, through the
+// sub-commitment it annuls or through the annulled commitment, and the sequence of each
+// annulled withholding: without the join-key indexes of the payment chain the outer
+// joins (a nested loop in Firebird 3) and the correlated sub-query read ORDPAG, DESSUB,
+// SUBORD, DESPES and DESSUB_RETENCAO whole per row; the month's apportionments alone,
+// the partition's relatives read once to be joined in memory, and the withholdings'
+// keys without their sequence, are each read once.
+TEST(PlanosConsultas, TheAnnulledPaymentsAndWithholdingSequencesPerRowAreReportedAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        for (const char* indice : {"IX_ORDPAG_ORDPG", "IX_DESSUB_PKEMP", "IX_DESSUB_NUMLIQ", "IX_SUBORD_PKEMP",
+                                   "IX_SUBORD_ORDPG", "IX_DESPES_PKEMP", "IX_DESPES_PKEMPA", "IX_DESSUB_RETENCAO_PKEMP",
+                                   "IX_DESSUB_RETENCAO_RECEIT", "IX_RATEIO_PAGAMENTO_PKEMP", "IX_RATEIO_PAGAMENTO_ORDPG"})
+            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
+        tr.commit();
+    }
+    const QString linhaNoLaco = QStringLiteral(" laço aninhado"), porSubconsulta = QStringLiteral(" subconsulta");
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the month's annulments with the outer joins to the annulled payment",
+         "SELECT COALESCE(G.EMPRESA, i.EMPRESA), COALESCE(E.ORDPGSEQ, l.ORDPGSEQ), COALESCE(B.ORDPG, E.ORDPG, l.ORDPG), "
+         "COALESCE(EXTRACT(YEAR FROM E.DTPAG), EXTRACT(YEAR FROM l.DTPAG)), A.DTLAN, "
+         "SUBSTRING(COALESCE(B.PRODU, l.PRODU) FROM 1 FOR 120), SUM(A.VALOR) * -1 FROM RATEIO_PAGAMENTO A "
+         "LEFT JOIN ORDPAG B ON B.ORDPG = A.ORDPG AND B.DB = A.DB "
+         "LEFT JOIN DESSUB C ON C.PKEMP = A.PKEMP AND C.NUMSUB = A.NUMSUB AND C.DB = A.DB "
+         "LEFT JOIN SUBORD D ON D.PKEMP = C.PKEMP AND D.NUMSUB = COALESCE(C.NUMSUBA, 1) AND D.DB = C.DB "
+         "LEFT JOIN ORDPAG E ON E.ORDPG = D.ORDPG AND E.COMP = 'S' AND E.DB = D.DB "
+         "LEFT JOIN DESPES F ON F.PKEMP = D.PKEMP AND F.DB = D.DB "
+         "LEFT JOIN DESDIS G ON G.FICHA = F.FICHA + 0 AND G.DB = F.DB "
+         "LEFT JOIN DESPES h ON h.PKEMP = A.PKEMP AND h.DB = A.DB "
+         "LEFT JOIN DESDIS i ON i.FICHA = h.FICHA + 0 AND i.DB = h.DB "
+         "LEFT JOIN SUBORD k ON k.PKEMP = h.PKEMPA AND k.DB = h.DB "
+         "LEFT JOIN ORDPAG l ON l.ORDPG = k.ORDPG AND l.DB = k.DB "
+         "WHERE A.VALOR < 0 AND (E.ORDPG > 0 OR l.ORDPG > 0) AND (i.EXTRA = 'N' OR G.EXTRA = 'N') "
+         "AND A.DTLAN >= ? AND A.DTLAN < ? AND A.DB = 1 GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 4, 2, 5, 3, 6, 1",
+         {QStringLiteral("DESPES") + linhaNoLaco, QStringLiteral("DESPES") + linhaNoLaco,
+          QStringLiteral("DESSUB") + linhaNoLaco, QStringLiteral("ORDPAG") + linhaNoLaco,
+          QStringLiteral("ORDPAG") + linhaNoLaco, QStringLiteral("ORDPAG") + linhaNoLaco,
+          QStringLiteral("SUBORD") + linhaNoLaco, QStringLiteral("SUBORD") + linhaNoLaco}},
+        {"the month's annulling apportionments alone",
+         "SELECT A.ORDPG, A.PKEMP, A.NUMSUB, A.DB, A.DTLAN, A.VALOR FROM RATEIO_PAGAMENTO A WHERE A.VALOR < 0 "
+         "AND A.DTLAN >= ? AND A.DTLAN < ? AND (A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL) AND A.DB = 1",
+         {}},
+        {"the partition's payment orders read once",
+         "SELECT O.ORDPG, O.DB, O.COMP, O.DTPAG, SUBSTRING(O.PRODU FROM 1 FOR 120), O.ORDPGSEQ FROM ORDPAG O "
+         "WHERE O.ORDPG IS NOT NULL AND O.DB = 1",
+         {}},
+        {"the partition's sub-commitments' orders read once",
+         "SELECT D.PKEMP, D.NUMSUB, D.DB, D.ORDPG FROM SUBORD D WHERE D.PKEMP IS NOT NULL AND D.DB = 1", {}},
+        {"the month's annulled withholdings with their sequence looked up per row",
+         "WITH TABAUX AS (SELECT a.DB, a.RECEIT, a.VALOR, (SELECT FIRST 1 r2.CODRETPAGO FROM DESSUB_RETENCAO r2 "
+         "INNER JOIN DESSUB s2 ON s2.PKEMP = r2.PKEMP AND s2.NUMSUB = r2.NUMSUB AND s2.DB = r2.DB "
+         "INNER JOIN SUBORD o2 ON o2.PKEMP = r2.PKEMP AND o2.NUMSUB = r2.NUMSUB AND o2.DB = r2.DB "
+         "WHERE r2.RECEIT = a.RECEIT AND o2.PKEMP = e.PKEMP AND EXISTS (SELECT 1 FROM ORDPAG p2 "
+         "WHERE p2.ORDPG = d.ORDPG_ANULA AND p2.DB = d.DB) AND r2.DB = 1 ORDER BY r2.PK_DESSUB_RETENCAO + 0) AS CODRETPAGO "
+         "FROM DESSUB_RETENCAO a INNER JOIN DESSUB b ON b.PKEMP = a.PKEMP AND b.NUMSUB = a.NUMSUB AND b.DB = a.DB "
+         "INNER JOIN SUBORD c ON c.PKEMP = a.PKEMP AND c.NUMSUB = a.NUMSUB AND c.DB = a.DB "
+         "INNER JOIN ORDPAG d ON d.ORDPG = c.ORDPG AND d.DB = c.DB INNER JOIN DESPES e ON e.PKEMP = c.PKEMP AND e.DB = c.DB "
+         "WHERE d.COMP = 'S' AND b.DTPAG >= ? AND b.DTPAG < ? AND a.DB = 1) "
+         "SELECT X.CODRETPAGO, SUM(X.VALOR) FROM TABAUX X WHERE X.VALOR < 0 GROUP BY 1",
+         {QStringLiteral("DESSUB") + porSubconsulta, QStringLiteral("DESSUB_RETENCAO") + porSubconsulta,
+          QStringLiteral("ORDPAG") + porSubconsulta, QStringLiteral("SUBORD") + porSubconsulta}},
+        {"the same withholdings with the keys of their sequence",
+         "WITH TABAUX AS (SELECT a.DB, a.RECEIT, a.VALOR, e.PKEMP AS PKEMP_SEQ, d.ORDPG_ANULA, d.DB AS DB_ORDEM "
+         "FROM DESSUB_RETENCAO a INNER JOIN DESSUB b ON b.PKEMP = a.PKEMP AND b.NUMSUB = a.NUMSUB AND b.DB = a.DB "
+         "INNER JOIN SUBORD c ON c.PKEMP = a.PKEMP AND c.NUMSUB = a.NUMSUB AND c.DB = a.DB "
+         "INNER JOIN ORDPAG d ON d.ORDPG = c.ORDPG AND d.DB = c.DB INNER JOIN DESPES e ON e.PKEMP = c.PKEMP AND e.DB = c.DB "
+         "WHERE d.COMP = 'S' AND b.DTPAG >= ? AND b.DTPAG < ? AND a.DB = 1) "
+         "SELECT X.RECEIT, X.PKEMP_SEQ, X.ORDPG_ANULA, X.DB_ORDEM, SUM(X.VALOR) FROM TABAUX X WHERE X.VALOR < 0 "
+         "GROUP BY 1, 2, 3, 4",
+         {}},
+        {"the partition's withholdings with their sub-commitment and order read once",
+         "SELECT r2.RECEIT, r2.PKEMP, r2.CODRETPAGO FROM DESSUB_RETENCAO r2 "
+         "INNER JOIN DESSUB s2 ON s2.PKEMP = r2.PKEMP AND s2.NUMSUB = r2.NUMSUB AND s2.DB = r2.DB "
+         "INNER JOIN SUBORD o2 ON o2.PKEMP = r2.PKEMP AND o2.NUMSUB = r2.NUMSUB AND o2.DB = r2.DB "
+         "WHERE r2.RECEIT IS NOT NULL AND r2.PKEMP IS NOT NULL AND r2.DB = 1 ORDER BY r2.PK_DESSUB_RETENCAO",
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString plano = planoDe(att, QString::fromUtf8(c.sql));
+        QStringList achados = resumo(AnalisarPlano(plano));
+        achados.sort();
+        EXPECT_EQ(achados, c.esperado) << plano.toStdString();
+    }
+}
+
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
 {
     const struct {

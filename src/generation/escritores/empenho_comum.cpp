@@ -11,6 +11,7 @@
 #include "generation/framework/formatacao.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <algorithm>
 
@@ -394,6 +395,103 @@ QString empenhoDesconto(TDmArqs& m)
 QString liquidacaoDesconto(TDmArqs& m)
 {
     return S(numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11);
+}
+
+// ---- grouping in memory ------------------------------------------------------------
+
+namespace {
+
+// A text's order as the exercise database (WIN1252) sorts it: by its bytes, the
+// shorter padded with blanks. The 27 characters of 0x80..0x9F are looked up; every
+// other character the database can hold has its code point as its byte.
+int byteWin1252(char16_t c)
+{
+    static const char16_t altos[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                       0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i)
+        if (altos[i] == c)
+            return 0x80 + i;
+    return c; // not a character of the database's set: after all of them
+}
+
+int compararTextos(const QString& a, const QString& b)
+{
+    const qsizetype n = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int ca = i < a.size() ? byteWin1252(a.at(i).unicode()) : 0x20;
+        const int cb = i < b.size() ? byteWin1252(b.at(i).unicode()) : 0x20;
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return 0;
+}
+
+// Two values of one column in the engine's ascending order, NULL first.
+int compararValores(const QVariant& a, const QVariant& b)
+{
+    const bool na = a.isNull() || !a.isValid(), nb = b.isNull() || !b.isValid();
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    switch (a.typeId()) {
+    case QMetaType::QString:
+        return compararTextos(a.toString(), b.toString());
+    case QMetaType::QDate:
+        return a.toDate() < b.toDate() ? -1 : (b.toDate() < a.toDate() ? 1 : 0);
+    default:
+        return a.toLongLong() < b.toLongLong() ? -1 : (b.toLongLong() < a.toLongLong() ? 1 : 0);
+    }
+}
+
+} // namespace
+
+QList<QList<QVariant>> AgruparComoAConsulta(const QList<QList<QVariant>>& linhas, int soma, const QList<int>& ordem,
+                                            int fator, int escala)
+{
+    struct Grupo {
+        QList<QVariant> colunas;
+        Decimal total;
+    };
+    QHash<QString, int> indice;
+    QList<Grupo> grupos;
+    for (const QList<QVariant>& l : linhas) {
+        const std::optional<Decimal> valor = decimal(TextoDoValor(l.at(soma)));
+        if (!valor)
+            throw ErroGeracao(QStringLiteral("O valor \"%1\" não pôde ser convertido.").arg(TextoDoValor(l.at(soma))));
+        QString k;
+        for (int i = 0; i < l.size(); ++i) {
+            if (i == soma)
+                continue;
+            const QVariant& v = l.at(i);
+            QString t = v.isNull() || !v.isValid() ? QStringLiteral("\x01") : TextoDoValor(v);
+            if (v.typeId() == QMetaType::QString)
+                while (t.endsWith(QLatin1Char(' ')))
+                    t.chop(1);
+            k += t + QChar(0x1f);
+        }
+        if (const auto it = indice.constFind(k); it != indice.cend()) {
+            grupos[*it].total += *valor;
+        } else {
+            indice.insert(k, int(grupos.size()));
+            grupos.append({l, *valor});
+        }
+    }
+    std::sort(grupos.begin(), grupos.end(), [&ordem](const Grupo& x, const Grupo& y) {
+        for (const int c : ordem)
+            if (const int r = compararValores(x.colunas.at(c), y.colunas.at(c)); r != 0)
+                return r < 0;
+        return false;
+    });
+    QList<QList<QVariant>> r;
+    r.reserve(grupos.size());
+    for (Grupo& g : grupos) {
+        g.colunas[soma] = (g.total * fator).toString(escala);
+        r.append(std::move(g.colunas));
+    }
+    return r;
 }
 
 } // namespace empenho

@@ -106,4 +106,13 @@ int colunaDaConsulta(const QStringList& colunas, const QString& nome);
 QString empenhoDesconto(TDmArqs& m);
 QString liquidacaoDesconto(TDmArqs& m);
 
+// Rows read with their relatives joined in memory, grouped and sorted as a query's
+// GROUP BY and ORDER BY would: one row per distinct value of every column but `soma`
+// (texts equal without their trailing blanks), whose exact decimals (their text) are
+// added and multiplied by `fator`, written with `escala` decimals; sorted by the columns
+// of `ordem`, ascending, NULL first, texts in the exercise database's order (WIN1252, by
+// its bytes). A value of `soma` that is no decimal is an error of the file.
+QList<QList<QVariant>> AgruparComoAConsulta(const QList<QList<QVariant>>& linhas, int soma, const QList<int>& ordem,
+                                            int fator, int escala);
+
 } // namespace empenho

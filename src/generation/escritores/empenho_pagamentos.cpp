@@ -6,12 +6,14 @@
 #include "generation/escritores/empenho_comum.h"
 
 #include "app/shared/funcoes.h"
+#include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/formatacao.h"
 #include "platform/decimal.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -19,42 +21,214 @@ using namespace empenho;
 
 // ---- ANULACAO_PAGAMENTO_EMPENHO -------------------------------------------------------
 
+namespace {
+
+// Rows of one table of the partition by their integer key columns (the first
+// `colunasChave`); a key with a NULL matches nothing, as in SQL. Every row of a key is
+// kept: an outer join gives one row per partner.
+class TParceiros {
+public:
+    void Carregar(IBaseGeracao& base, const QString& sql, int colunasChave)
+    {
+        m_linhas.clear();
+        for (QList<QVariant>& l : base.Consultar(sql).linhas) {
+            const QString k = chave(l.mid(0, colunasChave));
+            if (!k.isEmpty())
+                m_linhas[k].append(std::move(l));
+        }
+    }
+    // The rows of `chave`, or one absent row (null) when there is none, as the outer join gives it.
+    QList<const QList<QVariant>*> De(const QVariantList& valores) const
+    {
+        QList<const QList<QVariant>*> r;
+        const QString k = chave(valores);
+        if (const auto it = k.isEmpty() ? m_linhas.cend() : m_linhas.constFind(k); it != m_linhas.cend())
+            for (const QList<QVariant>& l : *it)
+                r.append(&l);
+        if (r.isEmpty())
+            r.append(nullptr);
+        return r;
+    }
+
+private:
+    static QString chave(const QVariantList& valores)
+    {
+        QString k;
+        for (const QVariant& v : valores) {
+            if (v.isNull() || !v.isValid())
+                return QString();
+            k += QString::number(v.toLongLong()) + QChar(0x1f);
+        }
+        return k;
+    }
+    QHash<QString, QList<QList<QVariant>>> m_linhas;
+};
+
+QVariant valorDe(const QList<QVariant>* linha, int coluna)
+{
+    return linha ? linha->at(coluna) : QVariant();
+}
+
+QVariant primeiroNaoNulo(std::initializer_list<QVariant> valores)
+{
+    for (const QVariant& v : valores)
+        if (!v.isNull() && v.isValid())
+            return v;
+    return QVariant();
+}
+
+QVariant anoDe(const QVariant& data)
+{
+    return data.isNull() || !data.isValid() ? QVariant() : QVariant(qint64(data.toDate().year()));
+}
+
+bool positivo(const QVariant& v)
+{
+    return !v.isNull() && v.isValid() && v.toLongLong() > 0;
+}
+
+bool orcamentaria(const QVariant& extra)
+{
+    return !extra.isNull() && extra.isValid() && extra.toString() == QLatin1String("N");
+}
+
+// The annulled payments of the month's negative apportionments, joined in memory. The
+// annulled payment is found through the sub-commitment the apportionment annuls (its
+// payment order E, through the sub-commitment's liquidation D) or through the annulled
+// commitment (its payment order l, through the commitment it annuls). Without indexes on
+// those keys (ORDPAG.ORDPG, DESSUB and SUBORD by commitment, DESPES.PKEMP) Firebird 3
+// reads each of those tables whole per apportionment, as it runs an outer join only as a
+// nested loop: so each is read once for the file, and its rows are joined here, every
+// partner of a key giving a row as the outer joins gave it. Then the rows are grouped
+// and sorted as the query did (NULL first, texts as the database sorts them).
+class TAnulacoesDePagamento {
+public:
+    void Carregar(TDmArqs& m, bool pelaOrdemAnulada)
+    {
+        m_pelaOrdemAnulada = pelaOrdemAnulada;
+        const auto filtro = [&m](const QString& a) { return m.Rodada().FiltraDB(a); };
+        m_ordens.Carregar(m.Base(),
+                          QStringLiteral("SELECT O.ORDPG, O.DB, O.COMP, O.DTPAG, SUBSTRING(O.PRODU FROM 1 FOR 120), "
+                                         "O.ORDPGSEQ FROM ORDPAG O WHERE O.ORDPG IS NOT NULL")
+                              + filtro(QStringLiteral("O")),
+                          2);
+        m_ordensComplementares.Carregar(m.Base(),
+                                        QStringLiteral("SELECT O.ORDPG, O.DB, O.COMP, O.DTPAG, "
+                                                       "SUBSTRING(O.PRODU FROM 1 FOR 120), O.ORDPGSEQ FROM ORDPAG O "
+                                                       "WHERE O.ORDPG IS NOT NULL AND O.COMP = 'S'")
+                                            + filtro(QStringLiteral("O")),
+                                        2);
+        m_subempenhos.Carregar(m.Base(),
+                               QStringLiteral("SELECT C.PKEMP, C.NUMSUB, C.DB, C.NUMSUBA FROM DESSUB C "
+                                              "WHERE C.PKEMP IS NOT NULL")
+                                   + filtro(QStringLiteral("C")),
+                               3);
+        const QString ordensDosSubempenhos =
+            QStringLiteral(" FROM SUBORD D WHERE D.PKEMP IS NOT NULL") + filtro(QStringLiteral("D"));
+        m_liquidacoes.Carregar(m.Base(), QStringLiteral("SELECT D.PKEMP, D.NUMSUB, D.DB, D.ORDPG") + ordensDosSubempenhos, 3);
+        m_liquidacoesPorEmpenho.Carregar(m.Base(), QStringLiteral("SELECT D.PKEMP, D.DB, D.ORDPG") + ordensDosSubempenhos, 2);
+        m_empenhos.Carregar(m.Base(),
+                            QStringLiteral("SELECT F.PKEMP, F.DB, F.FICHA, F.PKEMPA FROM DESPES F WHERE F.PKEMP IS NOT NULL")
+                                + filtro(QStringLiteral("F")),
+                            2);
+        m_dotacoes.Carregar(m.Base(),
+                            QStringLiteral("SELECT G.FICHA, G.DB, G.EMPRESA, G.EXTRA FROM DESDIS G WHERE G.FICHA IS NOT NULL")
+                                + filtro(QStringLiteral("G")),
+                            2);
+    }
+
+    // The next opening of the file's query (the month's apportionments: ORDPG, PKEMP,
+    // NUMSUB, DB, DTLAN, VALOR) gives the file's rows instead.
+    static void Completar(TDmArqs& m, std::shared_ptr<const TAnulacoesDePagamento> lidos)
+    {
+        m.CompletarConsultaGeral([lidos](std::unique_ptr<ICursorConsulta> cursor) {
+            return CursorDoResultado(lidos->agrupar(*cursor));
+        });
+    }
+
+private:
+    enum { OrdemNumero, OrdemDb, OrdemComp, OrdemData, OrdemMotivo, OrdemSequencia };
+
+    TResultadoConsulta agrupar(ICursorConsulta& rateios) const
+    {
+        QList<QList<QVariant>> linhas;
+        QList<QVariant> a;
+        while (rateios.Proxima(a)) {
+            const QVariant ordem = a.at(0), pkemp = a.at(1), numsub = a.at(2), db = a.at(3), data = a.at(4),
+                           valor = a.at(5);
+            // The annulled sub-commitment's path: its payment order (E) and allocation (G).
+            QList<std::pair<const QList<QVariant>*, const QList<QVariant>*>> peloSubempenho;
+            for (const QList<QVariant>* c : m_subempenhos.De({pkemp, numsub, db})) {
+                const QVariant numsuba = primeiroNaoNulo({valorDe(c, 3), qint64(1)});
+                for (const QList<QVariant>* d : m_liquidacoes.De({valorDe(c, 0), c ? numsuba : QVariant(), valorDe(c, 2)}))
+                    for (const QList<QVariant>* e : m_ordensComplementares.De({valorDe(d, 3), valorDe(d, 2)}))
+                        for (const QList<QVariant>* f : m_empenhos.De({valorDe(d, 0), valorDe(d, 2)}))
+                            for (const QList<QVariant>* g : m_dotacoes.De({valorDe(f, 2), valorDe(f, 1)}))
+                                peloSubempenho.emplaceBack(e, g);
+            }
+            // The annulled commitment's path: its allocation (i) and payment order (l).
+            QList<std::pair<const QList<QVariant>*, const QList<QVariant>*>> peloEmpenho;
+            for (const QList<QVariant>* h : m_empenhos.De({pkemp, db}))
+                for (const QList<QVariant>* i : m_dotacoes.De({valorDe(h, 2), valorDe(h, 1)}))
+                    for (const QList<QVariant>* k : m_liquidacoesPorEmpenho.De({valorDe(h, 3), valorDe(h, 1)}))
+                        for (const QList<QVariant>* l : m_ordens.De({valorDe(k, 2), valorDe(k, 1)}))
+                            peloEmpenho.emplaceBack(i, l);
+            for (const QList<QVariant>* b : m_ordens.De({ordem, db}))
+                for (const auto& [e, g] : peloSubempenho)
+                    for (const auto& [i, l] : peloEmpenho) {
+                        if (!positivo(valorDe(e, OrdemNumero)) && !positivo(valorDe(l, OrdemNumero)))
+                            continue;
+                        if (!orcamentaria(valorDe(i, 3)) && !orcamentaria(valorDe(g, 3)))
+                            continue;
+                        const QVariant numeroAnulacao =
+                            m_pelaOrdemAnulada
+                                ? primeiroNaoNulo({valorDe(e, OrdemNumero), valorDe(l, OrdemNumero)})
+                                : primeiroNaoNulo({valorDe(b, OrdemNumero), valorDe(e, OrdemNumero), valorDe(l, OrdemNumero)});
+                        linhas.append({primeiroNaoNulo({valorDe(g, 2), valorDe(i, 2)}),
+                                       primeiroNaoNulo({valorDe(e, OrdemSequencia), valorDe(l, OrdemSequencia)}),
+                                       numeroAnulacao,
+                                       primeiroNaoNulo({anoDe(valorDe(e, OrdemData)), anoDe(valorDe(l, OrdemData))}),
+                                       anoDe(data), data,
+                                       primeiroNaoNulo({valorDe(b, OrdemMotivo), valorDe(l, OrdemMotivo)}), valor});
+                    }
+        }
+        TResultadoConsulta r;
+        r.colunas = QStringList{QStringLiteral("EMPRESA"),     QStringLiteral("PGTO_NUMERO"),
+                                QStringLiteral("ANUL_NUMNOTAANULACAO"), QStringLiteral("ANOPAGAMENTO"),
+                                QStringLiteral("ANOANULACAO"), QStringLiteral("ANUL_DATA"),
+                                QStringLiteral("ANUL_MOTIVO"), QStringLiteral("ANUL_VALOR")};
+        // GROUP BY every column but the amount; ORDER BY ANOPAGAMENTO, PGTO_NUMERO,
+        // ANOANULACAO, ANUL_NUMNOTAANULACAO, ANUL_DATA, ANUL_MOTIVO, EMPRESA.
+        r.linhas = AgruparComoAConsulta(linhas, 7, {3, 1, 4, 2, 5, 6, 0}, -1, 2);
+        return r;
+    }
+
+    bool m_pelaOrdemAnulada = false;
+    TParceiros m_ordens, m_ordensComplementares, m_subempenhos, m_liquidacoes, m_liquidacoesPorEmpenho, m_empenhos,
+        m_dotacoes;
+};
+
+} // namespace
+
 TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO");
     e.campos = LayoutAnulacaoPagamentoEmpenho();
+    auto anulacoes = std::make_shared<TAnulacoesDePagamento>();
     // The annulment's number: the annulling order's own, or the annulled order's.
-    const QString numeroAnulacao = parametros.anulacaoPagamentoPelaOrdemAnulada
-                                       ? QStringLiteral("COALESCE(E.ORDPG, l.ORDPG)")
-                                       : QStringLiteral("COALESCE(B.ORDPG, E.ORDPG, l.ORDPG)");
-    definirConsulta(e, [numeroAnulacao](TDmArqs& m, QVariantList& p) -> QString {
-        // The annulled payment is found through the sub-commitment it annuls (E) or
-        // through the annulled commitment (l). Movements without a cheque number are
-        // annulments too; only the deduction movements stay out.
-        return QStringLiteral("SELECT COALESCE(G.EMPRESA, i.EMPRESA) AS EMPRESA, "
-                              "COALESCE(E.ORDPGSEQ, l.ORDPGSEQ) AS PGTO_NUMERO, ")
-               + numeroAnulacao
-               + QStringLiteral(" AS ANUL_NUMNOTAANULACAO, "
-                              "COALESCE(EXTRACT(YEAR FROM E.DTPAG), EXTRACT(YEAR FROM l.DTPAG)) AS ANOPAGAMENTO, "
-                              "EXTRACT(YEAR FROM A.DTLAN) AS ANOANULACAO, A.DTLAN AS ANUL_DATA, "
-                              "SUBSTRING(COALESCE(B.PRODU, l.PRODU) FROM 1 FOR 120) AS ANUL_MOTIVO, "
-                              "SUM(A.VALOR) * -1 AS ANUL_VALOR FROM RATEIO_PAGAMENTO A "
-                              "LEFT JOIN ORDPAG B ON B.ORDPG = A.ORDPG AND B.DB = A.DB "
-                              "LEFT JOIN DESSUB C ON C.PKEMP = A.PKEMP AND C.NUMSUB = A.NUMSUB AND C.DB = A.DB "
-                              "LEFT JOIN SUBORD D ON D.PKEMP = C.PKEMP AND D.NUMSUB = COALESCE(C.NUMSUBA, 1) AND D.DB = C.DB "
-                              "LEFT JOIN ORDPAG E ON E.ORDPG = D.ORDPG AND E.COMP = 'S' AND E.DB = D.DB "
-                              "LEFT JOIN DESPES F ON F.PKEMP = D.PKEMP AND F.DB = D.DB "
-                              "LEFT JOIN DESDIS G ON G.FICHA = F.FICHA + 0 AND G.DB = F.DB "
-                              "LEFT JOIN DESPES h ON h.PKEMP = A.PKEMP AND h.DB = A.DB "
-                              "LEFT JOIN DESDIS i ON i.FICHA = h.FICHA + 0 AND i.DB = h.DB "
-                              "LEFT JOIN SUBORD k ON k.PKEMP = h.PKEMPA AND k.DB = h.DB "
-                              "LEFT JOIN ORDPAG l ON l.ORDPG = k.ORDPG AND l.DB = k.DB "
-                              "WHERE A.VALOR < 0 AND (E.ORDPG > 0 OR l.ORDPG > 0) AND (i.EXTRA = 'N' OR G.EXTRA = 'N') "
-                              "AND ")
-               + mesDoExercicio(m, QStringLiteral("A.DTLAN"), p)
-               + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL)") + m.Rodada().FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 4, 2, 5, 3, 6, 7, 1");
+    definirConsulta(e, [anulacoes, pelaOrdemAnulada = parametros.anulacaoPagamentoPelaOrdemAnulada](TDmArqs& m,
+                                                                                                QVariantList& p) -> QString {
+        // Movements without a cheque number are annulments too; only the deduction
+        // movements stay out.
+        const QString sql = QStringLiteral("SELECT A.ORDPG, A.PKEMP, A.NUMSUB, A.DB, A.DTLAN, A.VALOR "
+                                           "FROM RATEIO_PAGAMENTO A WHERE A.VALOR < 0 AND ")
+                            + mesDoExercicio(m, QStringLiteral("A.DTLAN"), p)
+                            + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL)")
+                            + m.Rodada().FiltraDB(QStringLiteral("A"));
+        anulacoes->Carregar(m, pelaOrdemAnulada);
+        TAnulacoesDePagamento::Completar(m, anulacoes);
+        return sql;
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const int r = saida.appendRow();

@@ -7,6 +7,7 @@
 #include "support/leitorindependente.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/empenho.h"
+#include "generation/escritores/empenho_comum.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
@@ -640,6 +641,37 @@ TEST_F(ExpenditureFiles, TheInvoiceFileReadsTheDocumentAsTheLiquidationDoes)
         for (const QString& a : achados(QStringLiteral("LIQUIDACAO_EMPENHO")))
             EXPECT_FALSE(a.startsWith(QStringLiteral("LIQUIDACAO_EMPENHO.00002|E|LIQUIDACAO_EMPENHO|1|"))) << a.toStdString();
     }
+}
+
+// Rows joined in memory are grouped and sorted as the engine groups and sorts them on the
+// exercise database: texts equal without their trailing blanks, compared padded with
+// blanks by their WIN1252 bytes (the euro sign, 0x80, between "z" and "é"), NULL first,
+// the amounts added exactly and multiplied by the factor.
+TEST(GroupingInMemory, GroupsAndSortsAsTheQueryOnTheExerciseDatabase)
+{
+    using L = QList<QVariant>;
+    const QVariant nulo;
+    const QList<L> linhas = {
+        L{QStringLiteral("z"), qint64(2), QStringLiteral("-1.50")},
+        L{QStringLiteral("\u00e9"), qint64(1), QStringLiteral("-0.10")},
+        L{QStringLiteral("\u20ac"), qint64(1), QStringLiteral("-0.20")},
+        L{QStringLiteral("z  "), qint64(2), QStringLiteral("-2.25")},
+        L{QStringLiteral("ab"), qint64(1), QStringLiteral("-1.00")},
+        L{QStringLiteral("ab\t"), qint64(1), QStringLiteral("-3.00")},
+        L{nulo, qint64(9), QStringLiteral("-4.00")},
+        L{QStringLiteral("z"), nulo, QStringLiteral("-5.00")},
+    };
+    const QList<L> r = empenho::AgruparComoAConsulta(linhas, 2, {0, 1}, -1, 2);
+    QStringList vistos;
+    for (const L& l : r)
+        vistos << (l.at(0).isNull() ? QStringLiteral("NULL") : l.at(0).toString()) + QLatin1Char('|')
+                      + (l.at(1).isNull() ? QStringLiteral("NULL") : l.at(1).toString()) + QLatin1Char('|')
+                      + l.at(2).toString();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("NULL|9|4.00"), QStringLiteral("ab\t|1|3.00"),
+                                   QStringLiteral("ab|1|1.00"), QStringLiteral("z|NULL|5.00"),
+                                   QStringLiteral("z|2|3.75"), QStringLiteral("\u20ac|1|0.20"),
+                                   QStringLiteral("\u00e9|1|0.10")}));
+    EXPECT_THROW(empenho::AgruparComoAConsulta({L{QStringLiteral("a"), QStringLiteral("x")}}, 1, {0}, 1, 2), ErroGeracao);
 }
 
 } // namespace teste_empenho
