@@ -127,13 +127,7 @@ def nomes(caminho):
                         if externo:
                             break
                         nomeados = {e[0].split('::')[-1] for e in espacos if e[0]}
-                        guarda = nomeados if nomeados else None
-                        if nome in achados and achados[nome] is None:
-                            break
-                        if guarda is None:
-                            achados[nome] = None
-                        else:
-                            achados.setdefault(nome, set()).update(guarda)
+                        acrescentar(achados, nome, nomeados or None)
                         break
             ns = NAMESPACE.match(limpa)
             for c in limpa:
@@ -174,14 +168,18 @@ def alcanca(definidos, usados, abertos):
     return False
 
 
+def acrescentar(destino, nome, guarda):
+    """Records a defined name with the namespaces that hide it (None: nothing hides it,
+    which a definition elsewhere in a namespace does not undo)."""
+    if guarda is None:
+        destino[nome] = None
+    elif destino.get(nome, set()) is not None:
+        destino.setdefault(nome, set()).update(guarda)
+
+
 def juntar(destino, definidos):
     for nome, guarda in definidos.items():
-        if nome in destino and destino[nome] is None:
-            continue
-        if guarda is None:
-            destino[nome] = None
-        else:
-            destino.setdefault(nome, set()).update(guarda)
+        acrescentar(destino, nome, guarda)
 
 
 def lotes_de(tamanho, fontes):
