@@ -10,11 +10,36 @@
 void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar)
 {
     auto parametros = std::make_shared<QVariantList>();
+    e.preparar = nullptr;
     e.sql = [montar, parametros](TDmArqs& m) -> QString {
         parametros->clear();
         return montar(m, *parametros);
     };
     e.parametros = [parametros](TDmArqs&) -> QVariantList { return *parametros; };
+}
+
+void definirConsulta(TEscritorTabela& e, TMontagemConsulta montar)
+{
+    auto parametros = std::make_shared<QVariantList>();
+    e.preparar = nullptr;
+    e.sql = [montar, parametros](const TContextoRodada& rodada, const TContextoArquivo& arquivo) -> QString {
+        parametros->clear();
+        return montar(rodada, arquivo, *parametros);
+    };
+    e.parametros = [parametros](const TContextoRodada&, const TContextoArquivo&) -> QVariantList { return *parametros; };
+}
+
+void definirConsulta(TEscritorTabela& e, TMontagemConsultaComLeitura montar)
+{
+    auto parametros = std::make_shared<QVariantList>();
+    auto sql = std::make_shared<QString>();
+    e.preparar = [montar, parametros, sql](const TContextoRodada& rodada, TContextoArquivo& arquivo,
+                                           TServicosEscrita& servicos) {
+        parametros->clear();
+        *sql = montar(rodada, arquivo, servicos, *parametros);
+    };
+    e.sql = [sql](const TContextoRodada&, const TContextoArquivo&) -> QString { return *sql; };
+    e.parametros = [parametros](const TContextoRodada&, const TContextoArquivo&) -> QVariantList { return *parametros; };
 }
 
 QString formatado(const QString& tipo, const QString& valor, int tamanho)
@@ -42,7 +67,7 @@ const QList<PacketField>& CamposChaveLiquidacao()
     return campos;
 }
 
-QString texto(const TDmArqs& m, const char* campo)
+QString texto(const TServicosEscrita& m, const char* campo)
 {
     return m.CdsGeral.Texto(QString::fromLatin1(campo));
 }
@@ -75,11 +100,6 @@ QString exercicio(const TContextoRodada& r)
            + r.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")) + QLatin1Char(')');
 }
 
-QString exercicio(const TDmArqs& m)
-{
-    return exercicio(m.Rodada());
-}
-
 QString condicaoMes(const TContextoRodada& r, const QString& coluna, QVariantList& parametros)
 {
     // A range on the column itself, so an index on it serves; a month outside 1..12
@@ -103,7 +123,7 @@ QString DentroDoMes(const QString& coluna, int ano, int mes, QVariantList& param
     return QStringLiteral("%1 >= ? AND %1 < ?").arg(coluna);
 }
 
-std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela, TTabelaReferencia& destino)
+std::optional<QString> CarregarTabelaOuMotivo(TServicosEscrita& m, const QString& tabela, TTabelaReferencia& destino)
 {
     return CarregarReferenciaOuMotivo([&] { m.CarregarTabelaAplic(tabela, destino); }, destino,
                                   m.Politica().tabelaAusenteEncerraRodada);
@@ -210,19 +230,29 @@ TBeneficiarioDiaria BeneficiarioDiaria(const QString& matriculaFolha, const QStr
     return b;
 }
 
+QString exercicio(const TDmArqs& m)
+{
+    return exercicio(m.Rodada());
+}
+
 QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVariantList& parametros)
 {
-    if (m.Rodada().dataEnvioTexto.trimmed().isEmpty())
+    return CondicaoLicitacoesDaRodada(m.Rodada(), alias, parametros);
+}
+
+QString CondicaoLicitacoesDaRodada(const TContextoRodada& rodada, const QString& alias, QVariantList& parametros)
+{
+    if (rodada.dataEnvioTexto.trimmed().isEmpty())
         throw ErroGeracao(QStringLiteral("Para Carga de Envio Imediato, necessário indicar a licitação !"));
-    const QDate data = QDate::fromString(m.Rodada().dataEnvioTexto.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    const QDate data = QDate::fromString(rodada.dataEnvioTexto.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!data.isValid())
-        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.Rodada().dataEnvioTexto));
+        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(rodada.dataEnvioTexto));
     parametros << data;
     QString sql = QStringLiteral("%1.DTENVIO_TCE = ? ").arg(alias);
-    if (m.Politica().licitacoesSoNaoEnviadas)
+    if (rodada.Politica().licitacoesSoNaoEnviadas)
         sql += QStringLiteral("AND ((%1.ENVIOTCE IS NULL) OR (%1.ENVIOTCE <> 'S'))").arg(alias);
-    sql += m.Rodada().FiltraDB(alias);
-    const QString entidade = m.Rodada().entidadeTexto.trimmed();
+    sql += rodada.FiltraDB(alias);
+    const QString entidade = rodada.entidadeTexto.trimmed();
     if (!entidade.isEmpty() && entidade != QLatin1String("0")) {
         bool ok = false;
         const qint64 numero = entidade.toLongLong(&ok);

@@ -20,7 +20,12 @@
 
 // The writer's query and its bound values, built together when the file is
 // selected: `montar` appends each value to the list as it writes its "?".
+void definirConsulta(TEscritorTabela& e, TMontagemConsulta montar);
+// The same in the form that takes the whole module, for a writer not moved yet.
 void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar);
+// The same for a query that reads the database or the reference tables while it
+// is built: it is built when the file is selected (TEscritorTabela::preparar).
+void definirConsulta(TEscritorTabela& e, TMontagemConsultaComLeitura montar);
 
 // The value in the court's format (FormatarCampo).
 QString formatado(const QString& tipo, const QString& valor, int tamanho);
@@ -30,7 +35,7 @@ QString formatado(const QString& tipo, const QString& valor, int tamanho);
 int InteiroDoCampo(const QString& valor);
 
 // The column of the general query's current row, as text.
-QString texto(const TDmArqs& m, const char* campo);
+QString texto(const TServicosEscrita& m, const char* campo);
 
 // The small value forms of the mappings: the first `tamanho` characters; a date
 // "DD/MM/YYYY" ("00/00/0000" when empty); an amount with two decimals ("0.00"
@@ -54,7 +59,7 @@ QString DentroDoMes(const QString& coluna, int ano, int mes, QVariantList& param
 // closed (the writer goes on without its checks) and the reason is returned, for
 // the writer's own ".0000" finding; nothing when it loaded. A year whose policy
 // ends the run on a missing table (tabelaAusenteEncerraRodada) gets the error.
-std::optional<QString> CarregarTabelaOuMotivo(TDmArqs& m, const QString& tabela, TTabelaReferencia& destino);
+std::optional<QString> CarregarTabelaOuMotivo(TServicosEscrita& m, const QString& tabela, TTabelaReferencia& destino);
 
 // The commitment key every file on a commitment writes in one block: the
 // allocation's organ and unit and the commitment number; with the liquidation
@@ -118,6 +123,7 @@ QString CondicaoEntidadeDaRodada(const TContextoRodada& r, const QString& coluna
 // sent when the year's policy says so (licitacoesSoNaoEnviadas). The entity is left out
 // when the run is for every entity ("0" or empty). A send date that is not
 // "dd.mm.yyyy" raises ErroGeracao.
+QString CondicaoLicitacoesDaRodada(const TContextoRodada& rodada, const QString& alias, QVariantList& parametros);
 QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVariantList& parametros);
 
 // Who receives a per diem: a servant by the request's payroll number (type 1, its

@@ -2,13 +2,13 @@
 
 #include "generation/errogeracao.h"
 
-void RegistrarAchadoDeTitulo(TDmArqs& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
+void RegistrarAchadoDeTitulo(TServicosEscrita& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
                              const QString& problema, int linha, const QString& detalheDica)
 {
     RegistrarAchadoDeTitulo(m, tabela, codigo, titulo, problema, linha, QStringList{detalheDica});
 }
 
-void RegistrarAchadoDeTitulo(TDmArqs& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
+void RegistrarAchadoDeTitulo(TServicosEscrita& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
                              const QString& problema, int linha, const QStringList& detalhesDica)
 {
     for (const TAchadoEscritor& a : tabela)
@@ -25,7 +25,7 @@ void RegistrarAchadoDeTitulo(TDmArqs& m, const TTabelaAchados& tabela, const QSt
     throw ErroGeracao(QStringLiteral("Ocorrência %1 não declarada.").arg(codigo));
 }
 
-void RegistrarAchado(TDmArqs& m, const TTabelaAchados& tabela, const QString& codigo, const QString& problema,
+void RegistrarAchado(TServicosEscrita& m, const TTabelaAchados& tabela, const QString& codigo, const QString& problema,
                      int linha, const QString& detalheDica)
 {
     RegistrarAchadoDeTitulo(m, tabela, codigo, QString(), problema, linha, detalheDica);

@@ -25,12 +25,12 @@ inline const QString& TituloTabelaReceitaDaRodada()
 // Records the finding `codigo` of the table (the first of that code) for the
 // current file with the row's `problema` and record `linha`; a hint with "%1"
 // takes `detalheDica`. A code the table lacks raises ErroGeracao.
-void RegistrarAchado(TDmArqs& m, const TTabelaAchados& tabela, const QString& codigo, const QString& problema,
+void RegistrarAchado(TServicosEscrita& m, const TTabelaAchados& tabela, const QString& codigo, const QString& problema,
                      int linha, const QString& detalheDica = QString());
 
 // The same for a code that serves two findings, told apart by their titles.
-void RegistrarAchadoDeTitulo(TDmArqs& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
+void RegistrarAchadoDeTitulo(TServicosEscrita& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
                              const QString& problema, int linha, const QString& detalheDica = QString());
 // A hint with "%1", "%2", ... takes the values in their order.
-void RegistrarAchadoDeTitulo(TDmArqs& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
+void RegistrarAchadoDeTitulo(TServicosEscrita& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
                              const QString& problema, int linha, const QStringList& detalhesDica);

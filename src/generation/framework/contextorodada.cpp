@@ -1,9 +1,17 @@
 #include "generation/framework/contextorodada.h"
 
+#include "generation/errogeracao.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/politicaano.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/opcoesgeracao.h"
+
+const TPoliticaAno& TContextoRodada::Politica() const
+{
+    if (!politica)
+        throw ErroGeracao(QStringLiteral("A rodada não tem a política do ano do leiaute."));
+    return *politica;
+}
 
 QString TContextoRodada::FiltraDB(const QString& alias, const QString& conectivo) const
 {

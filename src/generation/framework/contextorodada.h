@@ -68,6 +68,12 @@ struct TContextoRodada {
     // restrict by partition.
     std::function<QString(const QString& alias, const QString& conectivo)> particao;
 
+    // The year's policy the run follows (the module's; a test that builds a
+    // context without a module points it at its own).
+    const TPoliticaAno* politica = nullptr;
+    // That policy; ErroGeracao when the context has none.
+    const TPoliticaAno& Politica() const;
+
     // The partition condition for an alias (" AND X.DB = 3 "), "" without one.
     QString FiltraDB(const QString& alias, const QString& conectivo = QStringLiteral("AND")) const;
 

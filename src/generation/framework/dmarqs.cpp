@@ -96,6 +96,7 @@ TDmArqs::TDmArqs(const TPoliticaAno& politica, const TTabelaDespacho& despacho, 
     // Before a run (a writer called on its own) the queries already keep to the partition.
     if (m_politica.filtraParticao)
         m_rodada.particao = m_ambiente.filtraDB;
+    m_rodada.politica = &m_politica;
 }
 
 TDmArqs::~TDmArqs() = default;
@@ -117,6 +118,7 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     // fails on a month or year that is not a number).
     m_opcoes = Dados;
     m_rodada = MontarContextoRodada(m_opcoes, m_politica, m_ambiente);
+    m_rodada.politica = &m_politica;
     m_arquivo = TContextoArquivo();
     m_dataMovimento.clear();
 
@@ -733,18 +735,25 @@ void GerarArquivoTabela(TDmArqs& m, const TEscritorTabela& e)
         return;
     DataPacket saida(e.campos);
     // The query first: a writer may build its values with it.
-    const QString sql = e.sql(m);
-    m.AbrirConsultaGeral(sql, e.filtroEntidade, e.parametros ? e.parametros(m) : QVariantList());
-    if (e.aoAbrir)
-        e.aoAbrir(m);
+    if (e.preparar)
+        e.preparar(m.Rodada(), m.Arquivo(), m);
+    const TConsultaModulo consulta = e.sql;
+    const TParametrosModulo parametros = e.parametros;
+    const TGanchoModulo aoAbrir = e.aoAbrir;
+    const TMapeamentoModulo mapear = e.mapear;
+    const TGanchoModulo aoTerminar = e.aoTerminar;
+    const QString sql = consulta(m);
+    m.AbrirConsultaGeral(sql, e.filtroEntidade, parametros ? parametros(m) : QVariantList());
+    if (aoAbrir)
+        aoAbrir(m);
     if (!e.revisaLinhasGravadas)
         m.GravarAosPoucos(saida);
     while (!m.CdsGeral.Eof()) {
-        e.mapear(m, saida);
+        mapear(m, saida);
         m.DespejarLinhas(saida);
         m.ProximoRegistro();
     }
-    if (e.aoTerminar)
-        e.aoTerminar(m);
+    if (aoTerminar)
+        aoTerminar(m);
     m.FinalizarArquivo(saida.rowCount(), saida);
 }

@@ -17,6 +17,7 @@
 #include "generation/framework/politicaano.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/framework/registroescritores.h"
+#include "generation/framework/servicosescrita.h"
 #include "generation/framework/tabelareferencia.h"
 #include "generation/idmgeracao.h"
 #include "platform/gravacaoarquivo.h"
@@ -35,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 // What a run reaches outside itself. The generation form fills it from the main
 // data module; the headless run and the tests fill it with their own.
@@ -86,7 +88,7 @@ inline const QString ProcLicitTipoDocumento = QStringLiteral("PROC_LICIT_TIPO_DO
 // in order (texts and dates quoted, NULL as NULL); the text alone without values.
 QString TextoSqlComParametros(const QString& sql, const QVariantList& parametros);
 
-class TDmArqs : public QObject, public IDmGeracao {
+class TDmArqs : public QObject, public IDmGeracao, public TServicosEscrita {
     Q_OBJECT
 public:
     // The module of a layout year: its policy, its dispatch and its writer table.
@@ -105,12 +107,12 @@ public:
     int GetQuantidadeErrosGeral() const override { return m_errosGeral; }
     int GetQuantidadeAdvertenciasGeral() const override { return m_advertenciasGeral; }
 
-    const TPoliticaAno& Politica() const { return m_politica; }
+    const TPoliticaAno& Politica() const override { return m_politica; }
     const TTabelaDespacho& Despacho() const { return m_despacho; }
     // The module's writers, built with it.
     const TRegistroEscritores& Escritores() const { return m_escritores; }
-    IBaseGeracao& Base() const;
-    TLogGeracao& Log() const { return *m_log; }
+    IBaseGeracao& Base() const override;
+    TLogGeracao& Log() const override { return *m_log; }
     TListaHash& Hash() const { return *m_hash; }
     IProgressoGeracao& Progresso() const { return *m_progresso; }
 
@@ -119,29 +121,19 @@ public:
     // afresh (tag `tag`, the name Arquivo().nomeXml was given); when selected,
     // adds the file's list row and starts its clock.
     bool PrepararArquivo(const QString& tag);
-    // A look-up a family reads once per file and keeps for the file's rows, by name:
-    // made empty on its first use in the file, dropped when the next file is prepared.
-    template <class T>
-    T& ConsultaDoArquivo(const QString& nome)
-    {
-        std::shared_ptr<void>& p = m_consultasDoArquivo[nome];
-        if (!p)
-            p = std::make_shared<T>();
-        return *static_cast<T*>(p.get());
-    }
     // Runs the file's query into CdsGeral (values bound as parameters); with the
     // entity filter, keeps only the rows of the run's entity unless it is "0".
     void AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros = {});
     // What the next AbrirConsultaGeral does with its cursor before the writer reads it
     // (CursorCompletado: the values looked up in memory); once.
-    void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> f)
+    void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> f) override
     {
         m_completarConsulta = std::move(f);
     }
     // The file's progress bar for the general query just opened (a query read as
     // the file is written has no count yet: the bar shows the file is busy).
     void IniciarProgressoConsulta();
-    void ProximoRegistro();
+    void ProximoRegistro() override;
     // The file of `saida` is written as its rows are made, so that a large file is
     // never held whole: from now on DespejarLinhas hands the rows made so far to
     // the file, and FinalizarArquivo completes it. The rows handed over can no
@@ -167,25 +159,25 @@ public:
     // Records a finding in the run log and counts it ("A" warning, other kinds error).
     void RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo,
                              const QString& arquivo, const QString& problema, const QString& solucao,
-                             int linha);
+                             int linha) override;
     // ---- Reference tables and cross-file checks ----
     // Loads a court reference table ("<tabela>.xml" of the court program's folder,
     // letter case as found on disk, UTF-8 or plain packet) into `destino`, its
     // filter off. A missing or unreadable table raises ErroGeracao (the run ends).
-    void CarregarTabelaAplic(const QString& tabela, TTabelaReferencia& destino);
+    void CarregarTabelaAplic(const QString& tabela, TTabelaReferencia& destino) override;
     // Loads a file of the run's folder ("<nome>.xml") into CdsVer2; raises as above.
-    void CarregarXmlGerado(const QString& nome);
+    void CarregarXmlGerado(const QString& nome) override;
     // Checks the row in hand against a parent file written earlier to the run's
     // folder: `campos` separated by ";", `valores` by "|". Warnings
     // "VALIDA_CHAVE.00001" (no parent file) and "VALIDA_CHAVE.00002" (no such row).
-    void ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores);
+    void ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores) override;
     // The law reference "NNNNN/AAAA" of a record, checked against ZOVEV_LEI; empty
     // when the number or year is missing (with the origin's finding when `registrar`).
     QString VerificarLei(const QString& origem, const QString& numero, const QString& ano, const QString& entidade,
-                         const QString& naturezas, bool registrar);
+                         const QString& naturezas, bool registrar) override;
     // The court form of a revenue code, checked against the revenue catalogue
     // in CdsVer when it is open; empty (with warning "RECEITA") when it is not there.
-    QString LocalizarReceita(const QString& codigo);
+    QString LocalizarReceita(const QString& codigo) override;
     // Error "ANÁLISE.00001" when a deduction revenue of the entity has no court code.
     void AnalisarDeducoesReceita();
     // Error "ANÁLISE.00002" when the revenue schedule's total differs from the budget's.
@@ -198,43 +190,38 @@ public:
     // first number, and the generator takes the numbers only when the run's
     // writes are confirmed: a run that fails or dies leaves no gap and its rerun
     // draws the same numbers. Outside a run, the generator's next value at once.
-    qint64 ProximoNumeroGerador(const QString& gerador);
+    qint64 ProximoNumeroGerador(const QString& gerador) override;
 
     // The year's revenue catalogue ("ESPECIFICACAO_RECEITA_2026") and
     // fund-source list ("ELENCO_ZIDUZE_ZOVEV_2026").
-    QString TabelaEspecificacaoReceita() const;
-    QString TabelaElenco() const;
+    QString TabelaEspecificacaoReceita() const override;
+    QString TabelaElenco() const override;
     // The year of those tables, and the title of the warning when the revenue
     // catalogue cannot be read ("Tabela de Especificação Receitas 2026").
-    int AnoTabelasReferencia() const;
-    QString TituloEspecificacaoReceita() const;
-    const QString& PathAplic() const { return m_ambiente.pathAplic; }
-    const TAmbienteGeracao& Ambiente() const { return m_ambiente; }
+    int AnoTabelasReferencia() const override;
+    QString TituloEspecificacaoReceita() const override;
+    const QString& PathAplic() const override { return m_ambiente.pathAplic; }
+    const TAmbienteGeracao& Ambiente() const override { return m_ambiente; }
 
     // ---- The run and the file in hand ----
     // The run's inputs, built from the option record at the start of the run.
-    const TContextoRodada& Rodada() const { return m_rodada; }
+    const TContextoRodada& Rodada() const override { return m_rodada; }
     // The same, to be set up by a test before it calls a writer; a run builds its own.
     TContextoRodada& RodadaParaTestes() { return m_rodada; }
     // The state of the file being written, made afresh by PrepararArquivo (its
     // name, nomeXml, is given before).
-    TContextoArquivo& Arquivo() { return m_arquivo; }
-    const TContextoArquivo& Arquivo() const { return m_arquivo; }
+    TContextoArquivo& Arquivo() override { return m_arquivo; }
+    const TContextoArquivo& Arquivo() const override { return m_arquivo; }
     // The record the run was started with (its selection flags).
     const TOpcoesGeracao& Opcoes() const { return m_opcoes; }
     // The cut-off date DefinirDataCorteCarga set ("" before).
-    const QString& DataMovimento() const { return m_dataMovimento; }
+    const QString& DataMovimento() const override { return m_dataMovimento; }
     void DefinirDataMovimento(const QString& data) { m_dataMovimento = data; }
 
-    // The PDFs this run wrote into its folder: upper-cased name -> MD5 of the bytes
-    // (ExportarAnexo never writes another document over one of them), and their
-    // paths as written (the same document again under the very same path is not
-    // copied a second time).
-    struct TAnexosDaRodada {
-        QMap<QString, QByteArray> gravados;
-        QSet<QString> caminhos;
-    };
-    TAnexosDaRodada& Anexos() { return m_anexos; }
+    // The PDFs this run wrote into its folder (ExportarAnexo never writes another
+    // document over one of them; the same document again under the very same path
+    // is not copied a second time).
+    TAnexosDaRodada& Anexos() override { return m_anexos; }
 
     // The run's output files, written by the framework and the families into one
     // batch that the end of the run puts on disk in one pass and renames into place
@@ -242,23 +229,16 @@ public:
     // earlier in the run is read at AtualNaSaida (LocalizarNaSaida: by name without
     // regard to case) until then; RemoverDaSaida drops a file and what the run wrote
     // for it (false when an existing file could not be removed).
-    bool GravarNaSaida(const QString& caminho, const QByteArray& dados, QString* erro = nullptr);
+    bool GravarNaSaida(const QString& caminho, const QByteArray& dados, QString* erro = nullptr) override;
     // Copies the file `origem` into the output folder as `caminho`, once per run
     // for one origin and target.
-    bool CopiarParaSaida(const QString& origem, const QString& caminho, QString* erro = nullptr);
-    QString AtualNaSaida(const QString& caminho) const;
-    QString LocalizarNaSaida(const QString& nome) const;
-    bool ExisteNaSaida(const QString& caminho) const;
-    bool RemoverDaSaida(const QString& caminho);
+    bool CopiarParaSaida(const QString& origem, const QString& caminho, QString* erro = nullptr) override;
+    QString AtualNaSaida(const QString& caminho) const override;
+    QString LocalizarNaSaida(const QString& nome) const override;
+    bool ExisteNaSaida(const QString& caminho) const override;
+    bool RemoverDaSaida(const QString& caminho) override;
     // Puts the files written so far on disk and in place (the end of a run does).
     bool PublicarSaida(QString* erro = nullptr) { return m_saida.Publicar(erro); }
-
-    // The general query of the file in hand.
-    TConsultaGeral CdsGeral;
-    // Reference tables: CdsVer holds "banco", the revenue catalogue or the bid
-    // document types (the last loaded); CdsVer3 the municipalities, posts or
-    // sub-elements; CdsVerElenco the fund sources; CdsVer2 a parent file of the run.
-    TTabelaReferencia CdsVer, CdsVer2, CdsVer3, CdsVerElenco;
 
     // Check code and texts of a selected file that this version cannot write yet.
     static inline const QString CodigoArquivoNaoGerado = QStringLiteral("GERACAO.00001");
@@ -270,6 +250,7 @@ public:
     static inline const QString CodigoGeracaoInterrompida = QStringLiteral("GERACAO.00003");
 
 protected:
+    std::shared_ptr<void>& GuardaDoArquivo(const QString& nome) override { return m_consultasDoArquivo[nome]; }
     // Calls the files of the load type in the year's order.
     void ExecutarDespacho();
 
@@ -331,23 +312,88 @@ private:
     std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> m_completarConsulta;
 };
 
+// A writer's callable in the form its signature shows (the contexts, and the
+// services where it needs them) or, for a writer not moved to it yet, in the
+// form that takes the whole module; the module's file cycle calls either.
+template <class Novo, class Antigo>
+class TChamadaEscritor {
+public:
+    TChamadaEscritor() = default;
+    template <class F, std::enable_if_t<std::is_constructible_v<Novo, F>, int> = 0>
+    TChamadaEscritor(F f) : m_novo(std::move(f))
+    {
+    }
+    template <class F, std::enable_if_t<!std::is_constructible_v<Novo, F> && std::is_constructible_v<Antigo, F>, int> = 0>
+    TChamadaEscritor(F f) : m_antigo(std::move(f))
+    {
+    }
+    explicit operator bool() const { return bool(m_novo) || bool(m_antigo); }
+    // The callable in its new form (empty for one given in the old form).
+    const Novo& Novo_() const { return m_novo; }
+    // The callable as the module calls it.
+    operator Antigo() const;
+
+private:
+    Novo m_novo;
+    Antigo m_antigo;
+};
+
+using TConsultaModulo = std::function<QString(TDmArqs&)>;
+using TParametrosModulo = std::function<QVariantList(TDmArqs&)>;
+using TGanchoModulo = std::function<void(TDmArqs&)>;
+using TMapeamentoModulo = std::function<void(TDmArqs&, DataPacket&)>;
+
 // A writer as data: the file's output layout, its query and its row mapping,
-// run through the standard cycle. `mapear` reads the current row of CdsGeral,
-// records its findings and appends zero or more output rows.
+// run through the standard cycle. The query and its values are built from the
+// run's and the file's contexts; `mapear` reads the current row of CdsGeral
+// through the services, records its findings and appends zero or more output rows.
 struct TEscritorTabela {
     QString tag;
     QList<PacketField> campos;
-    std::function<QString(TDmArqs&)> sql;
-    std::function<QVariantList(TDmArqs&)> parametros;
+    // Called when the file is selected, before its query is built: the look-ups
+    // a query reads (definirConsulta with the services).
+    TGanchoEscritor preparar;
+    TChamadaEscritor<TConsultaEscritor, TConsultaModulo> sql;
+    TChamadaEscritor<TParametrosEscritor, TParametrosModulo> parametros;
     bool filtroEntidade = true;
     // Called once the query is open, before its rows (a file-level check).
-    std::function<void(TDmArqs&)> aoAbrir;
-    std::function<void(TDmArqs&, DataPacket&)> mapear;
+    TChamadaEscritor<TGanchoEscritor, TGanchoModulo> aoAbrir;
+    TChamadaEscritor<TMapeamentoEscritor, TMapeamentoModulo> mapear;
     // The mapping reads or changes rows it made before (a duplicate check, a sum
     // into an earlier row): the file's rows are then held until it is saved.
     // Otherwise they go to the file as they are made.
     bool revisaLinhasGravadas = false;
     // Called after the last row, before the file is saved (a file-level notice).
-    std::function<void(TDmArqs&)> aoTerminar;
+    TChamadaEscritor<TGanchoEscritor, TGanchoModulo> aoTerminar;
 };
+
+template <>
+inline TChamadaEscritor<TConsultaEscritor, TConsultaModulo>::operator TConsultaModulo() const
+{
+    if (m_antigo || !m_novo)
+        return m_antigo;
+    return [f = m_novo](TDmArqs& m) { return f(m.Rodada(), m.Arquivo()); };
+}
+template <>
+inline TChamadaEscritor<TParametrosEscritor, TParametrosModulo>::operator TParametrosModulo() const
+{
+    if (m_antigo || !m_novo)
+        return m_antigo;
+    return [f = m_novo](TDmArqs& m) { return f(m.Rodada(), m.Arquivo()); };
+}
+template <>
+inline TChamadaEscritor<TGanchoEscritor, TGanchoModulo>::operator TGanchoModulo() const
+{
+    if (m_antigo || !m_novo)
+        return m_antigo;
+    return [f = m_novo](TDmArqs& m) { f(m.Rodada(), m.Arquivo(), m); };
+}
+template <>
+inline TChamadaEscritor<TMapeamentoEscritor, TMapeamentoModulo>::operator TMapeamentoModulo() const
+{
+    if (m_antigo || !m_novo)
+        return m_antigo;
+    return [f = m_novo](TDmArqs& m, DataPacket& saida) { f(m.Rodada(), m.Arquivo(), m, saida); };
+}
+
 void GerarArquivoTabela(TDmArqs& modulo, const TEscritorTabela& escritor);

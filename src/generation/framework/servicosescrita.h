@@ -1,0 +1,119 @@
+#pragma once
+// What a writer's row mapping and its file-level hooks reach besides the run's
+// and the file's contexts: the general query's current row, the court's
+// reference tables and the files of the run's folder, the findings, the
+// cross-file checks and the database for look-ups. The generator module
+// (TDmArqs) implements it; the file cycle itself (preparing, opening, saving a
+// file) is not part of it, so a mapping cannot start or end a file.
+#include "app/packet/datapacket.h"
+#include "generation/framework/basegeracao.h"
+#include "generation/framework/consultageral.h"
+#include "generation/framework/contextoarquivo.h"
+#include "generation/framework/contextorodada.h"
+#include "generation/framework/loggeracao.h"
+#include "generation/framework/politicaano.h"
+#include "generation/framework/tabelareferencia.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+struct TAmbienteGeracao;
+
+class TServicosEscrita {
+public:
+    virtual ~TServicosEscrita() = default;
+
+    // The contexts, for the helpers that take the services alone.
+    virtual const TContextoRodada& Rodada() const = 0;
+    virtual TContextoArquivo& Arquivo() = 0;
+    virtual const TContextoArquivo& Arquivo() const = 0;
+    virtual const TPoliticaAno& Politica() const = 0;
+    // The exercise database, for look-ups.
+    virtual IBaseGeracao& Base() const = 0;
+    virtual TLogGeracao& Log() const = 0;
+    virtual const TAmbienteGeracao& Ambiente() const = 0;
+    virtual const QString& PathAplic() const = 0;
+    // The cut-off date of the journal and movement files ("" before it is set).
+    virtual const QString& DataMovimento() const = 0;
+
+    // What the next opening of the general query does with its cursor before the
+    // writer reads it (the values looked up in memory); once.
+    virtual void CompletarConsultaGeral(
+        std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> f) = 0;
+    // The next row of the general query (a mapping that reads a group of rows).
+    virtual void ProximoRegistro() = 0;
+    // Records a finding in the run log and counts it ("A" warning, other kinds error).
+    virtual void RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo,
+                                     const QString& arquivo, const QString& problema, const QString& solucao,
+                                     int linha) = 0;
+    // The reference tables and the parent files (TDmArqs says how they load).
+    virtual void CarregarTabelaAplic(const QString& tabela, TTabelaReferencia& destino) = 0;
+    virtual void CarregarXmlGerado(const QString& nome) = 0;
+    virtual void ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores) = 0;
+    virtual QString VerificarLei(const QString& origem, const QString& numero, const QString& ano,
+                                 const QString& entidade, const QString& naturezas, bool registrar) = 0;
+    virtual QString LocalizarReceita(const QString& codigo) = 0;
+    virtual qint64 ProximoNumeroGerador(const QString& gerador) = 0;
+    virtual QString TabelaEspecificacaoReceita() const = 0;
+    virtual QString TabelaElenco() const = 0;
+    virtual int AnoTabelasReferencia() const = 0;
+    virtual QString TituloEspecificacaoReceita() const = 0;
+
+    // The PDFs this run wrote into its folder: upper-cased name -> MD5 of the bytes,
+    // and their paths as written.
+    struct TAnexosDaRodada {
+        QMap<QString, QByteArray> gravados;
+        QSet<QString> caminhos;
+    };
+    virtual TAnexosDaRodada& Anexos() = 0;
+    // The run's output files (TDmArqs says how they are batched).
+    virtual bool GravarNaSaida(const QString& caminho, const QByteArray& dados, QString* erro = nullptr) = 0;
+    virtual bool CopiarParaSaida(const QString& origem, const QString& caminho, QString* erro = nullptr) = 0;
+    virtual QString AtualNaSaida(const QString& caminho) const = 0;
+    virtual QString LocalizarNaSaida(const QString& nome) const = 0;
+    virtual bool ExisteNaSaida(const QString& caminho) const = 0;
+    virtual bool RemoverDaSaida(const QString& caminho) = 0;
+
+    // A look-up a writer reads once per file and keeps for the file's rows, by
+    // name: made empty on its first use in the file, dropped with the file.
+    template <class T>
+    T& ConsultaDoArquivo(const QString& nome)
+    {
+        std::shared_ptr<void>& p = GuardaDoArquivo(nome);
+        if (!p)
+            p = std::make_shared<T>();
+        return *static_cast<T*>(p.get());
+    }
+
+    // The general query of the file in hand.
+    TConsultaGeral CdsGeral;
+    // Reference tables: CdsVer holds "banco", the revenue catalogue or the bid
+    // document types (the last loaded); CdsVer3 the municipalities, posts or
+    // sub-elements; CdsVerElenco the fund sources; CdsVer2 a parent file of the run.
+    TTabelaReferencia CdsVer, CdsVer2, CdsVer3, CdsVerElenco;
+
+protected:
+    // The slot of ConsultaDoArquivo's look-up `nome` for the file in hand.
+    virtual std::shared_ptr<void>& GuardaDoArquivo(const QString& nome) = 0;
+};
+
+// A writer's callables (TEscritorTabela): its query and its bound values are
+// built from the contexts alone; the file's hooks and its row mapping also reach
+// the services.
+using TConsultaEscritor = std::function<QString(const TContextoRodada&, const TContextoArquivo&)>;
+using TParametrosEscritor = std::function<QVariantList(const TContextoRodada&, const TContextoArquivo&)>;
+using TGanchoEscritor = std::function<void(const TContextoRodada&, TContextoArquivo&, TServicosEscrita&)>;
+using TMapeamentoEscritor =
+    std::function<void(const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&)>;
+// A query built together with its bound values (definirConsulta); the second
+// form reads the database or the reference tables while it is built.
+using TMontagemConsulta = std::function<QString(const TContextoRodada&, const TContextoArquivo&, QVariantList&)>;
+using TMontagemConsultaComLeitura =
+    std::function<QString(const TContextoRodada&, const TContextoArquivo&, TServicosEscrita&, QVariantList&)>;
