@@ -46,7 +46,7 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
 TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
 TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
 TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
-TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs& modulo);
+TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TContextoRodada& rodada);
 TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
 // January's schedule of monthly disbursements: twelve rows per allocation.
 TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TParametrosOrcamento& parametros);

@@ -160,27 +160,27 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
 
 // ---- TRANSFERENCIA_FINANCEIRA_PRVST -------------------------------------------------
 
-TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs&)
+TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TContextoRodada&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST");
     e.campos = LayoutTransferenciaFinanceiraPrvst();
     e.filtroEntidade = false;
     auto codigoEntidade = std::make_shared<QString>();
-    definirConsulta(e, [](TDmArqs& m, QVariantList&) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rodada, const TContextoArquivo&, QVariantList&) -> QString {
         return QStringLiteral("SELECT CASE WHEN A.STATUS = 'À REPASSAR' THEN '1' ELSE '2' END AS TTRF_TIPO, "
                               "B.COD_TCE AS TRFPREV_COD_ENTIDADE, COALESCE(A.TOTAL, 0) AS TRFPREV_VALOR FROM CROTRAN A "
                               "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE A.TOTAL > 0")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_CROTRAN");
+               + rodada.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_CROTRAN");
     });
-    e.aoAbrir = [codigoEntidade](TDmArqs& m) {
+    e.aoAbrir = [codigoEntidade](const TContextoRodada& rodada, TContextoArquivo&, TServicosEscrita& m) {
         codigoEntidade->clear();
         bool ok = false;
-        const qint64 entidade = m.Rodada().entidadeTexto.trimmed().toLongLong(&ok);
+        const qint64 entidade = rodada.entidadeTexto.trimmed().toLongLong(&ok);
         if (ok) {
             const TResultadoConsulta r = m.Base().Consultar(
                 QStringLiteral("SELECT FIRST 1 COALESCE(COD_TCE, '0') FROM TABEMPRESA WHERE EMPRESA = ?")
-                    + m.Rodada().FiltraDB(QStringLiteral("TABEMPRESA")),
+                    + rodada.FiltraDB(QStringLiteral("TABEMPRESA")),
                 {entidade});
             if (!r.linhas.isEmpty())
                 *codigoEntidade = TextoDoValor(r.linhas.first().value(0)).trimmed();
@@ -190,7 +190,7 @@ TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TDmArqs&)
                                      QStringLiteral("Transferencia Financeira Prevista esta sem lançamento e é necessário."),
                                      0);
     };
-    e.mapear = [codigoEntidade](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [codigoEntidade](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "TRFPREV_COD_ENTIDADE").trimmed();
         const QString tipo = texto(m, "TTRF_TIPO").trimmed();
         if (EmBranco(codigo))

@@ -10,7 +10,7 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
         GerarArquivoTabela(m, EscritorProgramaCategoriaEconomica(m, parametros));
     });
     registro.Registrar(ano, QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorTransferenciaFinanceiraPrvst(m)); });
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorTransferenciaFinanceiraPrvst(m.Rodada())); });
     registro.Registrar(ano, QStringLiteral("LOA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLoa(m, parametros)); });
     registro.Registrar(ano, QStringLiteral("LOA_UG_DETALHE"), [parametros](TDmArqs& m) {
