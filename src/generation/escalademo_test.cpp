@@ -676,7 +676,7 @@ TEST_F(EscalaDemo, TheDecemberJournalHasNoFindingTheBaseDemoHasNot)
                             {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")}};
     p.particao = 1;
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2026>(db->params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db->params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
     // December's journal: the copies of the base lines and the entries of the events
     fb::Attachment att(db->params());

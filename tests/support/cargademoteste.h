@@ -79,13 +79,13 @@ protected:
         p.valores.insert(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
         if (carga.tipo == TiposCarga::EnvioImediato)
             p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2025"));
-        rodada.rodar<TDmArqs_2025>(db->params(), p, pasta);
+        rodada.rodar<TAnoDoValor<Ano2025>>(db->params(), p, pasta);
     }
     // The files of the load's list that `tags` names, in the list's order.
     static QStringList ArquivosDaCarga(const Carga& carga, const QStringList& tags)
     {
         QStringList daCarga;
-        for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(carga.tipo))
+        for (const TItemDespacho& i : Ano2025().despacho.value(carga.tipo))
             if (tags.contains(i.tag))
                 daCarga << i.tag;
         return daCarga;

@@ -36,7 +36,7 @@ inline void AplicarDemo2025(const TempDatabase& db)
 inline QStringList ArquivosDaCarga2025(const QString& tipo, const QStringList& arquivos)
 {
     QStringList tags;
-    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(tipo))
+    for (const TItemDespacho& i : Ano2025().despacho.value(tipo))
         if (arquivos.contains(i.tag))
             tags << i.tag;
     return tags;
@@ -65,7 +65,7 @@ inline void RodarCargaDemo2025(RodadaGeracao& rodada, const TempDatabase& db, co
     p.dia = QStringLiteral("31");
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
         p.valores.insert(it.key(), it.value());
-    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta);
+    rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta);
 }
 
 // The packet's rows, counted alike in its text, by our reader and by the

@@ -4,7 +4,7 @@
 // year's module (or by its altered twin) without a court folder, so that the revenue
 // catalogue's warning names the year.
 //
-//   class Diario2025 : public diarioteste::Fixture<TDmArqs_2025> {
+//   class Diario2025 : public diarioteste::Fixture<TAnoDoValor<Ano2025>> {
 //   protected:
 //       Diario2025() : Fixture(ORVEK_DADOS_TESTE("/diario2025/diario.sql"), 2025) {}
 //   };

@@ -64,7 +64,7 @@ protected:
 
     void rodarPedido(const char* nome, const fbtest::PedidoGeracao& p)
     {
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
         saida = rodada.saida;
     }
 

@@ -71,7 +71,7 @@ protected:
         fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QString::fromLatin1(entidade), QStringLiteral("03"), arquivos};
         p.valores.insert(QStringLiteral("DTEMP"), QString::fromLatin1(dataEnvio));
         p.particao = 3;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
         saida = rodada.saida;
     }
 

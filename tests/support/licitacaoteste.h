@@ -6,7 +6,7 @@
 // fixture, and the cases the years share, each year's expected values passed in by its
 // own suite.
 //
-//   class Licitacao2022 : public licitacaoteste::Fixture<TDmArqs_2022> {
+//   class Licitacao2022 : public licitacaoteste::Fixture<TAnoDoValor<Ano2022>> {
 //   protected:
 //       Licitacao2022() : Fixture(ORVEK_DADOS_TESTE("/licitacao2022/"), 2022, "10.03.2022") {}
 //   };

@@ -33,7 +33,7 @@
 namespace teste2024 {
 
 // The 2024 module with one part of its value changed (a switch set back to 2025's).
-using Modulo2024Alterado = TModuloAlteradoTeste<&TDmArqs_2024::Ano>;
+using Modulo2024Alterado = TModuloAlteradoTeste<&Ano2024>;
 
 // The bytes of a file (empty when missing).
 inline QByteArray ler(const QString& caminho)

@@ -6,7 +6,7 @@
 // read back by the independent reader. Header-only, as rodadageracao.h.
 //
 //   fbtest::RodadaGabarito r(ORVEK_DADOS_TESTE("/plano2024/plano.sql"), ORVEK_DADOS_TESTE("/plano2024/"), 2024);
-//   r.rodar<TDmArqs_2024>(TiposCarga::CargaMensal, "03", {"ALTERACAO_LOA"});
+//   r.rodar<TAnoDoValor<Ano2024>>(TiposCarga::CargaMensal, "03", {"ALTERACAO_LOA"});
 //   r.conferir("marco", "ALTERACAO_LOA");
 #include "support/fbtestdb.h"
 #include "support/fixturasql.h"

@@ -39,7 +39,7 @@ protected:
     void rodar(const char* nome)
     {
         fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("04"), Arquivos};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
     }
 
     fbtest::TempDatabase db;
@@ -104,7 +104,7 @@ TEST(AdiantamentoDemo, AprilWritesTheAdvanceAndItsReturn)
     fbtest::RodadaGeracao rodada;
     fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("04"), Arquivos};
     p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path());
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("ADIANTAMENTO.XML"))
                     .contains("<ROW SOLIC_NumProcesso=\"00000000372/2026\" PESS_Matricula=\"0000001523\" ADTO_Tipo=\"1\" "

@@ -147,7 +147,7 @@ protected:
         rodada.ambiente.baixarArquivo = servico.Baixar();
         fbtest::PedidoGeracao p{c.tipo, QString::fromLatin1(c.entidade), QString::fromLatin1(c.mes), c.arquivos};
         p.dia = QString::fromLatin1(c.dia);
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
         saida = rodada.saida;
     }
 
@@ -322,7 +322,7 @@ TEST(Atos2026Demo, EveryLoadWritesItsActsFilesWithRows)
         fbtest::RodadaGeracao rodada;
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::number(++n));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::number(++n));
         const QString saida = rodada.saida;
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());

@@ -429,7 +429,7 @@ TEST(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.dia = QString::fromLatin1(c.dia);
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());
             EXPECT_GE(rodada.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);

@@ -79,7 +79,7 @@ protected:
                                 arquivos};
         if (imediato)
             p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
     }
 
     void compararGabarito(const char* subpasta, const QString& arquivo)
@@ -210,7 +210,7 @@ TEST(CadastroGeralDemo, MonthAndImmediateSendWriteRowsWithoutFindings)
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.particao = 1;
         p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), c.tipo);
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), c.tipo);
         EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
         for (int i = 0; i < c.arquivos.size(); ++i) {
             const QString arquivo = c.arquivos.at(i) + QStringLiteral(".XML");

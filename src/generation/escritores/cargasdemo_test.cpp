@@ -257,7 +257,7 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
             dosCasos << QString::number(e);
         ASSERT_EQ(daDemo, dosCasos);
     }
-    const QList<TItemDespacho> itens = TDmArqs_2026::Despacho2026().value(carga.tipo);
+    const QList<TItemDespacho> itens = Ano2026().despacho.value(carga.tipo);
     ASSERT_FALSE(itens.isEmpty());
     QStringList tags;
     for (const TItemDespacho& i : itens)
@@ -296,7 +296,7 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     p.valores.insert(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
     if (carga.tipo == TiposCarga::EnvioImediato)
         p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-    rodada.rodar<TDmArqs_2026>(db->params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db->params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
 
     // The checks every year's load passes (tests/support/cargasdemoteste.h); in 2026 no file of

@@ -78,7 +78,7 @@ protected:
         }
         rodada.ambiente.baixarArquivo = servico.Baixar();
         fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("03"), Arquivos};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
     }
 
     // The golden packets, and the PDFs beside them: exactly these, nothing else.
@@ -185,7 +185,7 @@ TEST(ConselhosDemo, MarchWritesTheMemberAndTheMeeting)
     fbtest::RodadaGeracao rodada;
     fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("03"), Arquivos};
     p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path());
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL.XML"))
                     .contains("<ROW TCMUNIC_Codigo=\"03\" CMUNIC_DataInicio=\"15/03/2026\" CMUNIC_NaturezaCodigo=\"01\" "

@@ -3,7 +3,6 @@
 // hand-written goldens that the independent reader reads; the documents copied
 // beside them, their stored names and the counters are checked row by row.
 #include "support/familiabaseteste.h"
-#include "support/modulogeracaoteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -172,7 +171,7 @@ TEST_P(Contratos2026Variante, WritesWhatTheCaseAsks)
     fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QString::fromLatin1(v.mes),
                             {QString::fromLatin1(v.arquivo)}};
     p.valores = v.valores;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(v.nome));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(v.nome));
     saida = rodada.saida;
     const QString caminho = saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML");
     const QByteArray conteudo = ler(caminho);
@@ -470,7 +469,7 @@ TEST_F(Contratos2026, EveryEntityNamesEveryEntitysDocuments)
 TEST(SequenciaDerivadaDocumento, NumberAndYearOfTheDocument)
 {
     TAmbienteGeracao ambiente;
-    const auto modulo = fbtest::NovoModulo<TDmArqs_2026>(ambiente);
+    const auto modulo = fbtest::NovoModulo<TAnoDoValor<Ano2026>>(ambiente);
     TDmArqs& m = *modulo;
     m.RodadaParaTestes().anoTexto = QStringLiteral("2026");
     struct Caso {
@@ -509,7 +508,7 @@ TEST(Contratos2026Demo, MarchWritesTheFamilyFiles)
     fbtest::RodadaGeracao rodada;
     fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QStringLiteral("03"), arquivos};
     p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("demo"));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("demo"));
     EXPECT_EQ(rodada.achados(), QStringList());
     ASSERT_EQ(rodada.progresso.linhas.size(), arquivos.size());
     for (const auto& l : rodada.progresso.linhas) {

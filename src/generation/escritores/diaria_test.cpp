@@ -68,7 +68,7 @@ protected:
     void rodar(const char* nome, const char* mes)
     {
         fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QString::fromLatin1(mes), Arquivos};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
     }
 
     fbtest::TempDatabase db;
@@ -147,7 +147,7 @@ TEST(DiariaDemo, AprilWritesThePerDiem)
     rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
     fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("04"), Arquivos};
     p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path());
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
     const QByteArray xml = rodada.arquivo(QStringLiteral("DIARIA.XML"));
     EXPECT_TRUE(xml.contains("<ROW SOLIC_NumProcesso=\"00000000374/2026\" DIAR_IdentificBeneficiado=\"0000001523\" "

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Dividas2026, ByNaturalKeyACommitmentFindsItsBudgetLine)
 {
     executar(QStringLiteral("UPDATE DESPES SET FK_DESDIS = NULL"));
-    using Natural = TModuloAlteradoTeste<&TDmArqs_2026::Ano>;
+    using Natural = TModuloAlteradoTeste<&Ano2026>;
     Natural::mudanca = [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = true; };
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
                             {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}};
@@ -155,7 +155,7 @@ TEST_F(Dividas2026, ByNaturalKeyACommitmentFindsItsBudgetLine)
               ler(Dados + QStringLiteral("movimento_mensal/MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString());
 
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("substituta"));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("substituta"));
     EXPECT_EQ(ler(rodada.saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).count("<ROW "), 0);
 }
 
@@ -441,7 +441,7 @@ TEST(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
         fbtest::RodadaGeracao rodada;
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());
             EXPECT_GE(rodada.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);

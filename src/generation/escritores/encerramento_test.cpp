@@ -62,7 +62,7 @@ protected:
         fbtest::PedidoGeracao p{TiposCarga::Encerramento, entidade, QStringLiteral("13"), ArquivosEncerramento()};
         p.valores = valores;
         p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<TDmArqs_2026>(params, p, pasta.path(), subpasta);
+        rodada.rodar<TAnoDoValor<Ano2026>>(params, p, pasta.path(), subpasta);
     }
 
     // Every file of the family equal to its golden and read back by the
@@ -189,7 +189,7 @@ TEST(Encerramento2026Servico, DownloadsAndTheirFailures)
     fbtest::RodadaGeracao rodada;
     rodada.ambiente.baixarArquivo = servico.Baixar();
     fbtest::PedidoGeracao p{TiposCarga::Encerramento, QStringLiteral("5"), QStringLiteral("13"), ArquivosEncerramento()};
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path());
 
     const QStringList esperados = {
         "RPPS_RN122020_CENSORECADPROVAVIDA.00001|E|RPPS_RN122020_CENSORECADPROVAVIDA|1|API. Não retornou o pdf do "
@@ -234,7 +234,7 @@ TEST(Encerramento2026Demo, TheWholeYearEndLoad)
         fbtest::applyDemoScripts(att, 2026);
     }
     QStringList todos;
-    for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(TiposCarga::Encerramento))
+    for (const TItemDespacho& item : Ano2026().despacho.value(TiposCarga::Encerramento))
         if (!item.marcador)
             todos << item.tag;
     ASSERT_EQ(todos.size(), 28);
@@ -249,7 +249,7 @@ TEST(Encerramento2026Demo, TheWholeYearEndLoad)
         fbtest::PedidoGeracao p{TiposCarga::Encerramento, QString::fromLatin1(entidade), QStringLiteral("13"),
                                 fundo ? todos : daPrefeitura};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(entidade));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(entidade));
         EXPECT_TRUE(rodada.resultado);
         EXPECT_EQ(rodada.progresso.linhas.size(), fundo ? 28 : 4);
         for (const auto& l : rodada.progresso.linhas) {

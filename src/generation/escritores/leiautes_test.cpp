@@ -116,7 +116,7 @@ QString CampoDoTeste;
 struct ModuloTeste {
     static TAnoLayout Ano()
     {
-        TAnoLayout v = TDmArqs_2026::Ano();
+        TAnoLayout v = Ano2026();
         v.escritoresProprios.insert(QStringLiteral("ORGAO"),
                                     [](TDmArqs& m) { GerarArquivoTabela(m, escritorOrgao(CampoDoTeste)); });
         return v;

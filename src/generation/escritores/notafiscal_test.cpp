@@ -86,7 +86,7 @@ protected:
     {
         fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
                                 {QStringLiteral("NOTA_FISCAL")}};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
     }
 
     fbtest::TempDatabase db;

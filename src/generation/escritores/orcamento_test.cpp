@@ -670,7 +670,7 @@ TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
     fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), planejamento};
     p.particao = 1;
     rodada.ambiente.pathAplic = Aplic;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("demoPlanejamento"));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("demoPlanejamento"));
     EXPECT_TRUE(rodada.resultado);
     // One budget law (40/2026, registered as LOA): one LOA row, no finding.
     EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
@@ -686,7 +686,7 @@ TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
                                 QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA")};
     fbtest::PedidoGeracao m{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), mensal};
     m.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), m, pasta.path(), QStringLiteral("demoMensal"));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), m, pasta.path(), QStringLiteral("demoMensal"));
     EXPECT_TRUE(rodada.resultado);
     // Decree 15 of the paving credit names no law.
     QStringList codigos;

@@ -67,7 +67,7 @@ protected:
     {
         fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
         p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
     }
 
     void conferir(const char* subpasta, const QStringList& arquivos)
@@ -159,7 +159,7 @@ TEST(PatrimonioDemo, MarchWritesTheAssetsTheirMovementsAndTheRequests)
         SCOPED_TRACE(c.arquivo.toStdString());
         fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QString::fromLatin1(c.entidade), QStringLiteral("03"), {c.arquivo}};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), c.arquivo);
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), c.arquivo);
         EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
         const QByteArray xml = rodada.arquivo(c.arquivo + QStringLiteral(".XML"));
         EXPECT_GE(xml.count("<ROW "), c.linhas) << xml.toStdString();

@@ -273,7 +273,7 @@ TEST_F(Planejamento2026, CompensationWithoutWaiverFileWritesNoEmptyFile)
                             {QStringLiteral("LDO_AMF_COMPENSACAO")}};
     p.particao = 3;
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("semRenuncias"));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("semRenuncias"));
     ASSERT_EQ(achados().size(), 1);
     EXPECT_TRUE(achados().first().startsWith(QStringLiteral("LDO_AMF_COMPENSACAO.00003|E|LDO_AMF_COMPENSACAO|0|")))
         << achados().first().toStdString();

@@ -338,7 +338,7 @@ TEST(PlanejamentoDemo2026, PlanningLoadWritesEveryFile)
     ASSERT_EQ(arquivos.size(), 36);
     fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), arquivos};
     p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path());
     const QStringList semLinhas = {QStringLiteral("PESSOAL"), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
                                    QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
                                    QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")};
@@ -408,7 +408,7 @@ TEST_P(PlanoEstrategico2026ExecucaoSemRegistros, WritesNoFileOutsideItsPeriods)
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QString::fromLatin1(c.mes),
                             {QStringLiteral("PPA_EXECUCAO")}};
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
     EXPECT_EQ(rodada.achados().size(), c.achados) << achados().toStdString();
     EXPECT_EQ(QFile::exists(destino + QStringLiteral("PPA_EXECUCAO.XML")), c.arquivo);
     if (c.arquivo) {
@@ -439,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
 // follow-ups have no place outside December and leave no file (their rows end as
 // files without records), while the indicators' follow-up is written without records.
 // With the switch set back (the older layouts) the two are written empty too.
-using TDmArqs2026Alterado = TModuloAlteradoTeste<&TDmArqs_2026::Ano>;
+using TDmArqs2026Alterado = TModuloAlteradoTeste<&Ano2026>;
 
 struct AcompanhamentoForaDeDezembro {
     const char* nome;

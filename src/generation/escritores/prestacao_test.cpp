@@ -91,7 +91,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QString::fromLatin1(mes), Arquivos};
-        rodada.rodar<TDmArqs_2026>(db->params(), p, pasta.path());
+        rodada.rodar<TAnoDoValor<Ano2026>>(db->params(), p, pasta.path());
     }
 
     static fbtest::TempDatabase* db;
@@ -171,7 +171,7 @@ TEST(PrestacaoDemo, AprilWritesTheAccountsOfTheAdvanceAndThePerDiem)
     fbtest::RodadaGeracao rodada;
     fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("04"), Arquivos};
     p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path());
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
     const struct {
         const char* arquivo;

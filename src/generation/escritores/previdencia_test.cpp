@@ -404,12 +404,12 @@ TEST_F(Previdencia2026Demo, BothLoadsWriteEveryFundFile)
                           Caso{TiposCarga::CargaInicial, "00", ArquivosInicial}}) {
         SCOPED_TRACE(c.tipo.toStdString());
         QStringList todos;
-        for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(c.tipo))
+        for (const TItemDespacho& item : Ano2026().despacho.value(c.tipo))
             if (!item.marcador)
                 todos << item.tag;
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("3"), QString::fromLatin1(c.mes), todos};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), c.tipo);
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), c.tipo);
         EXPECT_TRUE(rodada.resultado);
         for (const QString& a : c.rpps) {
             if (c.tipo == TiposCarga::CargaInicial && a == QLatin1String("RPPS_CONTRIB_PREVID_ATUAL_MULT"))

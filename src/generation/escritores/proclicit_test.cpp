@@ -47,7 +47,7 @@ protected:
         fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
                                 {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}};
         p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
     }
 
     fbtest::TempDatabase db;
@@ -130,7 +130,7 @@ TEST_F(ItemLiquidacaoProcLicit2026, OtherPartitionReadsOnlyItsOwnItems)
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
                             {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}};
     p.particao = 4;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("p4"));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("p4"));
     const QString xml = QString::fromUtf8(rodada.arquivo(Arquivo));
     EXPECT_EQ(xml.count(QStringLiteral("<ROW ")), 1) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("ORG_Codigo=\"09\" UNOR_Codigo=\"009\"")));
@@ -153,7 +153,7 @@ TEST(ItemLiquidacaoProcLicitDemo, MarchWritesTheLiquidatedItems)
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
                             {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}};
     p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path());
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
     const QByteArray xml = rodada.arquivo(Arquivo);
     EXPECT_EQ(xml.count("<ROW "), 2) << xml.toStdString();

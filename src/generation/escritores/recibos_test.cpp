@@ -45,7 +45,7 @@ protected:
     {
         fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
         p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
     }
 
     // Both files of the run equal March's hand-written goldens (and, with `lidos`, read back by
@@ -129,7 +129,7 @@ TEST_F(Recibos2026, PersonnelPlaceholdersOnlyMoveTheProgress)
         SCOPED_TRACE(c.tipo.toStdString());
         rodar("marcadores", "1", c.marcadores, c.tipo, c.mes, semRegistros);
         int marcadores = 0;
-        for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(c.tipo)) {
+        for (const TItemDespacho& item : Ano2026().despacho.value(c.tipo)) {
             if (item.marcador) {
                 ++marcadores;
                 EXPECT_TRUE(c.marcadores.contains(item.tag)) << item.tag.toStdString();

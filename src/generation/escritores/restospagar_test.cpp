@@ -219,7 +219,7 @@ TEST(RestosPagar2026Demo, WritesEachFileWithRows)
         rodada.ambiente.pastaDados = pasta.path() + QStringLiteral("/dados/");
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString(c.tipo.left(5) + QString::fromLatin1(c.mes)));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString(c.tipo.left(5) + QString::fromLatin1(c.mes)));
         EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
         ASSERT_EQ(rodada.progresso.linhas.size(), c.arquivos.size());
         for (const auto& l : rodada.progresso.linhas) {

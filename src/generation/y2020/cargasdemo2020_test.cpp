@@ -87,7 +87,7 @@ QStringList ComLinhas(const Carga& c)
     return {};
 }
 
-const cargasdemo::TDemoDoAno Demo2020 = {2020, &cargasdemo::ConferirCargaDoAno<TDmArqs_2020>, &ComLinhas};
+const cargasdemo::TDemoDoAno Demo2020 = {2020, &cargasdemo::ConferirCargaDoAno<TAnoDoValor<Ano2020>>, &ComLinhas};
 
 // Every load type of the layout, the monthly load in January, March, June and December,
 // in this order.

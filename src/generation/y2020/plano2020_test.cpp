@@ -27,7 +27,7 @@ namespace teste_plano2020 {
 
 namespace {
 
-using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+using TDmArqs2020Alterado = TModuloAlteradoTeste<&Ano2020>;
 
 // Goal 6 of programme 4, the programme of February's law 1130, brought by March's law 1110; goal 1
 // of programme 1, which has no line outside the budget, given February's law.

@@ -40,7 +40,7 @@ QStringList ComLinhas(const Carga& c)
     return {};
 }
 
-const cargasdemo::TDemoDoAno Demo2021 = {2021, &cargasdemo::ConferirCargaDoAno<TDmArqs_2021>, &ComLinhas};
+const cargasdemo::TDemoDoAno Demo2021 = {2021, &cargasdemo::ConferirCargaDoAno<TAnoDoValor<Ano2021>>, &ComLinhas};
 
 // Every load type of the layout, the monthly load in January, June and December,
 // in this order.

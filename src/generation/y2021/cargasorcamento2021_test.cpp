@@ -62,7 +62,7 @@ TEST_P(CargasOrcamento2021, EachFileIsWrittenAndReadBack)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCarga<TDmArqs_2021>(rodada, db->params(), c.carga, c.arquivos,
+    ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2021>>(rodada, db->params(), c.carga, c.arquivos,
                                                      cargasdemo::TOpcoesCarga(2021), pasta.path()));
     for (const QString& tag : c.arquivos) {
         SCOPED_TRACE(tag.toStdString());

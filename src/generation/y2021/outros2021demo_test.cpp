@@ -51,7 +51,7 @@ TEST_P(OutrosDemo2021, EveryFileIsWrittenAndTheDemosContractAndPerDiemAreThere)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2021>(rodada, db->params(), TDmArqs_2021::Despacho2021(), carga,
+    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TAnoDoValor<Ano2021>>(rodada, db->params(), Ano2021().despacho, carga,
                                                             {2021}, pasta.path()));
     for (const Esperado& e : EsperadosDaCarga(carga))
         EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(e.tag) + QStringLiteral(".XML")).contains(e.trecho))

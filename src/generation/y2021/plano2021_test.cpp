@@ -27,10 +27,10 @@ using planoteste::Pedido;
 using planoteste::mensal;
 using planoteste::planejamento;
 
-class Rodada : public planoteste::Rodada<TDmArqs_2021> {
+class Rodada : public planoteste::Rodada<TAnoDoValor<Ano2021>> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : planoteste::Rodada<TDmArqs_2021>(ORVEK_DADOS_TESTE("/plano2021/"), 2021, mudancas) {}
+        : planoteste::Rodada<TAnoDoValor<Ano2021>>(ORVEK_DADOS_TESTE("/plano2021/"), 2021, mudancas) {}
 };
 
 TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesTheGuidelinesTheOrgansAndTheLaws)

@@ -126,7 +126,7 @@ TEST_P(CargasDemo2022, EveryTickedFileIsWrittenReadBackAndHashed)
             .value(0)
             .toLongLong();
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2022>(rodada, db->params(), TDmArqs_2022::Despacho2022(), carga,
+    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TAnoDoValor<Ano2022>>(rodada, db->params(), Ano2022().despacho, carga,
                                                             {2022}, pasta.path()));
     for (const QString& tag : ComLinhas(carga))
         EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Cargas2022, CargasDemo2022,
 struct Modulo2022TabelaAusenteAvisa {
     static TAnoLayout Ano()
     {
-        TAnoLayout v = TDmArqs_2022::Ano();
+        TAnoLayout v = Ano2022();
         v.politica.tabelaAusenteEncerraRodada = false;
         return v;
     }
@@ -223,7 +223,7 @@ TEST_P(TabelaAusente2022, EndsTheRunNamingTableAndFolderAndWithTheSwitchOffTheFi
             fbtest::RodadaGeracao rodada;
             rodada.ambiente.pathAplic = pastaTribunal;
             try {
-                cargasdemo::RodarCarga<TDmArqs_2022>(rodada, db->params(), carga, {arquivo}, opcoes,
+                cargasdemo::RodarCarga<TAnoDoValor<Ano2022>>(rodada, db->params(), carga, {arquivo}, opcoes,
                                                      saida.filePath(QStringLiteral("ligada")));
                 ADD_FAILURE() << "the run went on without " << caso.tabela;
             } catch (const ErroGeracao& e) {

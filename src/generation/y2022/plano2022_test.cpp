@@ -43,10 +43,10 @@ const QString Conta = QStringLiteral("CONTA_BANCARIA");
 const QString Aplic = ORVEK_FONTE("/src/generation/escritores/testdata/bancos_familia/aplic/");
 
 // A fresh database with the fixture (and the case's changes), run on partition 3.
-class Rodada : public planoteste::Rodada<TDmArqs_2022> {
+class Rodada : public planoteste::Rodada<TAnoDoValor<Ano2022>> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : planoteste::Rodada<TDmArqs_2022>(ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas)
+        : planoteste::Rodada<TAnoDoValor<Ano2022>>(ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas)
     {
         rodada.ambiente.pathAplic = Aplic;
     }

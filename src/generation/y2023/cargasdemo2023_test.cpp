@@ -100,7 +100,7 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2023>(rodada, db->params(), TDmArqs_2023::Despacho2023(), carga,
+    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TAnoDoValor<Ano2023>>(rodada, db->params(), Ano2023().despacho, carga,
                                                             {2023}, pasta.path()));
     for (const QString& tag : ComLinhas(carga))
         EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();

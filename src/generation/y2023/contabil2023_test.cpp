@@ -42,7 +42,7 @@ protected:
                const QString& aplic = QString())
     {
         rodada.ambiente.pathAplic = aplic.isEmpty() ? aplicVazia.path() + QLatin1Char('/') : aplic;
-        rodada.rodar<TDmArqs_2023>(db.params(), teste2024::PedidoDoExercicio(tipo, mes, arquivos, QStringLiteral("2023")),
+        rodada.rodar<TAnoDoValor<Ano2023>>(db.params(), teste2024::PedidoDoExercicio(tipo, mes, arquivos, QStringLiteral("2023")),
                          pasta.path(), subpasta);
         ASSERT_TRUE(rodada.resultado);
     }

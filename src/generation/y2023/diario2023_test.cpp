@@ -32,7 +32,7 @@ namespace {
 
 using diarioteste::Diario;
 
-class Diario2023 : public diarioteste::Fixture<TDmArqs_2023> {
+class Diario2023 : public diarioteste::Fixture<TAnoDoValor<Ano2023>> {
 protected:
     Diario2023() : Fixture(ORVEK_DADOS_TESTE("/diario2023/diario.sql"), 2023) {}
 

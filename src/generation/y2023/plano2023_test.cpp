@@ -38,10 +38,10 @@ using planoteste::planejamento;
 const QString Ldo = QStringLiteral("LDO");
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of partition 3.
-class Rodada : public planoteste::Rodada<TDmArqs_2023> {
+class Rodada : public planoteste::Rodada<TAnoDoValor<Ano2023>> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : planoteste::Rodada<TDmArqs_2023>(ORVEK_DADOS_TESTE("/plano2023/"), 2023, mudancas) {}
+        : planoteste::Rodada<TAnoDoValor<Ano2023>>(ORVEK_DADOS_TESTE("/plano2023/"), 2023, mudancas) {}
 };
 
 // ---- LDO ------------------------------------------------------------------------

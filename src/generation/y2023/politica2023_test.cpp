@@ -28,7 +28,7 @@ namespace teste_politica2023 {
 namespace {
 
 // The 2023 module with one change of its value.
-using TDmArqs2023Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+using TDmArqs2023Alterado = TModuloAlteradoTeste<&Ano2023>;
 
 struct Caso {
     const char* nome;
@@ -69,7 +69,7 @@ TEST_P(Politica2023, PartitionFileServiceAndErrorImage)
         if (c.mudanca)
             rodada.rodar<TDmArqs2023Alterado>(db.params(), p, pasta.path());
         else
-            rodada.rodar<TDmArqs_2023>(db.params(), p, pasta.path());
+            rodada.rodar<TAnoDoValor<Ano2023>>(db.params(), p, pasta.path());
     } catch (const std::exception&) {
         falhou = true;
     }
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Caso{"ano2023", nullptr, IProgressoGeracao::ImagemErro, false},
                       // The 2024 image: the error image.
                       Caso{"imagem2024",
-                           [](TAnoLayout& v) { v.politica.imagemErroLista = TDmArqs_2024::Ano().politica.imagemErroLista; },
+                           [](TAnoLayout& v) { v.politica.imagemErroLista = Ano2024().politica.imagemErroLista; },
                            IProgressoGeracao::ImagemErro, false},
                       Caso{"semParticao", [](TAnoLayout& v) { v.politica.filtraParticao = false; }, 0, true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
@@ -128,7 +128,7 @@ TEST(TabelasAusentes2023, EachFileWarnsOnceWithThe2023TitleAndTheRunGoesOn)
     p.ano = QStringLiteral("2023");
     p.dia = QStringLiteral("31");
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2023>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2023>>(db.params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
     QMultiMap<QString, QString> titulos;
     for (const TRegistroLog& r : rodada.log.Registros())

@@ -46,7 +46,7 @@ protected:
         fbtest::AplicarFixtura(att, Dados + QString::fromLatin1(script), 2024);
     }
 
-    template <class Modulo = TDmArqs_2024>
+    template <class Modulo = TAnoDoValor<Ano2024>>
     void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,
                const QString& aplic = QString())
     {
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Volta{"tiposAlteracao",
               [](TAnoLayout& v) {
                   v.familias.contabil.contaCorrente.tiposAlteracao =
-                      TDmArqs_2025::Ano().familias.contabil.contaCorrente.tiposAlteracao;
+                      Ano2025().familias.contabil.contaCorrente.tiposAlteracao;
               },
               {R"(ECTCE_Codigo="52212010000" LCDTCE_NUMLANCAMENTO="8" LCDTCE_NumSequencial="1" MCC_Data="08/03/2024" TMC_Codigo="2" LCDTCE_ContaCorrente=")"
                    + Alocacao + R"(|11")",

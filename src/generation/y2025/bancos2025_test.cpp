@@ -22,7 +22,7 @@ namespace teste_bancos2025 {
 namespace {
 
 // The 2025 module with one change of its value.
-using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
 QByteArray ler(const QString& caminho)
 {
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override { TDmArqs2025Alterado::mudanca = nullptr; }
 
-    template <class Modulo = TDmArqs_2025>
+    template <class Modulo = TAnoDoValor<Ano2025>>
     void rodar(const QString& tipo, const char* mes, const char* subpasta, bool semRegistros)
     {
         rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/bancos_familia/aplic/");

@@ -34,7 +34,7 @@ TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
     if (carga.tipo == TiposCarga::EnvioImediato)
         opcoes.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2025"));
     // Every file of the 2025 layout has its writer: none is left "not generated".
-    ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TDmArqs_2025>(rodada, db->params(), TDmArqs_2025::Despacho2025(), carga,
+    ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TAnoDoValor<Ano2025>>(rodada, db->params(), Ano2025().despacho, carga,
                                                             opcoes, pasta.path()));
 }
 

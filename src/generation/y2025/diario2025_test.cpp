@@ -33,7 +33,7 @@ QByteArray ler(const QString& caminho)
 
 using diarioteste::Diario;
 
-class Diario2025 : public diarioteste::Fixture<TDmArqs_2025> {
+class Diario2025 : public diarioteste::Fixture<TAnoDoValor<Ano2025>> {
 protected:
     Diario2025() : Fixture(ORVEK_DADOS_TESTE("/diario2025/diario.sql"), 2025) {}
 };
@@ -121,7 +121,7 @@ TEST(Movimento2025, MarchMovementsAndBalancesEqualTheHandWrittenGoldens)
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), arquivos};
     p.ano = QStringLiteral("2025");
     p.dia = QStringLiteral("31");
-    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
     EXPECT_EQ(rodada.achados(), QStringList());
     for (const QString& a : arquivos) {

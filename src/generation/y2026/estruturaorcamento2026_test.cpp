@@ -47,7 +47,7 @@ protected:
         p.dia = dia;
         p.valores.insert(QStringLiteral("DTEMP"), dtemp);
         p.valores.insert(QStringLiteral("ZeroADireitaNaUnidade"), zeroADireita);
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), subpasta);
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), subpasta);
         saida = rodada.saida;
         erros = rodada.erros;
         advertencias = rodada.advertencias;
@@ -328,7 +328,7 @@ TEST_F(BudgetStructure2026, DemoExerciseRunsWithoutFindings)
     auto particao1 = [this](const QString& tipo, const QString& mes, const QString& pastaRun) {
         fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), mes, Arquivos};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), pastaRun);
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), pastaRun);
         saida = rodada.saida;
         QStringList linhas;
         for (const auto& l : progresso.linhas)
