@@ -40,6 +40,12 @@
 #include <tuple>
 #include <vector>
 
+// A load type by its text in the cases' messages (gtest finds it beside TTipoCarga).
+inline void PrintTo(const TTipoCarga& t, std::ostream* os)
+{
+    *os << t.texto.toStdString();
+}
+
 namespace anoteste {
 
 using FnValor = const TAnoLayout& (*)();

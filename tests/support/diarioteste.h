@@ -9,6 +9,7 @@
 //       Diario2025() : Fixture(ORVEK_DADOS_TESTE("/diario2025/diario.sql"), 2025) {}
 //   };
 #include "support/fbtestdb.h"
+#include "support/fixturasql.h"
 #include "support/leitorindependente.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadageracao.h"
@@ -45,7 +46,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, m_script);
+        fbtest::AplicarFixtura(att, m_script, m_ano);
     }
     void TearDown() override { Alterado::mudanca = nullptr; }
 

@@ -12,11 +12,6 @@
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_anolayout2022 {
 
-void PrintTo(const TTipoCarga& t, std::ostream* os)
-{
-    *os << t.texto.toStdString();
-}
-
 namespace {
 
 // The 2022 value's own settings and the 2023 switches it shares (its differences

@@ -12,11 +12,6 @@
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_anolayout2023 {
 
-void PrintTo(const TTipoCarga& t, std::ostream* os)
-{
-    *os << t.texto.toStdString();
-}
-
 namespace {
 
 // The 2023 value's own settings (its differences from the 2024 value: AnoValor, below).

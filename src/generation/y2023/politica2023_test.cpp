@@ -6,6 +6,7 @@
 // the state image 2 in the form's list, where the 2024 value shows 0.
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
+#include "support/fixturasql.h"
 #include "support/rodadageracao.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2023/dmarqs2023.h"
@@ -51,7 +52,7 @@ TEST_P(Politica2023, PartitionFileServiceAndErrorImage)
     fbtest::TempDatabase db;
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"));
+        fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"), 2023);
         fb::runScriptFile(att, ORVEK_DADOS_TESTE("/politica2023/politica.sql"));
     }
     QTemporaryDir pasta, aplicVazia;
@@ -112,7 +113,7 @@ TEST(TabelasAusentes2023, EachFileWarnsOnceWithThe2023TitleAndTheRunGoesOn)
     fbtest::TempDatabase db;
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"));
+        fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"), 2023);
     }
     QTemporaryDir pasta, semTabelas;
     ASSERT_TRUE(pasta.isValid() && semTabelas.isValid());

@@ -7,6 +7,7 @@
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/diarioteste.h"
+#include "support/fixturasql.h"
 #include "support/leitorindependente.h"
 #include "support/rodadageracao.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -99,7 +100,7 @@ TEST(Movimento2025, MarchMovementsAndBalancesEqualTheHandWrittenGoldens)
     ASSERT_TRUE(pasta.isValid() && aplic.isValid());
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2025/saldos.sql"));
+        fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/diario2025/saldos.sql"), 2025);
     }
     QString elenco = QStringLiteral(
         R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS>)"
