@@ -1,6 +1,6 @@
 // The plan check: the engine's own plans of queries on the program's schema, with and
 // without the movement tables' join-key indexes, and the reading of plan texts.
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/consultasregistradas.h"
 #include "generation/planosconsultas.h"
 #include "platform/fb/statement.h"

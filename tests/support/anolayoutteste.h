@@ -18,7 +18,7 @@
 //
 //   const anoteste::TAnoDoTeste Linha = {.ano = 2022, .valor = &Ano2022, ...};
 //   ORVEK_TESTES_DO_ANO(Ano2022, Linha);
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/despachoteste.h"
 #include "generation/dmgeracaofactory.h"
 #include "generation/escritores/anolayout.h"

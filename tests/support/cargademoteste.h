@@ -2,10 +2,10 @@
 // The demo of the 2025 exercise, as scripts/demo-db.sh --ano 2025 builds it (the
 // exercise's rows for 2025, then the rows of that exercise alone), shared by the
 // tests that run a load on it: one database per test suite, a load per case.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/packet/packetreader.h"
 #include "support/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"

@@ -10,7 +10,7 @@
 //                            cargasdemo::NomeDaCargaDoAno);
 #include "support/cargademoteste.h"
 #include "support/cargasdemoteste.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/framework/tipocarga.h"
 
 #include <QStringList>

@@ -2,10 +2,10 @@
 // For the tests of the 2025 layout (header-only; the library does not use it):
 // the demo of the 2025 exercise as scripts/demo-db.sh --ano 2025 builds it, and
 // the check of a packet a run on it wrote.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/packet/packetreader.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"

@@ -8,11 +8,11 @@
 //   protected:
 //       Diario2025() : Fixture(ORVEK_DADOS_TESTE("/diario2025/diario.sql"), 2025) {}
 //   };
-#include "support/fbtestdb.h"
-#include "support/fixturasql.h"
-#include "support/leitorindependente.h"
+#include "support/bancofbteste.h"
+#include "support/fixturasqlteste.h"
+#include "support/leitorindependenteteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadageracao.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"

@@ -3,9 +3,9 @@
 // it): a fresh database for each case, that the case's SetUp fills with the family's fixture,
 // statements run on it, and runs of the 2026 module into a folder of the case's own, their
 // files read from `saida`.
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"

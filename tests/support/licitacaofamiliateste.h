@@ -3,10 +3,10 @@
 // the reader of a written file, the process files, and the fixture over a fresh database of
 // the family's script (testdata/licitacao_familia) that runs the immediate-send load of
 // 10/03/2026 on partition 3 and compares a file with its hand-written golden of envio/.
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"

@@ -10,11 +10,11 @@
 //   protected:
 //       Licitacao2022() : Fixture(ORVEK_DADOS_TESTE("/licitacao2022/"), 2022, "10.03.2022") {}
 //   };
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadagabarito.h"
-#include "support/rodadageracao.h"
+#include "support/rodadagabaritoteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"

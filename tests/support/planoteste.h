@@ -11,7 +11,7 @@
 //           : planoteste::Rodada<TAnoDoValor<Ano2022>>(ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas) {}
 //   };
 #include "support/moduloalteradoteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/framework/tipocarga.h"
 
 #include <QFile>

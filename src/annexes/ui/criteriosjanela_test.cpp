@@ -7,7 +7,7 @@
 #include "generation/framework/criterios.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "platform/fb/statement.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 // The advances and their returns of the 2026 layout end to end on a real database:
 // the April fixture against hand-written goldens (read back by the independent
 // reader), the findings of each row, and the law check without an advances law.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 

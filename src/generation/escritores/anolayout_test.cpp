@@ -5,7 +5,7 @@
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include <QDir>
 #include <QDirIterator>

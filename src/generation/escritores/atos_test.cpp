@@ -4,10 +4,10 @@
 // lie beside them byte for byte (from the BLOBs or the stand-in file service),
 // its findings are as listed, and the independent reader reads every file.
 #include "support/familiabaseteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"

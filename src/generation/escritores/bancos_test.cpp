@@ -4,14 +4,14 @@
 // documents exported beside them; variants give the findings each case asks for.
 #include "generation/escritores/bancos.h"
 #include "support/familiabaseteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 
 #include <QDir>
 #include <QFile>

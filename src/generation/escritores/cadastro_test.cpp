@@ -2,10 +2,10 @@
 // tables of cases, the March suppliers end to end on a real database (golden
 // written by hand, findings of each supplier, the municipality table missing)
 // and the immediate-send load's suppliers and partners.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/cadastro.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"

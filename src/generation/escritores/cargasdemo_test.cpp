@@ -6,10 +6,10 @@
 // demo holds on purpose; the files are read back by our reader and by the independent
 // one, the run log is saved and read back, and the hash file lists each file with its MD5.
 // Each case is a test of its own, so that ctest runs them side by side.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/packet/packetreader.h"
 #include "app/shared/funcoes.h"
 #include "support/mensagensteste.h"

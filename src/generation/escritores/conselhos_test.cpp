@@ -2,10 +2,10 @@
 // identification as a table, and the March fixture end to end on a real database
 // with the PDFs from the database and from the stand-in file service (missing,
 // empty, failing), the hand-written goldens and the findings of each row.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/conselhos.h"
 #include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"

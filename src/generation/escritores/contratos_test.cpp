@@ -3,10 +3,10 @@
 // hand-written goldens that the independent reader reads; the documents copied
 // beside them, their stored names and the counters are checked row by row.
 #include "support/familiabaseteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
 #include "support/servicoarquivosteste.h"

@@ -2,10 +2,10 @@
 // the May fixture end to end on a real database (a per diem liquidated in April and
 // paid in May, hand-written goldens, the findings of each row), the run without
 // the court's post table and the April run.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/diaria.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"

@@ -4,15 +4,15 @@
 // each case resolves to and the findings it asks for.
 #include "generation/escritores/dividas.h"
 #include "support/familiabaseteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "generation/errogeracao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
+#include "support/bancofbteste.h"
+#include "support/leitorindependenteteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadageracao.h"
+#include "support/rodadageracaoteste.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // fixture's exercise end to end (hand-written goldens, PDFs from the database and
 // from the stand-in file service), the run's choices (unit option, every entity,
 // an entity that is no fund) and the demo's full year-end load.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/encerramento.h"
 #include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"

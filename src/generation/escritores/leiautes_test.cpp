@@ -31,8 +31,8 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/leiaute.h"
 #include "generation/y2026/dmarqs2026.h"
-#include "support/fbtestdb.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/rodadageracaoteste.h"
 
 #include <QFile>
 #include <QPair>

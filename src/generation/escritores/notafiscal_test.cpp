@@ -2,10 +2,10 @@
 // March fixture end to end on a real database (hand-written golden read back by
 // the independent reader, the PDFs copied byte for byte from the data folder's
 // notes folder, the findings of each invoice).
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/empenho.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"

@@ -1,10 +1,10 @@
 // The assets load's asset files and requests of the 2026 layout: the asset code
 // option and the per-diem rule as tables, the March and January fixture end to end
 // on a real database against hand-written goldens, and the findings of each row.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/patrimonio.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"

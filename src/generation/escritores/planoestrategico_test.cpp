@@ -5,11 +5,11 @@
 // independent reader; the fixture's variants give the rows and findings each
 // case asks for.
 #include "support/familiabaseteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadageracao.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "generation/opcoesgeracao.h"
 #include "platform/fb/script.h"

@@ -3,10 +3,10 @@
 // database (hand-written goldens, the findings with their hints, the renderings
 // taken in date order, other partitions, entities and exercises left out), and a
 // month without renderings.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/prestacao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"

@@ -4,10 +4,10 @@
 // the PDFs they export; the fixture's variants give the rows and findings each
 // case asks for.
 #include "support/familiabaseteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/previdencia.h"
 #include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"

@@ -1,10 +1,10 @@
 // The items liquidated by bid of the 2026 layout end to end on a real database:
 // the March fixture against its hand-written golden (read back by the independent
 // reader), the findings of each item, and the options that change the fields.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 

@@ -2,10 +2,10 @@
 // to end on a real database (hand-written goldens read back by the independent
 // reader, findings as a table), the run for every entity, and the personnel
 // files this program does not produce, which only move the progress.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"

@@ -3,10 +3,10 @@
 // two-partition fixture give hand-written goldens that the independent reader
 // reads; variants of the fixture and of the form's choices change what they must.
 #include "support/familiabaseteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"

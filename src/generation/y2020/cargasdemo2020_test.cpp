@@ -3,7 +3,7 @@
 // one database for the suite and the loads one after the other, every file of the
 // load ticked, through the years' one body (tests/support/cargasdemoanoteste.h).
 #include "support/cargasdemoanoteste.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/y2020/dmarqs2020.h"
 
 #include <gtest/gtest.h>

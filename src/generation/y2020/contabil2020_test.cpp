@@ -6,9 +6,9 @@
 // gabaritos.py); a run that fails in the gap closing leaves the ledger and the locks as
 // they were; each 2020 switch set back to the 2021 value breaks its part.
 #include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadagabarito.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadagabaritoteste.h"
 #include "support/razaoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"

@@ -5,9 +5,9 @@
 // exercise 2019 run with the same module, and the payment annulments by their
 // cheque number.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/despesateste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"

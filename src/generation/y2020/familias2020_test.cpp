@@ -5,10 +5,10 @@
 // families turned back to the 2021 value, which the 2020 expectation must fail; the law's
 // nature stored as "5" found for "05".
 #include "support/modulogeracaoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadabancosteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"

@@ -4,11 +4,11 @@
 // option, and the bidding process and opening files against goldens written by
 // hand from the layout's field tables. Each difference is also run with its
 // switch turned back, where the case must come out as the 2021 module writes it.
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
+#include "support/leitorindependenteteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadageracao.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"

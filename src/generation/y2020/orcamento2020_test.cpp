@@ -5,7 +5,7 @@
 // from the run's option; then each of the year's switches turned back to the 2021 value, which
 // the 2020 expectation must fail.
 #include "support/orcamentoteste.h"
-#include "support/fixturasql.h"
+#include "support/fixturasqlteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"

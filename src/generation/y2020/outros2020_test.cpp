@@ -5,7 +5,7 @@
 // content; and each 2020 switch of these families turned back to 2021's, which the 2020
 // expectation must fail.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"

@@ -4,10 +4,10 @@
 // user puts in the run's folder: goldens typed by hand from the 2020 field tables and read back
 // by the independent reader, and each switch of the year set back to the 2021 value, which the
 // 2020 expectation must fail.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/planoteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "app/packet/datapacket.h"
 #include "app/packet/packetwriter.h"
 #include "generation/errogeracao.h"

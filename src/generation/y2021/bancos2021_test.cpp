@@ -4,10 +4,10 @@
 // layout of the file fails; the nature of an account's resources as a table of cases; the
 // closing documents of one account, all under the default name, not written over each other.
 #include "generation/escritores/bancos.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadabancosteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 

@@ -6,10 +6,10 @@
 // run that fails in a repair leaves the ledger, the classes and the locks as they were;
 // each 2021 switch set back to the 2022 value breaks its part.
 #include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "support/geradorteste.h"
-#include "support/caminhos.h"
-#include "support/rodadagabarito.h"
+#include "support/caminhosteste.h"
+#include "support/rodadagabaritoteste.h"
 #include "support/razaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2021/dmarqs2021.h"

@@ -5,8 +5,8 @@
 // "not generated", each read back by our reader and by the independent one and named
 // in the hash file with its MD5; the demo's ledger reaches the repairs of the 2021
 // journal.
-#include "support/fbtestdb.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "support/cargasdemoteste.h"
 #include "support/cargademoteste.h"

@@ -9,9 +9,9 @@
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "platform/fb/script.h"
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
-#include "support/rodadagabarito.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
+#include "support/rodadagabaritoteste.h"
 #include "app/packet/packetreader.h"
 #include "generation/framework/tipocarga.h"
 

@@ -4,9 +4,9 @@
 // receipt check of a run over every entity, and each difference of the 2021 value
 // from the 2022 one turned back, one case each.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/despesateste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"

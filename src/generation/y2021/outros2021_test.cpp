@@ -4,7 +4,7 @@
 // names, the contractor, an agreement's law and publication, and each switch of the 2021 value in these families turned back to 2022's, which the
 // 2021 expectation must fail.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"

@@ -4,8 +4,8 @@
 // generated", read back and hashed. The demo's contract 0021/21 sends its two
 // allocation lines with the 2021 source of resources, and its per diem of element
 // 36/46 is a per diem and a request of type 1.
-#include "support/fbtestdb.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "support/cargasdemoteste.h"
 #include "support/cargademoteste.h"

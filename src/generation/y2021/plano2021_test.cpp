@@ -4,10 +4,10 @@
 // programmes): goldens typed by hand from the 2021 field tables and read back by the
 // independent reader, and each switch of the year set back to the 2022 value, which the 2021
 // expectation must fail.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/planoteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 

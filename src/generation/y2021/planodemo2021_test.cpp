@@ -4,8 +4,8 @@
 // 2021): the planning, January and December loads with these files ticked write each of
 // them, none "not generated", each read back by both readers and named in the hash file, and
 // the plan's and budget's files have rows.
-#include "support/fbtestdb.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "support/cargasdemoteste.h"
 #include "support/cargademoteste.h"

@@ -4,7 +4,7 @@
 // off, which the 2021 golden must fail; the pension gate by entity type; and a row of
 // another exercise left out of each file.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"

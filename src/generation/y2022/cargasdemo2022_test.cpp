@@ -6,9 +6,9 @@
 // lines carry the entry numbers the ledger's numbering gives them. And a court reference
 // table missing from the court program's folder, or unreadable, ends the 2022 run
 // naming table and folder, where the newer layouts warn and go on.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "support/cargasdemoteste.h"

@@ -7,12 +7,12 @@
 // value breaks its part; a run that fails in a pass leaves the ledger, the classes
 // and the lock as they were.
 #include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
-#include "support/fixturasql.h"
+#include "support/bancofbteste.h"
+#include "support/fixturasqlteste.h"
 #include "support/geradorteste.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/contacorrente.h"
 #include "generation/framework/basegeracaofb.h"

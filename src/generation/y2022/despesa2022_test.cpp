@@ -3,9 +3,9 @@
 // give them, the outstanding commitments of the initial and the December loads, and
 // each difference of the 2022 value from the newer ones turned back, one case each.
 #include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/escritores/empenho.h"
 #include "generation/framework/tipocarga.h"

@@ -3,7 +3,7 @@
 // findings the layout raises, and, for each switch of the 2022 value in these families,
 // the same run with the switch turned the other way, which the 2022 expectation must fail.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "support/familiasteste.h"

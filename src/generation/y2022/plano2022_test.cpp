@@ -6,12 +6,12 @@
 // and parameter; the fiscal goals' law and the LDO year as one table of findings; and
 // each switch of the year set back to the 2023 value, which the 2022 expectation must
 // fail.
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/planoteste.h"
-#include "support/rodadagabarito.h"
-#include "support/rodadageracao.h"
+#include "support/rodadagabaritoteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/atos.h"
 #include "generation/escritores/bancos.h"
 #include "generation/escritores/estruturaorcamento.h"

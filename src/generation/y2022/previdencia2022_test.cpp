@@ -4,7 +4,7 @@
 // holds for these files, the same run with the switch turned off, which the 2022
 // golden must fail.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"

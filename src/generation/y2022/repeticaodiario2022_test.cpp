@@ -3,10 +3,10 @@
 // the number the first file gave it and writes the same file. The ledger is the
 // accounting family's (escritores/testdata/contabil: partition 3, entity 1 locked on
 // 5 March), moved to the year's exercise, with the entry numbers' generator at 900.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
 #include "support/qstringprintteste.h"
-#include "support/rodadageracao.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/contabil.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2022/dmarqs2022.h"

@@ -4,7 +4,7 @@
 // 2022 value they show, the same run with the switch turned the other way, which the
 // 2022 golden must fail.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "support/rodadafixtureteste.h"

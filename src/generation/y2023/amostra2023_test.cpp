@@ -7,7 +7,7 @@
 // packets typed in testdata/familias2023/gabaritos.py (amostra/), and so is
 // ITEM_PROC_LICIT_SITUACAO, without the items left undecided; the minutes' items,
 // whatever their bids, as the family's and 2024's goldens.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "support/rodadafixtureteste.h"

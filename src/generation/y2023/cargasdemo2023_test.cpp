@@ -9,9 +9,9 @@
 // pension-fund files. In March the closed account whose two documents share the
 // default name sends the first one's PDF and reports the second; December names
 // only the statement whose PDF is stored.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "generation/y2023/dmarqs2023.h"

@@ -3,10 +3,10 @@
 // cases of testdata/contabil2023 (contabil2023.sql loads them first), against goldens typed from the
 // 2023 field tables (testdata/contabil2023/gabaritos.py), and the findings of
 // these files as tables of cases.
-#include "support/fbtestdb.h"
-#include "support/fixturasql.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/fixturasqlteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/shared/funcoes.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "support/rodadafixtureteste.h"

@@ -5,9 +5,9 @@
 // marked sent; a run that fails after the bid files keeps no mark, number, name or
 // counter), and, for each switch, the same run with the switch set back to the
 // 2024 value, which the 2023 expectation must fail.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2023/dmarqs2023.h"

@@ -4,10 +4,10 @@
 // partition condition they are (or the run fails on the two client rows); the
 // integration rows that say "S" start no file service; a file with errors shows
 // the state image 2 in the form's list, where the 2024 value shows 0.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/fixturasql.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/fixturasqlteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "support/moduloalteradoteste.h"

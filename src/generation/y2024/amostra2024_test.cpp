@@ -6,7 +6,7 @@
 // the run's exercise; the items' and lots' files date every bid by its own date,
 // whatever the option of the notice's publication; a direct purchase's commitment
 // sends no bid.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "support/rodadafixtureteste.h"
 #include "platform/fb/attachment.h"

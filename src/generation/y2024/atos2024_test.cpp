@@ -4,9 +4,9 @@
 // names and exports the decrees otherwise; and what a court-module name that does
 // not fit, a name without PDF and a name two decrees share give.
 #include "support/atosteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "support/rodadafixtureteste.h"

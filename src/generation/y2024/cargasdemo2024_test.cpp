@@ -4,9 +4,9 @@
 // load ticked: each file is written, read back by both readers and hashed, the hash
 // file names exactly the files written, nothing is "not generated", and the
 // immediate-send load marks only its own bids sent.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "support/cargasdemoteste.h"

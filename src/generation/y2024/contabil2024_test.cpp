@@ -3,11 +3,11 @@
 // hand-written goldens, the 2024 findings as tables of cases and, for each of the
 // layout's switches, the same run with the switch set back to the 2025 value,
 // which gives the 2025 line in place of the golden's.
-#include "support/fbtestdb.h"
-#include "support/fixturasql.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/fixturasqlteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/shared/funcoes.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "support/rodadafixtureteste.h"

@@ -3,10 +3,10 @@
 // the findings the layout raises or drops as tables of cases, and, for each switch,
 // the same run with the switch set back to the 2025 value, which the 2024
 // expectation must fail.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "support/familiasteste.h"
 #include "support/rodadafixtureteste.h"

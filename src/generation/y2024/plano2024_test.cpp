@@ -5,12 +5,12 @@
 // independent reader; the findings the layout raises as tables of cases; and
 // each of the layout's switches set back to the 2025 value, which the 2024
 // expectation must fail.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"

@@ -3,10 +3,10 @@
 // plan module as it is kept (never checked against the court's register), the
 // fiscal goals refusing a law number they cannot send while the run goes on,
 // and each of the year's two switches, turned back, breaking its case.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "support/moduloalteradoteste.h"
 #include "platform/fb/script.h"

@@ -3,7 +3,7 @@
 // a file left unwritten has no writer; and on the 2025 demo the warnings that
 // name the reference tables' year name 2025.
 #include "support/anolayoutteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/escritores/empenho.h"
 #include "generation/framework/tipocarga.h"
 #include "support/demo2025teste.h"

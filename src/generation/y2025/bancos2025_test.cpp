@@ -3,10 +3,10 @@
 // exercise, so the initial load (month "00") has none; March sends the two
 // opened in March 2025. The files equal the goldens written by hand; the
 // switch turned back gives the 2026 initial load (the accounts open on 1 January).
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "support/moduloalteradoteste.h"
 #include "platform/fb/script.h"

@@ -3,9 +3,9 @@
 // (tests/support/cargasdemoteste.h): each file 2025 writes is saved, read back by our
 // reader and by the independent one, and hashed; a placeholder only advances the
 // progress; no file is reported as not generated.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/cargasdemoteste.h"
 #include "support/cargademoteste.h"
 #include "generation/y2025/dmarqs2025.h"

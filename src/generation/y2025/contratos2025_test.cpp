@@ -2,10 +2,10 @@
 // database (testdata/contratos2025/contratos.sql, March 2025): the files whose
 // 2025 bytes differ from 2026 against hand-written goldens, the 2025-only
 // findings, and the contracts load of the 2025 demo with every file ticked.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/rodadafixtureteste.h"
 #include "support/servicoarquivosteste.h"
 #include "support/demo2025teste.h"

@@ -6,10 +6,10 @@
 // back by the independent reader. On the demo built for 2025 every
 // expenditure, outstanding-commitment and receipt file the loads dispatch is
 // written and read back, none left "not generated".
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/demo2025teste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadafixtureteste.h"

@@ -4,12 +4,12 @@
 // change and tag 21 sends the asset number of a line without group. The file
 // equals the golden written by hand; each of the three switches turned back to
 // the 2026 rule breaks its line.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
 #include "support/diarioteste.h"
-#include "support/fixturasql.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/fixturasqlteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "support/moduloalteradoteste.h"
 #include "platform/fb/script.h"

@@ -5,10 +5,10 @@
 // hand-written goldens; the post DIARIA.00006 names as the request keeps it; and
 // every one of them on the 2025 demo, written and read back by both readers in
 // the loads that carry it.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/packet/packetreader.h"
 #include "generation/escritores/diaria.h"
 #include "support/cargademoteste.h"

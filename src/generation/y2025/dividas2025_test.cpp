@@ -2,7 +2,7 @@
 // the month's movements of the court module's tables against the golden typed by hand
 // from the 2025 field table (testdata/dividas2025/gabaritos.py); with the switch set back
 // to 2026's value, which the 2025 expectation must fail.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/rodadafixtureteste.h"
 #include "generation/y2025/dmarqs2025.h"
 

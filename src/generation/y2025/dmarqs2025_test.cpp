@@ -1,7 +1,7 @@
 // The 2025 module's year policy (file service, law check); its dispatch, writers
 // and whole runs are checked with the other years' (anolayout2025_test.cpp).
 #include "support/modulogeracaoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/basememoriateste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2025/dmarqs2025.h"

@@ -2,10 +2,10 @@
 // (the process's Law 14.133 flag, the opening's criterion and required
 // documents) against hand-written goldens, the marking of the run's bids after
 // the load, and the immediate-send load on the 2025 demo.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"

@@ -4,11 +4,11 @@
 // planning load and December's load on the fixture (testdata/plano2025/plano.sql:
 // two partitions, the city hall and a consortium) give goldens written by hand
 // from the fixture and the 2025 field tables, read back by the independent reader.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
 #include "support/gabaritoteste.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "support/moduloalteradoteste.h"
 #include "generation/y2026/dmarqs2026.h"

@@ -8,11 +8,11 @@
 // December's load the actions included or altered by the laws in force, less
 // the excluded ones, with zero values. Goldens written by hand from the fixture
 // (testdata/ppa2025/ppa.sql) and the layouts' field tables.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
 #include "support/gabaritoteste.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/basememoriateste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "generation/escritores/planejamento.h"

@@ -4,10 +4,10 @@
 // sends the rows of 2025 and none of 2026, under the packets' layouts, with
 // the PDFs of those rows; the files the 2025 layout lacks are not written even
 // when ticked. The demo built for 2025 writes every file of the group.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/packet/packetreader.h"
 #include "support/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"

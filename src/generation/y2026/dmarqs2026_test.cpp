@@ -2,7 +2,7 @@
 // layout's calling order, its writers, the factory and whole runs of each load type
 // through the years' common checks (support/anolayoutteste.h) over the 2026 rows.
 #include "support/anolayoutteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/basememoriateste.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"

@@ -2,10 +2,10 @@
 // a planning run and then a monthly run write them byte for byte as the court's
 // layout gives them; a budget with faults gets its findings in the run log; the
 // immediate-send load carries the organs.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
