@@ -28,6 +28,13 @@ QString planoDe(fb::Attachment& att, const QString& sql)
     return plano;
 }
 
+void derrubarIndice(fb::Attachment& att, const QString& indice)
+{
+    fb::Transaction tr(att);
+    tr.execute(QStringLiteral("DROP INDEX ") + indice);
+    tr.commit();
+}
+
 QStringList resumo(const QList<TAchadoPlano>& achados)
 {
     QStringList r;
@@ -241,11 +248,7 @@ TEST(PlanosConsultas, TheItemsOfEachLotAreReportedWithoutTheItemIndexAndTheReadO
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    {
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP INDEX IX_CADPROLIC_NUMLIC"));
-        tr.commit();
-    }
+    derrubarIndice(att, QStringLiteral("IX_CADPROLIC_NUMLIC"));
     const QString porLote = QStringLiteral(
         "SELECT A.NUMLIC, C.LOTELIC, COUNT(F.PK_CADPROLIC) FROM CADLIC A "
         "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
@@ -283,30 +286,38 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    {
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP INDEX IX_CADPROLIC_NUMLIC"));
-        tr.commit();
-    }
+    derrubarIndice(att, QStringLiteral("IX_CADPROLIC_NUMLIC"));
     const QString rodada = QStringLiteral("A0.DTENVIO_TCE = ? AND A0.EMPRESA = ?");
     const QString daRodada = QStringLiteral(" T0 INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC "
                                             "AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
                              + rodada;
     QVariantList p;
     const auto linhasOuNulas = [&](const QStringList& chaves, const QStringList& colunas, const QString& linhas,
-                                   const QString& chavesDaRodada) {
+                                   const QString& chavesDaRodada) -> QString {
         return licitacao::LinhasOuNulas(chaves, colunas, linhas, {}, chavesDaRodada, {}, p);
     };
     const QStringList chavesItem = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_ITEM"), QStringLiteral("CH_DB")};
     const QStringList chavesLote = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_DB"), QStringLiteral("CH_LOTE")};
     const QStringList chavesDecisao = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"),
                                        QStringLiteral("CH_ITEMP"), QStringLiteral("CH_DB")};
-    const QString itens = linhasOuNulas(
-        chavesItem, {QStringLiteral("CADPRO")},
-        QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB, T0.CADPRO FROM CADPROLIC")
-            + daRodada + QStringLiteral(" AND T0.ITEM IS NOT NULL"),
-        QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB FROM CADPRO_PROPOSTA") + daRodada
-            + QStringLiteral(" UNION ALL SELECT A0.NUMLIC, NULL, A0.DB FROM CADLIC A0 WHERE ") + rodada);
+    // `selecao` of the rows of `tabela` of the run's bids, then the run's bids with `dasLicitacoes`.
+    const auto eDasLicitacoes = [&](const QString& selecao, const QString& tabela,
+                                    const QString& dasLicitacoes) -> QString {
+        return selecao + QStringLiteral(" FROM ") + tabela + daRodada + QStringLiteral(" UNION ALL SELECT ")
+               + dasLicitacoes + QStringLiteral(" FROM CADLIC A0 WHERE ") + rodada;
+    };
+    // The run's bid items with `colunas`, for the keys `chaves` selects.
+    const auto itensDaRodada = [&](const QStringList& colunas, const QString& chaves) -> QString {
+        return linhasOuNulas(chavesItem, colunas,
+                             QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB, T0.")
+                                 + colunas.join(QStringLiteral(", T0.")) + QStringLiteral(" FROM CADPROLIC") + daRodada
+                                 + QStringLiteral(" AND T0.ITEM IS NOT NULL"),
+                             chaves);
+    };
+    const QString itens = itensDaRodada(
+        {QStringLiteral("CADPRO")},
+        eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB"),
+                       QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, NULL, A0.DB")));
     const QString primeiros = linhasOuNulas(
         chavesLote, {QStringLiteral("TIPOPRO")},
         QStringLiteral("SELECT W.CH_NUMLIC, W.CH_DB, W.CH_LOTE, W.TIPOPRO FROM (SELECT T0.NUMLIC AS CH_NUMLIC, "
@@ -315,17 +326,16 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
                        "ORDER BY T0.ITEM) AS N FROM CADPROLIC T0 INNER JOIN CADEST E0 ON E0.CADPRO = T0.CADPRO "
                        "INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC WHERE ")
             + rodada + QStringLiteral(") W WHERE W.N = 1"),
-        QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.DB AS CH_DB, COALESCE(T0.LOTELIC, '') AS CH_LOTE "
-                       "FROM CADPRO_PROPOSTA")
-            + daRodada + QStringLiteral(" UNION ALL SELECT A0.NUMLIC, A0.DB, '' FROM CADLIC A0 WHERE ") + rodada);
+        eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.DB AS CH_DB, COALESCE(T0.LOTELIC, '') AS CH_LOTE"),
+                       QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, A0.DB, ''")));
     const QString decisoes = linhasOuNulas(
         chavesDecisao, {QStringLiteral("ACEITO")},
         QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.SESSAO AS CH_SESSAO, T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB, "
                        "T0.ACEITO FROM CADPRO_STATUS")
             + daRodada + QStringLiteral(" AND T0.SESSAO IS NOT NULL AND T0.ITEMP IS NOT NULL"),
-        QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB "
-                       "FROM CADPRO_FINAL")
-            + daRodada + QStringLiteral(" UNION ALL SELECT A0.NUMLIC, NULL, NULL, A0.DB FROM CADLIC A0 WHERE ") + rodada);
+        eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, T0.ITEMP AS CH_ITEMP, "
+                                      "T0.DB AS CH_DB"),
+                       QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB")));
     const QString resultados = QStringLiteral(
         "SELECT F.CODIF, PP.LOTELIC, E.TIPOPRO, S.ACEITO %1 FROM CADPRO_FINAL F "
         "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB "
@@ -337,14 +347,10 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
         "SELECT Q.CODIF, I.LOTELIC, I.ITEM FROM CADPRO Q INNER JOIN CADLIC A ON A.NUMLIC = Q.NUMLIC "
         "AND A.DB IS NOT DISTINCT FROM Q.DB LEFT JOIN CADPROLIC_DETALHE X ON X.NUMLIC = Q.NUMLIC AND X.ITEM = Q.ITEM "
         "AND X.CADPRO = Q.CADPRO AND X.DB IS NOT DISTINCT FROM Q.DB %1 WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
-    const QString itensDasLinhas = linhasOuNulas(
-        chavesItem, {QStringLiteral("LOTELIC"), QStringLiteral("ITEM")},
-        QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB, T0.LOTELIC, T0.ITEM "
-                       "FROM CADPROLIC")
-            + daRodada + QStringLiteral(" AND T0.ITEM IS NOT NULL"),
-        QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB "
-                       "FROM CADPROLIC_DETALHE")
-            + daRodada + QStringLiteral(" UNION ALL SELECT NULL, NULL, A0.DB FROM CADLIC A0 WHERE ") + rodada);
+    const QString itensDasLinhas = itensDaRodada(
+        {QStringLiteral("LOTELIC"), QStringLiteral("ITEM")},
+        eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
+                       QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB")));
     const struct {
         const char* nome;
         QString sql;

@@ -61,6 +61,24 @@ QString daRodadaEDasLicitacoes(TDmArqs& m, const QString& selecao, const QString
            + licitacoesDaRodada(m, p);
 }
 
+// " INNER JOIN ... I ON ...": the run's bid items (CADPROLIC) with `colunas`, as an
+// outer join on the bid, item and partition `expressoes` gave them; `chaves` selects
+// (on T0 of `tabela`, and after it on the run's bids A0 with `dasLicitacoes`) the keys
+// the query's rows can present.
+QString juncaoItens(TDmArqs& m, QVariantList& p, const QStringList& colunas, const QString& chaves,
+                    const QString& tabela, const QString& dasLicitacoes, const QStringList& expressoes)
+{
+    const QStringList nomes = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_ITEM"), QStringLiteral("CH_DB")};
+    QVariantList pl, pc;
+    const QString linhas = QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB, T0.")
+                           + colunas.join(QStringLiteral(", T0.")) + daRodada(m, QStringLiteral("CADPROLIC"), pl)
+                           + QStringLiteral(" AND T0.ITEM IS NOT NULL");
+    const QString dasChaves = daRodadaEDasLicitacoes(m, chaves, tabela, dasLicitacoes, pc);
+    const QString itens = LinhasOuNulas(nomes, colunas, linhas, pl, dasChaves, pc, p);
+    return QStringLiteral(" INNER JOIN ") + itens + QStringLiteral(" I ON ")
+           + JuncaoLinhasOuNulas(QStringLiteral("I"), nomes, expressoes);
+}
+
 // The item (I: CADPRO, ITEM) of each proposal, the first item of each proposal's lot
 // with a product (I2: TIPOPRO) and the decision (S: ACEITO) on each final result's item
 // in the session `sessao` for the item `itemp`, as outer joins on CADPROLIC and
@@ -68,23 +86,10 @@ QString daRodadaEDasLicitacoes(TDmArqs& m, const QString& selecao, const QString
 // index on the bid we can count on).
 QString juncoesParticipacao(TDmArqs& m, QVariantList& p, const QString& sessao, const QString& itemp)
 {
-    QString juncoes;
-    {
-        const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_ITEM"), QStringLiteral("CH_DB")};
-        QVariantList pl, pc;
-        const QString linhas = QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB, "
-                                              "T0.CADPRO, T0.ITEM")
-                               + daRodada(m, QStringLiteral("CADPROLIC"), pl) + QStringLiteral(" AND T0.ITEM IS NOT NULL");
-        const QString daProposta = daRodadaEDasLicitacoes(
-            m, QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB"),
-            QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, NULL, A0.DB"), pc);
-        juncoes += QStringLiteral(" INNER JOIN ")
-                   + LinhasOuNulas(chaves, {QStringLiteral("CADPRO"), QStringLiteral("ITEM")}, linhas, pl, daProposta,
-                                   pc, p)
-                   + QStringLiteral(" I ON ")
-                   + JuncaoLinhasOuNulas(QStringLiteral("I"), chaves,
-                                         {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.ITEM"), QStringLiteral("F.DB")});
-    }
+    QString juncoes = juncaoItens(m, p, {QStringLiteral("CADPRO"), QStringLiteral("ITEM")},
+                                  QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB"),
+                                  QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, NULL, A0.DB"),
+                                  {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.ITEM"), QStringLiteral("F.DB")});
     {
         const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_DB"), QStringLiteral("CH_LOTE")};
         QVariantList pl, pc;
@@ -526,17 +531,11 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&, const TParametr
         // item and supplier; a public call's shared quotas are priced at the estimate.
         // The bid item of each quota's budget line as an outer join gave it, read once
         // for the run's bids (CADPROLIC has no index on the bid we can count on).
-        const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_ITEM"), QStringLiteral("CH_DB")};
-        QVariantList pl, pc;
-        const QString linhas = QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB, "
-                                              "T0.LOTELIC, T0.ITEM, T0.VAMED1")
-                               + daRodada(m, QStringLiteral("CADPROLIC"), pl) + QStringLiteral(" AND T0.ITEM IS NOT NULL");
-        const QString dasLinhas = daRodadaEDasLicitacoes(
-            m, QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
-            QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB"), pc);
-        const QString itens =
-            LinhasOuNulas(chaves, {QStringLiteral("LOTELIC"), QStringLiteral("ITEM"), QStringLiteral("VAMED1")}, linhas,
-                          pl, dasLinhas, pc, p);
+        const QString itens = juncaoItens(
+            m, p, {QStringLiteral("LOTELIC"), QStringLiteral("ITEM"), QStringLiteral("VAMED1")},
+            QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
+            QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB"),
+            {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"), QStringLiteral("Q.DB")});
         return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE, A.DATAE, A.DTHOM, "
                               "CASE WHEN ")
                + FaseEntre(QStringLiteral("A"), 0, 3)
@@ -548,12 +547,8 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&, const TParametr
                                 "AS TOTAL FROM CADPRO Q "
                                 "INNER JOIN CADLIC A ON A.NUMLIC = Q.NUMLIC AND A.DB IS NOT DISTINCT FROM Q.DB "
                                 "LEFT JOIN CADPROLIC_DETALHE X ON X.NUMLIC = Q.NUMLIC AND X.ITEM = Q.ITEM "
-                                "AND X.CADPRO = Q.CADPRO AND X.DB IS NOT DISTINCT FROM Q.DB "
-                                "INNER JOIN ")
-               + itens + QStringLiteral(" I ON ")
-               + JuncaoLinhasOuNulas(QStringLiteral("I"), chaves,
-                                     {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"), QStringLiteral("Q.DB")})
-               + QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = Q.CODIF AND D.DB IS NOT DISTINCT FROM Q.DB "
+                                "AND X.CADPRO = Q.CADPRO AND X.DB IS NOT DISTINCT FROM Q.DB")
+               + itens + QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = Q.CODIF AND D.DB IS NOT DISTINCT FROM Q.DB "
                                 "WHERE ")
                + FaseEntre(QStringLiteral("A"), 3, 3)
                + (chamadaPublica ? QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND (Q.SUBEM = 1 OR A.CHAMADAPUB = 'S') ")
