@@ -25,11 +25,7 @@ namespace teste_previdencia {
 
 namespace {
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 const QString Pasta = ORVEK_DADOS_TESTE("/previdencia_familia/");
 
@@ -76,7 +72,7 @@ protected:
     {
         QMap<QString, QByteArray> m;
         for (const QString& n : QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
-            m.insert(n, ler(saida + n));
+            m.insert(n, Ler(saida + n));
         return m;
     }
 };
@@ -103,9 +99,9 @@ TEST_P(Previdencia2026Carga, WritesTheGoldenFilesAndPdfs)
     const QStringList gabaritos = QDir(Pasta + QString::fromLatin1(c.nome)).entryList({QStringLiteral("*.XML")});
     for (const QString& arquivo : gabaritos) {
         SCOPED_TRACE(arquivo.toStdString());
-        const QByteArray gabarito = ler(Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
+        const QByteArray gabarito = Ler(Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
         ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        EXPECT_EQ(Ler(saida + arquivo).toStdString(), gabarito.toStdString());
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
         EXPECT_TRUE(l.ok) << l.erro.toStdString();
         EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
@@ -146,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
               {{QStringLiteral("DA_202603_01.PDF"), "PDF-E1"},
                {QStringLiteral("PAI_2026_01.PDF"), "PDF-P1"},
                {QStringLiteral("RES_2026_01.PDF"), "PDF-Z1"}}}),
-    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // A city hall's run: the files only a fund sends are written empty (empty files
 // asked for), with no finding, even though the database holds the fund's rows.
@@ -164,13 +160,13 @@ TEST_F(Previdencia2026, OnlyAFundSendsTheFundFiles)
         rodar("prefeituraMensal", TiposCarga::CargaMensal, entidade, "03", mensal, vazios);
         EXPECT_EQ(achados(), QStringList());
         for (const QString& a : mensal) {
-            const QByteArray x = ler(saida + a + QStringLiteral(".XML"));
+            const QByteArray x = Ler(saida + a + QStringLiteral(".XML"));
             EXPECT_TRUE(x.contains("<ROWDATA></ROWDATA>")) << a.toStdString() << "\n" << x.toStdString();
         }
         rodar("prefeituraInicial", TiposCarga::CargaInicial, entidade, "00", inicial, vazios);
         EXPECT_EQ(achados(), QStringList());
         for (const QString& a : inicial) {
-            const QByteArray x = ler(saida + a + QStringLiteral(".XML"));
+            const QByteArray x = Ler(saida + a + QStringLiteral(".XML"));
             EXPECT_TRUE(x.contains("<ROWDATA></ROWDATA>")) << a.toStdString() << "\n" << x.toStdString();
         }
     }
@@ -211,10 +207,7 @@ TEST_P(Previdencia2026Variante, WritesWhatTheCaseAsks)
         for (const QString& s : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             executar(s);
     rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)});
-    const QByteArray conteudo = ler(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
-    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
-    for (const QString& linha : v.contem)
-        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);
     EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), v.achados.join(QLatin1Char('\n')).toStdString());
 }
 
@@ -317,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                  TiposCarga::CargaInicial, "3", "00", "RPPS_LIMITE_TAXA_ADMINISTRACAO", 1,
                  {R"(LEI_Numero="00077/2025")"},
                  {"VERIF.LEI.00011|A|RPPS_LIMITE_TAXA_ADMINISTRACAO|0|Lei Não Registrada: 77 Ano: 2025 Tipo: "}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // The file service: documents with an identifier come from it (the notice once
 // per file); no file, an empty file or a failure is the record's error, the
@@ -370,8 +363,8 @@ TEST_F(Previdencia2026, DocumentsFromTheFileService)
         {QStringLiteral("RATUA_AVAL_2026.PDF"), "PDF-SERVICO-704"}};
     EXPECT_EQ(pdfs(), esperadosPdf);
     // The records are there whatever the service said.
-    EXPECT_EQ(ler(saida + QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO.XML")).count("<ROW "), 2);
-    EXPECT_EQ(ler(saida + QStringLiteral("RPPS_REL_AVALIACAO_INVEST.XML")).count("<ROW "), 1);
+    EXPECT_EQ(Ler(saida + QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO.XML")).count("<ROW "), 2);
+    EXPECT_EQ(Ler(saida + QStringLiteral("RPPS_REL_AVALIACAO_INVEST.XML")).count("<ROW "), 1);
 }
 
 } // namespace
@@ -379,19 +372,7 @@ TEST_F(Previdencia2026, DocumentsFromTheFileService)
 // The demo's fund: the monthly and initial loads with every file ticked write
 // each of the family's files with rows (the initial load's update file is empty
 // by its month, "00"), and none of them is reported as not produced.
-class Previdencia2026Demo : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
-};
+using Previdencia2026Demo = familiabase::Demo2026;
 
 TEST_F(Previdencia2026Demo, BothLoadsWriteEveryFundFile)
 {
@@ -415,7 +396,7 @@ TEST_F(Previdencia2026Demo, BothLoadsWriteEveryFundFile)
             if (c.tipo == TiposCarga::CargaInicial && a == QLatin1String("RPPS_CONTRIB_PREVID_ATUAL_MULT"))
                 continue;
             const QString arquivo = rodada.saida + a + QStringLiteral(".XML");
-            const QByteArray x = ler(arquivo);
+            const QByteArray x = Ler(arquivo);
             EXPECT_GT(x.count("<ROW "), 0) << a.toStdString();
             const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(arquivo);
             EXPECT_TRUE(l.ok) << a.toStdString() << ": " << l.erro.toStdString();

@@ -2,6 +2,7 @@
 // to end on a real database (hand-written goldens read back by the independent
 // reader, findings as a table), the run for every entity, and the personnel
 // files this program does not produce, which only move the progress.
+#include "support/familiabaseteste.h"
 #include "support/fbtestdb.h"
 #include "support/caminhos.h"
 #include "support/leitorindependente.h"
@@ -24,19 +25,14 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/recibos/");
 const QStringList Arquivos = {QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), QStringLiteral("RECIBO_PAGTO_EVENTUAL")};
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
-class Recibos2026 : public ::testing::Test {
+class Recibos2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("recibos.sql"));
+        carregar(Pasta + QStringLiteral("recibos.sql"));
     }
 
     void rodar(const char* nome, const char* entidade, const QStringList& arquivos,
@@ -55,7 +51,7 @@ protected:
         for (const QString& a : Arquivos) {
             SCOPED_TRACE(a.toStdString());
             const QString arquivo = a + QStringLiteral(".XML");
-            const QByteArray gabarito = ler(Pasta + QStringLiteral("marco/") + arquivo);
+            const QByteArray gabarito = Ler(Pasta + QStringLiteral("marco/") + arquivo);
             ASSERT_FALSE(gabarito.isEmpty());
             EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
             if (!lidos)
@@ -65,10 +61,6 @@ protected:
             EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
         }
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 TEST_F(Recibos2026, MarchWritesTheGoldenFiles)

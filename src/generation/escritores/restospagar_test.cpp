@@ -42,15 +42,7 @@ protected:
     }
 };
 
-struct Carga {
-    const char* nome; // test name and golden folder
-    QString tipo;
-    const char* mes;
-    QStringList arquivos; // the files the golden folder holds
-    QStringList achados;  // "code|kind|file|line|problem", in run order
-};
-
-void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+using familiabase::Carga;
 
 class RestosPagar2026Carga : public RestosPagar2026, public ::testing::WithParamInterface<Carga> {};
 
@@ -59,8 +51,7 @@ TEST_P(RestosPagar2026Carga, WritesTheGoldenFiles)
     const Carga& c = GetParam();
     rodar(c.nome, c.tipo, "1", c.mes, c.arquivos);
     EXPECT_TRUE(rodada.resultado);
-    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
-    familiabase::ConferirGabaritos(saida, Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/'), c.arquivos);
+    conferirCarga(c, Pasta);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                "00049/2024)",
                "MOVIMENTO_RESTO_PAGAR.00002|E|MOVIMENTO_RESTO_PAGAR|10|Unidade Orçamentária Inválido (Empenho n.º "
                "00049/2024)"}}),
-    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // Variants of the fixture or of the form's choices, each run for one file: the
 // rows the file has and the row texts it must hold.
@@ -121,10 +112,7 @@ TEST_P(RestosPagar2026Variante, WritesWhatTheCaseAsks)
         executar(QString::fromUtf8(v.sql));
     rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)}, v.valores);
     EXPECT_TRUE(rodada.resultado);
-    const QByteArray conteudo = rodada.arquivo(QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
-    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
-    for (const QString& linha : v.contem)
-        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);
 }
 
 const QMap<QString, QString> SemRegistros = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}};
@@ -174,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         // February's liquidation only.
         Variante{"fevereiro", nullptr, TiposCarga::CargaMensal, "1", "02", "ITEM_RESTO_PAGAR_NAO_PROCESSAD", {}, 1,
                  {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"03/02/2026\"", "IRP_Valor=\"25.00\""}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 TEST_F(RestosPagar2026, AYearOfInscriptionThatIsNotAYearStopsTheRunWithItsReason)
 {
@@ -192,14 +180,10 @@ TEST_F(RestosPagar2026, AYearOfInscriptionThatIsNotAYearStopsTheRunWithItsReason
 
 // The demo exercise writes each of these files with rows: the initial load, the
 // monthly load of December, and April's movements, invoice and receipt.
-TEST(RestosPagar2026Demo, WritesEachFileWithRows)
+using RestosPagar2026Demo = familiabase::Demo2026;
+
+TEST_F(RestosPagar2026Demo, WritesEachFileWithRows)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     const struct {
         QString tipo;
