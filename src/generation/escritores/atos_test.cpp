@@ -123,8 +123,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/atos/atos.sql"));
+        carregar(ORVEK_DADOS_TESTE("/atos/atos.sql"));
         servico.Arquivo(900, pdf("LDO 2026 (servico)"));
         servico.Arquivo(901, pdf("LEI 21/2026 (servico)"));
         servico.SemArquivo(902);

@@ -45,9 +45,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Dados + QStringLiteral("bancos.sql"));
-        fb::runScriptFile(att, Dados + QStringLiteral("conciliacao.sql"));
+        carregar(Dados + QStringLiteral("bancos.sql"));
+        carregar(Dados + QStringLiteral("conciliacao.sql"));
         rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
         rodada.ambiente.baixarArquivo = servico.Baixar();
     }
@@ -234,12 +233,7 @@ TEST_P(Bancos2026Variante, WritesWhatTheCaseAsks)
     if (v.semTabelaBancos)
         rodada.ambiente.pathAplic.clear();
     rodar(v.nome, v.tipo, v.entidade, v.mes, v.arquivos, v.valores);
-    for (const QString& c : v.contem) {
-        const QString arquivo = c.section(QLatin1Char('|'), 0, 0) + QStringLiteral(".XML");
-        const QString trecho = c.section(QLatin1Char('|'), 1);
-        const QByteArray conteudo = Ler(saida + arquivo);
-        EXPECT_TRUE(conteudo.contains(trecho.toUtf8())) << c.toStdString() << "\n" << conteudo.toStdString();
-    }
+    conferirTrechos(v.contem);
     EXPECT_EQ(achados().toStdString(), v.achados.join(QLatin1Char('\n')).toStdString());
 }
 

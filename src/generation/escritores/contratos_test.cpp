@@ -49,8 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contratos_familia/contratos.sql"));
+        carregar(ORVEK_DADOS_TESTE("/contratos_familia/contratos.sql"));
     }
 
     // The rows of a query as "a|b|c" lines.

@@ -41,10 +41,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Dados + QStringLiteral("dividas.sql"));
-        fb::runScriptFile(att, Dados + QStringLiteral("publica.sql"));
-        fb::runScriptFile(att, Dados + QStringLiteral("movimento.sql"));
+        carregar(Dados + QStringLiteral("dividas.sql"));
+        carregar(Dados + QStringLiteral("publica.sql"));
+        carregar(Dados + QStringLiteral("movimento.sql"));
         rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
     }
 

@@ -33,8 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/orcamento_familia/orcamento.sql"));
+        carregar(ORVEK_DADOS_TESTE("/orcamento_familia/orcamento.sql"));
     }
 
     // Statements separated by ";".
@@ -108,21 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Variants of the fixture, each run for one file: rows in the file, texts it
 // must hold and the codes of the findings in order.
-struct Variante {
-    const char* nome;
-    const char* sql; // change to the fixture before the run (or nullptr)
-    QString tipo;
-    const char* entidade;
-    const char* mes;
-    const char* arquivo;
-    int linhas;
-    QStringList contem;
-    QStringList codigos;
+struct Variante : familiabase::Variante {
     QMap<QString, QString> valores = {};
     QString aplic = Aplic;
 };
-
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
 
 class Orcamento2026Variante : public Orcamento2026, public ::testing::WithParamInterface<Variante> {};
 

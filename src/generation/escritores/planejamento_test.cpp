@@ -28,8 +28,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/planejamento_familia/planejamento.sql"));
+        carregar(ORVEK_DADOS_TESTE("/planejamento_familia/planejamento.sql"));
     }
 
     // One run of the 2026 module on partition 3 with the given files selected.
@@ -280,19 +279,13 @@ TEST_P(Planejamento2026Anexo, WritesWhatTheCaseAsks)
 {
     const VarianteAnexo& v = GetParam();
     if (v.sql)
-        for (const QString& comando : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            executar(comando);
+        executarCada(QString::fromUtf8(v.sql));
     rodar(v.nome, TiposCarga::PecasPlanejamento, "1", "00", v.arquivos);
     for (const auto& [arquivo, linhas] : v.linhas) {
         const QByteArray conteudo = Ler(saida + QString::fromLatin1(arquivo) + QStringLiteral(".XML"));
         EXPECT_EQ(conteudo.count("<ROW "), linhas) << arquivo << "\n" << conteudo.toStdString();
     }
-    for (const QString& item : v.contem) {
-        const QString arquivo = item.section(QLatin1Char('|'), 0, 0);
-        const QString trecho = item.section(QLatin1Char('|'), 1);
-        const QByteArray conteudo = Ler(saida + arquivo + QStringLiteral(".XML"));
-        EXPECT_TRUE(conteudo.contains(trecho.toUtf8())) << trecho.toStdString() << "\n" << conteudo.toStdString();
-    }
+    conferirTrechos(v.contem);
     conferirCodigos(v.codigos);
 }
 

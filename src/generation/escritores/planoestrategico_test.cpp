@@ -44,9 +44,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("planejamento.sql"));
-        fb::runScriptFile(att, Pasta + QStringLiteral("estrategico.sql"));
+        carregar(Pasta + QStringLiteral("planejamento.sql"));
+        carregar(Pasta + QStringLiteral("estrategico.sql"));
         rodada.ambiente.pastaDados = PastaTroca;
     }
 

@@ -53,16 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("previdencia.sql"));
-    }
-
-    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
-               const QMap<QString, QString>& valores = {})
-    {
-        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
-        p.valores = valores;
-        rodarPedido(nome, p);
+        carregar(Pasta + QStringLiteral("previdencia.sql"));
     }
 
     QStringList achados() const { return rodada.achados(); }
@@ -204,8 +195,7 @@ TEST_P(Previdencia2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
     if (v.sql)
-        for (const QString& s : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            executar(s);
+        executarCada(QString::fromUtf8(v.sql));
     rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)});
     conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);
     EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), v.achados.join(QLatin1Char('\n')).toStdString());

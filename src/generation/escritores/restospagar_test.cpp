@@ -29,16 +29,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("restos.sql"));
-    }
-
-    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
-               const QMap<QString, QString>& valores = {})
-    {
-        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
-        p.valores = valores;
-        rodarPedido(nome, p);
+        carregar(Pasta + QStringLiteral("restos.sql"));
     }
 };
 
