@@ -107,6 +107,13 @@ protected:
         tr.commit();
     }
 
+    // A case's change to the fixture before its run, one statement; none when `sql` is nullptr.
+    void alterar(const char* sql)
+    {
+        if (sql)
+            executar(QString::fromUtf8(sql));
+    }
+
     // Statements separated by ";", each committed on its own.
     void executarCada(const QString& sql)
     {

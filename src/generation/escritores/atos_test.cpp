@@ -194,8 +194,7 @@ class Atos2026Variante : public Atos2026, public ::testing::WithParamInterface<V
 TEST_P(Atos2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    if (v.sql)
-        executar(QString::fromUtf8(v.sql));
+    alterar(v.sql);
     const Carga c{v.nome, v.tipo, v.entidade, v.mes, "31", {QString::fromLatin1(v.arquivo)}, false, {}, {}};
     rodar(c);
     conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);

@@ -228,8 +228,7 @@ class Bancos2026Variante : public Bancos2026, public ::testing::WithParamInterfa
 TEST_P(Bancos2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    if (v.sql)
-        executar(QString::fromUtf8(v.sql));
+    alterar(v.sql);
     if (v.semTabelaBancos)
         rodada.ambiente.pathAplic.clear();
     rodar(v.nome, v.tipo, v.entidade, v.mes, v.arquivos, v.valores);

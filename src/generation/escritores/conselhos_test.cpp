@@ -73,8 +73,7 @@ protected:
                                               "VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S');"));
         }
         rodada.ambiente.baixarArquivo = servico.Baixar();
-        fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("03"), Arquivos};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", "03", Arquivos);
     }
 
     // The golden packets, and the PDFs beside them: exactly these, nothing else.

@@ -63,8 +63,7 @@ protected:
 
     void rodar(const char* nome, const char* mes)
     {
-        fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QString::fromLatin1(mes), Arquivos};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", mes, Arquivos);
     }
 };
 

@@ -163,8 +163,7 @@ class Dividas2026Receita : public Dividas2026, public ::testing::WithParamInterf
 TEST_P(Dividas2026Receita, ResolvesTheRevenueCode)
 {
     const CasoReceita& c = GetParam();
-    if (c.sql)
-        executar(QString::fromUtf8(c.sql));
+    alterar(c.sql);
     if (c.semEspecificacao)
         rodada.ambiente.pathAplic.clear();
     rodar(c.nome, TiposCarga::CargaMensal, "03", {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")});

@@ -80,9 +80,7 @@ protected:
 
     void rodar(const char* nome)
     {
-        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                                {QStringLiteral("NOTA_FISCAL")}};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, TiposCarga::CargaMensal, "1", "03", {QStringLiteral("NOTA_FISCAL")});
     }
 };
 

@@ -61,9 +61,7 @@ protected:
 
     void rodar(const char* nome, const char* mes, const QStringList& arquivos, const QMap<QString, QString>& valores = {})
     {
-        fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
-        p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", mes, arquivos, valores);
     }
 
     void conferir(const char* subpasta, const QStringList& arquivos)

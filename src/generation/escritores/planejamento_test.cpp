@@ -112,8 +112,7 @@ class Planejamento2026Variante : public Planejamento2026, public ::testing::With
 TEST_P(Planejamento2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    if (v.sql)
-        executar(QString::fromUtf8(v.sql));
+    alterar(v.sql);
     rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)});
     conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);
     conferirCodigos(v.codigos);

@@ -141,8 +141,7 @@ class PlanoEstrategico2026Variante : public PlanoEstrategico2026, public ::testi
 TEST_P(PlanoEstrategico2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    if (v.sql)
-        executar(QString::fromUtf8(v.sql));
+    alterar(v.sql);
     QTemporaryDir dados;
     if (v.troca != Troca::Fixture) {
         rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');

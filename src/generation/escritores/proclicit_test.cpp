@@ -40,10 +40,7 @@ protected:
 
     void rodar(const char* nome, const QMap<QString, QString>& valores = {})
     {
-        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                                {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}};
-        p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, TiposCarga::CargaMensal, "1", "03", {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}, valores);
     }
 };
 

@@ -39,9 +39,7 @@ protected:
                const QString& tipo = TiposCarga::CargaMensal, const char* mes = "03",
                const QMap<QString, QString>& valores = {})
     {
-        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
-        p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, tipo, entidade, mes, arquivos, valores);
     }
 
     // Both files of the run equal March's hand-written goldens (and, with `lidos`, read back by

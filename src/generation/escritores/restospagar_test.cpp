@@ -99,8 +99,7 @@ class RestosPagar2026Variante : public RestosPagar2026, public ::testing::WithPa
 TEST_P(RestosPagar2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    if (v.sql)
-        executar(QString::fromUtf8(v.sql));
+    alterar(v.sql);
     rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)}, v.valores);
     EXPECT_TRUE(rodada.resultado);
     conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);
