@@ -13,6 +13,7 @@
 #include "platform/fb/transaction.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QString>
@@ -51,6 +52,20 @@ inline void ConferirGabaritos(const QString& saida, const QString& gabaritos, co
         EXPECT_TRUE(l.ok) << l.erro.toStdString();
         EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
     }
+}
+
+// Each of `arquivos` (name -> bytes) is in the folder `saida` with those bytes, and the folder
+// holds those and `outros`, nothing else (no hidden file either).
+inline void ConferirPasta(const QString& saida, const QMap<QString, QByteArray>& arquivos, QStringList outros)
+{
+    for (auto it = arquivos.cbegin(); it != arquivos.cend(); ++it) {
+        EXPECT_EQ(Ler(saida + it.key()), it.value()) << it.key().toStdString();
+        outros << it.key();
+    }
+    QStringList presentes = QDir(saida).entryList(QDir::Files | QDir::Hidden);
+    presentes.sort();
+    outros.sort();
+    EXPECT_EQ(presentes.join(QLatin1Char(' ')).toStdString(), outros.join(QLatin1Char(' ')).toStdString());
 }
 
 // A load of the family's fixture whose files are compared with the goldens of the folder `nome`.

@@ -170,16 +170,11 @@ TEST_P(Atos2026Carga, WritesTheGoldenFilesAndPdfs)
         EXPECT_EQ(Ler(saida + a + QStringLiteral(".XML")).toStdString(), gabarito.toStdString());
         esperados << a + QStringLiteral(".XML");
     }
-    for (const Pdf& p : c.pdfs) {
-        SCOPED_TRACE(p.nome);
-        EXPECT_EQ(Ler(saida + QString::fromLatin1(p.nome)), p.bytes);
-        esperados << QString::fromLatin1(p.nome);
-    }
+    QMap<QString, QByteArray> pdfs;
+    for (const Pdf& p : c.pdfs)
+        pdfs.insert(QString::fromLatin1(p.nome), p.bytes);
     // Nothing else in the folder: no PDF of another row, partition or entity, no temporary file.
-    QStringList presentes = QDir(saida).entryList(QDir::Files | QDir::Hidden);
-    presentes.sort();
-    esperados.sort();
-    EXPECT_EQ(presentes, esperados);
+    familiabase::ConferirPasta(saida, pdfs, esperados);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cargas, Atos2026Carga, ::testing::ValuesIn(Cargas()),

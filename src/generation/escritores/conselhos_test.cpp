@@ -91,14 +91,7 @@ protected:
             EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 4"))) << l.saida.toStdString();
             esperados << arquivo;
         }
-        for (auto it = pdfs.cbegin(); it != pdfs.cend(); ++it) {
-            EXPECT_EQ(rodada.arquivo(it.key()), it.value()) << it.key().toStdString();
-            esperados << it.key();
-        }
-        QStringList presentes = QDir(rodada.saida).entryList(QDir::Files | QDir::Hidden);
-        presentes.sort();
-        esperados.sort();
-        EXPECT_EQ(presentes.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+        familiabase::ConferirPasta(rodada.saida, pdfs, esperados);
     }
 
     TServicoArquivosTeste servico;

@@ -77,14 +77,7 @@ protected:
             EXPECT_TRUE(l.ok) << l.erro.toStdString();
             esperados << arquivo;
         }
-        for (auto it = pdfs.cbegin(); it != pdfs.cend(); ++it) {
-            EXPECT_EQ(rodada.arquivo(it.key()), it.value()) << it.key().toStdString();
-            esperados << it.key();
-        }
-        QStringList presentes = QDir(rodada.saida).entryList(QDir::Files | QDir::Hidden);
-        presentes.sort();
-        esperados.sort();
-        EXPECT_EQ(presentes.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+        familiabase::ConferirPasta(rodada.saida, pdfs, esperados);
         for (const auto& l : rodada.progresso.linhas) {
             EXPECT_TRUE(l.concluida) << l.arquivo.toStdString();
             EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado) << l.arquivo.toStdString();

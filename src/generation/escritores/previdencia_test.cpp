@@ -88,15 +88,10 @@ TEST_P(Previdencia2026Carga, WritesTheGoldenFilesAndPdfs)
     EXPECT_TRUE(rodada.resultado);
     EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
     const QStringList gabaritos = QDir(Pasta + QString::fromLatin1(c.nome)).entryList({QStringLiteral("*.XML")});
-    for (const QString& arquivo : gabaritos) {
-        SCOPED_TRACE(arquivo.toStdString());
-        const QByteArray gabarito = Ler(Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(Ler(saida + arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    QStringList tags;
+    for (const QString& arquivo : gabaritos)
+        tags << arquivo.chopped(4);
+    familiabase::ConferirGabaritos(saida, Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/'), tags);
     // Every file of the load with rows has its golden, and no other file is written.
     QStringList escritos = QDir(saida).entryList({QStringLiteral("RPPS_*.XML")}, QDir::Files);
     EXPECT_EQ(escritos, gabaritos);
