@@ -79,21 +79,25 @@ struct Carga {
 
 inline void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
 
-// A variant of the fixture, run for one file: what the file holds (rows counted, rows it must
-// hold) and the codes of the findings.
-struct Variante {
+// A variant of the fixture, run for one file, and what the file holds (rows counted, rows it
+// must hold).
+struct VarianteArquivo {
     const char* nome;
     const char* sql; // change to the fixture before the run (or nullptr)
     QString tipo;
     const char* entidade;
     const char* mes;
     const char* arquivo;
-    int linhas;          // rows in the file (-1: no file)
-    QStringList contem;  // rows the file holds
-    QStringList codigos; // findings, in order
+    int linhas;         // rows in the file (-1: no file)
+    QStringList contem; // rows the file holds
 };
 
-inline void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+inline void PrintTo(const VarianteArquivo& v, std::ostream* os) { *os << v.nome; }
+
+// The same with the codes of the run's findings, in order.
+struct Variante : VarianteArquivo {
+    QStringList codigos;
+};
 
 // The name of a parameterised case: its `nome`.
 struct PeloNome {
@@ -111,6 +115,13 @@ protected:
     {
         fb::Attachment att(db.params());
         fb::runScriptFile(att, script);
+    }
+
+    // The demo exercise of 2026 on the case's database.
+    void carregarDemo()
+    {
+        fb::Attachment att(db.params());
+        fbtest::applyDemoScripts(att, 2026);
     }
 
     // One statement, committed.
@@ -211,8 +222,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
+        carregarDemo();
     }
 
     // A request of the demo's partition.

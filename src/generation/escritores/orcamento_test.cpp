@@ -625,8 +625,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
+        carregarDemo();
     }
 };
 

@@ -119,22 +119,12 @@ TEST_F(PlanoEstrategico2026, DecemberCopiesTheEvaluationReportUnderTheNameWritte
 // hold and the findings ("code|kind|file|line|problem") in order.
 enum class Troca { Fixture, Ausente, Malformada };
 
-struct Variante {
-    const char* nome;
-    const char* sql; // change to the fixture before the run (or nullptr)
-    QString tipo;
-    const char* entidade;
-    const char* mes;
-    const char* arquivo;
-    int linhas;
-    QStringList contem;
+struct Variante : familiabase::VarianteArquivo {
     QStringList achados;
     int particao = 3;
     const char* ano = "2026";
     Troca troca = Troca::Fixture;
 };
-
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
 
 class PlanoEstrategico2026Variante : public PlanoEstrategico2026, public ::testing::WithParamInterface<Variante> {};
 

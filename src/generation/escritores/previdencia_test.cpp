@@ -68,16 +68,9 @@ protected:
     }
 };
 
-struct Carga {
-    const char* nome; // test name and golden folder
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-    QStringList achados;             // "code|kind|file|line|problem", in run order
-    QMap<QString, QByteArray> pdfs;  // exported files
+struct Carga : familiabase::Carga {
+    QMap<QString, QByteArray> pdfs; // exported files
 };
-
-void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
 
 class Previdencia2026Carga : public Previdencia2026, public ::testing::WithParamInterface<Carga> {};
 
@@ -86,7 +79,7 @@ TEST_P(Previdencia2026Carga, WritesTheGoldenFilesAndPdfs)
     const Carga& c = GetParam();
     rodar(c.nome, c.tipo, "3", c.mes, c.arquivos);
     EXPECT_TRUE(rodada.resultado);
-    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+    conferirAchados(c.achados);
     const QStringList gabaritos = QDir(Pasta + QString::fromLatin1(c.nome)).entryList({QStringLiteral("*.XML")});
     QStringList tags;
     for (const QString& arquivo : gabaritos)
@@ -170,19 +163,9 @@ TEST_F(Previdencia2026, CourtCodeWarningTitleAndHint)
 
 // Variants of the fixture, each run for one file: rows in the file, rows it must
 // hold and the codes of the findings in order.
-struct Variante {
-    const char* nome;
-    const char* sql; // change to the fixture before the run (or nullptr)
-    QString tipo;
-    const char* entidade;
-    const char* mes;
-    const char* arquivo;
-    int linhas;
-    QStringList contem;
+struct Variante : familiabase::VarianteArquivo {
     QStringList achados; // "code|kind|file|line|problem"
 };
-
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
 
 class Previdencia2026Variante : public Previdencia2026, public ::testing::WithParamInterface<Variante> {};
 

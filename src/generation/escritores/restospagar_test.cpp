@@ -80,19 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Variants of the fixture or of the form's choices, each run for one file: the
 // rows the file has and the row texts it must hold.
-struct Variante {
-    const char* nome;
-    const char* sql; // change to the fixture before the run (or nullptr)
-    QString tipo;
-    const char* entidade;
-    const char* mes;
-    const char* arquivo;
+struct Variante : familiabase::VarianteArquivo {
     QMap<QString, QString> valores;
-    int linhas;
-    QStringList contem;
 };
-
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
 
 class RestosPagar2026Variante : public RestosPagar2026, public ::testing::WithParamInterface<Variante> {};
 
@@ -112,46 +102,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Before 2020 a commitment keeps its own date; from 2020 on, 31/12 of its year.
         Variante{"anoInscricao2020", "UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '2020' WHERE DB = 3",
-                 TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", {}, 3,
+                 TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", 3,
                  {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\"", "IRP_Data=\"15/03/2019\"", "IRP_Data=\"31/12/2020\"",
-                  "IRP_Data=\"31/12/2021\""}},
+                  "IRP_Data=\"31/12/2021\""}, {}},
         // The unit's "0" goes on the right.
-        Variante{"zeroADireita", nullptr, TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR",
-                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 3,
+        Variante{"zeroADireita", nullptr, TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", 3,
                  {"ORG_Codigo=\"02\" UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"",
-                  "UNOR_Codigo=\"040\" EMP_Numero=\"000047/2020\""}},
+                  "UNOR_Codigo=\"040\" EMP_Numero=\"000047/2020\""},
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}},
         // Every entity: the council's unprocessed 60/2022 joins.
-        Variante{"todasEntidades", nullptr, TiposCarga::CargaInicial, "0", "00", "INSCRICAO_RESTO_PAGAR", {}, 4,
-                 {"ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000060/2022\" IRP_Tipo=\"1\""}},
+        Variante{"todasEntidades", nullptr, TiposCarga::CargaInicial, "0", "00", "INSCRICAO_RESTO_PAGAR", 4,
+                 {"ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000060/2022\" IRP_Tipo=\"1\""}, {}},
         // Every entity in December keeps the due dates of the processed balances.
-        Variante{"dezembroTodasEntidades", nullptr, TiposCarga::CargaMensal, "0", "12", "INSCRICAO_RESTO_PAGAR", {}, 3,
-                 {"IRP_DataExigibilidade=\"15/09/2026\""}},
+        Variante{"dezembroTodasEntidades", nullptr, TiposCarga::CargaMensal, "0", "12", "INSCRICAO_RESTO_PAGAR", 3,
+                 {"IRP_DataExigibilidade=\"15/09/2026\""}, {}},
         // Any month but December: the file has no rows.
-        Variante{"novembro", nullptr, TiposCarga::CargaMensal, "1", "11", "INSCRICAO_RESTO_PAGAR", SemRegistros, 0,
-                 {"<ROWDATA></ROWDATA>"}},
+        Variante{"novembro", nullptr, TiposCarga::CargaMensal, "1", "11", "INSCRICAO_RESTO_PAGAR", 0,
+                 {"<ROWDATA></ROWDATA>"}, SemRegistros},
         // A commitment's processed balance without liquidations still to pay has no due date.
         Variante{"semLiquidacaoAPagar", "UPDATE VIEWLIQ SET DATAE = NULL WHERE DB = 3 AND PKEMP = 201",
-                 TiposCarga::CargaMensal, "1", "12", "INSCRICAO_RESTO_PAGAR", {}, 3,
+                 TiposCarga::CargaMensal, "1", "12", "INSCRICAO_RESTO_PAGAR", 3,
                  {"EMP_Numero=\"000030/2026\" IRP_Tipo=\"2\" CG_Identificacao=\"12.345.678/0001-95\" FN_Codigo=\"10\" "
                   "SFN_Codigo=\"301\" CTEC_CODIGO=\"3\" NDESP_CODIGO=\"3\" MDAP_CODIGO=\"90\" ELDE_CODIGO=\"30\" "
                   "SELDE_Codigo=\"02\" DRGRP_Codigo=\"1\" DRESP_Codigo=\"600\" DESTREC_Codigo=\"1600000\" "
-                  "IRP_Data=\"31/12/2026\" IRP_Valor=\"120.00\""}},
+                  "IRP_Data=\"31/12/2026\" IRP_Valor=\"120.00\""}, {}},
         // A month without movements: no rows.
-        Variante{"semMovimento", nullptr, TiposCarga::CargaMensal, "1", "04", "MOVIMENTO_RESTO_PAGAR", SemRegistros, 0,
-                 {"<ROWDATA></ROWDATA>"}},
+        Variante{"semMovimento", nullptr, TiposCarga::CargaMensal, "1", "04", "MOVIMENTO_RESTO_PAGAR", 0,
+                 {"<ROWDATA></ROWDATA>"}, SemRegistros},
         // The unit's "0" on the right in the movements too.
-        Variante{"movimentoZeroADireita", nullptr, TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR",
-                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 10,
-                 {"UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"", "UNOR_Codigo=\"0\" EMP_Numero=\"000049/2024\""}},
+        Variante{"movimentoZeroADireita", nullptr, TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR", 10,
+                 {"UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"", "UNOR_Codigo=\"0\" EMP_Numero=\"000049/2024\""},
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}},
         // The bank account without ledger code is no cash account: its payments of 10/03 are
         // still a bank payment (modality 2, 30 + 20).
         Variante{"contaSemBalco", "UPDATE DESCON SET BALCO = NULL WHERE DB = 3 AND CONTA = '1'",
-                 TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR", {}, 10,
+                 TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR", 10,
                  {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"10/03/2026\" "
-                  "TMOVRP_ModalidadeMovimento=\"2\" MOVRP_Valor=\"50.00\""}},
+                  "TMOVRP_ModalidadeMovimento=\"2\" MOVRP_Valor=\"50.00\""}, {}},
         // February's liquidation only.
-        Variante{"fevereiro", nullptr, TiposCarga::CargaMensal, "1", "02", "ITEM_RESTO_PAGAR_NAO_PROCESSAD", {}, 1,
-                 {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"03/02/2026\"", "IRP_Valor=\"25.00\""}}),
+        Variante{"fevereiro", nullptr, TiposCarga::CargaMensal, "1", "02", "ITEM_RESTO_PAGAR_NAO_PROCESSAD", 1,
+                 {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"03/02/2026\"", "IRP_Valor=\"25.00\""}, {}}),
     familiabase::PeloNome());
 
 TEST_F(RestosPagar2026, AYearOfInscriptionThatIsNotAYearStopsTheRunWithItsReason)
