@@ -123,7 +123,7 @@ function(orvek_module name)
       target_compile_options(${test_target} PRIVATE ${ORVEK_OTIMIZACAO_TESTES})
       orvek_unity(${test_target})
       target_link_libraries(${test_target} PRIVATE ${target} ${ARG_TEST_DEPS} orvek_testsupport)
-      # The testdata folder relative to the source root (support/caminhos.h joins it with the
+      # The testdata folder relative to the source root (support/caminhosteste.h joins it with the
       # root at run time): no absolute path on a test's compile line.
       file(RELATIVE_PATH testdata_rel "${ORVEK_SOURCE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/testdata")
       target_compile_definitions(${test_target} PRIVATE ORVEK_TESTDATA_REL="/${testdata_rel}")

@@ -3,12 +3,12 @@
 // month total, the message of an action without commitments, the publication and the years
 // the plan does not cover.
 #include "annexes/acompanhamento.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "annexes/testdata/leituraanexos.h"
 
 #include <gtest/gtest.h>

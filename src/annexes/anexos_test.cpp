@@ -1,7 +1,7 @@
 // The annex frame over the demo exercise, the report-layout store and the signature store, on
 // real Firebird databases.
 #include "annexes/anexoxxxi.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "annexes/assinaturas.h"
 #include "annexes/detalhamento.h"
 #include "annexes/layoutanexo.h"
@@ -14,7 +14,7 @@
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/xmldb.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QBuffer>
 #include <QDir>

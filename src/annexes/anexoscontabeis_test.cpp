@@ -2,7 +2,7 @@
 // the schema and testdata/anexos_contabeis.sql (March 2026, partition 1). The expected rows are
 // written from that fixture.
 #include "annexes/anexoscontabeis.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/anexosteste.h"
 #include "app/relatorio/motor.h"
 #include "annexes/udmanexos.h"
@@ -10,7 +10,7 @@
 #include "app/dataset/fdconnection.h"
 #include "components/everror.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QPdfDocument>
 

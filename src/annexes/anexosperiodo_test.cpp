@@ -2,7 +2,7 @@
 // the rows each member prints for entity 1 in March, written from the fixture's comments, and
 // a few pages read back from the PDF.
 #include "annexes/anexobancos.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "annexes/anexoslicitacao.h"
 #include "annexes/anexospatrimonio.h"
 #include "app/relatorio/motor.h"
@@ -12,7 +12,7 @@
 #include "app/dataset/fdconnection.h"
 #include "components/everror.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "annexes/testdata/leituraanexos.h"
 
 #include <gtest/gtest.h>

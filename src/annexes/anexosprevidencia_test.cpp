@@ -2,13 +2,13 @@
 // database with a small fixture (testdata/anexos_previdencia.sql) whose every line names the
 // group it feeds.
 #include "annexes/anexosprevidencia.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
 #include "platform/fb/script.h"
 #include "platform/fb/statement.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The pension contributions statement over testdata/veracidade.sql (the fund, entity 3, March
 // 2026, partition 1); the expected lines are written from that fixture.
 #include "app/relatorio/motor.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/anexosteste.h"
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
 #include "components/everror.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 
 #include <gtest/gtest.h>

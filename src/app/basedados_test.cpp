@@ -16,7 +16,7 @@
 #include "support/mensagensteste.h"
 #include "app/shared/pastas.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "platform/fb/transaction.h"
 
 #include <QDir>

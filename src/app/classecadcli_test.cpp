@@ -2,7 +2,7 @@
 #include "app/dataset/fdconnection.h"
 #include "app/shared/erros.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "platform/fb/statement.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "components/criptokeys.h"
 #include "components/ecripto.h"
 #include "platform/localsocket.h"
-#include "support/lancadorfalso.h"
+#include "support/lancadorfalsoteste.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 #include "app/linhacomando.h"
 #include "components/ecripto.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <gtest/gtest.h>
 

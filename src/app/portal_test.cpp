@@ -7,7 +7,7 @@
 #include "app/permissoes.h"
 #include "support/mensagensteste.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,8 +11,8 @@
 
 #include "platform/fb/transaction.h"
 
-#include "support/fbtestdb.h"
-#include "support/httpstub.h"
+#include "support/bancofbteste.h"
+#include "support/servidorhttpteste.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The document-flow facade and the integration module on a real database and the stand-in service.
 #include "docflow/classefluxozeva.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "docflow/udmintegra.h"
 #include "docflow/uintegrafluxo.h"
 
@@ -14,8 +14,8 @@
 
 #include "platform/fb/transaction.h"
 
-#include "support/fbtestdb.h"
-#include "support/httpstub.h"
+#include "support/bancofbteste.h"
+#include "support/servidorhttpteste.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -39,7 +39,7 @@ TEST(Factory, TheAcceptedExercisesAreTheTablesRows)
     for (const auto& c : casos)
         EXPECT_EQ(TDmGeracaoFactory::AnoLayout(c.exercicio), c.layout) << c.exercicio;
     // 2019 is the 2020 value itself, not a copy of it.
-    EXPECT_EQ(TDmGeracaoFactory::Valor(2020), &TDmArqs_2020::Ano());
+    EXPECT_EQ(TDmGeracaoFactory::Valor(2020), &Ano2020());
     EXPECT_EQ(TDmGeracaoFactory::Valor(2019), nullptr) << "no layout year 2019";
 }
 
@@ -52,9 +52,9 @@ TEST(Factory, EachExerciseGivesAModuleOverItsValue)
     const struct {
         int exercicio;
         const TAnoLayout* valor; // nullptr: refused
-    } casos[] = {{2026, &TDmArqs_2026::Ano()}, {2025, &TDmArqs_2025::Ano()}, {2024, &TDmArqs_2024::Ano()},
-                 {2023, &TDmArqs_2023::Ano()}, {2022, &TDmArqs_2022::Ano()}, {2021, &TDmArqs_2021::Ano()},
-                 {2020, &TDmArqs_2020::Ano()}, {2019, &TDmArqs_2020::Ano()}, {2018, nullptr},
+    } casos[] = {{2026, &Ano2026()}, {2025, &Ano2025()}, {2024, &Ano2024()},
+                 {2023, &Ano2023()}, {2022, &Ano2022()}, {2021, &Ano2021()},
+                 {2020, &Ano2020()}, {2019, &Ano2020()}, {2018, nullptr},
                  {2027, nullptr},              {0, nullptr}};
     for (const auto& c : casos) {
         IDmGeracao* i = TDmGeracaoFactory::GetInstanciaDmGeracao(c.exercicio, &dono, ambiente);
@@ -105,8 +105,8 @@ TEST(Factory, EachModuleBuildsItsOwnWriterTable)
     TAmbienteGeracao ambiente;
     TRegistroEscritores doTeste;
     ambiente.registro = &doTeste;
-    TModuloAno a(TDmArqs_2025::Ano(), ambiente);
-    TAnoLayout semLoa = TDmArqs_2025::Ano();
+    TModuloAno a(Ano2025(), ambiente);
+    TAnoLayout semLoa = Ano2025();
     semLoa.naoEscritos.insert(QStringLiteral("LOA"));
     TModuloAno b(semLoa, ambiente);
     EXPECT_TRUE(a.Escritores().Contem(2025, QStringLiteral("LOA")));
@@ -117,13 +117,11 @@ TEST(Factory, EachModuleBuildsItsOwnWriterTable)
 // A layout year newer than 2026, made up: the 2026 value with one difference.
 const TAnoLayout& AnoFuturo()
 {
-    static const TAnoLayout valor = [] {
-        TAnoLayout v = TDmArqs_2026::Ano();
-        v.politica.ano = 2027;
+    static const TAnoLayout valor = AnoDerivado(Ano2026(), 2027, [](TAnoLayout&, TPoliticaAno&,
+                                                                     TParametrosFamilias& f) {
         // The one difference of the made-up layout: a person's e-mail is required.
-        v.familias.cadastro.exigeEmail = true;
-        return v;
-    }();
+        f.cadastro.exigeEmail = true;
+    });
     return valor;
 }
 
@@ -147,7 +145,7 @@ TEST(Factory, AForwardYearIsItsValueAndOneRowAndChangesNoExistingYear)
     EXPECT_EQ(&comFuturo.ValorDoFormulario(2030), &AnoFuturo()) << "an exercise past the table offers the newest";
 
     // The new year differs from 2026 in its year and its one difference, nothing else.
-    EXPECT_EQ(DiferencasAnoLayout(TDmArqs_2026::Ano(), AnoFuturo()),
+    EXPECT_EQ(DiferencasAnoLayout(Ano2026(), AnoFuturo()),
               QStringList({"politica.ano", "familias.cadastro.exigeEmail"}));
 
     // Its module writes its files under its own year, with its value.
@@ -165,7 +163,7 @@ TEST(Factory, AForwardYearIsItsValueAndOneRowAndChangesNoExistingYear)
     ASSERT_EQ(depois.size(), antes.size());
     for (qsizetype i = 0; i < antes.size(); ++i)
         EXPECT_TRUE(DiferencasAnoLayout(antes.at(i), depois.at(i).valor()).isEmpty()) << depois.at(i).exercicio;
-    EXPECT_TRUE(DiferencasCampos(TParametrosFamilias(), TDmArqs_2026::Ano().familias).isEmpty())
+    EXPECT_TRUE(DiferencasCampos(TParametrosFamilias(), Ano2026().familias).isEmpty())
         << "the families' defaults are 2026's";
     EXPECT_FALSE(TParametrosCadastro().exigeEmail);
 }

@@ -8,9 +8,9 @@
 // stay in December; the dates and amounts vary; the schema is left as it was. The
 // journal lines of a copied event carry its own supplier, contract, revenue code and
 // allocation, so that December's journal has no finding the base demo's has not.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
@@ -676,7 +676,7 @@ TEST_F(EscalaDemo, TheDecemberJournalHasNoFindingTheBaseDemoHasNot)
                             {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")}};
     p.particao = 1;
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2026>(db->params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db->params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
     // December's journal: the copies of the base lines and the entries of the events
     fb::Attachment att(db->params());

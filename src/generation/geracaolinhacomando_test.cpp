@@ -1,8 +1,8 @@
 // The headless run end to end on a real database file: arguments, the run, the
 // files, the run log, the outcome and its exit code.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/pastacheia.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/pastacheiateste.h"
 #include "generation/consultasregistradas.h"
 #include "generation/geracaolinhacomando.h"
 #include "generation/errogeracao.h"

@@ -81,7 +81,7 @@ TEST(ArquivosDoTipoTest, AnExerciseIsOfferedItsLayoutYearsLists)
         EXPECT_EQ(l.size(), quantidade) << tipo.toStdString();
         EXPECT_TRUE(std::is_sorted(l.begin(), l.end())) << tipo.toStdString();
         QStringList despachados;
-        for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(tipo))
+        for (const TItemDespacho& i : Ano2025().despacho.value(tipo))
             despachados << i.tag;
         std::sort(despachados.begin(), despachados.end());
         EXPECT_EQ(l, despachados) << tipo.toStdString();

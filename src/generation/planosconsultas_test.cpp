@@ -1,7 +1,8 @@
 // The plan check: the engine's own plans of queries on the program's schema, with and
 // without the movement tables' join-key indexes, and the reading of plan texts.
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/consultasregistradas.h"
+#include "generation/escritores/licitacao_comum.h"
 #include "generation/planosconsultas.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
@@ -25,6 +26,13 @@ QString planoDe(fb::Attachment& att, const QString& sql)
     const QString plano = st.plan(true);
     tr.commit();
     return plano;
+}
+
+void derrubarIndice(fb::Attachment& att, const QString& indice)
+{
+    fb::Transaction tr(att);
+    tr.execute(QStringLiteral("DROP INDEX ") + indice);
+    tr.commit();
 }
 
 QStringList resumo(const QList<TAchadoPlano>& achados)
@@ -240,11 +248,7 @@ TEST(PlanosConsultas, TheItemsOfEachLotAreReportedWithoutTheItemIndexAndTheReadO
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    {
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP INDEX IX_CADPROLIC_NUMLIC"));
-        tr.commit();
-    }
+    derrubarIndice(att, QStringLiteral("IX_CADPROLIC_NUMLIC"));
     const QString porLote = QStringLiteral(
         "SELECT A.NUMLIC, C.LOTELIC, COUNT(F.PK_CADPROLIC) FROM CADLIC A "
         "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
@@ -271,6 +275,133 @@ TEST(PlanosConsultas, TheItemsOfEachLotAreReportedWithoutTheItemIndexAndTheReadO
                          "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ? GROUP BY A.NUMLIC, C.LOTELIC");
     const QString planoUmaVez = planoDe(att, umaVez);
     EXPECT_EQ(resumo(AnalisarPlano(planoUmaVez)), QStringList()) << planoUmaVez.toStdString();
+}
+
+// A bid result's item, its lot's first item and the item's decision in the session, and a
+// homologated quota's bid item: without the item table's bid index (CADPRO_STATUS has
+// none at all) the outer joins and the sub-query read CADPROLIC and CADPRO_STATUS whole
+// per result; the run's rows read once, each key without any given one row of nulls and
+// the whole inner-joined, are read once.
+TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    derrubarIndice(att, QStringLiteral("IX_CADPROLIC_NUMLIC"));
+    const QString rodada = QStringLiteral("A0.DTENVIO_TCE = ? AND A0.EMPRESA = ?");
+    const QString daRodada = QStringLiteral(" T0 INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC "
+                                            "AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
+                             + rodada;
+    QVariantList p;
+    const auto linhasOuNulas = [&](const QStringList& chaves, const QStringList& colunas, const QString& linhas,
+                                   const QString& chavesDaRodada) -> QString {
+        return licitacao::LinhasOuNulas(chaves, colunas, linhas, {}, chavesDaRodada, {}, p);
+    };
+    const QStringList chavesItem = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_ITEM"), QStringLiteral("CH_DB")};
+    const QStringList chavesLote = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_DB"), QStringLiteral("CH_LOTE")};
+    const QStringList chavesDecisao = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"),
+                                       QStringLiteral("CH_ITEMP"), QStringLiteral("CH_DB")};
+    // `selecao` of the rows of `tabela` of the run's bids, then the run's bids with `dasLicitacoes`.
+    const auto eDasLicitacoes = [&](const QString& selecao, const QString& tabela,
+                                    const QString& dasLicitacoes) -> QString {
+        return selecao + QStringLiteral(" FROM ") + tabela + daRodada + QStringLiteral(" UNION ALL SELECT ")
+               + dasLicitacoes + QStringLiteral(" FROM CADLIC A0 WHERE ") + rodada;
+    };
+    // The run's bid items with `colunas`, for the keys `chaves` selects.
+    const auto itensDaRodada = [&](const QStringList& colunas, const QString& chaves) -> QString {
+        return linhasOuNulas(chavesItem, colunas,
+                             QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB, T0.")
+                                 + colunas.join(QStringLiteral(", T0.")) + QStringLiteral(" FROM CADPROLIC") + daRodada
+                                 + QStringLiteral(" AND T0.ITEM IS NOT NULL"),
+                             chaves);
+    };
+    const QString itens = itensDaRodada(
+        {QStringLiteral("CADPRO")},
+        eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB"),
+                       QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, NULL, A0.DB")));
+    const QString primeiros = linhasOuNulas(
+        chavesLote, {QStringLiteral("TIPOPRO")},
+        QStringLiteral("SELECT W.CH_NUMLIC, W.CH_DB, W.CH_LOTE, W.TIPOPRO FROM (SELECT T0.NUMLIC AS CH_NUMLIC, "
+                       "T0.DB AS CH_DB, COALESCE(CAST(T0.LOTELIC AS VARCHAR(20)), '') AS CH_LOTE, E0.TIPOPRO, "
+                       "ROW_NUMBER() OVER (PARTITION BY T0.NUMLIC, T0.DB, COALESCE(CAST(T0.LOTELIC AS VARCHAR(20)), '') "
+                       "ORDER BY T0.ITEM) AS N FROM CADPROLIC T0 INNER JOIN CADEST E0 ON E0.CADPRO = T0.CADPRO "
+                       "INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC WHERE ")
+            + rodada + QStringLiteral(") W WHERE W.N = 1"),
+        eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.DB AS CH_DB, COALESCE(T0.LOTELIC, '') AS CH_LOTE"),
+                       QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, A0.DB, ''")));
+    const QString decisoes = linhasOuNulas(
+        chavesDecisao, {QStringLiteral("ACEITO")},
+        QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.SESSAO AS CH_SESSAO, T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB, "
+                       "T0.ACEITO FROM CADPRO_STATUS")
+            + daRodada + QStringLiteral(" AND T0.SESSAO IS NOT NULL AND T0.ITEMP IS NOT NULL"),
+        eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, T0.ITEMP AS CH_ITEMP, "
+                                      "T0.DB AS CH_DB"),
+                       QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB")));
+    const QString resultados = QStringLiteral(
+        "SELECT F.CODIF, PP.LOTELIC, E.TIPOPRO, S.ACEITO %1 FROM CADPRO_FINAL F "
+        "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB "
+        "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.CODIF = F.CODIF AND PP.SESSAO = F.ULT_SESSAO "
+        "AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB %2 "
+        "LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM F.DB %3 "
+        "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
+    const QString quotas = QStringLiteral(
+        "SELECT Q.CODIF, I.LOTELIC, I.ITEM FROM CADPRO Q INNER JOIN CADLIC A ON A.NUMLIC = Q.NUMLIC "
+        "AND A.DB IS NOT DISTINCT FROM Q.DB LEFT JOIN CADPROLIC_DETALHE X ON X.NUMLIC = Q.NUMLIC AND X.ITEM = Q.ITEM "
+        "AND X.CADPRO = Q.CADPRO AND X.DB IS NOT DISTINCT FROM Q.DB %1 WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
+    const QString itensDasLinhas = itensDaRodada(
+        {QStringLiteral("LOTELIC"), QStringLiteral("ITEM")},
+        eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
+                       QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB")));
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } casos[] = {
+        {"each result's item, its lot's first item and its decision by outer joins and a sub-query",
+         resultados.arg(
+             QStringLiteral(", (SELECT FIRST 1 E2.TIPOPRO FROM CADPROLIC I2 INNER JOIN CADEST E2 ON E2.CADPRO = I2.CADPRO "
+                            "WHERE I2.NUMLIC = F.NUMLIC AND I2.DB IS NOT DISTINCT FROM F.DB "
+                            "AND COALESCE(CAST(I2.LOTELIC AS VARCHAR(20)), '') = COALESCE(PP.LOTELIC, '') "
+                            "ORDER BY I2.ITEM) AS PRIMEIRO"),
+             QStringLiteral("LEFT JOIN CADPROLIC I ON I.NUMLIC = F.NUMLIC AND I.ITEM = PP.ITEM "
+                            "AND I.DB IS NOT DISTINCT FROM F.DB"),
+             QStringLiteral("LEFT JOIN CADPRO_STATUS S ON S.NUMLIC = F.NUMLIC AND S.SESSAO = PP.SESSAO "
+                            "AND S.ITEMP = PP.ITEMP AND S.DB IS NOT DISTINCT FROM F.DB")),
+         {QStringLiteral("CADPROLIC laço aninhado"), QStringLiteral("CADPROLIC subconsulta"),
+          QStringLiteral("CADPRO_STATUS laço aninhado")}},
+        {"the same with the run's items, first items and decisions read once",
+         resultados.arg(
+             QStringLiteral(", I2.TIPOPRO AS PRIMEIRO"),
+             QStringLiteral("INNER JOIN ") + itens + QStringLiteral(" I ON ")
+                 + licitacao::JuncaoLinhasOuNulas(QStringLiteral("I"), chavesItem,
+                                                  {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.ITEM"),
+                                                   QStringLiteral("F.DB")})
+                 + QStringLiteral(" INNER JOIN ") + primeiros + QStringLiteral(" I2 ON ")
+                 + licitacao::JuncaoLinhasOuNulas(QStringLiteral("I2"), chavesLote,
+                                                  {QStringLiteral("F.NUMLIC"), QStringLiteral("F.DB"),
+                                                   QStringLiteral("COALESCE(PP.LOTELIC, '')")}),
+             QStringLiteral("INNER JOIN ") + decisoes + QStringLiteral(" S ON ")
+                 + licitacao::JuncaoLinhasOuNulas(QStringLiteral("S"), chavesDecisao,
+                                                  {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.SESSAO"),
+                                                   QStringLiteral("PP.ITEMP"), QStringLiteral("F.DB")})),
+         {}},
+        {"each homologated quota's bid item by an outer join",
+         quotas.arg(QStringLiteral("LEFT JOIN CADPROLIC I ON I.NUMLIC = X.NUMLIC AND I.ITEM = X.ITEM_CADPROLIC "
+                                   "AND I.DB IS NOT DISTINCT FROM Q.DB")),
+         {QStringLiteral("CADPROLIC laço aninhado")}},
+        {"the same with the run's items read once",
+         quotas.arg(QStringLiteral("INNER JOIN ") + itensDasLinhas + QStringLiteral(" I ON ")
+                    + licitacao::JuncaoLinhasOuNulas(QStringLiteral("I"), chavesItem,
+                                                     {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"),
+                                                      QStringLiteral("Q.DB")})),
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString plano = planoDe(att, c.sql);
+        QStringList achados = resumo(AnalisarPlano(plano));
+        achados.sort();
+        EXPECT_EQ(achados, c.esperado) << plano.toStdString();
+    }
 }
 
 // A commitment's contract by its code and its bid by the commitment's bid number:

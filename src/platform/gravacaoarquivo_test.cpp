@@ -1,8 +1,8 @@
 // Whole-file writes that are complete or leave the target as it was, with the
 // failures made real: a file-size limit in a child process and a full tmpfs.
 #include "platform/gravacaoarquivo.h"
-#include "support/pastacheia.h"
-#include "support/processofilho.h"
+#include "support/pastacheiateste.h"
+#include "support/processofilhoteste.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // connection kept between calls, and the proxy without a connection.
 #include "platform/servidormetodos.h"
 
-#include "support/servidormetodosstub.h"
+#include "support/servidormetodosteste.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 // "Gerar XML" and reads the file back with our reader and the independent one. The database
 // holds two partitions whose rows look alike: the demo's (1) and Nobres' (2); the session
 // works in partition 2.
-#include "support/sessaoprograma.h"
+#include "support/sessaoprogramateste.h"
 
 #include "support/anexosteste.h"
 #include "annexes/ui/uanexos.h"
 #include "annexes/ui/udiganexo.h"
 #include "annexes/ui/udigprev.h"
 #include "annexes/ui/ujustificativanaoenvio.h"
-#include "support/modalhelper.h"
+#include "support/modalteste.h"
 
 #include "app/basedados.h"
 #include "app/dataset/cadeias.h"
@@ -35,7 +35,7 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/ui/frmgeraaplic.h"
 #include "generation/ui/frmlicittemp.h"
-#include "support/leitorindependente.h"
+#include "support/leitorindependenteteste.h"
 #include "tools/ui/editorgrade.h"
 
 #include <QAbstractItemModel>

@@ -2,14 +2,14 @@
 // numbers worked out by hand from the fixture's rows, the lock put back after every
 // step, a failing step that leaves everything as it was.
 #include "tools/ajustesdiario.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "platform/fb/script.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QMap>
 

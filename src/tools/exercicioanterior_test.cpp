@@ -5,7 +5,7 @@
 #include "app/dataset/fdconnection.h"
 #include "components/everror.h"
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QDir>
 #include <QFile>

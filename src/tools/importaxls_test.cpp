@@ -2,7 +2,7 @@
 // kept in testdata, read through the two readers; padding, cuts, the empty key that ends the
 // rows, a failed import that keeps the older table, and the merged destination tables.
 #include "tools/importaxls.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "app/packet/datapacket.h"
 #include "app/packet/packetreader.h"

@@ -2,13 +2,13 @@
 // (a leap year) for entities 1 and 3 of partition 1. Every expected line below was
 // worked out by hand from the fixture (testdata/lrf/lrf.sql).
 #include "tools/lrfcidadao.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "app/dataset/fdconnection.h"
 #include "platform/decimal.h"
 #include "platform/fb/script.h"
 #include "platform/fb/value.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QDir>
 #include <QFile>

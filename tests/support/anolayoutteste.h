@@ -16,11 +16,10 @@
 // The module and the writers come from the year's value through the tests' one
 // helper (modulogeracaoteste.h).
 //
-//   const anoteste::TAnoDoTeste Linha = {.ano = 2022, .valor = &TDmArqs_2022::Ano, ...};
+//   const anoteste::TAnoDoTeste Linha = {.ano = 2022, .valor = &Ano2022, ...};
 //   ORVEK_TESTES_DO_ANO(Ano2022, Linha);
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/despachoteste.h"
-#include "support/modulogeracaoteste.h"
 #include "generation/dmgeracaofactory.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/escritores/moduloano.h"
@@ -40,6 +39,12 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+// A load type by its text in the cases' messages (gtest finds it beside TTipoCarga).
+inline void PrintTo(const TTipoCarga& t, std::ostream* os)
+{
+    *os << t.texto.toStdString();
+}
 
 namespace anoteste {
 

@@ -2,8 +2,8 @@
 // For the decree tests of a layout year (header-only; the libraries do not use it): the
 // fixtures' PDFs, and the year's DECRETO of March for entity 1 of partition 3 over a fresh
 // database of the year's script (and a case's change).
-#include "support/fbtestdb.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/rodadageracaoteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 

@@ -2,7 +2,7 @@
 // The fixture of the pension-fund screen tests: the data-entry fixture with the RN data module
 // over its connection.
 #include "entry/pension/tdmrn.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include <memory>
 

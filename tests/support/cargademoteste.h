@@ -2,10 +2,10 @@
 // The demo of the 2025 exercise, as scripts/demo-db.sh --ano 2025 builds it (the
 // exercise's rows for 2025, then the rows of that exercise alone), shared by the
 // tests that run a load on it: one database per test suite, a load per case.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/packet/packetreader.h"
 #include "support/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -79,13 +79,13 @@ protected:
         p.valores.insert(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
         if (carga.tipo == TiposCarga::EnvioImediato)
             p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2025"));
-        rodada.rodar<TDmArqs_2025>(db->params(), p, pasta);
+        rodada.rodar<TAnoDoValor<Ano2025>>(db->params(), p, pasta);
     }
     // The files of the load's list that `tags` names, in the list's order.
     static QStringList ArquivosDaCarga(const Carga& carga, const QStringList& tags)
     {
         QStringList daCarga;
-        for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(carga.tipo))
+        for (const TItemDespacho& i : Ano2025().despacho.value(carga.tipo))
             if (tags.contains(i.tag))
                 daCarga << i.tag;
         return daCarga;

@@ -4,13 +4,13 @@
 // checks, every file of the load ticked), over the rows of the year's folder. Include
 // it in one test source of the folder, which gives its row and its loads:
 //
-//   const cargasdemo::TDemoDoAno Demo = {2020, &cargasdemo::ConferirCargaDoAno<TDmArqs_2020>, &ComLinhas};
+//   const cargasdemo::TDemoDoAno Demo = {2020, &cargasdemo::ConferirCargaDoAno<TAnoDoValor<Ano2020>>, &ComLinhas};
 //   INSTANTIATE_TEST_SUITE_P(Cargas2020, CargasDemoDoAno,
 //                            ::testing::ValuesIn(cargasdemo::CargasDoAno(Demo, "Pla00 Ini00 Mes01")),
 //                            cargasdemo::NomeDaCargaDoAno);
 #include "support/cargademoteste.h"
 #include "support/cargasdemoteste.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/framework/tipocarga.h"
 
 #include <QStringList>

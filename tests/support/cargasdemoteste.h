@@ -8,9 +8,9 @@
 // reader and by the independent one, every dispatched file moves the run's bar
 // once, and the hash file names exactly the XML files of the folder, each with its
 // MD5.
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
-#include "support/rodadageracao.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/hasharquivos.h"
 #include "support/cargademoteste.h"

@@ -3,11 +3,10 @@
 // the ledger lines of the partitions 3 and 4, a run of the 2026 module on partition 3,
 // and the reads of the ledger, the lock, the changes the test triggers write down and
 // the files.
-#include "support/modulogeracaoteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/qstringprintteste.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/contabil.h"
@@ -183,7 +182,7 @@ protected:
         fbtest::PedidoGeracao p{tipo, entidade, mes, arquivos};
         p.valores.insert(QStringLiteral("ZeroADireitaNaUnidade"), zeroADireita);
         p.particao = particao;
-        rodada.rodar<TDmArqs_2026>(att, p, pasta.path(), subpasta);
+        rodada.rodar<TAnoDoValor<Ano2026>>(att, p, pasta.path(), subpasta);
         saida = rodada.saida;
     }
 

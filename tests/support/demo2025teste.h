@@ -2,10 +2,10 @@
 // For the tests of the 2025 layout (header-only; the library does not use it):
 // the demo of the 2025 exercise as scripts/demo-db.sh --ano 2025 builds it, and
 // the check of a packet a run on it wrote.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/packet/packetreader.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
@@ -36,7 +36,7 @@ inline void AplicarDemo2025(const TempDatabase& db)
 inline QStringList ArquivosDaCarga2025(const QString& tipo, const QStringList& arquivos)
 {
     QStringList tags;
-    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(tipo))
+    for (const TItemDespacho& i : Ano2025().despacho.value(tipo))
         if (arquivos.contains(i.tag))
             tags << i.tag;
     return tags;
@@ -65,7 +65,7 @@ inline void RodarCargaDemo2025(RodadaGeracao& rodada, const TempDatabase& db, co
     p.dia = QStringLiteral("31");
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
         p.valores.insert(it.key(), it.value());
-    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta);
+    rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta);
 }
 
 // The packet's rows, counted alike in its text, by our reader and by the

@@ -4,7 +4,7 @@
 // despesa<year>.sql, a case's changes applied on top) by the year's module, and the case
 // that turns one difference of the year's value back to the newer year's; each year's
 // suite keeps its rows.
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
 

@@ -4,14 +4,15 @@
 // year's module (or by its altered twin) without a court folder, so that the revenue
 // catalogue's warning names the year.
 //
-//   class Diario2025 : public diarioteste::Fixture<TDmArqs_2025> {
+//   class Diario2025 : public diarioteste::Fixture<TAnoDoValor<Ano2025>> {
 //   protected:
 //       Diario2025() : Fixture(ORVEK_DADOS_TESTE("/diario2025/diario.sql"), 2025) {}
 //   };
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
+#include "support/bancofbteste.h"
+#include "support/fixturasqlteste.h"
+#include "support/leitorindependenteteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadageracao.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -45,7 +46,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid() && aplicVazia.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, m_script);
+        fbtest::AplicarFixtura(att, m_script, m_ano);
     }
     void TearDown() override { Alterado::mudanca = nullptr; }
 

@@ -3,7 +3,7 @@
 // not use it): the year's run over a load of its fixture folder, its files against the
 // goldens beside the script, and each switch of the year's value turned back as one
 // body: a case's expectation holds on the year's run and fails on the altered twin's.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/rodadafixtureteste.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"

@@ -1,8 +1,8 @@
 #pragma once
 // For the tests that hold a run's files against the goldens kept beside them (header-only;
 // the libraries do not use it).
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 
 #include <QByteArray>
 #include <QFile>

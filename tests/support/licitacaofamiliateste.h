@@ -3,10 +3,10 @@
 // the reader of a written file, the process files, and the fixture over a fresh database of
 // the family's script (testdata/licitacao_familia) that runs the immediate-send load of
 // 10/03/2026 on partition 3 and compares a file with its hand-written golden of envio/.
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -71,7 +71,7 @@ protected:
         fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QString::fromLatin1(entidade), QStringLiteral("03"), arquivos};
         p.valores.insert(QStringLiteral("DTEMP"), QString::fromLatin1(dataEnvio));
         p.particao = 3;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
         saida = rodada.saida;
     }
 

@@ -6,15 +6,15 @@
 // fixture, and the cases the years share, each year's expected values passed in by its
 // own suite.
 //
-//   class Licitacao2022 : public licitacaoteste::Fixture<TDmArqs_2022> {
+//   class Licitacao2022 : public licitacaoteste::Fixture<TAnoDoValor<Ano2022>> {
 //   protected:
 //       Licitacao2022() : Fixture(ORVEK_DADOS_TESTE("/licitacao2022/"), 2022, "10.03.2022") {}
 //   };
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadagabarito.h"
-#include "support/rodadageracao.h"
+#include "support/rodadagabaritoteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"

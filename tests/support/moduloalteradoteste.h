@@ -4,7 +4,7 @@
 // does by turning it back; a run builds its module through fbtest::NovoModulo
 // (modulogeracaoteste.h), as it builds a year's own:
 //
-//   using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
+//   using TDmArqs2022Alterado = TModuloAlteradoTeste<&Ano2022>;
 //   TDmArqs2022Alterado::mudanca = [](TAnoLayout& v) { ... };
 //   rodada.rodar<TDmArqs2022Alterado>(...);
 #include "generation/escritores/anolayout.h"

@@ -3,11 +3,11 @@
 // the one place a test builds a layout year's module. A year's own value gets the
 // module the factory gives for it, as the program does; any other value (a year's
 // value with a change, TModuloAlteradoTeste) gets the module built from it the way
-// the year modules are. A test names a year by its module class (TDmArqs_2024) or by
-// a type with a static Ano() giving the value.
+// the year modules are. A test names a year by its value as a type (TAnoDoValor<Ano2024>)
+// or by any other type with a static Ano() giving the value.
 //
-//   auto modulo = fbtest::NovoModulo<TDmArqs_2024>(ambiente);
-//   TRegistroEscritores escritores = fbtest::EscritoresDoValor(TDmArqs_2024::Ano());
+//   auto modulo = fbtest::NovoModulo<TAnoDoValor<Ano2024>>(ambiente);
+//   TRegistroEscritores escritores = fbtest::EscritoresDoValor(Ano2024());
 #include "generation/dmgeracaofactory.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/escritores/moduloano.h"
@@ -15,6 +15,13 @@
 #include "generation/framework/registroescritores.h"
 
 #include <memory>
+
+// A layout year's value as a type, for the test templates that take the year as one
+// (rodar<TAnoDoValor<Ano2026>>, Fixture<TAnoDoValor<Ano2025>>).
+template <const TAnoLayout& (&Valor)()>
+struct TAnoDoValor {
+    static const TAnoLayout& Ano() { return Valor(); }
+};
 
 namespace fbtest {
 
@@ -39,7 +46,7 @@ inline std::unique_ptr<TDmArqs> ModuloDoValor(const TAnoLayout& valor, const TAm
     return std::make_unique<TModuloAno>(valor, ambiente);
 }
 
-// The module of the year `Ano` (its class, or a type whose static Ano() gives the value).
+// The module of the year `Ano` (TAnoDoValor<Ano2024>, or any type whose static Ano() gives the value).
 template <class Ano>
 std::unique_ptr<TDmArqs> NovoModulo(const TAmbienteGeracao& ambiente)
 {

@@ -5,9 +5,9 @@
 // with the court's revenue table of the year in the program's folder, the year's
 // module or the module over the year's value with one change, and the checks those
 // tests share. Header-only; the libraries do not use it.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 
 #include <QFile>
 #include <QTemporaryDir>

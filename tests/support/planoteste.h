@@ -5,13 +5,13 @@
 // partition 3 (or the request's entity), by the year's module or by the module over the
 // year's value with one change.
 //
-//   class Rodada : public planoteste::Rodada<TDmArqs_2022> {
+//   class Rodada : public planoteste::Rodada<TAnoDoValor<Ano2022>> {
 //   public:
 //       explicit Rodada(const QStringList& mudancas = {})
-//           : planoteste::Rodada<TDmArqs_2022>(ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas) {}
+//           : planoteste::Rodada<TAnoDoValor<Ano2022>>(ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas) {}
 //   };
 #include "support/moduloalteradoteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/framework/tipocarga.h"
 
 #include <QFile>

@@ -6,8 +6,8 @@
 // each, every year giving its data.
 #pragma once
 
-#include "support/fbtestdb.h"
-#include "support/rodadagabarito.h"
+#include "support/bancofbteste.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/anolayout.h"
 #include "platform/fb/script.h"

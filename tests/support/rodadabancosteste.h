@@ -2,7 +2,7 @@
 // bank table as far as the fixtures' banks go (001 and 104; 341 is not in it).
 #pragma once
 
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,11 +6,11 @@
 // kept file, a written file against its golden and a run's findings by code; and the
 // families' lot sample with a lot without items, run under any year's module.
 #include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
-#include "support/fixturasql.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/fixturasqlteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/shared/funcoes.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2024/dmarqs2024.h"
@@ -33,7 +33,7 @@
 namespace teste2024 {
 
 // The 2024 module with one part of its value changed (a switch set back to 2025's).
-using Modulo2024Alterado = TModuloAlteradoTeste<&TDmArqs_2024::Ano>;
+using Modulo2024Alterado = TModuloAlteradoTeste<&Ano2024>;
 
 // The bytes of a file (empty when missing).
 inline QByteArray ler(const QString& caminho)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QFile>
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QString>

@@ -4,12 +4,10 @@
 
 #include "support/mensagensteste.h"
 #include "generation/framework/basegeracaofb.h"
+#include "generation/framework/criterios.h"
 #include "generation/y2020/dmarqs2020.h"
-#include "generation/y2021/dmarqs2021.h"
-#include "generation/y2022/dmarqs2022.h"
-#include "generation/y2023/dmarqs2023.h"
 #include "platform/fb/statement.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -128,12 +126,7 @@ TEST_F(CriteriosJanela, ModulosAnuaisSomenteLeituraSemTocarATabela)
     for (const auto& c : casos) {
         vistos.clear();
         const QString a = QString::fromUtf8(c.arquivo);
-        if (c.ano == 2021)
-            TDmArqs_2021::DemonstrarCriterio(a);
-        else if (c.ano == 2022)
-            TDmArqs_2022::DemonstrarCriterio(a);
-        else
-            TDmArqs_2023::DemonstrarCriterio(a);
+        criterios::DemonstrarDoAno(c.ano, a);
         ASSERT_EQ(vistos.size(), 1) << c.arquivo;
         EXPECT_EQ(vistos.at(0).titulo, QStringLiteral("Critérios para ") + a);
         EXPECT_EQ(vistos.at(0).texto, c.texto) << c.ano << " " << c.arquivo;
@@ -141,7 +134,7 @@ TEST_F(CriteriosJanela, ModulosAnuaisSomenteLeituraSemTocarATabela)
         EXPECT_FALSE(vistos.at(0).alterar) << c.arquivo;
     }
     vistos.clear();
-    TDmArqs_2022::DemonstrarCriterio(QStringLiteral("PROGRAMA.XML"));
+    criterios::DemonstrarDoAno(2022, QStringLiteral("PROGRAMA.XML"));
     ASSERT_EQ(vistos.size(), 1);
     EXPECT_EQ(vistos.at(0).texto.split(u'\n').size(), 7);
     EXPECT_FALSE(ajuda(QStringLiteral("PROGRAMA.XML")).has_value());

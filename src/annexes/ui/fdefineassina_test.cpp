@@ -9,7 +9,7 @@
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/xmldb.h"
 #include "support/mensagensteste.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

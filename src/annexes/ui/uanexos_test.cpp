@@ -1,7 +1,7 @@
 // The annex screen on the offscreen platform: which controls each item shows, what "Imprimir"
 // hands to the prints, and the signature check before printing.
 #include "annexes/ui/uanexos.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
@@ -10,7 +10,7 @@
 #include "app/dataset/xmldb.h"
 #include "support/mensagensteste.h"
 #include "app/ui/cadastro/frmcadastroprev.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

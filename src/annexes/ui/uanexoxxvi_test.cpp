@@ -8,7 +8,7 @@
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "support/mensagensteste.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

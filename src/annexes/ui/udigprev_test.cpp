@@ -1,7 +1,7 @@
 // The annex VII and VIII entry screens and their configuration over a real database: opening
 // balances for January only, the derived values, the roll-forward after a save, the fill.
 #include "annexes/ui/udigprev.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
@@ -11,7 +11,7 @@
 #include "support/mensagensteste.h"
 #include "app/ui/cadastro/frmcadastroprev.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The justification screen over a real database and a court list of its own (codes 1, 7, 12).
 #include "annexes/ui/ujustificativanaoenvio.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetcontext.h"
@@ -8,7 +8,7 @@
 #include "app/dataset/fdquery.h"
 #include "support/mensagensteste.h"
 #include "app/ui/cadastro/frmcadastroprev.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "support/mensagensteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "platform/fb/statement.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QDate>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "app/dataset/fdconnection.h"
 #include "support/mensagensteste.h"
 #include "platform/fb/statement.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QDoubleSpinBox>
 #include <QFile>

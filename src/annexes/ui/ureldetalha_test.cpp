@@ -1,12 +1,12 @@
 // The options window of the current-account detail over a database of its own.
 #include "annexes/ui/ureldetalha.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QComboBox>
 #include <QLineEdit>

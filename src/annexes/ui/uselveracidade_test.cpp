@@ -1,12 +1,12 @@
 // The options window of the pension contributions statement over the fund's fixture.
 #include "annexes/ui/uselveracidade.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "platform/fb/error.h"
 #include "platform/fb/transaction.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <gtest/gtest.h>
 

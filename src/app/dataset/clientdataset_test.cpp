@@ -14,7 +14,7 @@
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QDir>
 #include <QFile>

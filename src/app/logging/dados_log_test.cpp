@@ -6,7 +6,7 @@
 #include "components/everror.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QDate>
 #include <QTime>

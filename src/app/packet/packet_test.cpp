@@ -1,6 +1,6 @@
 // Packet writer and reader against packets written by hand from the court's layout.
 #include "app/packet/datapacket.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "app/packet/packetreader.h"
 #include "app/packet/packetwriter.h"
 #include "platform/gravacaoarquivo.h"

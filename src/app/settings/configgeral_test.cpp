@@ -8,7 +8,7 @@
 #include "app/shared/ini.h"
 #include "support/mensagensteste.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QDir>
 #include <QFile>

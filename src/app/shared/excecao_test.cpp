@@ -2,7 +2,7 @@
 
 #include "app/shared/erros.h"
 #include "support/mensagensteste.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "platform/fb/error.h"
 #include "platform/fb/statement.h"
 

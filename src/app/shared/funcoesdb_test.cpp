@@ -3,7 +3,7 @@
 #include "app/shared/erros.h"
 #include "support/mensagensteste.h"
 #include "platform/fb/statement.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <gtest/gtest.h>
 

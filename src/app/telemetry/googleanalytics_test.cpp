@@ -2,7 +2,7 @@
 #include "app/telemetry/gacommands.h"
 #include "app/telemetry/googleanalytics.h"
 
-#include "support/httpstub.h"
+#include "support/servidorhttpteste.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // script builds the demo installation (databases, settings files, the court program's folder
 // with the made-up court tables) into a build folder of the test's own, then the program
 // starts offscreen on it and ends once its start-up checks have passed.
-#include "support/caminhos.h"
-#include "support/programa.h"
+#include "support/caminhosteste.h"
+#include "support/programateste.h"
 
 #include <QDir>
 #include <QFile>

@@ -14,7 +14,7 @@
 
 #include "components/ui/edateed.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QApplication>
 #include <QButtonGroup>

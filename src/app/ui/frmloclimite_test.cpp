@@ -6,8 +6,8 @@
 #include "app/dataset/fdquery.h"
 
 #include "platform/decimal.h"
-#include "support/fbtestdb.h"
-#include "support/modalhelper.h"
+#include "support/bancofbteste.h"
+#include "support/modalteste.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -12,7 +12,7 @@
 #include "app/ui/frmlocinterno.h"
 #include "components/ui/egauge.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -12,7 +12,7 @@
 #include "app/shared/pastas.h"
 #include "app/ui/marqueestatus.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "docflow/tramova/tramovaconfig.h"
 #include "docflow/tramova/tramovaerror.h"
 
-#include "support/httpstub.h"
+#include "support/servidorhttpteste.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

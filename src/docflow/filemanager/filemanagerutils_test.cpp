@@ -8,7 +8,7 @@
 
 #include "platform/fb/transaction.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "docflow/tramova/tramovaerror.h"
 
 #include "support/stubtlsteste.h"
-#include "support/httpstub.h"
+#include "support/servidorhttpteste.h"
 
 #include <QEventLoop>
 #include <QJsonArray>

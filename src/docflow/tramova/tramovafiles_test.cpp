@@ -3,7 +3,7 @@
 #include "docflow/tramova/tramovaerror.h"
 #include "docflow/tramova/tramovafiles.h"
 
-#include "support/httpstub.h"
+#include "support/servidorhttpteste.h"
 
 #include <QFile>
 #include <QJsonArray>

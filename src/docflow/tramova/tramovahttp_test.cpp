@@ -2,7 +2,7 @@
 #include "docflow/tramova/tramovaerror.h"
 #include "docflow/tramova/tramovahttp.h"
 
-#include "support/httpstub.h"
+#include "support/servidorhttpteste.h"
 
 #include <QDir>
 #include <QFile>

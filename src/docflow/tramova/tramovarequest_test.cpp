@@ -3,7 +3,7 @@
 #include "docflow/tramova/tramovarequest.h"
 
 #include "support/stubtlsteste.h"
-#include "support/httpstub.h"
+#include "support/servidorhttpteste.h"
 
 #include <QJsonArray>
 #include <QTcpServer>

@@ -1,7 +1,7 @@
 #include "controllerfilemanager.h"
 #include "filecontrol.h"
 
-#include "support/httpstub.h"
+#include "support/servidorhttpteste.h"
 
 #include "support/mensagensteste.h"
 #include "docflow/filemanager/filemanager.h"

@@ -3,7 +3,7 @@
 #include "frames.h"
 #include "pathcontrol.h"
 
-#include "support/modalhelper.h"
+#include "support/modalteste.h"
 
 #include "support/mensagensteste.h"
 #include "docflow/filemanager/filemanagerconfig.h"

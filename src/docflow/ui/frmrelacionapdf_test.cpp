@@ -6,7 +6,7 @@
 #include "app/ui/visualizadorpdf.h"
 #include "docflow/udmintegra.h"
 
-#include "support/httpstub.h"
+#include "support/servidorhttpteste.h"
 
 #include <QJsonArray>
 
@@ -16,7 +16,7 @@
 
 #include "platform/fb/transaction.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "pesqfluxo.h"
 
-#include "support/httpstub.h"
+#include "support/servidorhttpteste.h"
 
 #include "docflow/tramova/tramovaconfig.h"
 

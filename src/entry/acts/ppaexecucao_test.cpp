@@ -7,8 +7,8 @@
 #include "app/dataset/fdconnection.h"
 #include "app/packet/packetreader.h"
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
+#include "support/bancofbteste.h"
+#include "support/leitorindependenteteste.h"
 
 #include <QFile>
 #include <QTemporaryDir>

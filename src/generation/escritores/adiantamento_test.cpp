@@ -1,10 +1,11 @@
 // The advances and their returns of the 2026 layout end to end on a real database:
 // the April fixture against hand-written goldens (read back by the independent
 // reader), the findings of each row, and the law check without an advances law.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/familiabaseteste.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
@@ -21,30 +22,20 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/adiantamento_familia/");
 const QStringList Arquivos = {QStringLiteral("ADIANTAMENTO"), QStringLiteral("DEVOLUCAO_ADIANTAMENTO")};
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
-class Adiantamento2026 : public ::testing::Test {
+class Adiantamento2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("adiantamento.sql"));
+        carregar(Pasta + QStringLiteral("adiantamento.sql"));
     }
 
     void rodar(const char* nome)
     {
-        fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("04"), Arquivos};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", "04", Arquivos);
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 TEST_F(Adiantamento2026, AprilWritesTheGoldenFilesWithTheFindingsOfEachRow)
@@ -64,16 +55,7 @@ TEST_F(Adiantamento2026, AprilWritesTheGoldenFilesWithTheFindingsOfEachRow)
               "Histórico do Empenho|Módulo Dadire > Despesa > 1 - Empenho\n"
               "Matrícula do Servidor|Módulo Dadire > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matrícula\n"
               "Matrícula do Servidor|Módulo Dadire > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matrícula");
-    for (const QString& a : Arquivos) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(Pasta + QStringLiteral("abril/") + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    familiabase::ConferirGabaritos(rodada.saida, Pasta + QStringLiteral("abril/"), Arquivos);
 }
 
 // Without an advances law in force the law check reports each advance and the
@@ -93,18 +75,11 @@ TEST_F(Adiantamento2026, WithoutAnAdvancesLawEachAdvanceIsReported)
 }
 
 // The demo's April advance to the servant and its return, under the 2021 law.
-TEST(AdiantamentoDemo, AprilWritesTheAdvanceAndItsReturn)
+using AdiantamentoDemo = familiabase::Demo2026;
+
+TEST_F(AdiantamentoDemo, AprilWritesTheAdvanceAndItsReturn)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
-    fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("04"), Arquivos};
-    p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodarPedido(nullptr, pedido(TiposCarga::Patrimonio, "1", "04", Arquivos));
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("ADIANTAMENTO.XML"))
                     .contains("<ROW SOLIC_NumProcesso=\"00000000372/2026\" PESS_Matricula=\"0000001523\" ADTO_Tipo=\"1\" "

@@ -109,6 +109,21 @@ struct TAnoLayout {
     }
 };
 
+// The value of the layout year `ano` derived from its neighbour's (`base`: the next newer
+// year's value for an older year, 2026's for a newer one): a copy of `base` with `ano` as the
+// policy's year, then `diferencas(valor, politica, familias)`, the year's own lines.
+//
+//   static const TAnoLayout valor = AnoDerivado(Ano2023(), 2022, [](TAnoLayout& v, TPoliticaAno& p,
+//                                                                    TParametrosFamilias& f) { ... });
+template <class Diferencas>
+TAnoLayout AnoDerivado(const TAnoLayout& base, int ano, Diferencas&& diferencas)
+{
+    TAnoLayout v = base;
+    v.politica.ano = ano;
+    diferencas(v, v.politica, v.familias);
+    return v;
+}
+
 // Registers every family's files under the value's year with the value's
 // parameters, then the year's own writers; the files not written yet are left
 // without a writer.

@@ -5,7 +5,7 @@
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -93,7 +93,7 @@ QList<Caso> casosDoValor()
 
 TEST(AnoLayoutCampos, EveryFieldChangedAloneIsNamedAndOnlyIt)
 {
-    const TAnoLayout& base = TDmArqs_2026::Ano();
+    const TAnoLayout& base = Ano2026();
     ASSERT_TRUE(DiferencasAnoLayout(base, base).isEmpty());
     const QList<Caso> lista = casosDoValor();
     // Each field of the lists once: no field is left out of the walk.

@@ -4,10 +4,10 @@
 // lie beside them byte for byte (from the BLOBs or the stand-in file service),
 // its findings are as listed, and the independent reader reads every file.
 #include "support/familiabaseteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
@@ -25,11 +25,7 @@ namespace teste_atos {
 
 namespace {
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 // The fixture's PDFs: "%PDF-1.4", a line naming the act, "%%EOF".
 QByteArray pdf(const char* ato)
@@ -127,8 +123,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/atos/atos.sql"));
+        carregar(ORVEK_DADOS_TESTE("/atos/atos.sql"));
         servico.Arquivo(900, pdf("LDO 2026 (servico)"));
         servico.Arquivo(901, pdf("LEI 21/2026 (servico)"));
         servico.SemArquivo(902);
@@ -147,7 +142,7 @@ protected:
         rodada.ambiente.baixarArquivo = servico.Baixar();
         fbtest::PedidoGeracao p{c.tipo, QString::fromLatin1(c.entidade), QString::fromLatin1(c.mes), c.arquivos};
         p.dia = QString::fromLatin1(c.dia);
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
         saida = rodada.saida;
     }
 
@@ -169,63 +164,36 @@ TEST_P(Atos2026Carga, WritesTheGoldenFilesAndPdfs)
     for (const QString& a : c.arquivos) {
         SCOPED_TRACE(a.toStdString());
         const QByteArray gabarito =
-            ler(ORVEK_DADOS_TESTE("/atos/") + QString::fromLatin1(c.nome) + QLatin1Char('/') + a
+            Ler(ORVEK_DADOS_TESTE("/atos/") + QString::fromLatin1(c.nome) + QLatin1Char('/') + a
                 + QStringLiteral(".XML"));
         ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + a + QStringLiteral(".XML")).toStdString(), gabarito.toStdString());
+        EXPECT_EQ(Ler(saida + a + QStringLiteral(".XML")).toStdString(), gabarito.toStdString());
         esperados << a + QStringLiteral(".XML");
     }
-    for (const Pdf& p : c.pdfs) {
-        SCOPED_TRACE(p.nome);
-        EXPECT_EQ(ler(saida + QString::fromLatin1(p.nome)), p.bytes);
-        esperados << QString::fromLatin1(p.nome);
-    }
+    QMap<QString, QByteArray> pdfs;
+    for (const Pdf& p : c.pdfs)
+        pdfs.insert(QString::fromLatin1(p.nome), p.bytes);
     // Nothing else in the folder: no PDF of another row, partition or entity, no temporary file.
-    QStringList presentes = QDir(saida).entryList(QDir::Files | QDir::Hidden);
-    presentes.sort();
-    esperados.sort();
-    EXPECT_EQ(presentes, esperados);
+    familiabase::ConferirPasta(saida, pdfs, esperados);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cargas, Atos2026Carga, ::testing::ValuesIn(Cargas()),
-                         [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+                         familiabase::PeloNome());
 
 // Variants of the fixture, each run for one file: what the file holds (rows
 // counted, rows it must hold) and the codes of the findings.
-struct Variante {
-    const char* nome;
-    const char* sql;       // change to the fixture before the run (or nullptr)
-    QString tipo;
-    const char* entidade;
-    const char* mes;
-    const char* arquivo;
-    int linhas;            // rows in the file (-1: no file)
-    QStringList contem;    // rows the file holds
-    QStringList codigos;   // findings, in order
-};
-
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+using familiabase::Variante;
 
 class Atos2026Variante : public Atos2026, public ::testing::WithParamInterface<Variante> {};
 
 TEST_P(Atos2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    if (v.sql)
-        executar(QString::fromUtf8(v.sql));
+    alterar(v.sql);
     const Carga c{v.nome, v.tipo, v.entidade, v.mes, "31", {QString::fromLatin1(v.arquivo)}, false, {}, {}};
     rodar(c);
-    const QByteArray conteudo = ler(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
-    if (v.linhas < 0)
-        EXPECT_FALSE(QFile::exists(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML")));
-    else
-        EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
-    for (const QString& linha : v.contem)
-        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
-    QStringList codigos;
-    for (const TRegistroLog& r : log.Registros())
-        codigos << r.erro;
-    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), v.codigos.join(QLatin1Char(' ')).toStdString());
+    conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);
+    conferirCodigos(v.codigos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,16 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
         // only its own documents' publications.
         Variante{"assetsPublications", nullptr, TiposCarga::Patrimonio, "1", "03", "DOCUMENTO_DIVERSO_PUBLICACAO", -1,
                  {}, {}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // The demo exercise: every load that writes acts files writes each of them with rows.
-TEST(Atos2026Demo, EveryLoadWritesItsActsFilesWithRows)
+using Atos2026Demo = familiabase::Demo2026;
+
+TEST_F(Atos2026Demo, EveryLoadWritesItsActsFilesWithRows)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
     struct {
         QString tipo;
         const char* mes;
@@ -315,22 +280,21 @@ TEST(Atos2026Demo, EveryLoadWritesItsActsFilesWithRows)
         {TiposCarga::EspecialGoverno, "00", {"DOCUMENTO_DIVERSO"}},
         {TiposCarga::DecretoLegislativo, "00", {"DECRETO_LEGISLATIVO", "DOCUMENTO_DIVERSO"}},
     };
-    QTemporaryDir pasta;
     int n = 0;
     for (const auto& c : cargas) {
         SCOPED_TRACE(c.tipo.toStdString());
         fbtest::RodadaGeracao rodada;
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::number(++n));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::number(++n));
         const QString saida = rodada.saida;
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());
-            EXPECT_GE(ler(saida + a + QStringLiteral(".XML")).count("<ROW "), 1);
+            EXPECT_GE(Ler(saida + a + QStringLiteral(".XML")).count("<ROW "), 1);
         }
         // Every PDF the files name from a stored name is beside them, a PDF from its first bytes.
         for (const QString& f : QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
-            EXPECT_TRUE(ler(saida + f).startsWith("%PDF-1.4")) << f.toStdString();
+            EXPECT_TRUE(Ler(saida + f).startsWith("%PDF-1.4")) << f.toStdString();
     }
 }
 

@@ -4,14 +4,14 @@
 // documents exported beside them; variants give the findings each case asks for.
 #include "generation/escritores/bancos.h"
 #include "support/familiabaseteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,11 +26,7 @@ namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/bancos_familia/");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 QByteArray pdf(const char* linha)
 {
@@ -49,9 +45,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Dados + QStringLiteral("bancos.sql"));
-        fb::runScriptFile(att, Dados + QStringLiteral("conciliacao.sql"));
+        carregar(Dados + QStringLiteral("bancos.sql"));
+        carregar(Dados + QStringLiteral("conciliacao.sql"));
         rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
         rodada.ambiente.baixarArquivo = servico.Baixar();
     }
@@ -69,15 +64,7 @@ protected:
 
 // ---- Goldens ------------------------------------------------------------------
 
-struct Carga {
-    const char* nome; // test name and golden folder
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-    QStringList achados; // "code|kind|file|line|problem", in run order
-};
-
-void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+using familiabase::Carga;
 
 class Bancos2026Carga : public Bancos2026, public ::testing::WithParamInterface<Carga> {};
 
@@ -85,8 +72,7 @@ TEST_P(Bancos2026Carga, WritesTheGoldenFiles)
 {
     const Carga& c = GetParam();
     rodar(c.nome, c.tipo, "1", c.mes, c.arquivos);
-    EXPECT_EQ(achados().toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
-    familiabase::ConferirGabaritos(saida, Dados + QString::fromLatin1(c.nome) + QLatin1Char('/'), c.arquivos);
+    conferirCarga(c, Dados);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,17 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
               "00",
               {QStringLiteral("AGENCIA"), Conciliacao, QStringLiteral("CONTA_BANCARIA")},
               {}}),
-    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // Each document's own PDF, from its own row and partition: the two reactivations
 // of one month get their two PDFs; the closed account's first 131 and 132.
 TEST_F(Bancos2026, ExportsEachDocumentsOwnPdf)
 {
     rodar("pdfs", TiposCarga::CargaMensal, "1", "03", ArquivosMensais);
-    EXPECT_EQ(ler(saida + QStringLiteral("CCBCOID_202603_00123.PDF")), pdf("ENCERRAMENTO 123 TIPO 131"));
-    EXPECT_EQ(ler(saida + QStringLiteral("EXTRATO_ENC_123.PDF")), pdf("ENCERRAMENTO 123 TIPO 132"));
-    EXPECT_EQ(ler(saida + QStringLiteral("REATIV_A.PDF")), pdf("REATIVACAO A"));
-    EXPECT_EQ(ler(saida + QStringLiteral("REATIV_B.PDF")), pdf("REATIVACAO B"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CCBCOID_202603_00123.PDF")), pdf("ENCERRAMENTO 123 TIPO 131"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("EXTRATO_ENC_123.PDF")), pdf("ENCERRAMENTO 123 TIPO 132"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("REATIV_A.PDF")), pdf("REATIVACAO A"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("REATIV_B.PDF")), pdf("REATIVACAO B"));
     QStringList pdfs = QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files, QDir::Name);
     EXPECT_EQ(pdfs.join(QLatin1Char(' ')).toStdString(),
               "CCBCOID_202603_00123.PDF EXTRATO_ENC_123.PDF REATIV_A.PDF REATIV_B.PDF");
@@ -138,8 +124,8 @@ TEST_F(Bancos2026, ExportsEachDocumentsOwnPdf)
 TEST_F(Bancos2026, DecemberExportsTheAccountsOwnDocuments)
 {
     rodar("dezembroPdfs", TiposCarga::CargaMensal, "1", "12", {Conciliacao});
-    EXPECT_EQ(ler(saida + QStringLiteral("EXTRATO_7_2026.PDF")), pdf("EXTRATO DA CONTA 7"));
-    EXPECT_EQ(ler(saida + QStringLiteral("CONCIL_7_2026.PDF")), pdf("CONCILIACAO DA CONTA 7"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("EXTRATO_7_2026.PDF")), pdf("EXTRATO DA CONTA 7"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONCIL_7_2026.PDF")), pdf("CONCILIACAO DA CONTA 7"));
     EXPECT_EQ(QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).size(), 2);
     // The balances of the ledger warning, in its hint.
     ASSERT_EQ(rodada.log.Registros().size(), 1);
@@ -158,7 +144,7 @@ TEST_F(Bancos2026, DecemberDocumentWithoutNameIsReported)
               "CONCILIACAO_BANCARIA.0005|E|CONCILIACAO_BANCARIA|2|O documento da conciliação da conta n.º 600123-9 não "
               "tem o nome do arquivo PDF do Tribunal: o PDF não foi exportado.\n"
               "CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'");
-    const QByteArray xml = ler(saida + QStringLiteral("CONCILIACAO_BANCARIA.XML"));
+    const QByteArray xml = Ler(saida + QStringLiteral("CONCILIACAO_BANCARIA.XML"));
     EXPECT_FALSE(xml.contains("CNBCO_NomeArqPDFConciliacao=")) << xml.toStdString();
     EXPECT_EQ(QDir(saida).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(),
               "CONCILIACAO_BANCARIA.XML EXTRATO_7_2026.PDF");
@@ -180,8 +166,8 @@ TEST_F(Bancos2026, DecemberDocumentsFromTheService)
               "CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'\n"
               "CONCILIACAO_BANCARIA.0004|A|CONCILIACAO_BANCARIA|2|CONCILIACAO_BANCARIA.XML - Utilizando Servidor de "
               "Arquivos");
-    EXPECT_EQ(ler(saida + QStringLiteral("CONCILIACAO_BANCARIA.XML")),
-              ler(Dados + QStringLiteral("dezembro/CONCILIACAO_BANCARIA.XML")));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONCILIACAO_BANCARIA.XML")),
+              Ler(Dados + QStringLiteral("dezembro/CONCILIACAO_BANCARIA.XML")));
     EXPECT_TRUE(QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).isEmpty());
 }
 
@@ -242,17 +228,11 @@ class Bancos2026Variante : public Bancos2026, public ::testing::WithParamInterfa
 TEST_P(Bancos2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    if (v.sql)
-        executar(QString::fromUtf8(v.sql));
+    alterar(v.sql);
     if (v.semTabelaBancos)
         rodada.ambiente.pathAplic.clear();
     rodar(v.nome, v.tipo, v.entidade, v.mes, v.arquivos, v.valores);
-    for (const QString& c : v.contem) {
-        const QString arquivo = c.section(QLatin1Char('|'), 0, 0) + QStringLiteral(".XML");
-        const QString trecho = c.section(QLatin1Char('|'), 1);
-        const QByteArray conteudo = ler(saida + arquivo);
-        EXPECT_TRUE(conteudo.contains(trecho.toUtf8())) << c.toStdString() << "\n" << conteudo.toStdString();
-    }
+    conferirTrechos(v.contem);
     EXPECT_EQ(achados().toStdString(), v.achados.join(QLatin1Char('\n')).toStdString());
 }
 
@@ -321,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "CONTA_BANCARIA|CCBCO_Numero=\"600123-9\" CCBCO_Tipo=\"1\""},
                  {"CONTA_BANCARIA.00003|E|CONTA_BANCARIA|1|Código do Banco não encontrado nas Tabela de Bancos do "
                   "Aplic"}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // Every finding of the bank files carries its title and hint.
 TEST_F(Bancos2026, FindingsCarryTheirTitlesAndHints)
@@ -374,11 +354,11 @@ TEST_P(Bancos2026Servico, TakesTheDocumentsFromTheService)
     rodar(c.nome, TiposCarga::CargaMensal, "1", "03",
           {QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"), QStringLiteral("CONTA_BANCARIA_REATIVADA")});
     EXPECT_EQ(achados().toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
-    EXPECT_EQ(ler(saida + QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.XML")).count("<ROW "), 3);
-    EXPECT_EQ(ler(saida + QStringLiteral("CONTA_BANCARIA_REATIVADA.XML")).count("<ROW "), 2);
-    EXPECT_EQ(ler(saida + QStringLiteral("CCBCOID_202603_00123.PDF")), pdf("ENCERRAMENTO 123 TIPO 131"));
-    EXPECT_EQ(ler(saida + QStringLiteral("EXTRATO_ENC_123.PDF")), c.resposta == 0 ? pdf("SERVICO 501") : QByteArray());
-    EXPECT_EQ(ler(saida + QStringLiteral("REATIV_A.PDF")), pdf("SERVICO 601"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.XML")).count("<ROW "), 3);
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONTA_BANCARIA_REATIVADA.XML")).count("<ROW "), 2);
+    EXPECT_EQ(Ler(saida + QStringLiteral("CCBCOID_202603_00123.PDF")), pdf("ENCERRAMENTO 123 TIPO 131"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("EXTRATO_ENC_123.PDF")), c.resposta == 0 ? pdf("SERVICO 501") : QByteArray());
+    EXPECT_EQ(Ler(saida + QStringLiteral("REATIV_A.PDF")), pdf("SERVICO 601"));
     EXPECT_FALSE(QFile::exists(saida + QStringLiteral("REATIV_B.PDF")));
     EXPECT_EQ(servico.Pedidos(), (QList<qint64>{501, 601, 602}));
 }
@@ -400,17 +380,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"CONTA_BANCARIA_INAT_DOCUMENTO.00005|E|CONTA_BANCARIA_INAT_DOCUMENTO|1|API. Falha ao recuperar o "
                      "pdf: \"tempo esgotado\"! Conta n.º 123",
                      Aviso, FalhaReativada}}),
-    [](const ::testing::TestParamInfo<CasoServico>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // The demo exercise: its monthly and initial loads write every bank file with rows.
-TEST(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
+using Bancos2026Demo = familiabase::Demo2026;
+
+TEST_F(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
     struct {
         const char* nome;
         QString tipo;
@@ -429,7 +405,7 @@ TEST(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.dia = QString::fromLatin1(c.dia);
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());
             EXPECT_GE(rodada.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);

@@ -2,10 +2,11 @@
 // tables of cases, the March suppliers end to end on a real database (golden
 // written by hand, findings of each supplier, the municipality table missing)
 // and the immediate-send load's suppliers and partners.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/familiabaseteste.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/cadastro.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
@@ -24,11 +25,7 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/cadastro/");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 TEST(CadastroGeralRegras, PhonesAndMunicipalities)
 {
@@ -62,13 +59,12 @@ TEST(CadastroGeralRegras, PhonesAndMunicipalities)
         EXPECT_EQ(MunicipioCadastro(QString::fromLatin1(c.codigo)).toStdString(), c.esperado) << c.codigo;
 }
 
-class CadastroGeral2026 : public ::testing::Test {
+class CadastroGeral2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("cadastro.sql"));
+        carregar(Pasta + QStringLiteral("cadastro.sql"));
         rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
     }
 
@@ -79,23 +75,19 @@ protected:
                                 arquivos};
         if (imediato)
             p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
     }
 
     void compararGabarito(const char* subpasta, const QString& arquivo)
     {
         SCOPED_TRACE(arquivo.toStdString());
-        const QByteArray gabarito = ler(Pasta + QString::fromLatin1(subpasta) + QLatin1Char('/') + arquivo);
+        const QByteArray gabarito = Ler(Pasta + QString::fromLatin1(subpasta) + QLatin1Char('/') + arquivo);
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
         EXPECT_TRUE(l.ok) << l.erro.toStdString();
         EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 TEST_F(CadastroGeral2026, MarchWritesTheGoldenFileWithTheFindingsOfEachSupplier)
@@ -146,7 +138,7 @@ TEST_F(CadastroGeral2026, WithoutTheMunicipalityTableTheCheckIsSkipped)
         << achados.first().toStdString();
     EXPECT_TRUE(achados.first().endsWith(QLatin1Char('"')));
     EXPECT_TRUE(achados.filter(QStringLiteral("CADASTRO_GERAL.00012")).isEmpty());
-    EXPECT_EQ(rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")), ler(Pasta + QStringLiteral("marco/CADASTRO_GERAL.XML")));
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")), Ler(Pasta + QStringLiteral("marco/CADASTRO_GERAL.XML")));
 }
 
 // The immediate-send load: the bidders, the minute's managing organ and the
@@ -186,15 +178,10 @@ TEST_F(CadastroGeral2026, ImmediateSendWritesTheBiddersAndTheirPartners)
 
 // The demo exercise: March's two suppliers, then the bidder of the tomada de
 // preços of 10/03 with its two partners; nothing to report.
-TEST(CadastroGeralDemo, MonthAndImmediateSendWriteRowsWithoutFindings)
+using CadastroGeralDemo = familiabase::Demo2026;
+
+TEST_F(CadastroGeralDemo, MonthAndImmediateSendWriteRowsWithoutFindings)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
     rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
     const struct {
         QString tipo;
@@ -210,7 +197,7 @@ TEST(CadastroGeralDemo, MonthAndImmediateSendWriteRowsWithoutFindings)
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.particao = 1;
         p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), c.tipo);
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), c.tipo);
         EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
         for (int i = 0; i < c.arquivos.size(); ++i) {
             const QString arquivo = c.arquivos.at(i) + QStringLiteral(".XML");

@@ -6,10 +6,10 @@
 // demo holds on purpose; the files are read back by our reader and by the independent
 // one, the run log is saved and read back, and the hash file lists each file with its MD5.
 // Each case is a test of its own, so that ctest runs them side by side.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/packet/packetreader.h"
 #include "app/shared/funcoes.h"
 #include "support/mensagensteste.h"
@@ -257,7 +257,7 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
             dosCasos << QString::number(e);
         ASSERT_EQ(daDemo, dosCasos);
     }
-    const QList<TItemDespacho> itens = TDmArqs_2026::Despacho2026().value(carga.tipo);
+    const QList<TItemDespacho> itens = Ano2026().despacho.value(carga.tipo);
     ASSERT_FALSE(itens.isEmpty());
     QStringList tags;
     for (const TItemDespacho& i : itens)
@@ -296,7 +296,7 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     p.valores.insert(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
     if (carga.tipo == TiposCarga::EnvioImediato)
         p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-    rodada.rodar<TDmArqs_2026>(db->params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db->params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
 
     // The checks every year's load passes (tests/support/cargasdemoteste.h); in 2026 no file of

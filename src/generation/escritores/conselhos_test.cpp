@@ -2,10 +2,11 @@
 // identification as a table, and the March fixture end to end on a real database
 // with the PDFs from the database and from the stand-in file service (missing,
 // empty, failing), the hand-written goldens and the findings of each row.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/familiabaseteste.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/conselhos.h"
 #include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -31,11 +32,7 @@ QByteArray pdf(const char* conteudo)
     return QByteArray("%PDF-1.4\n% ") + conteudo + "\n%%EOF\n";
 }
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 TEST(ConselhosRegras, MemberIdentification)
 {
@@ -55,13 +52,12 @@ TEST(ConselhosRegras, MemberIdentification)
             << c.tipo << " " << c.cpf;
 }
 
-class Conselhos2026 : public ::testing::Test {
+class Conselhos2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("conselhos.sql"));
+        carregar(Pasta + QStringLiteral("conselhos.sql"));
         servico.Arquivo(801, pdf("MEMBRO 3 (servico)"));
         servico.SemArquivo(802);
         servico.Falha(803, QStringLiteral("tempo esgotado"));
@@ -77,8 +73,7 @@ protected:
                                               "VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S');"));
         }
         rodada.ambiente.baixarArquivo = servico.Baixar();
-        fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("03"), Arquivos};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", "03", Arquivos);
     }
 
     // The golden packets, and the PDFs beside them: exactly these, nothing else.
@@ -88,7 +83,7 @@ protected:
         for (const QString& a : Arquivos) {
             SCOPED_TRACE(a.toStdString());
             const QString arquivo = a + QStringLiteral(".XML");
-            const QByteArray gabarito = ler(Pasta + QStringLiteral("marco/") + arquivo);
+            const QByteArray gabarito = Ler(Pasta + QStringLiteral("marco/") + arquivo);
             ASSERT_FALSE(gabarito.isEmpty());
             EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
             const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
@@ -96,19 +91,9 @@ protected:
             EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 4"))) << l.saida.toStdString();
             esperados << arquivo;
         }
-        for (auto it = pdfs.cbegin(); it != pdfs.cend(); ++it) {
-            EXPECT_EQ(rodada.arquivo(it.key()), it.value()) << it.key().toStdString();
-            esperados << it.key();
-        }
-        QStringList presentes = QDir(rodada.saida).entryList(QDir::Files | QDir::Hidden);
-        presentes.sort();
-        esperados.sort();
-        EXPECT_EQ(presentes.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+        familiabase::ConferirPasta(rodada.saida, pdfs, esperados);
     }
 
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
     TServicoArquivosTeste servico;
 };
 
@@ -174,18 +159,11 @@ TEST_F(Conselhos2026, MarchWithTheFileService)
 }
 
 // The demo's health council: its first member and meeting, with their PDFs.
-TEST(ConselhosDemo, MarchWritesTheMemberAndTheMeeting)
+using ConselhosDemo = familiabase::Demo2026;
+
+TEST_F(ConselhosDemo, MarchWritesTheMemberAndTheMeeting)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
-    fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("03"), Arquivos};
-    p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodarPedido(nullptr, pedido(TiposCarga::Patrimonio, "1", "03", Arquivos));
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL.XML"))
                     .contains("<ROW TCMUNIC_Codigo=\"03\" CMUNIC_DataInicio=\"15/03/2026\" CMUNIC_NaturezaCodigo=\"01\" "

@@ -785,7 +785,7 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
         TBaseGeracaoFb base(att);
         TRegistroEscritores registro;
         const TAmbienteGeracao ambiente = ambienteDaParticao3(base, registro);
-        const auto criado = fbtest::NovoModulo<TDmArqs_2026>(ambiente);
+        const auto criado = fbtest::NovoModulo<TAnoDoValor<Ano2026>>(ambiente);
         TDmArqs& modulo = *criado;
         modulo.RodadaParaTestes().tipoCarga = TiposCarga::CargaMensal;
         modulo.RodadaParaTestes().mesTexto = QStringLiteral("03");
@@ -826,7 +826,7 @@ TEST_F(ContabilTest, ClosingEventsChangeClassOnlyInTheRunsMonthAndEntity)
         TBaseGeracaoFb base(att);
         TRegistroEscritores registro;
         const TAmbienteGeracao ambiente = ambienteDaParticao3(base, registro);
-        TDmArqs_2026 modulo(ambiente);
+        TModuloAno modulo(Ano2026(), ambiente);
         modulo.RodadaParaTestes().tipoCarga = QByteArray(mes) == "13" ? TiposCarga::Encerramento : TiposCarga::CargaMensal;
         modulo.RodadaParaTestes().mesTexto = QString::fromLatin1(mes);
         modulo.RodadaParaTestes().anoTexto = QStringLiteral("2026");

@@ -4,9 +4,9 @@
 // the reads on a real database with two partitions and two entities.
 #include "generation/escritores/contacorrente.h"
 #include "support/contacorrenteteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/formatacao.h"
 #include "platform/fb/script.h"

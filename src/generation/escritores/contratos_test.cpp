@@ -4,10 +4,10 @@
 // beside them, their stored names and the counters are checked row by row.
 #include "support/familiabaseteste.h"
 #include "support/modulogeracaoteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/contratos.h"
 #include "support/servicoarquivosteste.h"
@@ -26,11 +26,7 @@ namespace teste_contratos {
 
 namespace {
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 void gravar(const QString& caminho, const QByteArray& bytes)
 {
@@ -53,8 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contratos_familia/contratos.sql"));
+        carregar(ORVEK_DADOS_TESTE("/contratos_familia/contratos.sql"));
     }
 
     // The rows of a query as "a|b|c" lines.
@@ -141,9 +136,9 @@ TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
                            "CONT_202603_01201.PDF", "CONT_202603_25234.RTF", "CONV_202603_00001.PDF",
                            "PCONT_202603_01201.PDF",
                            "PCONT_202603_25234.PDF"}));
-    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/26}"));
-    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_01201.PDF")), QByteArray("%PDF-1.4 parecer"));
-    EXPECT_EQ(ler(saida + QStringLiteral("CONV_202603_00001.PDF")), QByteArray("%PDF-1.4 convenio 3"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONT_202603_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/26}"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONT_202603_01201.PDF")), QByteArray("%PDF-1.4 parecer"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONV_202603_00001.PDF")), QByteArray("%PDF-1.4 convenio 3"));
 }
 
 // Variants of the fixture, each run for one file: rows it must hold and the
@@ -172,10 +167,10 @@ TEST_P(Contratos2026Variante, WritesWhatTheCaseAsks)
     fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QString::fromLatin1(v.mes),
                             {QString::fromLatin1(v.arquivo)}};
     p.valores = v.valores;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(v.nome));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(v.nome));
     saida = rodada.saida;
     const QString caminho = saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML");
-    const QByteArray conteudo = ler(caminho);
+    const QByteArray conteudo = Ler(caminho);
     if (v.linhas < 0)
         EXPECT_FALSE(QFile::exists(caminho));
     else
@@ -229,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "FALTA DE RECURSOS\"/>"},
                  {"PARALISACAO_RESCISAO_CONTRATO.00003|E|PARALISACAO_RESCISAO_CONTRATO|1|Motivo de Rescisão/Paralisação "
                   "do Contrato não pode ser vazio (Contrato: 00000000020/2026)"}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // The value and due date of an amendment by its natureza (the history type's
 // first character): 2 and 4 the value, 6 and 7 the value negated, the others
@@ -246,7 +241,7 @@ TEST_P(Contratos2026Natureza, ValueAndDueDate)
     executar(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET TIPOHIST = '%1', VALOR = 1500.50 WHERE PK_CONTRATOSADITAMENTO = 2")
                  .arg(QString::fromUtf8(GetParam().tipohist)));
     rodar("natureza", {QStringLiteral("CONTRATO")});
-    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    const QByteArray contrato = Ler(saida + QStringLiteral("CONTRATO.XML"));
     const QByteArray linha = QByteArray(R"(CONT_NumAditivo="00000000002/2026" CONT_Natureza=")") + GetParam().linha;
     EXPECT_TRUE(contrato.contains(linha)) << linha.toStdString() << "\n" << contrato.toStdString();
 }
@@ -292,9 +287,9 @@ TEST_F(Contratos2026, AgreementPdfsFromTheFileService)
                            "CONVENIO.00007|CONVENIO.XML - Utilizando Servidor de Arquivos"})
                   .join(QLatin1Char('\n'))
                   .toStdString());
-    EXPECT_EQ(ler(saida + QStringLiteral("CONV_202603_00001.PDF")), QByteArray("%PDF-1.4 do servico"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONV_202603_00001.PDF")), QByteArray("%PDF-1.4 do servico"));
     EXPECT_EQ(copiados(), QStringList({"CONV_202603_00001.PDF"}));
-    const QByteArray convenio = ler(saida + QStringLiteral("CONVENIO.XML"));
+    const QByteArray convenio = Ler(saida + QStringLiteral("CONVENIO.XML"));
     EXPECT_EQ(convenio.count("<ROW "), 4);
     EXPECT_TRUE(convenio.contains("CONV_NomeArqPDF=\"CONV_202603_00004.PDF\"")) << convenio.toStdString();
 }
@@ -306,20 +301,20 @@ TEST_F(Contratos2026, OwnNumberingTakesTheKeptNumbers)
     executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_CONTRATO = 'D' WHERE DB = 3"));
     rodar("numeracaoPropria", {QStringLiteral("CONTRATADO"), QStringLiteral("CONTRATO"),
                                QStringLiteral("PARALISACAO_RESCISAO_CONTRATO")});
-    const QByteArray contratado = ler(saida + QStringLiteral("CONTRATADO.XML"));
+    const QByteArray contratado = Ler(saida + QStringLiteral("CONTRATADO.XML"));
     for (const char* linha :
          {R"(<ROW CONT_Numero="0000000000000077" CONT_NumAditivo="00000000000/2026" CONT_Tipo="1" )",
           R"(<ROW CONT_Numero="0000000000000077" CONT_NumAditivo="0000000000000005" CONT_Tipo="1" )",
           R"(<ROW CONT_Numero="00000000020/2026" CONT_NumAditivo="00000000000/2026" CONT_Tipo="0"/>)",
           R"(<ROW CONT_Numero="00000001234/2025" CONT_NumAditivo="00000000003/2026" CONT_Tipo="2" )"})
         EXPECT_TRUE(contratado.contains(linha)) << linha << "\n" << contratado.toStdString();
-    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    const QByteArray contrato = Ler(saida + QStringLiteral("CONTRATO.XML"));
     for (const char* linha :
          {R"(CONT_Numero="0000000000000077" CONT_NumAditivo="00000000000/2026" CONT_Natureza="1")",
           R"(CONT_Numero="0000000000000077" CONT_NumAditivo="0000000000000005" CONT_Natureza="6")",
           R"(CONT_Numero="0000000000000000" CONT_NumAditivo="00000000002/2026" CONT_Natureza="9")"})
         EXPECT_TRUE(contrato.contains(linha)) << linha << "\n" << contrato.toStdString();
-    const QByteArray paralisacao = ler(saida + QStringLiteral("PARALISACAO_RESCISAO_CONTRATO.XML"));
+    const QByteArray paralisacao = Ler(saida + QStringLiteral("PARALISACAO_RESCISAO_CONTRATO.XML"));
     EXPECT_TRUE(paralisacao.contains(R"(<ROW CONT_Numero="0000000000000000" CONT_NumAditivo="00000000000/2026" )"))
         << paralisacao.toStdString();
 }
@@ -350,7 +345,7 @@ TEST_P(Contratos2026Contador, RerunOfTheMonth)
     rodar("primeira", {QStringLiteral("CONTRATO")});
     EXPECT_EQ(linhas(sql), c.primeira);
     EXPECT_EQ(copiados().size(), 3);
-    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    const QByteArray contrato = Ler(saida + QStringLiteral("CONTRATO.XML"));
     EXPECT_TRUE(contrato.contains(QStringLiteral("CONT_NomeArqRTF=\"%1\"").arg(c.primeira.at(0)).toUtf8()))
         << contrato.toStdString();
     rodar("segunda", {QStringLiteral("CONTRATO")});
@@ -376,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"},
                      {"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"},
                      nullptr}),
-    [](const ::testing::TestParamInfo<CasoContador>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // Without a counter row two documents of one contract, number and type would take one
 // name: the first keeps it and its file, the second is neither named nor written over it,
@@ -387,7 +382,7 @@ TEST_F(Contratos2026, WithoutCounterASecondDocumentOfTheSameNameIsNotWrittenOver
                             "ARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (3, 199, 9, 1, '0012/26', NULL, DATE '2026-03-06', "
                             "'RTF', '{\\rtf1 segunda via}', NULL)"));
     rodar("repetido", {QStringLiteral("CONTRATO")});
-    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/26}"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONT_202603_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/26}"));
     EXPECT_EQ(linhas(QStringLiteral("SELECT ID_DOC, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE DB = 3 AND ID_DOC "
                                     "IN (101, 199) ORDER BY ID_DOC")),
               QStringList({"101|CONT_202603_00012.RTF", "199|NULL"}));
@@ -441,8 +436,8 @@ TEST_F(Contratos2026, FailedNameUpdateUndoesEverything)
     EXPECT_EQ(nomesDocumentos(), antes);
     EXPECT_EQ(contadores("Contrato.xml"), QStringList({"3|Contrato.xml|00041", "4|Contrato.xml|00500"}));
     EXPECT_EQ(copiados(), QStringList({"CONT_202603_00042.RTF"}));
-    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00042.RTF")), QByteArray("antigo"));
-    EXPECT_EQ(ler(saida + QStringLiteral("CONTRATO.XML")), QByteArray("arquivo anterior"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONT_202603_00042.RTF")), QByteArray("antigo"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONTRATO.XML")), QByteArray("arquivo anterior"));
 }
 
 // A run for every entity lists every entity's contracts and names and copies the
@@ -460,8 +455,8 @@ TEST_F(Contratos2026, EveryEntityNamesEveryEntitysDocuments)
     EXPECT_EQ(nomesDocumentos(), esperados);
     EXPECT_EQ(copiados(), QStringList({"CONT_202603_00005.RTF", "CONT_202603_00012.RTF", "CONT_202603_01201.PDF",
                                        "CONT_202603_25234.RTF"}));
-    EXPECT_EQ(ler(saida + QStringLiteral("CONT_202603_00005.RTF")), QByteArray("{\\rtf1 camara}"));
-    const QByteArray contrato = ler(saida + QStringLiteral("CONTRATO.XML"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONT_202603_00005.RTF")), QByteArray("{\\rtf1 camara}"));
+    const QByteArray contrato = Ler(saida + QStringLiteral("CONTRATO.XML"));
     EXPECT_EQ(contrato.count("<ROW "), 6) << contrato.toStdString();
     EXPECT_TRUE(contrato.contains("CONT_Objetivo=\"CONTRATO DA CÂMARA\"")) << contrato.toStdString();
 }
@@ -470,7 +465,7 @@ TEST_F(Contratos2026, EveryEntityNamesEveryEntitysDocuments)
 TEST(SequenciaDerivadaDocumento, NumberAndYearOfTheDocument)
 {
     TAmbienteGeracao ambiente;
-    const auto modulo = fbtest::NovoModulo<TDmArqs_2026>(ambiente);
+    const auto modulo = fbtest::NovoModulo<TAnoDoValor<Ano2026>>(ambiente);
     TDmArqs& m = *modulo;
     m.RodadaParaTestes().anoTexto = QStringLiteral("2026");
     struct Caso {
@@ -496,20 +491,12 @@ namespace {
 // with rows (the demo has no commitment under a contract, so the commitment
 // file alone stays without rows), nothing is reported, the packets read back
 // and the document counters advance.
-TEST(Contratos2026Demo, MarchWritesTheFamilyFiles)
+using Contratos2026Demo = familiabase::Demo2026;
+
+TEST_F(Contratos2026Demo, MarchWritesTheFamilyFiles)
 {
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
     const QStringList arquivos = ArquivosFixture;
-    fbtest::RodadaGeracao rodada;
-    fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QStringLiteral("03"), arquivos};
-    p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("demo"));
+    rodarPedido("demo", pedido(TiposCarga::ContratoConvenio, "1", "03", arquivos));
     EXPECT_EQ(rodada.achados(), QStringList());
     ASSERT_EQ(rodada.progresso.linhas.size(), arquivos.size());
     for (const auto& l : rodada.progresso.linhas) {

@@ -2,10 +2,11 @@
 // the May fixture end to end on a real database (a per diem liquidated in April and
 // paid in May, hand-written goldens, the findings of each row), the run without
 // the court's post table and the April run.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/familiabaseteste.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/diaria.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
@@ -23,11 +24,7 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/diaria_familia/");
 const QStringList Arquivos = {QStringLiteral("DIARIA"), QStringLiteral("ANULACAO_ESTORNO_DIARIA")};
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 TEST(DiariaRegras, BeneficiaryAndPost)
 {
@@ -55,25 +52,19 @@ TEST(DiariaRegras, BeneficiaryAndPost)
         EXPECT_EQ(CargoDiaria(QString::fromLatin1(c.cargo)).toStdString(), c.esperado) << c.cargo;
 }
 
-class Diaria2026 : public ::testing::Test {
+class Diaria2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("diaria.sql"));
+        carregar(Pasta + QStringLiteral("diaria.sql"));
         rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
     }
 
     void rodar(const char* nome, const char* mes)
     {
-        fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QString::fromLatin1(mes), Arquivos};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", mes, Arquivos);
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 const QStringList AchadosMaio = {
@@ -93,16 +84,7 @@ TEST_F(Diaria2026, MayWritesTheGoldenFilesWithTheFindingsOfEachRow)
 {
     rodar("maio", "05");
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), AchadosMaio.join(QLatin1Char('\n')).toStdString());
-    for (const QString& a : Arquivos) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(Pasta + QStringLiteral("maio/") + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    familiabase::ConferirGabaritos(rodada.saida, Pasta + QStringLiteral("maio/"), Arquivos);
 }
 
 // Without the court's post table the run says so once and goes on, the posts unchecked.
@@ -121,7 +103,7 @@ TEST_F(Diaria2026, WithoutThePostTableTheRunGoesOn)
     QStringList resto = achados;
     resto.removeAt(1);
     EXPECT_EQ(resto.join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
-    EXPECT_EQ(rodada.arquivo(QStringLiteral("DIARIA.XML")), ler(Pasta + QStringLiteral("maio/DIARIA.XML")));
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("DIARIA.XML")), Ler(Pasta + QStringLiteral("maio/DIARIA.XML")));
 }
 
 // In April: the per diem paid in April only; 60/2026, liquidated in April, waits for May.
@@ -135,19 +117,12 @@ TEST_F(Diaria2026, APerDiemCountsInTheMonthOfItsPayment)
 }
 
 // The demo's April per diem of a teacher, with its trips.
-TEST(DiariaDemo, AprilWritesThePerDiem)
+using DiariaDemo = familiabase::Demo2026;
+
+TEST_F(DiariaDemo, AprilWritesThePerDiem)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
     rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
-    fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("04"), Arquivos};
-    p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodarPedido(nullptr, pedido(TiposCarga::Patrimonio, "1", "04", Arquivos));
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
     const QByteArray xml = rodada.arquivo(QStringLiteral("DIARIA.XML"));
     EXPECT_TRUE(xml.contains("<ROW SOLIC_NumProcesso=\"00000000374/2026\" DIAR_IdentificBeneficiado=\"0000001523\" "

@@ -4,15 +4,15 @@
 // each case resolves to and the findings it asks for.
 #include "generation/escritores/dividas.h"
 #include "support/familiabaseteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "generation/errogeracao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
+#include "support/bancofbteste.h"
+#include "support/leitorindependenteteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadageracao.h"
+#include "support/rodadageracaoteste.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,11 +27,7 @@ namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/dividas_familia/");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 const QStringList DividaAtivaMensal = {
     QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"),
@@ -45,10 +41,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Dados + QStringLiteral("dividas.sql"));
-        fb::runScriptFile(att, Dados + QStringLiteral("publica.sql"));
-        fb::runScriptFile(att, Dados + QStringLiteral("movimento.sql"));
+        carregar(Dados + QStringLiteral("dividas.sql"));
+        carregar(Dados + QStringLiteral("publica.sql"));
+        carregar(Dados + QStringLiteral("movimento.sql"));
         rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
     }
 
@@ -63,15 +58,7 @@ protected:
     QString achados() const { return rodada.achados().join(QLatin1Char('\n')); }
 };
 
-struct Carga {
-    const char* nome; // test name and golden folder
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-    QStringList achados;
-};
-
-void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+using familiabase::Carga;
 
 class Dividas2026Carga : public Dividas2026, public ::testing::WithParamInterface<Carga> {};
 
@@ -79,8 +66,7 @@ TEST_P(Dividas2026Carga, WritesTheGoldenFiles)
 {
     const Carga& c = GetParam();
     rodar(c.nome, c.tipo, c.mes, c.arquivos);
-    EXPECT_EQ(achados().toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
-    familiabase::ConferirGabaritos(saida, Dados + QString::fromLatin1(c.nome) + QLatin1Char('/'), c.arquivos);
+    conferirCarga(c, Dados);
 }
 
 const QString Desconhecida = QStringLiteral("|0|Cód. Receita \"7.7.7.7\"  não foi parametrizado ou não é valido de acordo "
@@ -136,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         Carga{"inicial", TiposCarga::CargaInicial, "00", DividaAtivaInicial,
               {"RECEITA|A|INSCRICAO_DIV_ATIVA_TRIBUT" + Desconhecida,
                "INSCRICAO_DIV_ATIVA_TRIBUT|A|INSCRICAO_DIV_ATIVA_TRIBUT" + NaoValida}}),
-    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // A year whose rows carry only their natural keys: the commitments without FK_DESDIS
 // still reach their budget line (FICHA 50 of the partition), and so its entity and
@@ -145,18 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Dividas2026, ByNaturalKeyACommitmentFindsItsBudgetLine)
 {
     executar(QStringLiteral("UPDATE DESPES SET FK_DESDIS = NULL"));
-    using Natural = TModuloAlteradoTeste<&TDmArqs_2026::Ano>;
+    using Natural = TModuloAlteradoTeste<&Ano2026>;
     Natural::mudanca = [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = true; };
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
                             {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}};
     rodada.rodar<Natural>(db.params(), p, pasta.path(), QStringLiteral("natural"));
     Natural::mudanca = nullptr;
-    EXPECT_EQ(ler(rodada.saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString(),
-              ler(Dados + QStringLiteral("movimento_mensal/MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString());
+    EXPECT_EQ(Ler(rodada.saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString(),
+              Ler(Dados + QStringLiteral("movimento_mensal/MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString());
 
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("substituta"));
-    EXPECT_EQ(ler(rodada.saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).count("<ROW "), 0);
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("substituta"));
+    EXPECT_EQ(Ler(rodada.saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).count("<ROW "), 0);
 }
 
 // The revenue code of inscription 12 (of the process-number revenue in the
@@ -177,12 +163,11 @@ class Dividas2026Receita : public Dividas2026, public ::testing::WithParamInterf
 TEST_P(Dividas2026Receita, ResolvesTheRevenueCode)
 {
     const CasoReceita& c = GetParam();
-    if (c.sql)
-        executar(QString::fromUtf8(c.sql));
+    alterar(c.sql);
     if (c.semEspecificacao)
         rodada.ambiente.pathAplic.clear();
     rodar(c.nome, TiposCarga::CargaMensal, "03", {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")});
-    const QByteArray xml = ler(saida + QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML"));
+    const QByteArray xml = Ler(saida + QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML"));
     EXPECT_EQ(xml.count("<ROW "), c.linhas) << xml.toStdString();
     if (c.contem) {
         EXPECT_TRUE(xml.contains(c.contem)) << xml.toStdString();
@@ -232,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoReceita{"noCatalogue", nullptr, true, 4,
                     "ESPRC_Codigo=\"7.7.7.7.00.0.0.00.00.00\"",
                     "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000 INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001"}),
-    [](const ::testing::TestParamInfo<CasoReceita>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // The integrated tables, when the parameter says so: the court sequence before
 // the debt number, the first instalment's value, balances strictly before
@@ -259,8 +244,8 @@ TEST_P(Dividas2026Fonte, ReadsTheSourceTheParameterNames)
         executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'DIVIDA_INTEG', '%1')")
                      .arg(QString::fromLatin1(c.valor)));
     rodar(c.nome, c.tipo, c.mes, DividaPublica);
-    const QByteArray divida = ler(saida + QStringLiteral("DIVIDA_PUBLICA.XML"));
-    const QByteArray saldo = ler(saida + QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"));
+    const QByteArray divida = Ler(saida + QStringLiteral("DIVIDA_PUBLICA.XML"));
+    const QByteArray saldo = Ler(saida + QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"));
     EXPECT_EQ(divida.count("<ROW "), c.linhasDivida) << divida.toStdString();
     EXPECT_EQ(saldo.count("<ROW "), c.linhasSaldo) << saldo.toStdString();
     for (const QString& t : c.divida)
@@ -290,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFonte{"parameterOtherValue", "N", TiposCarga::CargaMensal, "03",
                   {"<ROW DVPB_NumSequencial=\"1\" TDVPB_Codigo=\"1\""},
                   {"<ROW DVPB_NumSequencial=\"1\" DVPBS_Saldo=\"442500.00\""}, 4, 1}),
-    [](const ::testing::TestParamInfo<CasoFonte>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // March's integrated movements: type 7 twice with opposite values, the
 // instalment movements and the paid liquidation of debt 15 (number 7), in date
@@ -301,8 +286,8 @@ TEST_F(Dividas2026, IntegratedMovementsInOrder)
     rodar("movimento_integrado", TiposCarga::CargaMensal, "03", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
           {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}});
     EXPECT_EQ(achados().toStdString(), "");
-    EXPECT_EQ(ler(saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString(),
-              ler(Dados + QStringLiteral("movimento_integrado/MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString());
+    EXPECT_EQ(Ler(saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString(),
+              Ler(Dados + QStringLiteral("movimento_integrado/MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString());
 }
 
 // What each debt type requires, on debt 1 stripped of document, bank and creditor
@@ -393,8 +378,8 @@ TEST_F(Dividas2026, MissingCatalogueWarnsOncePerFile)
                   .toStdString());
     EXPECT_TRUE(rodada.log.Registros().first().problema.startsWith(
         QStringLiteral("Falha ao carregar/arquivo não encontrado: \"ESPECIFICACAO_RECEITA_2026.XML\", erro: \"")));
-    EXPECT_EQ(ler(saida + QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT.XML")).count("<ROW "), 2);
-    EXPECT_EQ(ler(saida + QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA.XML")).count("<ROW "), 2);
+    EXPECT_EQ(Ler(saida + QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT.XML")).count("<ROW "), 2);
+    EXPECT_EQ(Ler(saida + QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA.XML")).count("<ROW "), 2);
 }
 
 // The revenue warnings' hints name the screen of their kind of debt.
@@ -417,14 +402,10 @@ TEST_F(Dividas2026, RevenueWarningsPointToTheirKindOfDebt)
 }
 
 // The demo exercise: its monthly and initial loads write every debt file with rows.
-TEST(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
+using Dividas2026Demo = familiabase::Demo2026;
+
+TEST_F(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
     struct {
         const char* nome;
         QString tipo;
@@ -441,7 +422,7 @@ TEST(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
         fbtest::RodadaGeracao rodada;
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());
             EXPECT_GE(rodada.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);

@@ -2,9 +2,9 @@
 // (March 2026, partition 3, with a council entity and a second partition sharing
 // its keys) writes the fourteen files byte for byte as the court's layouts give
 // them, raises its findings, and every option changes what it must.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/empenho_comum.h"

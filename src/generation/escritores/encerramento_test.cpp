@@ -2,10 +2,11 @@
 // fixture's exercise end to end (hand-written goldens, PDFs from the database and
 // from the stand-in file service), the run's choices (unit option, every entity,
 // an entity that is no fund) and the demo's full year-end load.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/familiabaseteste.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/encerramento.h"
 #include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -32,11 +33,7 @@ QByteArray pdf(const char* conteudo)
     return QByteArray("%PDF-1.4\n% ") + conteudo + "\n%%EOF\n";
 }
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 QString juntar(const QStringList& l)
 {
@@ -62,7 +59,7 @@ protected:
         fbtest::PedidoGeracao p{TiposCarga::Encerramento, entidade, QStringLiteral("13"), ArquivosEncerramento()};
         p.valores = valores;
         p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<TDmArqs_2026>(params, p, pasta.path(), subpasta);
+        rodada.rodar<TAnoDoValor<Ano2026>>(params, p, pasta.path(), subpasta);
     }
 
     // Every file of the family equal to its golden and read back by the
@@ -73,21 +70,14 @@ protected:
         for (const QString& a : ArquivosEncerramento()) {
             SCOPED_TRACE(a.toStdString());
             const QString arquivo = a + QStringLiteral(".XML");
-            const QByteArray gabarito = ler(Pasta + QStringLiteral("exercicio/") + arquivo);
+            const QByteArray gabarito = Ler(Pasta + QStringLiteral("exercicio/") + arquivo);
             ASSERT_FALSE(gabarito.isEmpty());
             EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
             const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
             EXPECT_TRUE(l.ok) << l.erro.toStdString();
             esperados << arquivo;
         }
-        for (auto it = pdfs.cbegin(); it != pdfs.cend(); ++it) {
-            EXPECT_EQ(rodada.arquivo(it.key()), it.value()) << it.key().toStdString();
-            esperados << it.key();
-        }
-        QStringList presentes = QDir(rodada.saida).entryList(QDir::Files | QDir::Hidden);
-        presentes.sort();
-        esperados.sort();
-        EXPECT_EQ(presentes.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+        familiabase::ConferirPasta(rodada.saida, pdfs, esperados);
         for (const auto& l : rodada.progresso.linhas) {
             EXPECT_TRUE(l.concluida) << l.arquivo.toStdString();
             EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado) << l.arquivo.toStdString();
@@ -159,7 +149,7 @@ TEST_F(Encerramento2026, RunChoices)
     // The city hall (not a fund) gets the same two empty files, without reading CADCLI.
     rodar(base->params(), QStringLiteral("1"), QStringLiteral("prefeitura"));
     for (const char* a : {"DEMONSTRATIVO_COMPLEMENTAR_INVESTIMENTOS.XML", "RPPS_RN122020_DECISOESTCE.XML"})
-        EXPECT_EQ(rodada.arquivo(QString::fromLatin1(a)), ler(Pasta + QStringLiteral("exercicio/") + QString::fromLatin1(a)))
+        EXPECT_EQ(rodada.arquivo(QString::fromLatin1(a)), Ler(Pasta + QStringLiteral("exercicio/") + QString::fromLatin1(a)))
             << a;
     EXPECT_FALSE(rodada.progresso.sql.join(QLatin1Char('\n')).contains(QStringLiteral("FROM CADCLI C")));
     EXPECT_EQ(linhas("RPPS_RN122020_LOTACIONOGRAMA.XML"), 1);
@@ -189,7 +179,7 @@ TEST(Encerramento2026Servico, DownloadsAndTheirFailures)
     fbtest::RodadaGeracao rodada;
     rodada.ambiente.baixarArquivo = servico.Baixar();
     fbtest::PedidoGeracao p{TiposCarga::Encerramento, QStringLiteral("5"), QStringLiteral("13"), ArquivosEncerramento()};
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path());
 
     const QStringList esperados = {
         "RPPS_RN122020_CENSORECADPROVAVIDA.00001|E|RPPS_RN122020_CENSORECADPROVAVIDA|1|API. Não retornou o pdf do "
@@ -218,7 +208,7 @@ TEST(Encerramento2026Servico, DownloadsAndTheirFailures)
     EXPECT_EQ(rodada.arquivo(QStringLiteral("QEST_PARCEL_01.PDF")), pdf("PARCELA 41 (servico)"));
     for (const char* a : {"RPPS_RN122020_CENSORECADPROVAVIDA.XML", "RPPS_RN122020_PARCELAMENTOSVIGENTES.XML",
                           "RPPS_RN122020_QUESTIONARIO.XML"})
-        EXPECT_EQ(rodada.arquivo(QString::fromLatin1(a)), ler(Pasta + QStringLiteral("exercicio/") + QString::fromLatin1(a)))
+        EXPECT_EQ(rodada.arquivo(QString::fromLatin1(a)), Ler(Pasta + QStringLiteral("exercicio/") + QString::fromLatin1(a)))
             << a;
 }
 
@@ -226,22 +216,18 @@ TEST(Encerramento2026Servico, DownloadsAndTheirFailures)
 // nothing "not produced", no finding on the fund's files, and each file read back by
 // the independent reader. The demo's compensation request, consultancy and agreement
 // are the city hall's: its run writes those three files (and the instalments).
-TEST(Encerramento2026Demo, TheWholeYearEndLoad)
+using Encerramento2026Demo = familiabase::Demo2026;
+
+TEST_F(Encerramento2026Demo, TheWholeYearEndLoad)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
     QStringList todos;
-    for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(TiposCarga::Encerramento))
+    for (const TItemDespacho& item : TAnoDoValor<Ano2026>::Despacho2026().value(TiposCarga::Encerramento))
         if (!item.marcador)
             todos << item.tag;
     ASSERT_EQ(todos.size(), 28);
     const QStringList daPrefeitura = {QStringLiteral("RPPS_RN122020_COMPENSACAOPREV"), QStringLiteral("RPPS_RN122020_CONSULTORIA"),
                                       QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTES"),
                                       QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTESMOV")};
-    QTemporaryDir pasta;
     for (const char* entidade : {"3", "1"}) {
         SCOPED_TRACE(entidade);
         const bool fundo = qstrcmp(entidade, "3") == 0;
@@ -249,7 +235,7 @@ TEST(Encerramento2026Demo, TheWholeYearEndLoad)
         fbtest::PedidoGeracao p{TiposCarga::Encerramento, QString::fromLatin1(entidade), QStringLiteral("13"),
                                 fundo ? todos : daPrefeitura};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(entidade));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(entidade));
         EXPECT_TRUE(rodada.resultado);
         EXPECT_EQ(rodada.progresso.linhas.size(), fundo ? 28 : 4);
         for (const auto& l : rodada.progresso.linhas) {
@@ -270,7 +256,7 @@ TEST(Encerramento2026Demo, TheWholeYearEndLoad)
             }
             if (fundo && daPrefeitura.contains(a))
                 continue;
-            EXPECT_GT(ler(arquivo).count("<ROW "), 0);
+            EXPECT_GT(Ler(arquivo).count("<ROW "), 0);
             const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(arquivo);
             EXPECT_TRUE(l.ok) << l.erro.toStdString();
         }

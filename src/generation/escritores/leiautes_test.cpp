@@ -31,8 +31,8 @@
 #include "generation/errogeracao.h"
 #include "generation/framework/leiaute.h"
 #include "generation/y2026/dmarqs2026.h"
-#include "support/fbtestdb.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/rodadageracaoteste.h"
 
 #include <QFile>
 #include <QPair>
@@ -116,7 +116,7 @@ QString CampoDoTeste;
 struct ModuloTeste {
     static TAnoLayout Ano()
     {
-        TAnoLayout v = TDmArqs_2026::Ano();
+        TAnoLayout v = Ano2026();
         v.escritoresProprios.insert(QStringLiteral("ORGAO"),
                                     [](TDmArqs& m) { GerarArquivoTabela(m, escritorOrgao(CampoDoTeste)); });
         return v;

@@ -121,6 +121,33 @@ QString FaseEntre(const QString& alias, int primeira, int ultima)
     return QStringLiteral("TRIM(%1.COMP) IN (%2)").arg(alias, fases.join(QStringLiteral(", ")));
 }
 
+QString LinhasOuNulas(const QStringList& chaves, const QStringList& colunas, const QString& linhas,
+                      const QVariantList& pLinhas, const QString& chavesDaRodada, const QVariantList& pChaves,
+                      QVariantList& p)
+{
+    const QString lista = chaves.join(QStringLiteral(", "));
+    QStringList daContagem, nulas;
+    for (const QString& c : chaves)
+        daContagem << QStringLiteral("LN_K.") + c;
+    for (int i = 0; i < colunas.size(); ++i)
+        nulas << QStringLiteral("NULL");
+    p << pLinhas << pChaves << pLinhas;
+    return QStringLiteral("(SELECT * FROM (") + linhas + QStringLiteral(") LN_L UNION ALL SELECT ")
+           + daContagem.join(QStringLiteral(", ")) + QStringLiteral(", ") + nulas.join(QStringLiteral(", "))
+           + QStringLiteral(" FROM (SELECT ") + lista + QStringLiteral(", 0 AS LN_PAR FROM (") + chavesDaRodada
+           + QStringLiteral(") LN_C UNION ALL SELECT ") + lista + QStringLiteral(", 1 FROM (") + linhas
+           + QStringLiteral(") LN_M) LN_K GROUP BY ") + daContagem.join(QStringLiteral(", "))
+           + QStringLiteral(" HAVING MAX(LN_K.LN_PAR) = 0)");
+}
+
+QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, const QStringList& expressoes)
+{
+    QStringList partes;
+    for (int i = 0; i < chaves.size(); ++i)
+        partes << alias + QLatin1Char('.') + chaves.at(i) + QStringLiteral(" IS NOT DISTINCT FROM ") + expressoes.value(i);
+    return partes.join(QStringLiteral(" AND "));
+}
+
 QString PublicacaoDoDocumento()
 {
     return QStringLiteral("INNER JOIN DOCUMENTOS_RTF_PUBLICLIC L ON L.ID_DOC = B.ID_DOC AND L.DB = B.DB "

@@ -66,6 +66,23 @@ QString TipoIdPncp(const QString& licit, const QString& chamadaPublica, const QS
 // phase never set, blank or not a number is in none.
 QString FaseEntre(const QString& alias, int primeira, int ultima);
 
+// An outer join the engine can run as a hash join. Firebird 3 runs a LEFT JOIN as a
+// nested loop, so a table without an index on the join's keys is read whole for every
+// row of the query. `linhas` selects the keys `chaves` and then the columns `colunas` of
+// the rows that can match (the run's bids' rows, with a non-null key wherever the join
+// compares with "="); `chavesDaRodada` selects at least every key the query's rows can
+// present, under the same names. The derived table returned holds those rows and, for
+// each key none of them has, one row with that key and null columns: joined to it with
+// IS NOT DISTINCT FROM on every key (`JuncaoLinhasOuNulas`), each row of the query gets
+// what the outer join gave it, its matching rows or one of nulls. Every table is read
+// once. The parameters of `linhas` (`pLinhas`) and of `chavesDaRodada` (`pChaves`) are
+// appended to `p` in the order the text holds them.
+QString LinhasOuNulas(const QStringList& chaves, const QStringList& colunas, const QString& linhas,
+                      const QVariantList& pLinhas, const QString& chavesDaRodada, const QVariantList& pChaves,
+                      QVariantList& p);
+// "alias.chave1 IS NOT DISTINCT FROM expressao1 AND ...".
+QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, const QStringList& expressoes);
+
 // The joins from a bid document (alias B) to its first publication (link L,
 // publication P) and its model (C).
 QString PublicacaoDoDocumento();

@@ -37,7 +37,7 @@ protected:
         fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), arquivos};
         p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path());
     }
 
     fbtest::TempDatabase db;

@@ -193,19 +193,34 @@ QString ValorUnitarioAdesao(const QString& quantidade, const QString& total)
     return textoEscala(q > 0 ? dividirArredondando(t * 10000, q) : 0, 4);
 }
 
+namespace {
+
+// The estimate of every bid of the partition, in thousandths, read once per file:
+// CADPROLIC has no index on the bid we can count on, so a query per bid would read
+// the items whole for each.
+struct TEstimativasLicitacoes {
+    bool lidas = false;
+    QHash<qint64, qint64> milesimos; // NUMLIC -> estimate
+};
+
+} // namespace
+
 QString ValorEstimadoLicitacao(TDmArqs& m, const QVariant& numlic)
 {
-    // Each item's estimate (its quantity times its average price, to 5 places) is
-    // taken to 3 places before the sum.
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT I.ITEM, CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) FROM CADPROLIC I "
-                       "WHERE I.NUMLIC = ?")
-            + m.Rodada().FiltraDB(QStringLiteral("I")) + QStringLiteral(" GROUP BY I.ITEM ORDER BY I.ITEM"),
-        {numlic});
-    qint64 milesimos = 0;
-    for (const QList<QVariant>& linha : r.linhas)
-        milesimos += centesimos(TextoDoValor(linha.value(1)), 3);
-    return textoEscala(milesimos, 3);
+    TEstimativasLicitacoes& e = m.ConsultaDoArquivo<TEstimativasLicitacoes>(QStringLiteral("EstimativasLicitacoes"));
+    if (!e.lidas) {
+        e.lidas = true;
+        // Each item's estimate (its quantity times its average price, to 5 places) is
+        // taken to 3 places before the bid's sum.
+        const TResultadoConsulta r = m.Base().Consultar(
+            QStringLiteral("SELECT I.NUMLIC, I.ITEM, CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) "
+                           "FROM CADPROLIC I WHERE I.NUMLIC IS NOT NULL")
+                + m.Rodada().FiltraDB(QStringLiteral("I")) + QStringLiteral(" GROUP BY I.NUMLIC, I.ITEM"),
+            {});
+        for (const QList<QVariant>& linha : r.linhas)
+            e.milesimos[linha.value(0).toLongLong()] += centesimos(TextoDoValor(linha.value(2)), 3);
+    }
+    return textoEscala(numlic.isNull() ? 0 : e.milesimos.value(numlic.toLongLong()), 3);
 }
 
 QString MotivoCancelamento(const QString& fase)

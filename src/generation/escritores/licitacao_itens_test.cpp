@@ -263,6 +263,83 @@ TEST_F(Licitacao2026Participacao, APhaseWithItsZeroIsThatPhase)
     }
 }
 
+// The item, the lot's first item and the item's decision are read once for the run's
+// bids and matched to each result as the outer joins matched them: a result without a
+// proposal keeps its record (with no quantity), a proposal on an item the bid no longer
+// lists takes no product but its lot's first item (items without a number first), and a
+// decision of another session is not the item's.
+TEST_F(Licitacao2026Participacao, ItemsAndDecisionsReadOnceMatchEachResultAsTheJoinsDid)
+{
+    struct Caso {
+        const char* nome;
+        QStringList mudancas;
+        const char* arquivo;
+        int linhas;
+        QStringList linha;    // what tells the record apart
+        QStringList esperado; // what the record holds
+        QStringList desfazer;
+    };
+    const QString alfa = QStringLiteral("CG_Identificacao=\"11.111.111/0001-11\"");
+    const QString beta = QStringLiteral("CG_Identificacao=\"22.222.222/0001-22\"");
+    const QString item1 = QStringLiteral("IPLIC_NumeroItem=\"1\"");
+    const QString bid30 = QStringLiteral("PLIC_Numero=\"00000000030/2026\"");
+    const QString loteZero = QStringLiteral("UPDATE CADPRO_PROPOSTA SET LOTELIC = '0' WHERE NUMLIC = 30");
+    const QString semLote = QStringLiteral("UPDATE CADPRO_PROPOSTA SET LOTELIC = NULL WHERE NUMLIC = 30");
+    const Caso casos[] = {
+        {"resultadoSemProposta",
+         {QStringLiteral("DELETE FROM CADPRO_PROPOSTA WHERE NUMLIC = 30 AND CODIF = 900 AND ITEMP = 1")},
+         "PARTICIPACAO_PROC_LICIT_ITEM", 6, {bid30, item1, alfa},
+         {QStringLiteral("PCPLIC_Vencedor=\"S\""), QStringLiteral("PCPLIC_QuantidadeCotada=\"0.00\""),
+          QStringLiteral("PCPLIC_ValorUnitarioCotado=\"0.0000\""), QStringLiteral("PCPLIC_ValorCotado=\"1500.00\"")},
+         {QStringLiteral("INSERT INTO CADPRO_PROPOSTA (DB, NUMLIC, SESSAO, CODIF, ITEMP, ITEM, LOTELIC, QUAN1, PERC) "
+                         "VALUES (3, 30, 1, 900, 1, 1, NULL, 3, 0)")}},
+        {"primeiroItemDoLoteSemMicroempresa", {loteZero}, "PARTICIPACAO_PROC_LICIT_ITEM", 6, {bid30, item1, beta},
+         {QStringLiteral("PCPLIC_TipoParticipacao=\"2\"")}, {semLote}},
+        {"itemForaDaLicitacaoPeloPrimeiroDoLote",
+         {loteZero, QStringLiteral("UPDATE CADPROLIC SET ITEM = 9 WHERE NUMLIC = 30 AND ITEM = 1")},
+         "PARTICIPACAO_PROC_LICIT_ITEM", 6, {bid30, item1, beta},
+         {QStringLiteral("PCPLIC_TipoParticipacao=\"1\""), QStringLiteral("PCPLIC_QuantidadeCotada=\"3.00\"")},
+         {semLote, QStringLiteral("UPDATE CADPROLIC SET ITEM = 1 WHERE NUMLIC = 30 AND ITEM = 9")}},
+        {"itemSemNumeroPrimeiroDoLote",
+         {loteZero, QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, CADPRO) VALUES (3, 30, 0, NULL, 'P31')")},
+         "PARTICIPACAO_PROC_LICIT_ITEM", 6, {bid30, item1, beta}, {QStringLiteral("PCPLIC_TipoParticipacao=\"1\"")},
+         {semLote, QStringLiteral("DELETE FROM CADPROLIC WHERE NUMLIC = 30 AND ITEM IS NULL")}},
+        {"decisaoDeOutraSessao",
+         {QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) VALUES (3, 30, 2, 1, 1, 'R')")},
+         "PARTICIPACAO_PROC_LICIT_ITEM", 6, {bid30, item1, alfa},
+         {QStringLiteral("PCPLIC_Vencedor=\"S\""), QStringLiteral("PCPLIC_Habilitado=\"S\""),
+          QStringLiteral("PCPLIC_ValorCotado=\"1500.00\"")},
+         {QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 30 AND SESSAO = 2")}},
+        // 902's quota of item 3 through a budget line whose bid item is gone: no lot (0).
+        {"linhaSemItemDaLicitacao", {QStringLiteral("UPDATE CADPROLIC SET ITEM = 8 WHERE NUMLIC = 33 AND ITEM = 3")},
+         "PROC_LICIT_LOTE_ITEM_HOMOLOG", 2, {QStringLiteral("CG_Identificacao=\"33.333.333/0001-33\"")},
+         {QStringLiteral("PLICLOTE_NumeroLote=\"0\"")},
+         {QStringLiteral("UPDATE CADPROLIC SET ITEM = 3 WHERE NUMLIC = 33 AND ITEM = 8")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& sql : c.mudancas)
+            executar(sql);
+        rodar(c.nome, {QString::fromLatin1(c.arquivo)});
+        const QString conteudo = QString::fromUtf8(arquivo(c.arquivo));
+        EXPECT_EQ(conteudo.count(QStringLiteral("<ROW ")), c.linhas) << conteudo.toStdString();
+        QStringList achadas;
+        for (const QString& r : conteudo.split(QStringLiteral("<ROW "))) {
+            bool dela = true;
+            for (const QString& parte : c.linha)
+                dela = dela && r.contains(parte);
+            if (dela)
+                achadas << r;
+        }
+        ASSERT_EQ(achadas.size(), 1) << conteudo.toStdString();
+        for (const QString& e : c.esperado)
+            EXPECT_TRUE(achadas.first().contains(e)) << e.toStdString() << " em " << achadas.first().toStdString();
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (30, 31, 32, 33)"));
+        for (const QString& sql : c.desfazer)
+            executar(sql);
+    }
+}
+
 } // namespace
 
 } // namespace teste_licitacao_itens

@@ -37,13 +37,118 @@ QString textoNumero(double valor)
     return QString::number(valor, 'f', 10);
 }
 
+// The run's bids (alias A0), with the run's parameters in `p`.
+QString licitacoesDaRodada(TDmArqs& m, QVariantList& p)
+{
+    return CondicaoLicitacoesDaRodada(m, QStringLiteral("A0"), p);
+}
+
+// The rows of `tabela` (alias T0) of the run's bids.
+QString daRodada(TDmArqs& m, const QString& tabela, QVariantList& p)
+{
+    return QStringLiteral(" FROM ") + tabela + QStringLiteral(" T0 INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC "
+                                                              "AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
+           + licitacoesDaRodada(m, p);
+}
+
+// `selecao` (on T0) of the rows of `tabela` of the run's bids and, after UNION ALL, the
+// run's bids themselves with `dasLicitacoes` (on A0): the parameters in text order.
+QString daRodadaEDasLicitacoes(TDmArqs& m, const QString& selecao, const QString& tabela,
+                               const QString& dasLicitacoes, QVariantList& p)
+{
+    const QString linhas = selecao + daRodada(m, tabela, p);
+    return linhas + QStringLiteral(" UNION ALL SELECT ") + dasLicitacoes + QStringLiteral(" FROM CADLIC A0 WHERE ")
+           + licitacoesDaRodada(m, p);
+}
+
+// " INNER JOIN ... I ON ...": the run's bid items (CADPROLIC) with `colunas`, as an
+// outer join on the bid, item and partition `expressoes` gave them; `chaves` selects
+// (on T0 of `tabela`, and after it on the run's bids A0 with `dasLicitacoes`) the keys
+// the query's rows can present.
+QString juncaoItens(TDmArqs& m, QVariantList& p, const QStringList& colunas, const QString& chaves,
+                    const QString& tabela, const QString& dasLicitacoes, const QStringList& expressoes)
+{
+    const QStringList nomes = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_ITEM"), QStringLiteral("CH_DB")};
+    QVariantList pl, pc;
+    const QString linhas = QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB, T0.")
+                           + colunas.join(QStringLiteral(", T0.")) + daRodada(m, QStringLiteral("CADPROLIC"), pl)
+                           + QStringLiteral(" AND T0.ITEM IS NOT NULL");
+    const QString dasChaves = daRodadaEDasLicitacoes(m, chaves, tabela, dasLicitacoes, pc);
+    const QString itens = LinhasOuNulas(nomes, colunas, linhas, pl, dasChaves, pc, p);
+    return QStringLiteral(" INNER JOIN ") + itens + QStringLiteral(" I ON ")
+           + JuncaoLinhasOuNulas(QStringLiteral("I"), nomes, expressoes);
+}
+
+// The item (I: CADPRO, ITEM) of each proposal, the first item of each proposal's lot
+// with a product (I2: TIPOPRO) and the decision (S: ACEITO) on each final result's item
+// in the session `sessao` for the item `itemp`, as outer joins on CADPROLIC and
+// CADPRO_STATUS gave them, but read once for the run's bids (neither table has an
+// index on the bid we can count on).
+QString juncoesParticipacao(TDmArqs& m, QVariantList& p, const QString& sessao, const QString& itemp)
+{
+    QString juncoes = juncaoItens(m, p, {QStringLiteral("CADPRO"), QStringLiteral("ITEM")},
+                                  QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB"),
+                                  QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, NULL, A0.DB"),
+                                  {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.ITEM"), QStringLiteral("F.DB")});
+    {
+        const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_DB"), QStringLiteral("CH_LOTE")};
+        QVariantList pl, pc;
+        const QString lote = QStringLiteral("COALESCE(CAST(T0.LOTELIC AS VARCHAR(20)), '')");
+        // The lot's items in item order (nulls first, as ORDER BY reads them), the first one kept.
+        const QString linhas =
+            QStringLiteral("SELECT W.CH_NUMLIC, W.CH_DB, W.CH_LOTE, W.TIPOPRO FROM (SELECT T0.NUMLIC AS CH_NUMLIC, "
+                           "T0.DB AS CH_DB, ")
+            + lote + QStringLiteral(" AS CH_LOTE, E0.TIPOPRO, ROW_NUMBER() OVER (PARTITION BY T0.NUMLIC, T0.DB, ") + lote
+            + QStringLiteral(" ORDER BY T0.ITEM) AS N FROM CADPROLIC T0 "
+                             "INNER JOIN CADEST E0 ON E0.CADPRO = T0.CADPRO AND E0.DB IS NOT DISTINCT FROM T0.DB "
+                             "INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
+            + licitacoesDaRodada(m, pl) + QStringLiteral(") W WHERE W.N = 1");
+        const QString daProposta = daRodadaEDasLicitacoes(
+            m, QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.DB AS CH_DB, COALESCE(T0.LOTELIC, '') AS CH_LOTE"),
+            QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, A0.DB, ''"), pc);
+        juncoes += QStringLiteral(" INNER JOIN ")
+                   + LinhasOuNulas(chaves, {QStringLiteral("TIPOPRO")}, linhas, pl, daProposta, pc, p)
+                   + QStringLiteral(" I2 ON ")
+                   + JuncaoLinhasOuNulas(QStringLiteral("I2"), chaves,
+                                         {QStringLiteral("F.NUMLIC"), QStringLiteral("F.DB"),
+                                          QStringLiteral("COALESCE(PP.LOTELIC, '')")});
+    }
+    juncoes += QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM F.DB "
+                              "LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM F.DB "
+                              "LEFT JOIN PROLICS PL ON PL.NUMLIC = F.NUMLIC AND PL.CODIF = F.CODIF "
+                              "AND PL.SESSAO = F.ULT_SESSAO AND PL.DB IS NOT DISTINCT FROM F.DB");
+    {
+        const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_ITEMP"),
+                                    QStringLiteral("CH_DB")};
+        QVariantList pl, pc;
+        const QString linhas = QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.SESSAO AS CH_SESSAO, "
+                                              "T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB, T0.ACEITO")
+                               + daRodada(m, QStringLiteral("CADPRO_STATUS"), pl)
+                               + QStringLiteral(" AND T0.SESSAO IS NOT NULL AND T0.ITEMP IS NOT NULL");
+        // A final result's own session and item, and none for a result without a proposal.
+        const QString dosResultados =
+            daRodadaEDasLicitacoes(m,
+                                   QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, "
+                                                  "T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB"),
+                                   QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB"), pc);
+        juncoes += QStringLiteral(" INNER JOIN ")
+                   + LinhasOuNulas(chaves, {QStringLiteral("ACEITO")}, linhas, pl, dosResultados, pc, p)
+                   + QStringLiteral(" S ON ")
+                   + JuncaoLinhasOuNulas(QStringLiteral("S"), chaves,
+                                         {QStringLiteral("F.NUMLIC"), sessao, itemp, QStringLiteral("F.DB")});
+    }
+    return juncoes;
+}
+
 // The grouped final results of the latest session of the run's bids, with the
 // columns both participation files share. `colunas` adds the file's own plain
-// columns, `somas` its summed ones ("expr AS NOME"), `condicao` its filter and
-// `status` how the item decision is joined. The rows are read from a derived
-// table so that every plain column, sub-selects included, can be grouped by name.
+// columns, `somas` its summed ones ("expr AS NOME"), `condicao` its filter; the
+// item decision is the one of the session `sessao` on the item `itemp`. The rows are
+// read from a derived table so that every plain column, sub-selects included, can
+// be grouped by name.
 QString consultaParticipacao(TDmArqs& m, QVariantList& p, const QStringList& colunas, const QStringList& somas,
-                             const QString& status, const QString& condicao, const QString& ordem)
+                             const QString& sessao, const QString& itemp, const QString& condicao,
+                             const QString& ordem)
 {
     const QStringList comuns = {
         QStringLiteral("A.NUMLIC"), QStringLiteral("A.PROCLIC"), QStringLiteral("A.EMPRESA"),
@@ -54,11 +159,7 @@ QString consultaParticipacao(TDmArqs& m, QVariantList& p, const QStringList& col
             + QStringLiteral(" THEN '5' ELSE '6' END AS SITUACAOPLS"),
         // Participation reserved to small businesses: the product's, or that of the
         // first item of the same lot.
-        QStringLiteral("CASE WHEN E.TIPOPRO = 'S' OR (SELECT FIRST 1 E2.TIPOPRO FROM CADPROLIC I2 "
-                       "INNER JOIN CADEST E2 ON E2.CADPRO = I2.CADPRO AND E2.DB IS NOT DISTINCT FROM I2.DB "
-                       "WHERE I2.NUMLIC = F.NUMLIC AND I2.DB IS NOT DISTINCT FROM F.DB "
-                       "AND COALESCE(CAST(I2.LOTELIC AS VARCHAR(20)), '') = COALESCE(PP.LOTELIC, '') "
-                       "ORDER BY I2.ITEM) = 'S' THEN '1' ELSE '2' END AS TIPOPARTICIPACAO"),
+        QStringLiteral("CASE WHEN E.TIPOPRO = 'S' OR I2.TIPOPRO = 'S' THEN '1' ELSE '2' END AS TIPOPARTICIPACAO"),
         QStringLiteral("CASE TRIM(COALESCE(A.MICROEMPRESA, '')) WHEN '0' THEN 'A' WHEN '1' THEN 'N' ELSE 'S' END "
                        "AS SANEAMENTO"),
         QStringLiteral("CASE WHEN A.TLANCE = '%' THEN '2' ELSE '1' END AS TIPOVALOR"),
@@ -79,20 +180,15 @@ QString consultaParticipacao(TDmArqs& m, QVariantList& p, const QStringList& col
         internas << s.left(as) + QStringLiteral(" AS S_") + nome;
         somadas << QStringLiteral("SUM(COALESCE(X.S_") + nome + QStringLiteral(", 0)) AS ") + nome;
     }
+    const QString juncoes = juncoesParticipacao(m, p, sessao, itemp);
     const QString interna =
         QStringLiteral("SELECT ") + internas.join(QStringLiteral(", ")) + QStringLiteral(", ")
         + ColunasNumeroLicitacao(m, QStringLiteral("A"))
         + QStringLiteral(" FROM CADPRO_FINAL F "
                          "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB "
                          "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.CODIF = F.CODIF "
-                         "AND PP.SESSAO = F.ULT_SESSAO AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB "
-                         "LEFT JOIN CADPROLIC I ON I.NUMLIC = F.NUMLIC AND I.ITEM = PP.ITEM "
-                         "AND I.DB IS NOT DISTINCT FROM F.DB "
-                         "LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM F.DB "
-                         "LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM F.DB "
-                         "LEFT JOIN PROLICS PL ON PL.NUMLIC = F.NUMLIC AND PL.CODIF = F.CODIF "
-                         "AND PL.SESSAO = F.ULT_SESSAO AND PL.DB IS NOT DISTINCT FROM F.DB ")
-        + status
+                         "AND PP.SESSAO = F.ULT_SESSAO AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB")
+        + juncoes
         + QStringLiteral(" WHERE F.ULT_SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
                          "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
         + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("F")) + condicao;
@@ -185,14 +281,13 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
                            "AND Q.CADPRO = I.CADPRO AND Q.ITEM = I.ITEM AND Q.DB IS NOT DISTINCT FROM F.DB "
                            "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_VALOR"),
         };
-        const QString status = QStringLiteral("LEFT JOIN CADPRO_STATUS S ON S.NUMLIC = F.NUMLIC AND S.SESSAO = PP.SESSAO "
-                                              "AND S.ITEMP = PP.ITEMP AND S.DB IS NOT DISTINCT FROM F.DB");
         const QString condicao = QStringLiteral(" AND NOT ") + PorPrecoGlobal
                                  + QStringLiteral(" AND (S.ACEITO IS NULL OR S.ACEITO <> 'F') "
                                                   "AND (COALESCE(A.CHAMADAPUB, '') <> 'S' OR (F.STATUS = 'C' "
                                                   "AND A.MODLIC IN ")
                                  + modalidadesChamada + QStringLiteral("))");
-        return consultaParticipacao(m, p, colunas, somas, status, condicao, QStringLiteral("X.PROCLIC, X.ITEMP, X.INSMF"));
+        return consultaParticipacao(m, p, colunas, somas, QStringLiteral("PP.SESSAO"), QStringLiteral("PP.ITEMP"), condicao,
+                                    QStringLiteral("X.PROCLIC, X.ITEMP, X.INSMF"));
     });
     const bool semRetificacao = parametros.participacaoItemSemRetificacao;
     const bool marcasDaProposta = parametros.participacaoItemMarcasDaProposta;
@@ -338,11 +433,8 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&, const TParamet
             QStringLiteral("F.VATOF AS VALOR"),
             QStringLiteral("F.VATOF AS VALOR_ORIGINAL"),
         };
-        const QString status = QStringLiteral("LEFT JOIN CADPRO_STATUS S ON S.NUMLIC = F.NUMLIC "
-                                              "AND S.SESSAO = F.ULT_SESSAO AND S.ITEMP = F.ITEMP "
-                                              "AND S.DB IS NOT DISTINCT FROM F.DB");
-        return consultaParticipacao(m, p, colunas, somas, status, QStringLiteral(" AND ") + PorPrecoGlobal,
-                                    QStringLiteral("X.PROCLIC, X.LOTELIC, X.INSMF"));
+        return consultaParticipacao(m, p, colunas, somas, QStringLiteral("F.ULT_SESSAO"), QStringLiteral("F.ITEMP"),
+                                    QStringLiteral(" AND ") + PorPrecoGlobal, QStringLiteral("X.PROCLIC, X.LOTELIC, X.INSMF"));
     });
     e.mapear = [](TDmArqs& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
@@ -437,6 +529,13 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&, const TParametr
     definirConsulta(e, [chamadaPublica](TDmArqs& m, QVariantList& p) -> QString {
         // The homologated quotas of the closed bids judged by global price, per lot,
         // item and supplier; a public call's shared quotas are priced at the estimate.
+        // The bid item of each quota's budget line as an outer join gave it, read once
+        // for the run's bids (CADPROLIC has no index on the bid we can count on).
+        const QString itens = juncaoItens(
+            m, p, {QStringLiteral("LOTELIC"), QStringLiteral("ITEM"), QStringLiteral("VAMED1")},
+            QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
+            QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB"),
+            {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"), QStringLiteral("Q.DB")});
         return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE, A.DATAE, A.DTHOM, "
                               "CASE WHEN ")
                + FaseEntre(QStringLiteral("A"), 0, 3)
@@ -448,10 +547,8 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&, const TParametr
                                 "AS TOTAL FROM CADPRO Q "
                                 "INNER JOIN CADLIC A ON A.NUMLIC = Q.NUMLIC AND A.DB IS NOT DISTINCT FROM Q.DB "
                                 "LEFT JOIN CADPROLIC_DETALHE X ON X.NUMLIC = Q.NUMLIC AND X.ITEM = Q.ITEM "
-                                "AND X.CADPRO = Q.CADPRO AND X.DB IS NOT DISTINCT FROM Q.DB "
-                                "LEFT JOIN CADPROLIC I ON I.NUMLIC = X.NUMLIC AND I.ITEM = X.ITEM_CADPROLIC "
-                                "AND I.DB IS NOT DISTINCT FROM Q.DB "
-                                "LEFT JOIN DESFOR D ON D.CODIF = Q.CODIF AND D.DB IS NOT DISTINCT FROM Q.DB "
+                                "AND X.CADPRO = Q.CADPRO AND X.DB IS NOT DISTINCT FROM Q.DB")
+               + itens + QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = Q.CODIF AND D.DB IS NOT DISTINCT FROM Q.DB "
                                 "WHERE ")
                + FaseEntre(QStringLiteral("A"), 3, 3)
                + (chamadaPublica ? QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND (Q.SUBEM = 1 OR A.CHAMADAPUB = 'S') ")

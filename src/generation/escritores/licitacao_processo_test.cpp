@@ -2,7 +2,6 @@
 // its commission and members, the files' variants, allocations and demanding
 // organs, the situation past the opening and the bid documents with their counter.
 #include "support/licitacaofamiliateste.h"
-#include "support/modulogeracaoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/licitacao.h"
 
@@ -275,7 +274,7 @@ TEST_F(Licitacao2026, AllocationCodeFollowsTheUnitAndDetailOptions)
                                 {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}};
         p.valores = c.valores;
         p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
         const QByteArray conteudo = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"));
         EXPECT_EQ(conteudo.count("<ROW "), c.linhas) << conteudo.toStdString();
         EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.toStdString();
@@ -321,7 +320,7 @@ TEST_F(Licitacao2026, ItemLinesWithoutTheirItemInARequestHaveNoAllocation)
         fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
                                 {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}};
         p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
         const QByteArray conteudo = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"));
         QStringList registros;
         static const QRegularExpression linha(QStringLiteral(
@@ -458,7 +457,7 @@ TEST_F(Licitacao2026Situacao, PublicationDateOfTheLatestDocumentOfACourtType)
     ambiente.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
         return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
     };
-    const auto modulo = fbtest::NovoModulo<TDmArqs_2026>(ambiente);
+    const auto modulo = fbtest::NovoModulo<TAnoDoValor<Ano2026>>(ambiente);
     TDmArqs& m = *modulo;
     // Notice: 101 (published 04/03); 108 is later but never published.
     EXPECT_EQ(licitacao::DataPublicacaoModelo07(m, 10).toStdString(), "04/03/2026");

@@ -123,8 +123,22 @@ void lerDadosSituacao(TDmArqs& m, TDadosSituacao& d)
     d.documentos = DocumentosPublicados(m);
     d.totalCotado.clear();
 
-    // The final results of the bid's last session that the homologation covers.
-    QVariantList q;
+    // The final results of the bid's last session that the homologation covers, with
+    // the item's decision in that session as an outer join gave it, read once for the
+    // run's bids (CADPRO_STATUS keeps no index on the bid).
+    QVariantList q, pl, pc;
+    const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_ITEMP"),
+                                QStringLiteral("CH_DB")};
+    const QString linhas =
+        QStringLiteral("SELECT S0.NUMLIC AS CH_NUMLIC, S0.SESSAO AS CH_SESSAO, S0.ITEMP AS CH_ITEMP, S0.DB AS CH_DB, "
+                       "S0.ACEITO FROM CADPRO_STATUS S0 INNER JOIN CADLIC A0 ON A0.NUMLIC = S0.NUMLIC AND A0.DB = S0.DB "
+                       "WHERE S0.SESSAO IS NOT NULL AND S0.ITEMP IS NOT NULL AND ")
+        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A0"), pl);
+    const QString resultados =
+        QStringLiteral("SELECT F0.NUMLIC AS CH_NUMLIC, F0.ULT_SESSAO AS CH_SESSAO, F0.ITEMP AS CH_ITEMP, F0.DB AS CH_DB "
+                       "FROM CADPRO_FINAL F0 INNER JOIN CADLIC A0 ON A0.NUMLIC = F0.NUMLIC AND A0.DB = F0.DB WHERE ")
+        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A0"), pc);
+    const QString decisoes = LinhasOuNulas(chaves, {QStringLiteral("ACEITO")}, linhas, pl, resultados, pc, q);
     const QString finais =
         QStringLiteral("SELECT F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF, "
                        "SUM(COALESCE(PP.COTA_QTD_FORNECIMENTO, 0)) AS QTD_CHAMADA, "
@@ -137,9 +151,12 @@ void lerDadosSituacao(TDmArqs& m, TDadosSituacao& d)
                        "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB = F.DB "
                        "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.SESSAO = F.ULT_SESSAO "
                        "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB = F.DB "
-                       "LEFT JOIN CADPRO_STATUS S ON S.NUMLIC = F.NUMLIC AND S.SESSAO = F.ULT_SESSAO "
-                       "AND S.ITEMP = F.ITEMP AND S.DB = F.DB "
-                       "WHERE F.ULT_SESSAO = (SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.NUMLIC = F.NUMLIC "
+                       "INNER JOIN ")
+        + decisoes + QStringLiteral(" S ON ")
+        + JuncaoLinhasOuNulas(QStringLiteral("S"), chaves,
+                              {QStringLiteral("F.NUMLIC"), QStringLiteral("F.ULT_SESSAO"), QStringLiteral("F.ITEMP"),
+                               QStringLiteral("F.DB")})
+        + QStringLiteral(" WHERE F.ULT_SESSAO = (SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.NUMLIC = F.NUMLIC "
                        "AND X.DB = F.DB) AND A.CHAMADAPUB = 'S' AND F.STATUS = 'C' "
                        "AND A.MODLIC IN ('DIS1', 'INE9', 'IE01') "
                        "AND UPPER(TRIM(COALESCE(A.DISCR7, ''))) NOT CONTAINING 'GLOBAL' "

@@ -2,10 +2,11 @@
 // March fixture end to end on a real database (hand-written golden read back by
 // the independent reader, the PDFs copied byte for byte from the data folder's
 // notes folder, the findings of each invoice).
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/familiabaseteste.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/empenho.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
@@ -24,11 +25,7 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/notas/");
 const QString Chave = QStringLiteral("51260312345678000195550010000001231123456786");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 struct CasoChave {
     const char* nome;
@@ -70,28 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasoChave{"wrongDigit", Chave.left(43) + QStringLiteral("7"), Hoje, Digito},
         CasoChave{"letter", Chave.left(30) + QStringLiteral("A") + Chave.mid(31), Hoje, Digito},
         CasoChave{"blank", Chave.left(30) + QStringLiteral(" ") + Chave.mid(31), Hoje, Digito}),
-    [](const ::testing::TestParamInfo<CasoChave>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
-class NotaFiscal2026 : public ::testing::Test {
+class NotaFiscal2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("notas.sql"));
+        carregar(Pasta + QStringLiteral("notas.sql"));
         rodada.ambiente.pastaDados = Pasta + QStringLiteral("dados/");
     }
 
     void rodar(const char* nome)
     {
-        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                                {QStringLiteral("NOTA_FISCAL")}};
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, TiposCarga::CargaMensal, "1", "03", {QStringLiteral("NOTA_FISCAL")});
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 TEST_F(NotaFiscal2026, WritesTheGoldenFileAndCopiesThePdfs)
@@ -124,7 +114,7 @@ TEST_F(NotaFiscal2026, WritesTheGoldenFileAndCopiesThePdfs)
               "Número da NF-e|Módulo Dadire > Liquidação \n"
               "Data da Nota Fiscal|Módulo Dadire > Despesa > Liquidação > Numero das Notas Fiscais");
 
-    const QByteArray gabarito = ler(Pasta + QStringLiteral("marco/NOTA_FISCAL.XML"));
+    const QByteArray gabarito = Ler(Pasta + QStringLiteral("marco/NOTA_FISCAL.XML"));
     ASSERT_FALSE(gabarito.isEmpty());
     EXPECT_EQ(rodada.arquivo(QStringLiteral("NOTA_FISCAL.XML")).toStdString(), gabarito.toStdString());
     const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + QStringLiteral("NOTA_FISCAL.XML"));
@@ -133,8 +123,8 @@ TEST_F(NotaFiscal2026, WritesTheGoldenFileAndCopiesThePdfs)
 
     // The PDFs found (the second in other letter case) go beside the file under the
     // names the file gives; nothing else is copied, nothing outside the run's folder.
-    const QByteArray pdf1 = ler(notas + QStringLiteral("NTFS0001.pdf"));
-    const QByteArray pdf2 = ler(notas + QStringLiteral("ntfs0002.pdf"));
+    const QByteArray pdf1 = Ler(notas + QStringLiteral("NTFS0001.pdf"));
+    const QByteArray pdf2 = Ler(notas + QStringLiteral("ntfs0002.pdf"));
     ASSERT_FALSE(pdf1.isEmpty());
     ASSERT_FALSE(pdf2.isEmpty());
     EXPECT_EQ(rodada.arquivo(QStringLiteral("NTFS0001.pdf")), pdf1);
@@ -199,7 +189,7 @@ TEST_F(NotaFiscal2026, APdfThatCannotBeCopiedIsAnError)
                              + QStringLiteral("dados/Notas/NTFS0001.pdf\" para \"") + rodada.saida
                              + QStringLiteral("NTFS0001.pdf\". (Empenho/Nº da NF: 15/123)");
     EXPECT_EQ(erros.join(QLatin1Char('\n')).toStdString(), esperado.toStdString());
-    EXPECT_EQ(rodada.arquivo(QStringLiteral("NTFS0002.PDF")), ler(Pasta + QStringLiteral("dados/Notas/ntfs0002.pdf")));
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("NTFS0002.PDF")), Ler(Pasta + QStringLiteral("dados/Notas/ntfs0002.pdf")));
 }
 
 } // namespace

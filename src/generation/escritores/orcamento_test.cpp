@@ -4,10 +4,10 @@
 // reader reads; the fixture's variants give the rows and findings each case asks for.
 #include "generation/escritores/receita.h"
 #include "support/familiabaseteste.h"
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "support/servicoarquivosteste.h"
 #include "platform/fb/script.h"
@@ -26,19 +26,14 @@ namespace {
 
 const QString Aplic = ORVEK_DADOS_TESTE("/orcamento_familia/aplic/");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 class Orcamento2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/orcamento_familia/orcamento.sql"));
+        carregar(ORVEK_DADOS_TESTE("/orcamento_familia/orcamento.sql"));
     }
 
     // Statements separated by ";".
@@ -65,15 +60,7 @@ protected:
     TLogGeracao& log = rodada.log;
 };
 
-struct Carga {
-    const char* nome; // test name and golden folder
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-    QStringList achados; // "code|kind|file|line|problem", in run order
-};
-
-void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+using familiabase::Carga;
 
 class Orcamento2026Carga : public Orcamento2026, public ::testing::WithParamInterface<Carga> {};
 
@@ -82,8 +69,7 @@ TEST_P(Orcamento2026Carga, WritesTheGoldenFiles)
     const Carga& c = GetParam();
     rodar(c.nome, c.tipo, "1", c.mes, c.arquivos);
     EXPECT_TRUE(rodada.resultado) << rodada.progresso.labTotal.join(QLatin1Char('\n')).toStdString() << rodada.progresso.sql.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
-    familiabase::ConferirGabaritos(saida, ORVEK_DADOS_TESTE("/orcamento_familia/") + QString::fromLatin1(c.nome) + QLatin1Char('/'), c.arquivos);
+    conferirCarga(c, ORVEK_DADOS_TESTE("/orcamento_familia/"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,25 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001|E|LRF_ESTIMATIVA_IMPACTO|1|O nome do arquivo PDF "
                               "\"ESTIMATIVA_IMPACTO_MARCO_2026.PDF\" tem mais de 22 caracteres e não cabe no arquivo. "
                               "Sequencial n.º 2")}}),
-    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // Variants of the fixture, each run for one file: rows in the file, texts it
 // must hold and the codes of the findings in order.
-struct Variante {
-    const char* nome;
-    const char* sql; // change to the fixture before the run (or nullptr)
-    QString tipo;
-    const char* entidade;
-    const char* mes;
-    const char* arquivo;
-    int linhas;
-    QStringList contem;
-    QStringList codigos;
+struct Variante : familiabase::Variante {
     QMap<QString, QString> valores = {};
     QString aplic = Aplic;
 };
-
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
 
 class Orcamento2026Variante : public Orcamento2026, public ::testing::WithParamInterface<Variante> {};
 
@@ -145,14 +120,8 @@ TEST_P(Orcamento2026Variante, WritesWhatTheCaseAsks)
     if (v.sql)
         executar(QString::fromUtf8(v.sql));
     rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)}, v.valores, v.aplic);
-    const QByteArray conteudo = ler(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
-    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
-    for (const QString& linha : v.contem)
-        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
-    QStringList codigos;
-    for (const TRegistroLog& r : log.Registros())
-        codigos << r.erro;
-    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), v.codigos.join(QLatin1Char(' ')).toStdString());
+    conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);
+    conferirCodigos(v.codigos);
 }
 
 const QString Pla = TiposCarga::PecasPlanejamento;
@@ -182,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"estimateOfTheScreensEntity",
                  "UPDATE ZOVEV_LRF_ESTIMATIVA SET ENTIDADE = 1, EMPRESA = NULL WHERE DB = 3 AND CODIGO = 3", Pla, "1",
                  "00", "LRF_ESTIMATIVA_IMPACTO", 2, {R"(LRFEI_NumSequencial="3")"}, {}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 INSTANTIATE_TEST_SUITE_P(
     Dotacao, Orcamento2026Variante,
@@ -203,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         // Line 10 was created in March: nothing in April.
         Variante{"dotacaoApril", nullptr, Mes, "1", "04", "DOTACAO", 0, {}, {}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 INSTANTIATE_TEST_SUITE_P(
     Produto, Orcamento2026Variante,
@@ -223,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "UPDATE TABPROJATIV SET DT_INSERIR = TIMESTAMP '2026-04-01 00:00:00' WHERE PK_TABPROJATIV = 1", Mes, "1",
                  "03", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}},
         Variante{"produtoOtherEntity", nullptr, Pla, "2", "00", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // The schedule's allocations of partition 3: line 1 of 1000.05 (sub-element 01),
 // line 4 of -100.00, line 5 of 0.00 without a distributed line, the council's
@@ -252,9 +221,9 @@ TEST_F(Orcamento2026, DisbursementScheduleOfJanuary)
     rodar("janeiro", Mes, "1", "01", {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO")});
     EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
     const QString arquivo = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML");
-    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/orcamento_familia/janeiro/") + arquivo);
+    const QByteArray gabarito = Ler(ORVEK_DADOS_TESTE("/orcamento_familia/janeiro/") + arquivo);
     ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+    EXPECT_EQ(Ler(saida + arquivo).toStdString(), gabarito.toStdString());
     const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
     EXPECT_TRUE(l.ok) << l.erro.toStdString();
     EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 36"))) << l.saida.toStdString();
@@ -280,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(PRAT_Numero="20001" CTEC_Codigo="3" NDESP_Codigo="3" MDAP_Codigo="90" ELDE_Codigo="00" )"},
                  {},
                  UnidadeADireita}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // The monthly schedule of the fixture's forecast and the deduction's line (see
 // gabaritos_metas.py); partition 4's 9000.00 in January must count nowhere.
@@ -319,9 +288,9 @@ TEST_F(Orcamento2026, RevenueTargetsOfJanuary)
     EXPECT_EQ(log.Registros().first().solucao.toStdString(),
               "Verifique a previsão da categoria: 1.0.0.0.00.0.0.00.00.00 Valor: -40.00");
     const QString arquivo = QStringLiteral("LRF_META_ARRECADACAO.XML");
-    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/orcamento_familia/janeiro/") + arquivo);
+    const QByteArray gabarito = Ler(ORVEK_DADOS_TESTE("/orcamento_familia/janeiro/") + arquivo);
     ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+    EXPECT_EQ(Ler(saida + arquivo).toStdString(), gabarito.toStdString());
     const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
     EXPECT_TRUE(l.ok) << l.erro.toStdString();
     EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 24"))) << l.saida.toStdString();
@@ -358,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "LRF_META_ARRECADACAO.00001"},
                  {},
                  AplicVazia}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 TEST_F(Orcamento2026, ProductWithoutUnitHintGoesOnAfterACarriageReturn)
 {
@@ -401,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"TRANSFERENCIA_FINANCEIRA_PRVST.00002"}},
         Variante{"transferenciaWithoutSchedule", "DELETE FROM CROTRAN", Pla, "1", "00", "TRANSFERENCIA_FINANCEIRA_PRVST",
                  0, {}, {"TRANSFERENCIA_FINANCEIRA_PRVST.00001"}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 INSTANTIATE_TEST_SUITE_P(
     AlteracaoLoa, Orcamento2026Variante,
@@ -451,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005",
                   "ALTERACAO_LOA.00003"}},
         Variante{"alteracaoOtherEntity", nullptr, Mes, "2", "03", "ALTERACAO_LOA", 0, {}, {}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 INSTANTIATE_TEST_SUITE_P(
     PrevisaoReceita, Orcamento2026Variante,
@@ -513,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(PVRC_TipoPrevisao="1" PVRC_Valor="1500.00"/>)"},
                  {}},
         Variante{"previsaoMonthly", nullptr, Mes, "1", "03", "PREVISAO_RECEITA", 0, {}, {}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // Level E, ordered by columns 1 to 11 and then the decree's law (column 18):
 // line 1's credit of 5 March under law 50 comes after its rows of laws 31 (10
@@ -527,7 +496,7 @@ TEST_F(Orcamento2026, AlterationsInTheOrderOfTheirLineAndLaw)
         "INSERT INTO DESALD (DB, EMPRESA, FICHA, FK_DESDIS, FK_DECRETO, DTLAN, VALOR, IE, TIPO_MS, TIPO_RECURSO) "
         "VALUES (3, 1, 1, 1, 5, DATE '2026-03-05', 70.00, '1', '1-SUPLEMENTAR', '1')"));
     rodar("ordem", TiposCarga::CargaMensal, "1", "03", {QStringLiteral("ALTERACAO_LOA")});
-    const QString xml = QString::fromUtf8(ler(saida + QStringLiteral("ALTERACAO_LOA.XML")));
+    const QString xml = QString::fromUtf8(Ler(saida + QStringLiteral("ALTERACAO_LOA.XML")));
     QStringList ordem;
     static const QRegularExpression linha(QStringLiteral("PRAT_Numero=\"(\\d+)\".*? AORC_Data=\"([^\"]*)\" "
                                                          "LEI_Numero=\"([^\"]*)\""));
@@ -578,7 +547,7 @@ TEST_F(Orcamento2026, CouncilRunRemovesAnOlderBreakdown)
     antigo.write("<ROW UG_CODIGO=\"antigo\"/>");
     antigo.close();
     rodar("camara", TiposCarga::PecasPlanejamento, "2", "00", {QStringLiteral("LOA_UG_DETALHE")});
-    EXPECT_FALSE(ler(saida + QStringLiteral("LOA_UG_DETALHE.XML")).contains("antigo"));
+    EXPECT_FALSE(Ler(saida + QStringLiteral("LOA_UG_DETALHE.XML")).contains("antigo"));
     EXPECT_TRUE(log.Registros().isEmpty());
 }
 
@@ -597,7 +566,7 @@ TEST_F(Orcamento2026, CouncilRunWritesNoEmptyBreakdown)
     // Any other entity's run with the same choice writes every entity's row.
     rodar("prefeituraSemRegistros", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("LOA_UG_DETALHE")},
           {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}});
-    EXPECT_EQ(ler(saida + QStringLiteral("LOA_UG_DETALHE.XML")).count("<ROW "), 3);
+    EXPECT_EQ(Ler(saida + QStringLiteral("LOA_UG_DETALHE.XML")).count("<ROW "), 3);
 }
 
 // The estimates' PDFs: saved under the name the record carries, never under
@@ -605,7 +574,7 @@ TEST_F(Orcamento2026, CouncilRunWritesNoEmptyBreakdown)
 TEST_F(Orcamento2026, EstimatePdfsGoUnderTheNameOfTheRecord)
 {
     rodar("pdfPlanejamento", TiposCarga::PecasPlanejamento, "1", "00", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")});
-    EXPECT_EQ(ler(saida + QStringLiteral("ESTIMATIVA_01.PDF")), QByteArray("%PDF-1.4\n%EOF\n"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("ESTIMATIVA_01.PDF")), QByteArray("%PDF-1.4\n%EOF\n"));
     EXPECT_FALSE(QFile::exists(saida + QStringLiteral("CAMARA_03.PDF")));
     EXPECT_FALSE(QFile::exists(saida + QStringLiteral("OUTRA_04.PDF")));
 
@@ -621,7 +590,7 @@ TEST_F(Orcamento2026, EstimatePdfFromTheFileService)
     rodada.ambiente.baixarArquivo = servico.Baixar();
     rodar("servico", TiposCarga::CargaMensal, "1", "03", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO")});
     EXPECT_EQ(servico.Pedidos(), QList<qint64>{77});
-    EXPECT_EQ(ler(saida + QStringLiteral("EST_05.PDF")), QByteArray("%PDF-1.4 servico"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("EST_05.PDF")), QByteArray("%PDF-1.4 servico"));
     EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(),
               "LRF_ESTIMATIVA_IMPACTO.00001|E|LRF_ESTIMATIVA_IMPACTO|1|O nome do arquivo PDF "
               "\"ESTIMATIVA_IMPACTO_MARCO_2026.PDF\" tem mais de 22 caracteres e não cabe no arquivo. Sequencial n.º 2\n"
@@ -633,7 +602,7 @@ TEST_F(Orcamento2026, EstimatePdfFromTheFileService)
     ASSERT_EQ(log.Registros().size(), 3);
     EXPECT_EQ(log.Registros().at(1).problema.toStdString(), "API. Não retornou o pdf da seq do doc n.º 5 Sequencial n.º 5");
     EXPECT_EQ(log.Registros().at(1).solucao.toStdString(), "Configurações de Integrações");
-    EXPECT_EQ(ler(saida + QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML")).count("<ROW "), 2);
+    EXPECT_EQ(Ler(saida + QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML")).count("<ROW "), 2);
 }
 
 TEST(TipoDeducaoReceita, ByTheFirstThreeCharacters)
@@ -656,8 +625,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
+        carregarDemo();
     }
 };
 
@@ -670,7 +638,7 @@ TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
     fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), planejamento};
     p.particao = 1;
     rodada.ambiente.pathAplic = Aplic;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("demoPlanejamento"));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("demoPlanejamento"));
     EXPECT_TRUE(rodada.resultado);
     // One budget law (40/2026, registered as LOA): one LOA row, no finding.
     EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
@@ -686,7 +654,7 @@ TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
                                 QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA")};
     fbtest::PedidoGeracao m{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), mensal};
     m.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), m, pasta.path(), QStringLiteral("demoMensal"));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), m, pasta.path(), QStringLiteral("demoMensal"));
     EXPECT_TRUE(rodada.resultado);
     // Decree 15 of the paving credit names no law.
     QStringList codigos;

@@ -1,10 +1,11 @@
 // The assets load's asset files and requests of the 2026 layout: the asset code
 // option and the per-diem rule as tables, the March and January fixture end to end
 // on a real database against hand-written goldens, and the findings of each row.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/familiabaseteste.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/patrimonio.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
@@ -21,11 +22,7 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/patrimonio_familia/");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 TEST(PatrimonioRegras, AssetCodeWithAndWithoutTheOption)
 {
@@ -54,39 +51,23 @@ TEST(PatrimonioRegras, AssetCodeWithAndWithoutTheOption)
     }
 }
 
-class Patrimonio2026 : public ::testing::Test {
+class Patrimonio2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("patrimonio.sql"));
+        carregar(Pasta + QStringLiteral("patrimonio.sql"));
     }
 
     void rodar(const char* nome, const char* mes, const QStringList& arquivos, const QMap<QString, QString>& valores = {})
     {
-        fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QString::fromLatin1(mes), arquivos};
-        p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", mes, arquivos, valores);
     }
 
     void conferir(const char* subpasta, const QStringList& arquivos)
     {
-        for (const QString& a : arquivos) {
-            SCOPED_TRACE(a.toStdString());
-            const QString arquivo = a + QStringLiteral(".XML");
-            const QByteArray gabarito = ler(Pasta + QString::fromLatin1(subpasta) + QLatin1Char('/') + arquivo);
-            ASSERT_FALSE(gabarito.isEmpty());
-            EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
-            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-            EXPECT_TRUE(l.ok) << l.erro.toStdString();
-            EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-        }
+        familiabase::ConferirGabaritos(rodada.saida, Pasta + QString::fromLatin1(subpasta) + QLatin1Char('/'), arquivos);
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 const QStringList Arquivos = {QStringLiteral("RELACAO_BENS_MOVIMENTACAO"), QStringLiteral("RELACAO_BENS_PATRIMONIAIS"),
@@ -134,20 +115,15 @@ TEST_F(Patrimonio2026, DifferentiatedCodeOption)
                           "<ROW RBP_TipoAquisicao=\"2\" RBP_DataAquisicao=\"10/03/2026\""})
         EXPECT_TRUE(xml.contains(QString::fromLatin1(s))) << s << "\n" << xml.toStdString();
     EXPECT_EQ(rodada.arquivo(QStringLiteral("RELACAO_BENS_MOVIMENTACAO.XML")).toStdString(),
-              ler(Pasta + QStringLiteral("marco/RELACAO_BENS_MOVIMENTACAO.XML")).toStdString());
+              Ler(Pasta + QStringLiteral("marco/RELACAO_BENS_MOVIMENTACAO.XML")).toStdString());
 }
 
 // The demo's March: the bus and the donated computer, the tractor's depreciation
 // and revaluation; the requests of every entity (the council's per diems).
-TEST(PatrimonioDemo, MarchWritesTheAssetsTheirMovementsAndTheRequests)
+using PatrimonioDemo = familiabase::Demo2026;
+
+TEST_F(PatrimonioDemo, MarchWritesTheAssetsTheirMovementsAndTheRequests)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
     const struct {
         const char* entidade;
         QString arquivo;
@@ -159,12 +135,12 @@ TEST(PatrimonioDemo, MarchWritesTheAssetsTheirMovementsAndTheRequests)
         SCOPED_TRACE(c.arquivo.toStdString());
         fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QString::fromLatin1(c.entidade), QStringLiteral("03"), {c.arquivo}};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), c.arquivo);
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), c.arquivo);
         EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
         const QByteArray xml = rodada.arquivo(c.arquivo + QStringLiteral(".XML"));
         EXPECT_GE(xml.count("<ROW "), c.linhas) << xml.toStdString();
     }
-    EXPECT_TRUE(QString::fromUtf8(ler(pasta.path() + QStringLiteral("/RELACAO_BENS_MOVIMENTACAO/RELACAO_BENS_MOVIMENTACAO.XML")))
+    EXPECT_TRUE(QString::fromUtf8(Ler(pasta.path() + QStringLiteral("/RELACAO_BENS_MOVIMENTACAO/RELACAO_BENS_MOVIMENTACAO.XML")))
                     .contains(QStringLiteral("<ROW RBP_Codigo=\"00000000000052003713\" RBP_TipoBemPatrimonial=\"1\" "
                                              "RBM_MesCompetencia=\"03\" RBM_TipoMovimentacao=\"2\" RBM_Valor=\"1575.00\"/>")));
 }

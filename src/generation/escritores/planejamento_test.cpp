@@ -3,10 +3,10 @@
 // entities) give hand-written goldens that the independent reader reads; the
 // fixture's variants give the rows and findings each case asks for.
 #include "support/familiabaseteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
@@ -21,19 +21,14 @@ namespace teste_planejamento {
 
 namespace {
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 class Planejamento2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/planejamento_familia/planejamento.sql"));
+        carregar(ORVEK_DADOS_TESTE("/planejamento_familia/planejamento.sql"));
     }
 
     // One run of the 2026 module on partition 3 with the given files selected.
@@ -55,9 +50,9 @@ protected:
             SCOPED_TRACE(a.toStdString());
             const QString arquivo = a + QStringLiteral(".XML");
             const QByteArray gabarito =
-                ler(ORVEK_DADOS_TESTE("/planejamento_familia/") + pasta + QLatin1Char('/') + arquivo);
+                Ler(ORVEK_DADOS_TESTE("/planejamento_familia/") + pasta + QLatin1Char('/') + arquivo);
             ASSERT_FALSE(gabarito.isEmpty());
-            EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
+            EXPECT_EQ(Ler(saida + arquivo).toStdString(), gabarito.toStdString());
             const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
             EXPECT_TRUE(l.ok) << l.erro.toStdString();
             EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW "))))
@@ -97,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         // March: action 3, moved three times by the alteration 20/2026, once in
         // PPA; the same action in LDO, as its law is in force from 15/03.
         Carga{"mensal", TiposCarga::CargaMensal, "1", "03", {}}),
-    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 TEST_F(Planejamento2026, ZeroGoalWarningNamesTheAction)
 {
@@ -110,36 +105,17 @@ TEST_F(Planejamento2026, ZeroGoalWarningNamesTheAction)
 
 // Variants of the fixture, each run for one file: rows in the file, rows it must
 // hold and the codes of the findings in order.
-struct Variante {
-    const char* nome;
-    const char* sql; // change to the fixture before the run (or nullptr)
-    QString tipo;
-    const char* entidade;
-    const char* mes;
-    const char* arquivo;
-    int linhas;
-    QStringList contem;
-    QStringList codigos;
-};
-
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+using familiabase::Variante;
 
 class Planejamento2026Variante : public Planejamento2026, public ::testing::WithParamInterface<Variante> {};
 
 TEST_P(Planejamento2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    if (v.sql)
-        executar(QString::fromUtf8(v.sql));
+    alterar(v.sql);
     rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)});
-    const QByteArray conteudo = ler(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
-    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
-    for (const QString& linha : v.contem)
-        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
-    QStringList codigos;
-    for (const TRegistroLog& r : log.Registros())
-        codigos << r.erro;
-    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), v.codigos.join(QLatin1Char(' ')).toStdString());
+    conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);
+    conferirCodigos(v.codigos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A programme brought by the PPA itself is left out of the monthly PPA.
         Variante{"ppaProgrammeOfThePlan", "UPDATE PLA_PPAPROG SET FK_AUTORCAM_LEIPPA = 3 WHERE PK_PLA_PPAPROG = 2",
                  TiposCarga::CargaMensal, "1", "03", "PPA", 0, {}, {}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // ---- Plan alterations ---------------------------------------------------------
 
@@ -273,7 +249,7 @@ TEST_F(Planejamento2026, CompensationWithoutWaiverFileWritesNoEmptyFile)
                             {QStringLiteral("LDO_AMF_COMPENSACAO")}};
     p.particao = 3;
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("semRenuncias"));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("semRenuncias"));
     ASSERT_EQ(achados().size(), 1);
     EXPECT_TRUE(achados().first().startsWith(QStringLiteral("LDO_AMF_COMPENSACAO.00003|E|LDO_AMF_COMPENSACAO|0|")))
         << achados().first().toStdString();
@@ -302,23 +278,14 @@ TEST_P(Planejamento2026Anexo, WritesWhatTheCaseAsks)
 {
     const VarianteAnexo& v = GetParam();
     if (v.sql)
-        for (const QString& comando : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            executar(comando);
+        executarCada(QString::fromUtf8(v.sql));
     rodar(v.nome, TiposCarga::PecasPlanejamento, "1", "00", v.arquivos);
     for (const auto& [arquivo, linhas] : v.linhas) {
-        const QByteArray conteudo = ler(saida + QString::fromLatin1(arquivo) + QStringLiteral(".XML"));
+        const QByteArray conteudo = Ler(saida + QString::fromLatin1(arquivo) + QStringLiteral(".XML"));
         EXPECT_EQ(conteudo.count("<ROW "), linhas) << arquivo << "\n" << conteudo.toStdString();
     }
-    for (const QString& item : v.contem) {
-        const QString arquivo = item.section(QLatin1Char('|'), 0, 0);
-        const QString trecho = item.section(QLatin1Char('|'), 1);
-        const QByteArray conteudo = ler(saida + arquivo + QStringLiteral(".XML"));
-        EXPECT_TRUE(conteudo.contains(trecho.toUtf8())) << trecho.toStdString() << "\n" << conteudo.toStdString();
-    }
-    QStringList codigos;
-    for (const TRegistroLog& r : log.Registros())
-        codigos << r.erro;
-    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), v.codigos.join(QLatin1Char(' ')).toStdString());
+    conferirTrechos(v.contem);
+    conferirCodigos(v.codigos);
 }
 
 const QStringList TiposExigidos = {"LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002",
@@ -375,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       {"VERIF.LEI.00003", "VERIF.LEI.00003", "VERIF.LEI.00003", "LDO_AMF_COMPENSACAO.00001",
                        "VERIF.LEI.00003", "LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002"}}),
-    [](const ::testing::TestParamInfo<VarianteAnexo>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // A waiver file left by an earlier run of another law: no waiver is found in it,
 // each one says so, and no compensation is sent.
@@ -392,7 +359,7 @@ TEST_F(Planejamento2026, CompensationAgainstTheWaiversOfAnotherLaw)
               "LDO_AMF_RENUNCIA_REC_AUMEN_DES (Lei/Tipo/NºSeq.: 00012/2025/1/3)\n"
               "LDO_AMF_COMPENSACAO.00002|E|LDO_AMF_COMPENSACAO|2|Lançamento não encontrado no XML "
               "LDO_AMF_RENUNCIA_REC_AUMEN_DES (Lei/Tipo/NºSeq.: 00012/2025/1/5)");
-    EXPECT_EQ(ler(saida + QStringLiteral("LDO_AMF_COMPENSACAO.XML")).count("<ROW "), 0);
+    EXPECT_EQ(Ler(saida + QStringLiteral("LDO_AMF_COMPENSACAO.XML")).count("<ROW "), 0);
 }
 
 // The demo plan (its exercise, budget structure and plan scripts): both files
@@ -418,8 +385,8 @@ TEST_F(Planejamento2026Demo, PlanningAndMarchWriteRows)
     const QStringList arquivos = {QStringLiteral("PPA"), QStringLiteral("LDO")};
     rodar("demoPlanejamento", TiposCarga::PecasPlanejamento, "1", "00", arquivos, 1);
     EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
-    const QByteArray ppa = ler(saida + QStringLiteral("PPA.XML"));
-    const QByteArray ldo = ler(saida + QStringLiteral("LDO.XML"));
+    const QByteArray ppa = Ler(saida + QStringLiteral("PPA.XML"));
+    const QByteArray ldo = Ler(saida + QStringLiteral("LDO.XML"));
     EXPECT_GT(ppa.count("<ROW "), 0);
     EXPECT_EQ(ppa.count("<ROW ") % 4, 0) << "four plan years per action";
     EXPECT_EQ(ppa.count("<ROW "), 4 * ldo.count("<ROW "));
@@ -428,10 +395,10 @@ TEST_F(Planejamento2026Demo, PlanningAndMarchWriteRows)
 
     rodar("demoMensal", TiposCarga::CargaMensal, "1", "03", arquivos, 1);
     EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
-    const QByteArray ppaMes = ler(saida + QStringLiteral("PPA.XML"));
+    const QByteArray ppaMes = Ler(saida + QStringLiteral("PPA.XML"));
     EXPECT_EQ(ppaMes.count("<ROW "), 1) << ppaMes.toStdString();
     EXPECT_TRUE(ppaMes.contains("PRG_Codigo=\"0004\" PPA_Exercicio=\"2026\" PRAT_NUMERO=\"20003\"")) << ppaMes.toStdString();
-    EXPECT_EQ(ler(saida + QStringLiteral("LDO.XML")).count("<ROW "), 1);
+    EXPECT_EQ(Ler(saida + QStringLiteral("LDO.XML")).count("<ROW "), 1);
 }
 
 // March's alteration: the raised action and the brought one (changed and
@@ -441,12 +408,12 @@ TEST_F(Planejamento2026Demo, MarchAlterationsWriteRows)
     rodar("demoAlteracoes", TiposCarga::CargaMensal, "1", "03",
           {QStringLiteral("ALTERACAO_LDO"), QStringLiteral("ALTERACAO_PPA")}, 1);
     EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
-    const QByteArray ldo = ler(saida + QStringLiteral("ALTERACAO_LDO.XML"));
+    const QByteArray ldo = Ler(saida + QStringLiteral("ALTERACAO_LDO.XML"));
     EXPECT_EQ(ldo.count("<ROW "), 3) << ldo.toStdString();
     EXPECT_TRUE(ldo.contains(R"(ALTLDO_Data="12/03/2026" ALTLDO_TipoMetaFinanceira="1" ALTLDO_TipoMetaFisica="1" )"
                              R"(ALTLDO_ValorMetaFinanceira="5000.00" ALTLDO_ValorMetaFisica="1.00" LEI_Numero="00040/2026")"))
         << ldo.toStdString();
-    const QByteArray ppa = ler(saida + QStringLiteral("ALTERACAO_PPA.XML"));
+    const QByteArray ppa = Ler(saida + QStringLiteral("ALTERACAO_PPA.XML"));
     EXPECT_EQ(ppa.count("<ROW "), 9) << ppa.toStdString();
     EXPECT_EQ(ppa.count(R"(PRG_Codigo="0004" PPA_Exercicio="2029" PRAT_Numero="20003")"), 2) << ppa.toStdString();
     for (const char* a : {"ALTERACAO_LDO.XML", "ALTERACAO_PPA.XML"})
@@ -460,10 +427,10 @@ TEST_F(Planejamento2026Demo, LdoAnnexesWriteRowsWithoutFindings)
     for (const auto& [arquivo, linhas] : {std::pair{"LDO_AMF_META_FISCAL", 45}, {"LDO_AMF_RENUNCIA_REC_AUMEN_DES", 3},
                                           {"LDO_AMF_COMPENSACAO", 2}, {"LDO_ARF_PASSIVO_RISCOS", 9}}) {
         const QString nome = saida + QString::fromLatin1(arquivo) + QStringLiteral(".XML");
-        EXPECT_EQ(ler(nome).count("<ROW "), linhas) << arquivo;
+        EXPECT_EQ(Ler(nome).count("<ROW "), linhas) << arquivo;
         EXPECT_TRUE(fbtest::lerComLeitorIndependente(nome).ok) << arquivo;
     }
-    EXPECT_TRUE(ler(saida + QStringLiteral("LDO_AMF_META_FISCAL.XML"))
+    EXPECT_TRUE(Ler(saida + QStringLiteral("LDO_AMF_META_FISCAL.XML"))
                     .contains(R"(LEI_Numero="01262/2025" TMF_Codigo="4" TVMF_Codigo="1" LAMF_Valor="-300000.00")"));
 }
 

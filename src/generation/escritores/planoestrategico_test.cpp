@@ -5,11 +5,11 @@
 // independent reader; the fixture's variants give the rows and findings each
 // case asks for.
 #include "support/familiabaseteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadageracao.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "generation/opcoesgeracao.h"
 #include "platform/fb/script.h"
@@ -29,11 +29,7 @@ const QString Pasta = ORVEK_DADOS_TESTE("/planejamento_familia/");
 // The folder of the hand-written exchange file of the PPA execution screen.
 const QString PastaTroca = Pasta + QStringLiteral("ppaexecucao/");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 const QStringList Estrategicos = {QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"), QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
                                   QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"),
@@ -48,9 +44,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("planejamento.sql"));
-        fb::runScriptFile(att, Pasta + QStringLiteral("estrategico.sql"));
+        carregar(Pasta + QStringLiteral("planejamento.sql"));
+        carregar(Pasta + QStringLiteral("estrategico.sql"));
         rodada.ambiente.pastaDados = PastaTroca;
     }
 
@@ -109,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
               Estrategicos + QStringList{QStringLiteral("PPA"), QStringLiteral("LDO")}, Acompanhamentos},
         // December: no law adds to the plan; the follow-ups and the execution.
         Carga{"estrategico_dezembro", TiposCarga::CargaMensal, "12", Acompanhamentos, Estrategicos}),
-    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 TEST_F(PlanoEstrategico2026, DecemberCopiesTheEvaluationReportUnderTheNameWritten)
 {
     rodar("relatorio", TiposCarga::CargaMensal, "1", "12", {QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM")});
-    EXPECT_EQ(ler(saida + QStringLiteral("PEOA_202612_00001.PDF")), QByteArray("%PDF-1.4 avaliacao 0001"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("PEOA_202612_00001.PDF")), QByteArray("%PDF-1.4 avaliacao 0001"));
     // 0002 names its report but holds none.
     EXPECT_FALSE(QFile::exists(saida + QStringLiteral("AVALIACAO_ESCOLA.PDF")));
     EXPECT_EQ(QDir(saida).entryList(QDir::Files).size(), 2);
@@ -124,30 +119,19 @@ TEST_F(PlanoEstrategico2026, DecemberCopiesTheEvaluationReportUnderTheNameWritte
 // hold and the findings ("code|kind|file|line|problem") in order.
 enum class Troca { Fixture, Ausente, Malformada };
 
-struct Variante {
-    const char* nome;
-    const char* sql; // change to the fixture before the run (or nullptr)
-    QString tipo;
-    const char* entidade;
-    const char* mes;
-    const char* arquivo;
-    int linhas;
-    QStringList contem;
+struct Variante : familiabase::VarianteArquivo {
     QStringList achados;
     int particao = 3;
     const char* ano = "2026";
     Troca troca = Troca::Fixture;
 };
 
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
-
 class PlanoEstrategico2026Variante : public PlanoEstrategico2026, public ::testing::WithParamInterface<Variante> {};
 
 TEST_P(PlanoEstrategico2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    if (v.sql)
-        executar(QString::fromUtf8(v.sql));
+    alterar(v.sql);
     QTemporaryDir dados;
     if (v.troca != Troca::Fixture) {
         rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
@@ -159,10 +143,7 @@ TEST_P(PlanoEstrategico2026Variante, WritesWhatTheCaseAsks)
     }
     rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)}, v.particao, v.ano);
     todasConcluidas();
-    const QByteArray conteudo = ler(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
-    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
-    for (const QString& linha : v.contem)
-        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);
     // A finding is given whole, or by its start where it quotes the reader's reason.
     const QStringList obtidos = rodada.achados();
     ASSERT_EQ(obtidos.size(), v.achados.size()) << achados().toStdString();
@@ -244,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"execucaoMalformed", nullptr, TiposCarga::CargaMensal, "1", "04", "PPA_EXECUCAO", 0, {},
                  {"PPA_EXECUCAO.00002|E|PPA_EXECUCAO|0|O arquivo do PPA Execução não pôde ser lido: "}, 3, "2026",
                  Troca::Malformada}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // November: the December follow-ups and the execution end without rows and
 // without findings, each list row finished.
@@ -301,16 +282,16 @@ TEST_F(PlanoEstrategico2026Demo, StrategicFilesAndFollowUpsWriteRows)
     EXPECT_EQ(achados().toStdString(), "");
     for (const QString& a : plano) {
         const QString nome = saida + a + QStringLiteral(".XML");
-        EXPECT_GT(ler(nome).count("<ROW "), 0) << a.toStdString();
+        EXPECT_GT(Ler(nome).count("<ROW "), 0) << a.toStdString();
         EXPECT_TRUE(fbtest::lerComLeitorIndependente(nome).ok) << a.toStdString();
     }
-    EXPECT_TRUE(ler(saida + QStringLiteral("PLANO_ESTRATEGICO_PPA.XML")).contains(R"(LEI_Numero="01250/2025")"));
+    EXPECT_TRUE(Ler(saida + QStringLiteral("PLANO_ESTRATEGICO_PPA.XML")).contains(R"(LEI_Numero="01250/2025")"));
 
     rodar("demoDezembro", TiposCarga::CargaMensal, "1", "12", Acompanhamentos.mid(0, 3), 1);
     EXPECT_EQ(achados().toStdString(), "");
     for (const QString& a : Acompanhamentos.mid(0, 3))
-        EXPECT_GT(ler(saida + a + QStringLiteral(".XML")).count("<ROW "), 0) << a.toStdString();
-    EXPECT_TRUE(ler(saida + QStringLiteral("PEOA_EDUCACAO.PDF")).startsWith("%PDF-1.4"));
+        EXPECT_GT(Ler(saida + a + QStringLiteral(".XML")).count("<ROW "), 0) << a.toStdString();
+    EXPECT_TRUE(Ler(saida + QStringLiteral("PEOA_EDUCACAO.PDF")).startsWith("%PDF-1.4"));
 }
 
 } // namespace
@@ -321,24 +302,17 @@ namespace {
 // form ticks all its files for the city hall: every file is written (none "not
 // generated"), with rows, but PESSOAL (the layout's placeholder) and the
 // follow-ups, which belong to December.
-TEST(PlanejamentoDemo2026, PlanningLoadWritesEveryFile)
+using PlanejamentoDemo2026 = familiabase::Demo2026;
+
+TEST_F(PlanejamentoDemo2026, PlanningLoadWritesEveryFile)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
     rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     QStringList arquivos;
     for (const QString& f : TOpcoesGeracao::NomesFlags())
         if (f.startsWith(QLatin1String("Pla-")))
             arquivos << f.mid(4);
     ASSERT_EQ(arquivos.size(), 36);
-    fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), arquivos};
-    p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodarPedido(nullptr, pedido(TiposCarga::PecasPlanejamento, "1", "00", arquivos));
     const QStringList semLinhas = {QStringLiteral("PESSOAL"), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
                                    QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
                                    QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")};
@@ -357,7 +331,7 @@ TEST(PlanejamentoDemo2026, PlanningLoadWritesEveryFile)
             EXPECT_FALSE(QFile::exists(nome));
             continue;
         }
-        EXPECT_GT(ler(nome).count("<ROW "), 0);
+        EXPECT_GT(Ler(nome).count("<ROW "), 0);
         EXPECT_TRUE(fbtest::lerComLeitorIndependente(nome).ok);
     }
 }
@@ -408,11 +382,11 @@ TEST_P(PlanoEstrategico2026ExecucaoSemRegistros, WritesNoFileOutsideItsPeriods)
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QString::fromLatin1(c.mes),
                             {QStringLiteral("PPA_EXECUCAO")}};
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
     EXPECT_EQ(rodada.achados().size(), c.achados) << achados().toStdString();
     EXPECT_EQ(QFile::exists(destino + QStringLiteral("PPA_EXECUCAO.XML")), c.arquivo);
     if (c.arquivo) {
-        EXPECT_EQ(ler(destino + QStringLiteral("PPA_EXECUCAO.XML")).count("<ROW "), 0);
+        EXPECT_EQ(Ler(destino + QStringLiteral("PPA_EXECUCAO.XML")).count("<ROW "), 0);
     }
     ASSERT_EQ(rodada.progresso.linhas.size(), 1);
     const TGravadorProgresso::Linha& linha = rodada.progresso.linhas.first();
@@ -433,13 +407,13 @@ INSTANTIATE_TEST_SUITE_P(
                              "ARQUIVO NÃO GERADO!"},
         ExecucaoSemRegistros{"abrilSemLinhas", "04", Troca::Fixture, true, 0, IProgressoGeracao::ImagemSemRegistros,
                              ""}),
-    [](const ::testing::TestParamInfo<ExecucaoSemRegistros>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // November with files without records asked for: the goals' and objectives'
 // follow-ups have no place outside December and leave no file (their rows end as
 // files without records), while the indicators' follow-up is written without records.
 // With the switch set back (the older layouts) the two are written empty too.
-using TDmArqs2026Alterado = TModuloAlteradoTeste<&TDmArqs_2026::Ano>;
+using TDmArqs2026Alterado = TModuloAlteradoTeste<&Ano2026>;
 
 struct AcompanhamentoForaDeDezembro {
     const char* nome;
@@ -479,7 +453,7 @@ TEST_P(PlanoEstrategico2026AcompanhamentoForaDeDezembro, LeavesTheGoalsAndObject
         EXPECT_EQ(l.dados.status.toStdString(), "");
         if (!semArquivo) {
             EXPECT_TRUE(c.vazios.contains(tag));
-            EXPECT_EQ(ler(rodada.saida + l.arquivo).count("<ROW "), 0);
+            EXPECT_EQ(Ler(rodada.saida + l.arquivo).count("<ROW "), 0);
         }
     }
 }
@@ -495,6 +469,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
                                       QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
                                       QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")}}),
-    [](const ::testing::TestParamInfo<AcompanhamentoForaDeDezembro>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 } // namespace teste_planoestrategico

@@ -3,10 +3,11 @@
 // database (hand-written goldens, the findings with their hints, the renderings
 // taken in date order, other partitions, entities and exercises left out), and a
 // month without renderings.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/familiabaseteste.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/prestacao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
@@ -25,11 +26,7 @@ const QString Pasta = ORVEK_DADOS_TESTE("/prestacao_familia/");
 const QStringList Arquivos = {QStringLiteral("PRESTACAO_ZIDUZE_ADIANT_DOC"), QStringLiteral("PRESTACAO_ZIDUZE_ADIANTAMENTO"),
                               QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")};
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 TEST(PrestacaoRegras, DocumentTypeBeneficiaryAndValue)
 {
@@ -72,7 +69,7 @@ TEST(PrestacaoRegras, DocumentTypeBeneficiaryAndValue)
             << c.aprovada << " " << c.solicitada;
 }
 
-class Prestacao2026 : public ::testing::Test {
+class Prestacao2026 : public familiabase::Familia2026 {
 protected:
     // The runs only read: one fixture database for the suite.
     static void SetUpTestSuite()
@@ -91,7 +88,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QString::fromLatin1(mes), Arquivos};
-        rodada.rodar<TDmArqs_2026>(db->params(), p, pasta.path());
+        rodada.rodar<TAnoDoValor<Ano2026>>(db->params(), p, pasta.path());
     }
 
     static fbtest::TempDatabase* db;
@@ -131,16 +128,7 @@ TEST_F(Prestacao2026, JuneWritesTheGoldenFilesWithTheFindingsOfEachRow)
         EXPECT_EQ(registros.at(i).solucao.toStdString(), textos[i].dica);
     }
 
-    for (const QString& a : Arquivos) {
-        SCOPED_TRACE(a.toStdString());
-        const QString arquivo = a + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(Pasta + QStringLiteral("junho/") + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    familiabase::ConferirGabaritos(rodada.saida, Pasta + QStringLiteral("junho/"), Arquivos);
 }
 
 // July has no rendering: the three files run with no record (and, without the
@@ -160,18 +148,11 @@ TEST_F(Prestacao2026, AMonthWithoutRenderingsHasNoRecords)
 
 // The demo's April: José Ribeiro da Costa's advance accounted with an invoice and a
 // receipt, and his two days of training proven and approved.
-TEST(PrestacaoDemo, AprilWritesTheAccountsOfTheAdvanceAndThePerDiem)
+using PrestacaoDemo = familiabase::Demo2026;
+
+TEST_F(PrestacaoDemo, AprilWritesTheAccountsOfTheAdvanceAndThePerDiem)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
-    fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("04"), Arquivos};
-    p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodarPedido(nullptr, pedido(TiposCarga::Patrimonio, "1", "04", Arquivos));
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
     const struct {
         const char* arquivo;

@@ -9,6 +9,9 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 
+#include <functional>
+#include <optional>
+
 namespace previdencia {
 
 namespace {
@@ -53,128 +56,161 @@ QVariant prazo(TDmArqs& m, const QString& possui, const char* coluna)
     return I(m, coluna);
 }
 
+// A file of the fund: its query is `select` (up to its WHERE) for the run's entity in
+// `colunaEntidade` (with `todas`, every entity's rows in a run for all), then the conditions
+// `periodo` gives (binding their values after the entity's), the partition of `alias` and
+// `ordem`; `registro` writes a row, and with `documento` each row's PDF is exported.
+struct TArquivoDoFundo {
+    QString tag;
+    bool todas;
+    QString select;
+    QString colunaEntidade;
+    std::function<QString(TDmArqs&, QVariantList&)> periodo;
+    QString alias;
+    QString ordem;
+    decltype(TEscritorTabela::mapear) registro;
+    std::optional<TDocumentoPdf> documento = std::nullopt;
+};
+
+TEscritorTabela escritorDoFundo(const TArquivoDoFundo& a)
+{
+    TEscritorTabela e = novo(a.tag, true);
+    definirConsulta(e, [a](TDmArqs& m, QVariantList& p) -> QString {
+        const QString daRodada = daEntidade(m, p, a.colunaEntidade, a.todas);
+        return a.select + daRodada + (a.periodo ? a.periodo(m, p) : QString()) + m.Rodada().FiltraDB(a.alias) + a.ordem;
+    });
+    if (a.documento)
+        comDocumentos(e, *a.documento, a.registro);
+    else
+        e.mapear = a.registro;
+    return e;
+}
+
+// The conditions of the run's year and month in the columns A.ANO and A.MES.
+QString doAnoEMes(TDmArqs& m, QVariantList& p)
+{
+    p << anoTexto(m) << mesTexto(m);
+    return QStringLiteral(" AND A.ANO = ? AND A.MES = ?");
+}
+
 } // namespace
 
 TEscritorTabela escritorInvestimento(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO"), true);
-    const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("T.ENTIDADE"), todas);
-        p << mesTexto(m);
-        return QStringLiteral(
-                   "SELECT DISTINCT T.ENTIDADE AS EMPRESA, T.TIPO, T.NUM_INVEST, FUNDO.INSMF AS CNPJ_FUNDO, "
-                   "FINAN.INSMF AS CNPJ_FINAN, T.POSSUITAXAINGRESSO, T.TAXAINGRESSO, T.POSSUITAXASAIDA, T.TAXASAIDA, "
-                   "T.POSSUITAXAPERFORMANCE, T.TAXAPERFORMANCE, T.TIPOTAXAADM, T.TAXAADM, T.ATIVOEXTERIOR, "
-                   "T.INVESTIDORESQUALIFICADOS, T.POSSUIPRAZOCARENCIA, T.PRAZOCARENCIA, T.OBSERVACAOCARENCIA, "
-                   "T.POSSUIPRAZOCOTIZACAO, T.PRAZOCOTIZACAO, T.OBSERVACAOCOTIZACAO FROM ZOVEV_INVEST T "
-                   "LEFT JOIN DESFOR FUNDO ON FUNDO.CODIF = T.CODIF_FUNDO AND FUNDO.DB = T.DB "
-                   "LEFT JOIN DESFOR FINAN ON FINAN.CODIF = T.CODIF_FINAN AND FINAN.DB = T.DB "
-                   "WHERE ") + daRodada + QStringLiteral(" AND T.MES = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("T")) + QStringLiteral(" ORDER BY T.NUM_INVEST, T.TIPO");
-    });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const QString ingresso = texto(m, "POSSUITAXAINGRESSO").trimmed().left(1);
-        const QString saidaTaxa = texto(m, "POSSUITAXASAIDA").trimmed().left(1);
-        const QString performance = texto(m, "POSSUITAXAPERFORMANCE").trimmed().left(1);
-        const QString carencia = texto(m, "POSSUIPRAZOCARENCIA").left(1);
-        const QString cotizacao = texto(m, "POSSUIPRAZOCOTIZACAO").left(1);
-        const int r = saida.appendRow();
-        Definir(saida, r, "TINV_Codigo", I(m, "TIPO"));
-        Definir(saida, r, "INVS_NumInvestimento", texto(m, "NUM_INVEST"));
-        Definir(saida, r, "INVS_CNPJFundoInstituicao", texto(m, "CNPJ_FUNDO"));
-        Definir(saida, r, "INVS_CNPJInstituicaoFinan", texto(m, "CNPJ_FINAN"));
-        Definir(saida, r, "INVS_PossuiTaxaIngresso", inteiro(m, ingresso, "POSSUITAXAINGRESSO"));
-        Definir(saida, r, "INVS_TaxaIngresso", taxa(m, ingresso, "TAXAINGRESSO"));
-        Definir(saida, r, "INVS_PossuiTaxaSaida", inteiro(m, saidaTaxa, "POSSUITAXASAIDA"));
-        Definir(saida, r, "INVS_TaxaSaida", taxa(m, saidaTaxa, "TAXASAIDA"));
-        Definir(saida, r, "INVS_PossuiTaxaPerformance", inteiro(m, performance, "POSSUITAXAPERFORMANCE"));
-        Definir(saida, r, "INVS_TaxaPerformance", taxa(m, performance, "TAXAPERFORMANCE"));
-        Definir(saida, r, "INVS_TipoTaxaAdministracao", I(m, "TIPOTAXAADM"));
-        Definir(saida, r, "INVS_TaxaAdministracao", V(texto(m, "TAXAADM")));
-        Definir(saida, r, "INVS_AtivoExterior", texto(m, "ATIVOEXTERIOR"));
-        Definir(saida, r, "INVS_InvestidoresQualificados", texto(m, "INVESTIDORESQUALIFICADOS"));
-        Definir(saida, r, "INVS_PossuiPrazoCarencia", carencia);
-        Definir(saida, r, "INVS_PrazoCarencia", prazo(m, carencia, "PRAZOCARENCIA"));
-        Definir(saida, r, "INVS_ObservacaoCarencia", texto(m, "OBSERVACAOCARENCIA"));
-        Definir(saida, r, "INVS_PossuiPrazoCotizacao", cotizacao);
-        Definir(saida, r, "INVS_PrazoCotizacao", prazo(m, cotizacao, "PRAZOCOTIZACAO"));
-        Definir(saida, r, "INVS_ObservacaoCotizacao", texto(m, "OBSERVACAOCOTIZACAO"));
-    };
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_INVESTIMENTO"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT DISTINCT T.ENTIDADE AS EMPRESA, T.TIPO, T.NUM_INVEST, FUNDO.INSMF AS CNPJ_FUNDO, "
+                        "FINAN.INSMF AS CNPJ_FINAN, T.POSSUITAXAINGRESSO, T.TAXAINGRESSO, T.POSSUITAXASAIDA, T.TAXASAIDA, "
+                        "T.POSSUITAXAPERFORMANCE, T.TAXAPERFORMANCE, T.TIPOTAXAADM, T.TAXAADM, T.ATIVOEXTERIOR, "
+                        "T.INVESTIDORESQUALIFICADOS, T.POSSUIPRAZOCARENCIA, T.PRAZOCARENCIA, T.OBSERVACAOCARENCIA, "
+                        "T.POSSUIPRAZOCOTIZACAO, T.PRAZOCOTIZACAO, T.OBSERVACAOCOTIZACAO FROM ZOVEV_INVEST T "
+                        "LEFT JOIN DESFOR FUNDO ON FUNDO.CODIF = T.CODIF_FUNDO AND FUNDO.DB = T.DB "
+                        "LEFT JOIN DESFOR FINAN ON FINAN.CODIF = T.CODIF_FINAN AND FINAN.DB = T.DB "
+                        "WHERE "),
+         QStringLiteral("T.ENTIDADE"),
+         [](TDmArqs& m, QVariantList& p) -> QString {
+             p << mesTexto(m);
+             return QStringLiteral(" AND T.MES = ?");
+         },
+         QStringLiteral("T"), QStringLiteral(" ORDER BY T.NUM_INVEST, T.TIPO"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const QString ingresso = texto(m, "POSSUITAXAINGRESSO").trimmed().left(1);
+             const QString saidaTaxa = texto(m, "POSSUITAXASAIDA").trimmed().left(1);
+             const QString performance = texto(m, "POSSUITAXAPERFORMANCE").trimmed().left(1);
+             const QString carencia = texto(m, "POSSUIPRAZOCARENCIA").left(1);
+             const QString cotizacao = texto(m, "POSSUIPRAZOCOTIZACAO").left(1);
+             const int r = saida.appendRow();
+             Definir(saida, r, "TINV_Codigo", I(m, "TIPO"));
+             Definir(saida, r, "INVS_NumInvestimento", texto(m, "NUM_INVEST"));
+             Definir(saida, r, "INVS_CNPJFundoInstituicao", texto(m, "CNPJ_FUNDO"));
+             Definir(saida, r, "INVS_CNPJInstituicaoFinan", texto(m, "CNPJ_FINAN"));
+             Definir(saida, r, "INVS_PossuiTaxaIngresso", inteiro(m, ingresso, "POSSUITAXAINGRESSO"));
+             Definir(saida, r, "INVS_TaxaIngresso", taxa(m, ingresso, "TAXAINGRESSO"));
+             Definir(saida, r, "INVS_PossuiTaxaSaida", inteiro(m, saidaTaxa, "POSSUITAXASAIDA"));
+             Definir(saida, r, "INVS_TaxaSaida", taxa(m, saidaTaxa, "TAXASAIDA"));
+             Definir(saida, r, "INVS_PossuiTaxaPerformance", inteiro(m, performance, "POSSUITAXAPERFORMANCE"));
+             Definir(saida, r, "INVS_TaxaPerformance", taxa(m, performance, "TAXAPERFORMANCE"));
+             Definir(saida, r, "INVS_TipoTaxaAdministracao", I(m, "TIPOTAXAADM"));
+             Definir(saida, r, "INVS_TaxaAdministracao", V(texto(m, "TAXAADM")));
+             Definir(saida, r, "INVS_AtivoExterior", texto(m, "ATIVOEXTERIOR"));
+             Definir(saida, r, "INVS_InvestidoresQualificados", texto(m, "INVESTIDORESQUALIFICADOS"));
+             Definir(saida, r, "INVS_PossuiPrazoCarencia", carencia);
+             Definir(saida, r, "INVS_PrazoCarencia", prazo(m, carencia, "PRAZOCARENCIA"));
+             Definir(saida, r, "INVS_ObservacaoCarencia", texto(m, "OBSERVACAOCARENCIA"));
+             Definir(saida, r, "INVS_PossuiPrazoCotizacao", cotizacao);
+             Definir(saida, r, "INVS_PrazoCotizacao", prazo(m, cotizacao, "PRAZOCOTIZACAO"));
+             Definir(saida, r, "INVS_ObservacaoCotizacao", texto(m, "OBSERVACAOCOTIZACAO"));
+         }});
 }
 
 TEscritorTabela escritorInvestimentoDocumento(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), true);
-    const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
-        return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUM_INVEST, A.TIPO, B.TIPODOC, B.DATADOC, B.NOMEARQ, "
-                              "B.CODIGO, B.ID_FX_ARQUIVO FROM ZOVEV_INVEST A "
-                              "INNER JOIN ZOVEV_INVEST_DOC B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
-                              "WHERE ") + daRodada + QStringLiteral(" AND ")
-               + noMes(QStringLiteral("B.DATADOC"), mesDocumentos(m).toInt(), m, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY A.NUM_INVEST, B.DATADOC, B.CODIGO");
-    });
-    comDocumentos(e,
-                  {QStringLiteral("ZOVEV_INVEST_DOC"), "NOMEARQ", "NUM_INVEST",
-                   QStringLiteral("API. Não retornou o pdf do investimento n.º "), QStringLiteral(" Investimento n.º "),
-                   23},
-                  [](TDmArqs& m, DataPacket& saida) {
-                      const int r = saida.appendRow();
-                      escreverChaveInvestimento(m, saida, r);
-                      Definir(saida, r, "TDD_Codigo", I(m, "TIPODOC"));
-                      Definir(saida, r, "INVDOC_Data", D(texto(m, "DATADOC")));
-                      Definir(saida, r, "INVDOC_NomeArqPDF", texto(m, "NOMEARQ"));
-                  });
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUM_INVEST, A.TIPO, B.TIPODOC, B.DATADOC, B.NOMEARQ, "
+                        "B.CODIGO, B.ID_FX_ARQUIVO FROM ZOVEV_INVEST A "
+                        "INNER JOIN ZOVEV_INVEST_DOC B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
+                        "WHERE "),
+         QStringLiteral("A.ENTIDADE"),
+         [](TDmArqs& m, QVariantList& p) -> QString {
+             return QStringLiteral(" AND ") + noMes(QStringLiteral("B.DATADOC"), mesDocumentos(m).toInt(), m, p);
+         },
+         QStringLiteral("A"), QStringLiteral(" ORDER BY A.NUM_INVEST, B.DATADOC, B.CODIGO"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const int r = saida.appendRow();
+             escreverChaveInvestimento(m, saida, r);
+             Definir(saida, r, "TDD_Codigo", I(m, "TIPODOC"));
+             Definir(saida, r, "INVDOC_Data", D(texto(m, "DATADOC")));
+             Definir(saida, r, "INVDOC_NomeArqPDF", texto(m, "NOMEARQ"));
+         },
+         TDocumentoPdf{QStringLiteral("ZOVEV_INVEST_DOC"), "NOMEARQ", "NUM_INVEST",
+                       QStringLiteral("API. Não retornou o pdf do investimento n.º "), QStringLiteral(" Investimento n.º "),
+                       23}});
 }
 
 TEscritorTabela escritorRentabilidadeTotal(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"), true);
-    const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), todas);
-        p << anoTexto(m);
-        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.EXERCICIO, A.PERCMETA, A.PERCMETALIQ, A.PERCRENTAB "
-                              "FROM ZOVEV_RPPS_RENTABTOTAL A WHERE ") + daRodada + QStringLiteral(" AND A.EXERCICIO = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 4, 5");
-    });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const int r = saida.appendRow();
-        Definir(saida, r, "INVRENTT_Exercicio", texto(m, "EXERCICIO"));
-        Definir(saida, r, "INVRENTT_PercMetaPolExercAnt", V(texto(m, "PERCMETA")));
-        Definir(saida, r, "INVRENTT_PercMetaPolExercCorr", V(texto(m, "PERCMETALIQ")));
-        Definir(saida, r, "INVRENTT_PercRentabilidadeReal", V(texto(m, "PERCRENTAB")));
-    };
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT DISTINCT A.EMPRESA, A.EXERCICIO, A.PERCMETA, A.PERCMETALIQ, A.PERCRENTAB "
+                        "FROM ZOVEV_RPPS_RENTABTOTAL A WHERE "),
+         QStringLiteral("A.EMPRESA"),
+         [](TDmArqs& m, QVariantList& p) -> QString {
+             p << anoTexto(m);
+             return QStringLiteral(" AND A.EXERCICIO = ?");
+         },
+         QStringLiteral("A"), QStringLiteral(" ORDER BY 2, 3, 4, 5"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const int r = saida.appendRow();
+             Definir(saida, r, "INVRENTT_Exercicio", texto(m, "EXERCICIO"));
+             Definir(saida, r, "INVRENTT_PercMetaPolExercAnt", V(texto(m, "PERCMETA")));
+             Definir(saida, r, "INVRENTT_PercMetaPolExercCorr", V(texto(m, "PERCMETALIQ")));
+             Definir(saida, r, "INVRENTT_PercRentabilidadeReal", V(texto(m, "PERCRENTAB")));
+         }});
 }
 
 TEscritorTabela escritorPolitica(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"), true);
-    const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
-        p << anoTexto(m) << mesDocumentos(m).toInt();
-        return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANO, A.TIPODOC, A.DATADOC, A.NOMEARQ, A.CODIGO, "
-                              "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_POL A "
-                              "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND EXTRACT(MONTH FROM A.DATADOC) = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATADOC, A.TIPODOC, A.CODIGO");
-    });
-    comDocumentos(e,
-                  {QStringLiteral("ZOVEV_RPPS_POL"), "NOMEARQ", "TIPODOC",
-                   QStringLiteral("API. Não retornou o pdf do tipo n.º "), QStringLiteral(" Tipo n.º "), 22},
-                  [](TDmArqs& m, DataPacket& saida) {
-                      const int r = saida.appendRow();
-                      Definir(saida, r, "PAINV_ExercicioReferencia", texto(m, "ANO"));
-                      Definir(saida, r, "PAINV_TipoDocumento", I(m, "TIPODOC"));
-                      Definir(saida, r, "PAINV_DataDocumento", D(texto(m, "DATADOC")));
-                      Definir(saida, r, "PAINV_NomeArqPDF", texto(m, "NOMEARQ"));
-                  });
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANO, A.TIPODOC, A.DATADOC, A.NOMEARQ, A.CODIGO, "
+                        "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_POL A "
+                        "WHERE "),
+         QStringLiteral("A.ENTIDADE"),
+         [](TDmArqs& m, QVariantList& p) -> QString {
+             p << anoTexto(m) << mesDocumentos(m).toInt();
+             return QStringLiteral(" AND A.ANO = ? AND EXTRACT(MONTH FROM A.DATADOC) = ?");
+         },
+         QStringLiteral("A"), QStringLiteral(" ORDER BY A.DATADOC, A.TIPODOC, A.CODIGO"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const int r = saida.appendRow();
+             Definir(saida, r, "PAINV_ExercicioReferencia", texto(m, "ANO"));
+             Definir(saida, r, "PAINV_TipoDocumento", I(m, "TIPODOC"));
+             Definir(saida, r, "PAINV_DataDocumento", D(texto(m, "DATADOC")));
+             Definir(saida, r, "PAINV_NomeArqPDF", texto(m, "NOMEARQ"));
+         },
+         TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_POL"), "NOMEARQ", "TIPODOC",
+                       QStringLiteral("API. Não retornou o pdf do tipo n.º "), QStringLiteral(" Tipo n.º "), 22}});
 }
 
 namespace {
@@ -191,258 +227,237 @@ QVariant quota(const TDmArqs& m, const char* coluna)
 
 TEscritorTabela escritorInvestimentoMovimentacao(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"), true);
-    const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
-        return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUM_INVEST, A.TIPO, B.TIPOOPERACAO, B.DATAMOV, "
-                              "B.NUMAUTORIZACAO, B.QTDEQUOTAS, B.VALORQUOTAS, B.VALORTOTAL, B.VALORPATRIM "
-                              "FROM ZOVEV_INVEST A "
-                              "INNER JOIN ZOVEV_INVEST_MOV B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
-                              "WHERE ") + daRodada + QStringLiteral(" AND ")
-               + noMes(QStringLiteral("B.DATAMOV"), mesNumero(m), m, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY B.DATAMOV, A.NUM_INVEST, B.PK_ZOVEV_INVEST_MOV");
-    });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const int r = saida.appendRow();
-        escreverChaveInvestimento(m, saida, r);
-        Definir(saida, r, "INVAR_TipoOperacao", I(m, "TIPOOPERACAO"));
-        Definir(saida, r, "INVAR_Data", D(texto(m, "DATAMOV")));
-        Definir(saida, r, "INVAR_NumAPR", texto(m, "NUMAUTORIZACAO"));
-        Definir(saida, r, "INVAR_QtdeQuota", quota(m, "QTDEQUOTAS"));
-        Definir(saida, r, "INVAR_ValorQuota", quota(m, "VALORQUOTAS"));
-        Definir(saida, r, "INVAR_ValorTotal", V(texto(m, "VALORTOTAL")));
-        Definir(saida, r, "INVAR_ValorPatrimLiqdoFundo", V(texto(m, "VALORPATRIM")));
-    };
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUM_INVEST, A.TIPO, B.TIPOOPERACAO, B.DATAMOV, "
+                        "B.NUMAUTORIZACAO, B.QTDEQUOTAS, B.VALORQUOTAS, B.VALORTOTAL, B.VALORPATRIM "
+                        "FROM ZOVEV_INVEST A "
+                        "INNER JOIN ZOVEV_INVEST_MOV B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
+                        "WHERE "),
+         QStringLiteral("A.ENTIDADE"),
+         [](TDmArqs& m, QVariantList& p) -> QString {
+             return QStringLiteral(" AND ") + noMes(QStringLiteral("B.DATAMOV"), mesNumero(m), m, p);
+         },
+         QStringLiteral("A"), QStringLiteral(" ORDER BY B.DATAMOV, A.NUM_INVEST, B.PK_ZOVEV_INVEST_MOV"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const int r = saida.appendRow();
+             escreverChaveInvestimento(m, saida, r);
+             Definir(saida, r, "INVAR_TipoOperacao", I(m, "TIPOOPERACAO"));
+             Definir(saida, r, "INVAR_Data", D(texto(m, "DATAMOV")));
+             Definir(saida, r, "INVAR_NumAPR", texto(m, "NUMAUTORIZACAO"));
+             Definir(saida, r, "INVAR_QtdeQuota", quota(m, "QTDEQUOTAS"));
+             Definir(saida, r, "INVAR_ValorQuota", quota(m, "VALORQUOTAS"));
+             Definir(saida, r, "INVAR_ValorTotal", V(texto(m, "VALORTOTAL")));
+             Definir(saida, r, "INVAR_ValorPatrimLiqdoFundo", V(texto(m, "VALORPATRIM")));
+         }});
 }
 
 TEscritorTabela escritorRentabilidade(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"), true);
-    const bool todas = par.entidadeZeroTodas || par.rentabilidadeDeTodasNaEntidadeZero;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
-        return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.TIPO, B.NUM_INVEST, A.PERCRENTAB FROM ZOVEV_INVEST_RENTAB A "
-                              "INNER JOIN ZOVEV_INVEST B ON B.CODIGO = A.CODIGO AND B.DB = A.DB WHERE ") + daRodada
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUM_INVEST, A.PK_ZOVEV_INVEST_RENTAB");
-    });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const int r = saida.appendRow();
-        Definir(saida, r, "TINV_Codigo", inteiro(m, texto(m, "TIPO").left(4), "TIPO"));
-        Definir(saida, r, "INVS_NumInvestimento", texto(m, "NUM_INVEST"));
-        Definir(saida, r, "INVRENT_PercRentabilidade", V(texto(m, "PERCRENTAB")));
-    };
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD"), par.entidadeZeroTodas || par.rentabilidadeDeTodasNaEntidadeZero,
+         QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.TIPO, B.NUM_INVEST, A.PERCRENTAB FROM ZOVEV_INVEST_RENTAB A "
+                        "INNER JOIN ZOVEV_INVEST B ON B.CODIGO = A.CODIGO AND B.DB = A.DB WHERE "),
+         QStringLiteral("B.ENTIDADE"), nullptr, QStringLiteral("A"),
+         QStringLiteral(" ORDER BY B.NUM_INVEST, A.PK_ZOVEV_INVEST_RENTAB"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const int r = saida.appendRow();
+             Definir(saida, r, "TINV_Codigo", inteiro(m, texto(m, "TIPO").left(4), "TIPO"));
+             Definir(saida, r, "INVS_NumInvestimento", texto(m, "NUM_INVEST"));
+             Definir(saida, r, "INVRENT_PercRentabilidade", V(texto(m, "PERCRENTAB")));
+         }});
 }
 
 TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"), true);
-    const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
-        p << anoTexto(m) << mesTexto(m);
-        return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, C.INSMF, A.DATAINICIO, A.NOMEARQ, "
-                              "A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_CUSTO A "
-                              "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
-                              "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB "
-                              "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUMTITULO, A.DATAINICIO, A.CODIGO");
-    });
-    comDocumentos(e,
-                  {QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
-                   QStringLiteral("API. Não retornou o pdf do titulo n.º "), QStringLiteral(" Titulo n.º "), 26},
-                  [](TDmArqs& m, DataPacket& saida) {
-                      const int r = saida.appendRow();
-                      escreverChaveTitulo(m, saida, r);
-                      Definir(saida, r, "TPUBSCUST_CNPJ", texto(m, "INSMF"));
-                      Definir(saida, r, "TPUBSCUST_DataInicio", D(texto(m, "DATAINICIO")));
-                      Definir(saida, r, "TPUBSCUST_NomeArqPDF", texto(m, "NOMEARQ"));
-                  });
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, C.INSMF, A.DATAINICIO, A.NOMEARQ, "
+                        "A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_CUSTO A "
+                        "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
+                        "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB "
+                        "WHERE "),
+         QStringLiteral("B.ENTIDADE"), doAnoEMes, QStringLiteral("A"),
+         QStringLiteral(" ORDER BY B.NUMTITULO, A.DATAINICIO, A.CODIGO"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const int r = saida.appendRow();
+             escreverChaveTitulo(m, saida, r);
+             Definir(saida, r, "TPUBSCUST_CNPJ", texto(m, "INSMF"));
+             Definir(saida, r, "TPUBSCUST_DataInicio", D(texto(m, "DATAINICIO")));
+             Definir(saida, r, "TPUBSCUST_NomeArqPDF", texto(m, "NOMEARQ"));
+         },
+         TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
+                       QStringLiteral("API. Não retornou o pdf do titulo n.º "), QStringLiteral(" Titulo n.º "), 26}});
 }
 
 TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"), true);
-    const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
-        p << anoTexto(m) << mesTexto(m);
-        return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.PESS_MATRICULA, A.POSSUICERT, B.INSMF, A.DATAVALCERT, "
-                              "A.NOMEARQ, A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESP A "
-                              "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
-                              "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PESS_MATRICULA, A.CODIGO");
-    });
-    comDocumentos(e,
-                  {QStringLiteral("ZOVEV_RPPS_RESP"), "NOMEARQ", "PESS_MATRICULA",
-                   QStringLiteral("API. Não retornou o pdf do responsavel n.º "), QStringLiteral(" Responsavel n.º "),
-                   24},
-                  [](TDmArqs& m, DataPacket& saida) {
-                      const int r = saida.appendRow();
-                      // The registration number's first ten characters, though the field holds twenty.
-                      Definir(saida, r, "RESP_IdentificResponsavel", texto(m, "PESS_MATRICULA").left(10));
-                      Definir(saida, r, "RESPINV_PossuiCertificacao", texto(m, "POSSUICERT"));
-                      Definir(saida, r, "RESPINV_CNPJEntidadeCertifica", texto(m, "INSMF"));
-                      Definir(saida, r, "RESPINV_DataValidadeCertifica", D(texto(m, "DATAVALCERT")));
-                      Definir(saida, r, "RESPINV_NomeArqPDF", texto(m, "NOMEARQ"));
-                  });
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.PESS_MATRICULA, A.POSSUICERT, B.INSMF, A.DATAVALCERT, "
+                        "A.NOMEARQ, A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESP A "
+                        "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
+                        "WHERE "),
+         QStringLiteral("A.ENTIDADE"), doAnoEMes, QStringLiteral("A"), QStringLiteral(" ORDER BY A.PESS_MATRICULA, A.CODIGO"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const int r = saida.appendRow();
+             // The registration number's first ten characters, though the field holds twenty.
+             Definir(saida, r, "RESP_IdentificResponsavel", texto(m, "PESS_MATRICULA").left(10));
+             Definir(saida, r, "RESPINV_PossuiCertificacao", texto(m, "POSSUICERT"));
+             Definir(saida, r, "RESPINV_CNPJEntidadeCertifica", texto(m, "INSMF"));
+             Definir(saida, r, "RESPINV_DataValidadeCertifica", D(texto(m, "DATAVALCERT")));
+             Definir(saida, r, "RESPINV_NomeArqPDF", texto(m, "NOMEARQ"));
+         },
+         TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_RESP"), "NOMEARQ", "PESS_MATRICULA",
+                       QStringLiteral("API. Não retornou o pdf do responsavel n.º "), QStringLiteral(" Responsavel n.º "),
+                       24}});
 }
 
 TEscritorTabela escritorAvaliacao(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), true);
-    const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
-        p << anoTexto(m) << mesTexto(m);
-        return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANO, A.TIPOPER, A.PERREF, A.NOMEARQ, A.CODIGO, "
-                              "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_AVAL A WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.TIPOPER, A.PERREF, A.CODIGO");
-    });
-    comDocumentos(e,
-                  {QStringLiteral("ZOVEV_RPPS_AVAL"), "NOMEARQ", "PERREF",
-                   QStringLiteral("API. Não retornou o pdf do período n.º "), QStringLiteral(" Periodo n.º "), 22},
-                  [](TDmArqs& m, DataPacket& saida) {
-                      const int r = saida.appendRow();
-                      Definir(saida, r, "RAINV_ExercicioReferencia", texto(m, "ANO"));
-                      Definir(saida, r, "RAINV_TipoPeriodo", I(m, "TIPOPER"));
-                      Definir(saida, r, "RAINV_PeriodoReferencia", I(m, "PERREF"));
-                      Definir(saida, r, "RAINV_NomeArqPDF", texto(m, "NOMEARQ"));
-                  });
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANO, A.TIPOPER, A.PERREF, A.NOMEARQ, A.CODIGO, "
+                        "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_AVAL A WHERE "),
+         QStringLiteral("A.ENTIDADE"), doAnoEMes, QStringLiteral("A"), QStringLiteral(" ORDER BY A.TIPOPER, A.PERREF, A.CODIGO"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const int r = saida.appendRow();
+             Definir(saida, r, "RAINV_ExercicioReferencia", texto(m, "ANO"));
+             Definir(saida, r, "RAINV_TipoPeriodo", I(m, "TIPOPER"));
+             Definir(saida, r, "RAINV_PeriodoReferencia", I(m, "PERREF"));
+             Definir(saida, r, "RAINV_NomeArqPDF", texto(m, "NOMEARQ"));
+         },
+         TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_AVAL"), "NOMEARQ", "PERREF",
+                       QStringLiteral("API. Não retornou o pdf do período n.º "), QStringLiteral(" Periodo n.º "), 22}});
 }
 
 TEscritorTabela escritorReservas(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), true);
-    const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
-        p << anoTexto(m);
-        return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANORESERVA, A.NUMATA, A.VALORRESERVA, A.NOMEARQ, A.CODIGO, "
-                              "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESERVA A WHERE ") + daRodada + QStringLiteral(" AND A.ANORESERVA = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.NUMATA, A.CODIGO");
-    });
     // The export needs the file's name (the attachment's own guard), never only the key.
-    comDocumentos(e,
-                  {QStringLiteral("ZOVEV_RPPS_RESERVA"), "NOMEARQ", "NUMATA",
-                   QStringLiteral("API. Não retornou o pdf do codigo n.º "), QStringLiteral(" Ata n.º "), 21},
-                  [](TDmArqs& m, DataPacket& saida) {
-                      const int r = saida.appendRow();
-                      Definir(saida, r, "RESC_Exercicio", texto(m, "ANORESERVA"));
-                      Definir(saida, r, "RESC_NumAta", texto(m, "NUMATA"));
-                      Definir(saida, r, "RESC_Valor", V(texto(m, "VALORRESERVA")));
-                      Definir(saida, r, "RESC_NomeArqPDF", texto(m, "NOMEARQ"));
-                  });
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANORESERVA, A.NUMATA, A.VALORRESERVA, A.NOMEARQ, A.CODIGO, "
+                        "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESERVA A WHERE "),
+         QStringLiteral("A.ENTIDADE"),
+         [](TDmArqs& m, QVariantList& p) -> QString {
+             p << anoTexto(m);
+             return QStringLiteral(" AND A.ANORESERVA = ?");
+         },
+         QStringLiteral("A"), QStringLiteral(" ORDER BY A.NUMATA, A.CODIGO"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const int r = saida.appendRow();
+             Definir(saida, r, "RESC_Exercicio", texto(m, "ANORESERVA"));
+             Definir(saida, r, "RESC_NumAta", texto(m, "NUMATA"));
+             Definir(saida, r, "RESC_Valor", V(texto(m, "VALORRESERVA")));
+             Definir(saida, r, "RESC_NomeArqPDF", texto(m, "NOMEARQ"));
+         },
+         TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_RESERVA"), "NOMEARQ", "NUMATA",
+                       QStringLiteral("API. Não retornou o pdf do codigo n.º "), QStringLiteral(" Ata n.º "), 21}});
 }
 
 // ---- public bonds -------------------------------------------------------------
 
 TEscritorTabela escritorTitulos(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_TITULOS_PUBLICOS"), true);
-    const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("A.ENTIDADE"), todas);
-        p << anoTexto(m) << mesDocumentos(m);
-        return QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUMTITULO, A.TIPOTITULO, B.INSMF, A.TIPOOPE, A.DATAEMISSAO, "
-                              "A.DATANEG, A.DATAVCTO, A.PRECO_REFERENCIA, A.PRECO_COMPRA, A.PRECO_ATUAL, A.QTDCOMPRA, "
-                              "A.TAXAJURO, A.TAXAJUROOPE FROM ZOVEV_RPPS_TITULO A "
-                              "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
-                              "WHERE ") + daRodada + QStringLiteral(" AND A.ANO = ? AND A.MES = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.NUMTITULO, A.CODIGO");
-    });
     // The bond's type is its court code here as in the document and operation files.
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const int r = saida.appendRow();
-        escreverChaveTitulo(m, saida, r);
-        Definir(saida, r, "TPUBS_CNPJIntermediaria", texto(m, "INSMF"));
-        Definir(saida, r, "TPUBS_FormaRealizacaoOperacao", I(m, "TIPOOPE"));
-        Definir(saida, r, "TPUBS_DataEmissao", D(texto(m, "DATAEMISSAO")));
-        Definir(saida, r, "TPUBS_DataNegociacao", D(texto(m, "DATANEG")));
-        Definir(saida, r, "TPUBS_DataVencimento", D(texto(m, "DATAVCTO")));
-        Definir(saida, r, "TPUBS_PUReferenciaMercado", precoUnitario(m, "PRECO_REFERENCIA"));
-        Definir(saida, r, "TPUBS_PUCompra", precoUnitario(m, "PRECO_COMPRA"));
-        Definir(saida, r, "TPUBS_PUAtual", precoUnitario(m, "PRECO_ATUAL"));
-        Definir(saida, r, "TPUBS_QuantidadeCompra", I(m, "QTDCOMPRA"));
-        Definir(saida, r, "TPUBS_TaxaJuros", V(texto(m, "TAXAJURO")));
-        Definir(saida, r, "TPUBS_TaxaJurosOperacao", V(texto(m, "TAXAJUROOPE")));
-    };
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_TITULOS_PUBLICOS"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUMTITULO, A.TIPOTITULO, B.INSMF, A.TIPOOPE, A.DATAEMISSAO, "
+                        "A.DATANEG, A.DATAVCTO, A.PRECO_REFERENCIA, A.PRECO_COMPRA, A.PRECO_ATUAL, A.QTDCOMPRA, "
+                        "A.TAXAJURO, A.TAXAJUROOPE FROM ZOVEV_RPPS_TITULO A "
+                        "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
+                        "WHERE "),
+         QStringLiteral("A.ENTIDADE"),
+         [](TDmArqs& m, QVariantList& p) -> QString {
+             p << anoTexto(m) << mesDocumentos(m);
+             return QStringLiteral(" AND A.ANO = ? AND A.MES = ?");
+         },
+         QStringLiteral("A"), QStringLiteral(" ORDER BY A.NUMTITULO, A.CODIGO"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const int r = saida.appendRow();
+             escreverChaveTitulo(m, saida, r);
+             Definir(saida, r, "TPUBS_CNPJIntermediaria", texto(m, "INSMF"));
+             Definir(saida, r, "TPUBS_FormaRealizacaoOperacao", I(m, "TIPOOPE"));
+             Definir(saida, r, "TPUBS_DataEmissao", D(texto(m, "DATAEMISSAO")));
+             Definir(saida, r, "TPUBS_DataNegociacao", D(texto(m, "DATANEG")));
+             Definir(saida, r, "TPUBS_DataVencimento", D(texto(m, "DATAVCTO")));
+             Definir(saida, r, "TPUBS_PUReferenciaMercado", precoUnitario(m, "PRECO_REFERENCIA"));
+             Definir(saida, r, "TPUBS_PUCompra", precoUnitario(m, "PRECO_COMPRA"));
+             Definir(saida, r, "TPUBS_PUAtual", precoUnitario(m, "PRECO_ATUAL"));
+             Definir(saida, r, "TPUBS_QuantidadeCompra", I(m, "QTDCOMPRA"));
+             Definir(saida, r, "TPUBS_TaxaJuros", V(texto(m, "TAXAJURO")));
+             Definir(saida, r, "TPUBS_TaxaJurosOperacao", V(texto(m, "TAXAJUROOPE")));
+         }});
 }
 
 TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"), true);
-    const bool todas = par.entidadeZeroTodas;
     const QString mes = par.documentosTituloPeloMesDoTitulo ? QStringLiteral("B.MES") : QStringLiteral("A.MES");
-    definirConsulta(e, [todas, mes](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
-        p << anoTexto(m) << mesDocumentos(m);
-        return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, A.TIPODOC, A.DATADOC, A.NOMEARQ, "
-                              "A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_DOC A "
-                              "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
-                              "WHERE ") + daRodada + QStringLiteral(" AND B.ANO = ? AND %1 = ?").arg(mes)
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.NUMTITULO, A.DATADOC, A.CODIGO");
-    });
-    comDocumentos(e,
-                  {QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
-                   QStringLiteral("API. Não retornou o pdf do doc n.º "), QStringLiteral(" Doc n.º "), 25},
-                  [](TDmArqs& m, DataPacket& saida) {
-                      const int r = saida.appendRow();
-                      escreverChaveTitulo(m, saida, r);
-                      Definir(saida, r, "TDD_Codigo", I(m, "TIPODOC"));
-                      Definir(saida, r, "TPUBSDOC_Data", D(texto(m, "DATADOC")));
-                      Definir(saida, r, "TPUBSDOC_NomeArqPDF", texto(m, "NOMEARQ"));
-                  });
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, A.TIPODOC, A.DATADOC, A.NOMEARQ, "
+                        "A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_DOC A "
+                        "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
+                        "WHERE "),
+         QStringLiteral("B.ENTIDADE"),
+         [mes](TDmArqs& m, QVariantList& p) -> QString {
+             p << anoTexto(m) << mesDocumentos(m);
+             return QStringLiteral(" AND B.ANO = ? AND %1 = ?").arg(mes);
+         },
+         QStringLiteral("A"), QStringLiteral(" ORDER BY B.NUMTITULO, A.DATADOC, A.CODIGO"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const int r = saida.appendRow();
+             escreverChaveTitulo(m, saida, r);
+             Definir(saida, r, "TDD_Codigo", I(m, "TIPODOC"));
+             Definir(saida, r, "TPUBSDOC_Data", D(texto(m, "DATADOC")));
+             Definir(saida, r, "TPUBSDOC_NomeArqPDF", texto(m, "NOMEARQ"));
+         },
+         TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
+                       QStringLiteral("API. Não retornou o pdf do doc n.º "), QStringLiteral(" Doc n.º "), 25}});
 }
 
 TEscritorTabela escritorTitulosMovimentacao(const TParametrosPrevidencia& par)
 {
-    TEscritorTabela e = novo(QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"), true);
-    const bool todas = par.entidadeZeroTodas;
     const QString periodo = par.movimentacaoTituloPeloMesDoTitulo ? QStringLiteral("B") : QStringLiteral("A");
-    definirConsulta(e, [todas, periodo](TDmArqs& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("B.ENTIDADE"), todas);
-        p << anoTexto(m) << mesTexto(m);
-        return QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, A.NUMAUT, A.TIPOOPE, A.DATAOPE, "
-                              "A.FORMAREA, A.NUMNOTA, A.PRECOUNITARIO, A.PRECOREFERENCIA, A.QTD, A.TAXAJURO, A.VALORTOTAL "
-                              "FROM ZOVEV_RPPS_TITULO_MOV A "
-                              "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
-                              "WHERE ") + daRodada + QStringLiteral(" AND %1.ANO = ? AND %1.MES = ?").arg(periodo)
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATAOPE, B.NUMTITULO, A.CODIGO");
-    });
     // Each kind of operation carries its own fields; the others stay empty.
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        const QString t = texto(m, "TIPOOPE").trimmed();
-        const bool compraVenda = t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3");
-        const bool negociada = t == QLatin1String("2");
-        const bool comNota = negociada || t == QLatin1String("3");
-        const QString apr = (t == QLatin1String("1") || t == QLatin1String("4"))
-                                ? QString(QStringLiteral("00000/") + texto(m, "NUMAUT").mid(6, 4))
-                                : texto(m, "NUMAUT");
-        const int r = saida.appendRow();
-        escreverChaveTitulo(m, saida, r);
-        Definir(saida, r, "TPARES_NumAPR", apr);
-        Definir(saida, r, "TPARES_TipoOperacao", inteiro(m, t, "TIPOOPE"));
-        // The date's text as the column gives it, not the date format: an operation
-        // without date goes without one (never "00/00/0000").
-        Definir(saida, r, "TPARES_DataOperacao", texto(m, "DATAOPE").left(10));
-        Definir(saida, r, "TPARES_FormaRealizacaoOperacao", negociada ? I(m, "FORMAREA") : QVariant());
-        Definir(saida, r, "TPARES_NumNotaNegociacaoTitulo", comNota ? QVariant(texto(m, "NUMNOTA")) : QVariant());
-        Definir(saida, r, "TPARES_PUOperacao", compraVenda ? QVariant(precoUnitario(m, "PRECOUNITARIO")) : QVariant());
-        Definir(saida, r, "TPARES_PUReferenciaMercado", negociada ? QVariant(V(texto(m, "PRECOREFERENCIA"))) : QVariant());
-        Definir(saida, r, "TPARES_Quantidade", compraVenda ? I(m, "QTD") : QVariant());
-        Definir(saida, r, "TPARES_TaxaJurosOperacao", negociada ? QVariant(V(texto(m, "TAXAJURO"))) : QVariant());
-        Definir(saida, r, "TPARES_ValorTotalOperacao", t == QLatin1String("4") ? QVariant(V(texto(m, "VALORTOTAL"))) : QVariant());
-    };
-    return e;
+    return escritorDoFundo(
+        {QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"), par.entidadeZeroTodas,
+         QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, A.NUMAUT, A.TIPOOPE, A.DATAOPE, "
+                        "A.FORMAREA, A.NUMNOTA, A.PRECOUNITARIO, A.PRECOREFERENCIA, A.QTD, A.TAXAJURO, A.VALORTOTAL "
+                        "FROM ZOVEV_RPPS_TITULO_MOV A "
+                        "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
+                        "WHERE "),
+         QStringLiteral("B.ENTIDADE"),
+         [periodo](TDmArqs& m, QVariantList& p) -> QString {
+             p << anoTexto(m) << mesTexto(m);
+             return QStringLiteral(" AND %1.ANO = ? AND %1.MES = ?").arg(periodo);
+         },
+         QStringLiteral("A"), QStringLiteral(" ORDER BY A.DATAOPE, B.NUMTITULO, A.CODIGO"),
+         [](TDmArqs& m, DataPacket& saida) {
+             const QString t = texto(m, "TIPOOPE").trimmed();
+             const bool compraVenda = t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3");
+             const bool negociada = t == QLatin1String("2");
+             const bool comNota = negociada || t == QLatin1String("3");
+             const QString apr = (t == QLatin1String("1") || t == QLatin1String("4"))
+                                     ? QString(QStringLiteral("00000/") + texto(m, "NUMAUT").mid(6, 4))
+                                     : texto(m, "NUMAUT");
+             const int r = saida.appendRow();
+             escreverChaveTitulo(m, saida, r);
+             Definir(saida, r, "TPARES_NumAPR", apr);
+             Definir(saida, r, "TPARES_TipoOperacao", inteiro(m, t, "TIPOOPE"));
+             // The date's text as the column gives it, not the date format: an operation
+             // without date goes without one (never "00/00/0000").
+             Definir(saida, r, "TPARES_DataOperacao", texto(m, "DATAOPE").left(10));
+             Definir(saida, r, "TPARES_FormaRealizacaoOperacao", negociada ? I(m, "FORMAREA") : QVariant());
+             Definir(saida, r, "TPARES_NumNotaNegociacaoTitulo", comNota ? QVariant(texto(m, "NUMNOTA")) : QVariant());
+             Definir(saida, r, "TPARES_PUOperacao", compraVenda ? QVariant(precoUnitario(m, "PRECOUNITARIO")) : QVariant());
+             Definir(saida, r, "TPARES_PUReferenciaMercado",
+                     negociada ? QVariant(V(texto(m, "PRECOREFERENCIA"))) : QVariant());
+             Definir(saida, r, "TPARES_Quantidade", compraVenda ? I(m, "QTD") : QVariant());
+             Definir(saida, r, "TPARES_TaxaJurosOperacao", negociada ? QVariant(V(texto(m, "TAXAJURO"))) : QVariant());
+             Definir(saida, r, "TPARES_ValorTotalOperacao",
+                     t == QLatin1String("4") ? QVariant(V(texto(m, "VALORTOTAL"))) : QVariant());
+         }});
 }
 
 } // namespace previdencia

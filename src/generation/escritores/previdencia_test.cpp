@@ -4,10 +4,10 @@
 // the PDFs they export; the fixture's variants give the rows and findings each
 // case asks for.
 #include "support/familiabaseteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/previdencia.h"
 #include "support/servicoarquivosteste.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -25,11 +25,7 @@ namespace teste_previdencia {
 
 namespace {
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
 const QString Pasta = ORVEK_DADOS_TESTE("/previdencia_familia/");
 
@@ -57,16 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("previdencia.sql"));
-    }
-
-    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
-               const QMap<QString, QString>& valores = {})
-    {
-        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
-        p.valores = valores;
-        rodarPedido(nome, p);
+        carregar(Pasta + QStringLiteral("previdencia.sql"));
     }
 
     QStringList achados() const { return rodada.achados(); }
@@ -76,21 +63,14 @@ protected:
     {
         QMap<QString, QByteArray> m;
         for (const QString& n : QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
-            m.insert(n, ler(saida + n));
+            m.insert(n, Ler(saida + n));
         return m;
     }
 };
 
-struct Carga {
-    const char* nome; // test name and golden folder
-    QString tipo;
-    const char* mes;
-    QStringList arquivos;
-    QStringList achados;             // "code|kind|file|line|problem", in run order
-    QMap<QString, QByteArray> pdfs;  // exported files
+struct Carga : familiabase::Carga {
+    QMap<QString, QByteArray> pdfs; // exported files
 };
-
-void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
 
 class Previdencia2026Carga : public Previdencia2026, public ::testing::WithParamInterface<Carga> {};
 
@@ -99,17 +79,12 @@ TEST_P(Previdencia2026Carga, WritesTheGoldenFilesAndPdfs)
     const Carga& c = GetParam();
     rodar(c.nome, c.tipo, "3", c.mes, c.arquivos);
     EXPECT_TRUE(rodada.resultado);
-    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+    conferirAchados(c.achados);
     const QStringList gabaritos = QDir(Pasta + QString::fromLatin1(c.nome)).entryList({QStringLiteral("*.XML")});
-    for (const QString& arquivo : gabaritos) {
-        SCOPED_TRACE(arquivo.toStdString());
-        const QByteArray gabarito = ler(Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/') + arquivo);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + arquivo).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    QStringList tags;
+    for (const QString& arquivo : gabaritos)
+        tags << arquivo.chopped(4);
+    familiabase::ConferirGabaritos(saida, Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/'), tags);
     // Every file of the load with rows has its golden, and no other file is written.
     QStringList escritos = QDir(saida).entryList({QStringLiteral("RPPS_*.XML")}, QDir::Files);
     EXPECT_EQ(escritos, gabaritos);
@@ -146,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
               {{QStringLiteral("DA_202603_01.PDF"), "PDF-E1"},
                {QStringLiteral("PAI_2026_01.PDF"), "PDF-P1"},
                {QStringLiteral("RES_2026_01.PDF"), "PDF-Z1"}}}),
-    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // A city hall's run: the files only a fund sends are written empty (empty files
 // asked for), with no finding, even though the database holds the fund's rows.
@@ -164,13 +139,13 @@ TEST_F(Previdencia2026, OnlyAFundSendsTheFundFiles)
         rodar("prefeituraMensal", TiposCarga::CargaMensal, entidade, "03", mensal, vazios);
         EXPECT_EQ(achados(), QStringList());
         for (const QString& a : mensal) {
-            const QByteArray x = ler(saida + a + QStringLiteral(".XML"));
+            const QByteArray x = Ler(saida + a + QStringLiteral(".XML"));
             EXPECT_TRUE(x.contains("<ROWDATA></ROWDATA>")) << a.toStdString() << "\n" << x.toStdString();
         }
         rodar("prefeituraInicial", TiposCarga::CargaInicial, entidade, "00", inicial, vazios);
         EXPECT_EQ(achados(), QStringList());
         for (const QString& a : inicial) {
-            const QByteArray x = ler(saida + a + QStringLiteral(".XML"));
+            const QByteArray x = Ler(saida + a + QStringLiteral(".XML"));
             EXPECT_TRUE(x.contains("<ROWDATA></ROWDATA>")) << a.toStdString() << "\n" << x.toStdString();
         }
     }
@@ -188,19 +163,9 @@ TEST_F(Previdencia2026, CourtCodeWarningTitleAndHint)
 
 // Variants of the fixture, each run for one file: rows in the file, rows it must
 // hold and the codes of the findings in order.
-struct Variante {
-    const char* nome;
-    const char* sql; // change to the fixture before the run (or nullptr)
-    QString tipo;
-    const char* entidade;
-    const char* mes;
-    const char* arquivo;
-    int linhas;
-    QStringList contem;
+struct Variante : familiabase::VarianteArquivo {
     QStringList achados; // "code|kind|file|line|problem"
 };
-
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
 
 class Previdencia2026Variante : public Previdencia2026, public ::testing::WithParamInterface<Variante> {};
 
@@ -208,13 +173,9 @@ TEST_P(Previdencia2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
     if (v.sql)
-        for (const QString& s : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            executar(s);
+        executarCada(QString::fromUtf8(v.sql));
     rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)});
-    const QByteArray conteudo = ler(saida + QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
-    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
-    for (const QString& linha : v.contem)
-        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);
     EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(), v.achados.join(QLatin1Char('\n')).toStdString());
 }
 
@@ -317,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                  TiposCarga::CargaInicial, "3", "00", "RPPS_LIMITE_TAXA_ADMINISTRACAO", 1,
                  {R"(LEI_Numero="00077/2025")"},
                  {"VERIF.LEI.00011|A|RPPS_LIMITE_TAXA_ADMINISTRACAO|0|Lei Não Registrada: 77 Ano: 2025 Tipo: "}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // The file service: documents with an identifier come from it (the notice once
 // per file); no file, an empty file or a failure is the record's error, the
@@ -370,8 +331,8 @@ TEST_F(Previdencia2026, DocumentsFromTheFileService)
         {QStringLiteral("RATUA_AVAL_2026.PDF"), "PDF-SERVICO-704"}};
     EXPECT_EQ(pdfs(), esperadosPdf);
     // The records are there whatever the service said.
-    EXPECT_EQ(ler(saida + QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO.XML")).count("<ROW "), 2);
-    EXPECT_EQ(ler(saida + QStringLiteral("RPPS_REL_AVALIACAO_INVEST.XML")).count("<ROW "), 1);
+    EXPECT_EQ(Ler(saida + QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO.XML")).count("<ROW "), 2);
+    EXPECT_EQ(Ler(saida + QStringLiteral("RPPS_REL_AVALIACAO_INVEST.XML")).count("<ROW "), 1);
 }
 
 } // namespace
@@ -379,19 +340,7 @@ TEST_F(Previdencia2026, DocumentsFromTheFileService)
 // The demo's fund: the monthly and initial loads with every file ticked write
 // each of the family's files with rows (the initial load's update file is empty
 // by its month, "00"), and none of them is reported as not produced.
-class Previdencia2026Demo : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
-};
+using Previdencia2026Demo = familiabase::Demo2026;
 
 TEST_F(Previdencia2026Demo, BothLoadsWriteEveryFundFile)
 {
@@ -404,18 +353,18 @@ TEST_F(Previdencia2026Demo, BothLoadsWriteEveryFundFile)
                           Caso{TiposCarga::CargaInicial, "00", ArquivosInicial}}) {
         SCOPED_TRACE(c.tipo.toStdString());
         QStringList todos;
-        for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(c.tipo))
+        for (const TItemDespacho& item : Ano2026().despacho.value(c.tipo))
             if (!item.marcador)
                 todos << item.tag;
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("3"), QString::fromLatin1(c.mes), todos};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), c.tipo);
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), c.tipo);
         EXPECT_TRUE(rodada.resultado);
         for (const QString& a : c.rpps) {
             if (c.tipo == TiposCarga::CargaInicial && a == QLatin1String("RPPS_CONTRIB_PREVID_ATUAL_MULT"))
                 continue;
             const QString arquivo = rodada.saida + a + QStringLiteral(".XML");
-            const QByteArray x = ler(arquivo);
+            const QByteArray x = Ler(arquivo);
             EXPECT_GT(x.count("<ROW "), 0) << a.toStdString();
             const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(arquivo);
             EXPECT_TRUE(l.ok) << a.toStdString() << ": " << l.erro.toStdString();

@@ -1,10 +1,11 @@
 // The items liquidated by bid of the 2026 layout end to end on a real database:
 // the March fixture against its hand-written golden (read back by the independent
 // reader), the findings of each item, and the options that change the fields.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/familiabaseteste.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
@@ -21,19 +22,14 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/proclicit/");
 const QString Arquivo = QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.XML");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
-class ItemLiquidacaoProcLicit2026 : public ::testing::Test {
+class ItemLiquidacaoProcLicit2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("proclicit.sql"));
+        carregar(Pasta + QStringLiteral("proclicit.sql"));
     }
 
     void executar(const QString& sql)
@@ -44,15 +40,8 @@ protected:
 
     void rodar(const char* nome, const QMap<QString, QString>& valores = {})
     {
-        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                                {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}};
-        p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, TiposCarga::CargaMensal, "1", "03", {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}, valores);
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 TEST_F(ItemLiquidacaoProcLicit2026, MarchWritesTheGoldenFileWithTheFindingsOfEachItem)
@@ -88,7 +77,7 @@ TEST_F(ItemLiquidacaoProcLicit2026, MarchWritesTheGoldenFileWithTheFindingsOfEac
               "Número do Item em branco|Código do Produto não encontrado na licitação: 00000000123/2026\n" + lote + lote
                   + "Número do Item em branco|Código do Produto não encontrado na licitação: 00000000125/2018");
 
-    const QByteArray gabarito = ler(Pasta + QStringLiteral("marco/") + Arquivo);
+    const QByteArray gabarito = Ler(Pasta + QStringLiteral("marco/") + Arquivo);
     ASSERT_FALSE(gabarito.isEmpty());
     EXPECT_EQ(rodada.arquivo(Arquivo).toStdString(), gabarito.toStdString());
     const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + Arquivo);
@@ -130,7 +119,7 @@ TEST_F(ItemLiquidacaoProcLicit2026, OtherPartitionReadsOnlyItsOwnItems)
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
                             {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}};
     p.particao = 4;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QStringLiteral("p4"));
+    rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("p4"));
     const QString xml = QString::fromUtf8(rodada.arquivo(Arquivo));
     EXPECT_EQ(xml.count(QStringLiteral("<ROW ")), 1) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("ORG_Codigo=\"09\" UNOR_Codigo=\"009\"")));
@@ -141,19 +130,11 @@ TEST_F(ItemLiquidacaoProcLicit2026, OtherPartitionReadsOnlyItsOwnItems)
 
 // The demo's March liquidation of school material: its two items, the return
 // of the 25th left out.
-TEST(ItemLiquidacaoProcLicitDemo, MarchWritesTheLiquidatedItems)
+using ItemLiquidacaoProcLicitDemo = familiabase::Demo2026;
+
+TEST_F(ItemLiquidacaoProcLicitDemo, MarchWritesTheLiquidatedItems)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
-    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                            {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}};
-    p.particao = 1;
-    rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path());
+    rodarPedido(nullptr, pedido(TiposCarga::CargaMensal, "1", "03", {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}));
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
     const QByteArray xml = rodada.arquivo(Arquivo);
     EXPECT_EQ(xml.count("<ROW "), 2) << xml.toStdString();

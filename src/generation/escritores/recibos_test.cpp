@@ -2,10 +2,11 @@
 // to end on a real database (hand-written goldens read back by the independent
 // reader, findings as a table), the run for every entity, and the personnel
 // files this program does not produce, which only move the progress.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/familiabaseteste.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
@@ -24,28 +25,21 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/recibos/");
 const QStringList Arquivos = {QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), QStringLiteral("RECIBO_PAGTO_EVENTUAL")};
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using familiabase::Ler;
 
-class Recibos2026 : public ::testing::Test {
+class Recibos2026 : public familiabase::Familia2026 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("recibos.sql"));
+        carregar(Pasta + QStringLiteral("recibos.sql"));
     }
 
     void rodar(const char* nome, const char* entidade, const QStringList& arquivos,
                const QString& tipo = TiposCarga::CargaMensal, const char* mes = "03",
                const QMap<QString, QString>& valores = {})
     {
-        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
-        p.valores = valores;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        Familia2026::rodar(nome, tipo, entidade, mes, arquivos, valores);
     }
 
     // Both files of the run equal March's hand-written goldens (and, with `lidos`, read back by
@@ -55,7 +49,7 @@ protected:
         for (const QString& a : Arquivos) {
             SCOPED_TRACE(a.toStdString());
             const QString arquivo = a + QStringLiteral(".XML");
-            const QByteArray gabarito = ler(Pasta + QStringLiteral("marco/") + arquivo);
+            const QByteArray gabarito = Ler(Pasta + QStringLiteral("marco/") + arquivo);
             ASSERT_FALSE(gabarito.isEmpty());
             EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
             if (!lidos)
@@ -65,10 +59,6 @@ protected:
             EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
         }
     }
-
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
-    fbtest::RodadaGeracao rodada;
 };
 
 TEST_F(Recibos2026, MarchWritesTheGoldenFiles)
@@ -129,7 +119,7 @@ TEST_F(Recibos2026, PersonnelPlaceholdersOnlyMoveTheProgress)
         SCOPED_TRACE(c.tipo.toStdString());
         rodar("marcadores", "1", c.marcadores, c.tipo, c.mes, semRegistros);
         int marcadores = 0;
-        for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(c.tipo)) {
+        for (const TItemDespacho& item : TAnoDoValor<Ano2026>::Despacho2026().value(c.tipo)) {
             if (item.marcador) {
                 ++marcadores;
                 EXPECT_TRUE(c.marcadores.contains(item.tag)) << item.tag.toStdString();

@@ -3,10 +3,10 @@
 // two-partition fixture give hand-written goldens that the independent reader
 // reads; variants of the fixture and of the form's choices change what they must.
 #include "support/familiabaseteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
@@ -29,28 +29,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("restos.sql"));
-    }
-
-    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
-               const QMap<QString, QString>& valores = {})
-    {
-        fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
-        p.valores = valores;
-        rodarPedido(nome, p);
+        carregar(Pasta + QStringLiteral("restos.sql"));
     }
 };
 
-struct Carga {
-    const char* nome; // test name and golden folder
-    QString tipo;
-    const char* mes;
-    QStringList arquivos; // the files the golden folder holds
-    QStringList achados;  // "code|kind|file|line|problem", in run order
-};
-
-void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+using familiabase::Carga;
 
 class RestosPagar2026Carga : public RestosPagar2026, public ::testing::WithParamInterface<Carga> {};
 
@@ -59,8 +42,7 @@ TEST_P(RestosPagar2026Carga, WritesTheGoldenFiles)
     const Carga& c = GetParam();
     rodar(c.nome, c.tipo, "1", c.mes, c.arquivos);
     EXPECT_TRUE(rodada.resultado);
-    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
-    familiabase::ConferirGabaritos(saida, Pasta + QString::fromLatin1(c.nome) + QLatin1Char('/'), c.arquivos);
+    conferirCarga(c, Pasta);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,37 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
                "00049/2024)",
                "MOVIMENTO_RESTO_PAGAR.00002|E|MOVIMENTO_RESTO_PAGAR|10|Unidade Orçamentária Inválido (Empenho n.º "
                "00049/2024)"}}),
-    [](const ::testing::TestParamInfo<Carga>& i) { return std::string(i.param.nome); });
+    familiabase::PeloNome());
 
 // Variants of the fixture or of the form's choices, each run for one file: the
 // rows the file has and the row texts it must hold.
-struct Variante {
-    const char* nome;
-    const char* sql; // change to the fixture before the run (or nullptr)
-    QString tipo;
-    const char* entidade;
-    const char* mes;
-    const char* arquivo;
+struct Variante : familiabase::VarianteArquivo {
     QMap<QString, QString> valores;
-    int linhas;
-    QStringList contem;
 };
-
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
 
 class RestosPagar2026Variante : public RestosPagar2026, public ::testing::WithParamInterface<Variante> {};
 
 TEST_P(RestosPagar2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    if (v.sql)
-        executar(QString::fromUtf8(v.sql));
+    alterar(v.sql);
     rodar(v.nome, v.tipo, v.entidade, v.mes, {QString::fromLatin1(v.arquivo)}, v.valores);
     EXPECT_TRUE(rodada.resultado);
-    const QByteArray conteudo = rodada.arquivo(QString::fromLatin1(v.arquivo) + QStringLiteral(".XML"));
-    EXPECT_EQ(conteudo.count("<ROW "), v.linhas) << conteudo.toStdString();
-    for (const QString& linha : v.contem)
-        EXPECT_TRUE(conteudo.contains(linha.toUtf8())) << linha.toStdString() << "\n" << conteudo.toStdString();
+    conferirArquivo(QString::fromLatin1(v.arquivo), v.linhas, v.contem);
 }
 
 const QMap<QString, QString> SemRegistros = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}};
@@ -134,47 +102,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Before 2020 a commitment keeps its own date; from 2020 on, 31/12 of its year.
         Variante{"anoInscricao2020", "UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '2020' WHERE DB = 3",
-                 TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", {}, 3,
+                 TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", 3,
                  {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\"", "IRP_Data=\"15/03/2019\"", "IRP_Data=\"31/12/2020\"",
-                  "IRP_Data=\"31/12/2021\""}},
+                  "IRP_Data=\"31/12/2021\""}, {}},
         // The unit's "0" goes on the right.
-        Variante{"zeroADireita", nullptr, TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR",
-                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 3,
+        Variante{"zeroADireita", nullptr, TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", 3,
                  {"ORG_Codigo=\"02\" UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"",
-                  "UNOR_Codigo=\"040\" EMP_Numero=\"000047/2020\""}},
+                  "UNOR_Codigo=\"040\" EMP_Numero=\"000047/2020\""},
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}},
         // Every entity: the council's unprocessed 60/2022 joins.
-        Variante{"todasEntidades", nullptr, TiposCarga::CargaInicial, "0", "00", "INSCRICAO_RESTO_PAGAR", {}, 4,
-                 {"ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000060/2022\" IRP_Tipo=\"1\""}},
+        Variante{"todasEntidades", nullptr, TiposCarga::CargaInicial, "0", "00", "INSCRICAO_RESTO_PAGAR", 4,
+                 {"ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000060/2022\" IRP_Tipo=\"1\""}, {}},
         // Every entity in December keeps the due dates of the processed balances.
-        Variante{"dezembroTodasEntidades", nullptr, TiposCarga::CargaMensal, "0", "12", "INSCRICAO_RESTO_PAGAR", {}, 3,
-                 {"IRP_DataExigibilidade=\"15/09/2026\""}},
+        Variante{"dezembroTodasEntidades", nullptr, TiposCarga::CargaMensal, "0", "12", "INSCRICAO_RESTO_PAGAR", 3,
+                 {"IRP_DataExigibilidade=\"15/09/2026\""}, {}},
         // Any month but December: the file has no rows.
-        Variante{"novembro", nullptr, TiposCarga::CargaMensal, "1", "11", "INSCRICAO_RESTO_PAGAR", SemRegistros, 0,
-                 {"<ROWDATA></ROWDATA>"}},
+        Variante{"novembro", nullptr, TiposCarga::CargaMensal, "1", "11", "INSCRICAO_RESTO_PAGAR", 0,
+                 {"<ROWDATA></ROWDATA>"}, SemRegistros},
         // A commitment's processed balance without liquidations still to pay has no due date.
         Variante{"semLiquidacaoAPagar", "UPDATE VIEWLIQ SET DATAE = NULL WHERE DB = 3 AND PKEMP = 201",
-                 TiposCarga::CargaMensal, "1", "12", "INSCRICAO_RESTO_PAGAR", {}, 3,
+                 TiposCarga::CargaMensal, "1", "12", "INSCRICAO_RESTO_PAGAR", 3,
                  {"EMP_Numero=\"000030/2026\" IRP_Tipo=\"2\" CG_Identificacao=\"12.345.678/0001-95\" FN_Codigo=\"10\" "
                   "SFN_Codigo=\"301\" CTEC_CODIGO=\"3\" NDESP_CODIGO=\"3\" MDAP_CODIGO=\"90\" ELDE_CODIGO=\"30\" "
                   "SELDE_Codigo=\"02\" DRGRP_Codigo=\"1\" DRESP_Codigo=\"600\" DESTREC_Codigo=\"1600000\" "
-                  "IRP_Data=\"31/12/2026\" IRP_Valor=\"120.00\""}},
+                  "IRP_Data=\"31/12/2026\" IRP_Valor=\"120.00\""}, {}},
         // A month without movements: no rows.
-        Variante{"semMovimento", nullptr, TiposCarga::CargaMensal, "1", "04", "MOVIMENTO_RESTO_PAGAR", SemRegistros, 0,
-                 {"<ROWDATA></ROWDATA>"}},
+        Variante{"semMovimento", nullptr, TiposCarga::CargaMensal, "1", "04", "MOVIMENTO_RESTO_PAGAR", 0,
+                 {"<ROWDATA></ROWDATA>"}, SemRegistros},
         // The unit's "0" on the right in the movements too.
-        Variante{"movimentoZeroADireita", nullptr, TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR",
-                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 10,
-                 {"UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"", "UNOR_Codigo=\"0\" EMP_Numero=\"000049/2024\""}},
+        Variante{"movimentoZeroADireita", nullptr, TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR", 10,
+                 {"UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"", "UNOR_Codigo=\"0\" EMP_Numero=\"000049/2024\""},
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}},
         // The bank account without ledger code is no cash account: its payments of 10/03 are
         // still a bank payment (modality 2, 30 + 20).
         Variante{"contaSemBalco", "UPDATE DESCON SET BALCO = NULL WHERE DB = 3 AND CONTA = '1'",
-                 TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR", {}, 10,
+                 TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR", 10,
                  {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"10/03/2026\" "
-                  "TMOVRP_ModalidadeMovimento=\"2\" MOVRP_Valor=\"50.00\""}},
+                  "TMOVRP_ModalidadeMovimento=\"2\" MOVRP_Valor=\"50.00\""}, {}},
         // February's liquidation only.
-        Variante{"fevereiro", nullptr, TiposCarga::CargaMensal, "1", "02", "ITEM_RESTO_PAGAR_NAO_PROCESSAD", {}, 1,
-                 {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"03/02/2026\"", "IRP_Valor=\"25.00\""}}),
-    [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
+        Variante{"fevereiro", nullptr, TiposCarga::CargaMensal, "1", "02", "ITEM_RESTO_PAGAR_NAO_PROCESSAD", 1,
+                 {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"03/02/2026\"", "IRP_Valor=\"25.00\""}, {}}),
+    familiabase::PeloNome());
 
 TEST_F(RestosPagar2026, AYearOfInscriptionThatIsNotAYearStopsTheRunWithItsReason)
 {
@@ -192,14 +160,10 @@ TEST_F(RestosPagar2026, AYearOfInscriptionThatIsNotAYearStopsTheRunWithItsReason
 
 // The demo exercise writes each of these files with rows: the initial load, the
 // monthly load of December, and April's movements, invoice and receipt.
-TEST(RestosPagar2026Demo, WritesEachFileWithRows)
+using RestosPagar2026Demo = familiabase::Demo2026;
+
+TEST_F(RestosPagar2026Demo, WritesEachFileWithRows)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fbtest::applyDemoScripts(att, 2026);
-    }
-    QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     const struct {
         QString tipo;
@@ -219,7 +183,7 @@ TEST(RestosPagar2026Demo, WritesEachFileWithRows)
         rodada.ambiente.pastaDados = pasta.path() + QStringLiteral("/dados/");
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), QString(c.tipo.left(5) + QString::fromLatin1(c.mes)));
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString(c.tipo.left(5) + QString::fromLatin1(c.mes)));
         EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
         ASSERT_EQ(rodada.progresso.linhas.size(), c.arquivos.size());
         for (const auto& l : rodada.progresso.linhas) {

@@ -1,7 +1,7 @@
 // The run's database writes on a real Firebird database: the sent-marking of an
 // immediate-send load with the bid triggers, and the reads of a run.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/consultageral.h"

@@ -1,7 +1,7 @@
 // Contract, agreement and bid numbers: the court's number forms from the row in
 // hand, the amendment in force in the reference month on a real database, and the
 // bid's situation and batch lookups, each kept to the run's partition.
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/tipocarga.h"

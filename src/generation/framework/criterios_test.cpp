@@ -4,7 +4,7 @@
 
 #include "generation/framework/basegeracaofb.h"
 #include "platform/fb/statement.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QDate>
 #include <QMap>

@@ -4,8 +4,8 @@
 // gives the writers the per-file cycle (prepare, open the general query, walk
 // its rows, finish the file), the run log and the progress display.
 //
-// A year module is this class with its year policy, its dispatch table and its
-// writers registered under its year (TDmArqs_2026, ...).
+// A year module is this class built from a layout year's value (TModuloAno,
+// escritores/moduloano.h): its year policy, its dispatch table and its writers.
 #include "app/packet/datapacket.h"
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/consultageral.h"

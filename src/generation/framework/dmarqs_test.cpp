@@ -2,13 +2,13 @@
 // cycle, the run log and counters, the file-service decision, the sent-marking
 // of an immediate-send load and the hash file, on a database stand-in.
 #include "generation/errogeracao.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/basememoriateste.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
-#include "support/processofilho.h"
+#include "support/processofilhoteste.h"
 
 #include <QCryptographicHash>
 #include <QDir>

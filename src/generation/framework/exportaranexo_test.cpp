@@ -1,7 +1,7 @@
 // A record's PDF beside the submission files, on a real database: from its
 // BLOB (partition respected), from the file service stand-in, and every way
 // it can fail, each with the file written, the finding and the notice.
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/exportaranexo.h"

@@ -2,7 +2,7 @@
 // by the year's value, and the SQL of the destination and its description run on
 // a real database (a destination "999999" with and without description, one that
 // is not all nines, a line without source).
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/framework/fonterecurso.h"
 #include "platform/fb/statement.h"
 

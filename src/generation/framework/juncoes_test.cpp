@@ -1,7 +1,7 @@
 // The parent join of the older layouts on a real database: an alteration whose
 // surrogate link was never filled still finds its budget line by FICHA, and a
 // line of the same FICHA in another partition is not taken for it.
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/framework/juncoes.h"
 #include "platform/fb/statement.h"
 

@@ -12,7 +12,7 @@
 #include "platform/fb/attachment.h"
 #include "platform/fb/transaction.h"
 #include "platform/gravacaoarquivo.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QCoreApplication>
 #include <QDir>

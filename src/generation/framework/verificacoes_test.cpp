@@ -2,8 +2,8 @@
 // (found whatever their letter case, UTF-8 or plain, and refused with a clear
 // message when missing or malformed), the parent files of the run's folder, the
 // law register, the revenue deductions and totals, and the cut-off date.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"

@@ -3,7 +3,7 @@
 // the run pass, the run writes the budget-structure files into its subfolder, and
 // the court folder and the cut-off setting reach the run.
 #include "generation/ui/frmgeraaplic.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "app/shared/ini.h"
 #include "support/mensagensteste.h"
@@ -12,7 +12,7 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/ui/testdata/basecontabil.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

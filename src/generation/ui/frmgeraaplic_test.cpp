@@ -2,7 +2,7 @@
 // the checks before a run in their order, a run through the form, the file
 // list, the run-log tab and the bid picker's send date.
 #include "generation/ui/frmgeraaplic.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "app/shared/ini.h"
 #include "support/mensagensteste.h"
@@ -15,7 +15,7 @@
 #include "generation/ui/frmlicittemp.h"
 #include "generation/ui/testdata/basecontabil.h"
 #include "support/despachoteste.h"
-#include "support/pastacheia.h"
+#include "support/pastacheiateste.h"
 
 #include <QApplication>
 #include <QCheckBox>

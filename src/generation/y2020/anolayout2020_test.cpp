@@ -12,17 +12,12 @@
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_anolayout2020 {
 
-void PrintTo(const TTipoCarga& t, std::ostream* os)
-{
-    *os << t.texto.toStdString();
-}
-
 namespace {
 
 // The 2020 value's own settings (its differences from the 2021 value: AnoValor, below).
 TEST(AnoLayout2020, TheYearsSettings)
 {
-    const TAnoLayout& v = TDmArqs_2020::Ano();
+    const TAnoLayout& v = Ano2020();
     // The plan in force is 2018-2021, read from the plan register.
     // Attachments from the BLOB columns only, no notice date, every query in the partition, parents by natural
     // key, a missing court table ends the run, the source with its use indicator.
@@ -40,8 +35,8 @@ TEST(AnoLayout2020, TheYearsSettings)
 // year before, for the exercise 2019 as for 2020; the 2021 policy follows the setting.
 TEST(AnoLayout2020, InitialCutOffIgnoresTheDataMovementSetting)
 {
-    const auto corte2020 = TDmArqs_2020::Politica2020().dataCorteCarga;
-    const auto corte2021 = TDmArqs_2021::Politica2021().dataCorteCarga;
+    const auto corte2020 = Ano2020().politica.dataCorteCarga;
+    const auto corte2021 = Ano2021().politica.dataCorteCarga;
     const struct {
         const char* tipo;
         const char* ano;
@@ -72,7 +67,7 @@ TEST(AnoLayout2020, InitialCutOffIgnoresTheDataMovementSetting)
 // offered by the form.
 TEST(Dispatch2020, TheMonthlyLoadsFilesStandAtTheirPlaces)
 {
-    const QList<TItemDespacho>& mensal = TDmArqs_2020::Despacho2020().value(TiposCarga::CargaMensal);
+    const QList<TItemDespacho>& mensal = Ano2020().despacho.value(TiposCarga::CargaMensal);
     EXPECT_EQ(mensal.at(53).tag, QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"));
     EXPECT_EQ(mensal.at(55).tag, QStringLiteral("PLANO_ESTRATEGICO_META"));
     EXPECT_TRUE(mensal.at(19).marcador);
@@ -82,7 +77,7 @@ TEST(Dispatch2020, TheMonthlyLoadsFilesStandAtTheirPlaces)
 
 // The 2020 layout in the years' common checks (support/anolayoutteste.h).
 const anoteste::TAnoDoTeste Linha2020 = {
-    .ano = 2020, .valor = &TDmArqs_2020::Ano, .seguinte = &TDmArqs_2021::Ano,
+    .ano = 2020, .valor = &Ano2020, .seguinte = &Ano2021,
     // What the 2020 layout does otherwise than the 2021 one (README.md of the 2020 folder).
     .diferencas = {
         // the year; the initial load's cut-off without the DATAMOVDIARIO setting
@@ -170,7 +165,7 @@ const anoteste::TAnoDoTeste Linha2020 = {
     .cargasProprias = "Mes",
     // Its writers under the layout year alone, not the exercise 2019's nor 2021's; both exercises get its module.
     .outrosAnos = {2021, 2019},
-    .exercicios = {2019, 2020}, .doAno = &anoteste::EhModulo<TDmArqs_2020>,
+    .exercicios = {2019, 2020}, .doAno = &anoteste::EhModulo<TAnoDoValor<Ano2020>>,
 };
 
 ORVEK_TESTES_DO_ANO(Ano2020, Linha2020);

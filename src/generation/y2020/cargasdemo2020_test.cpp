@@ -3,7 +3,7 @@
 // one database for the suite and the loads one after the other, every file of the
 // load ticked, through the years' one body (tests/support/cargasdemoanoteste.h).
 #include "support/cargasdemoanoteste.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/y2020/dmarqs2020.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ QStringList ComLinhas(const Carga& c)
     return {};
 }
 
-const cargasdemo::TDemoDoAno Demo2020 = {2020, &cargasdemo::ConferirCargaDoAno<TDmArqs_2020>, &ComLinhas};
+const cargasdemo::TDemoDoAno Demo2020 = {2020, &cargasdemo::ConferirCargaDoAno<TAnoDoValor<Ano2020>>, &ComLinhas};
 
 // Every load type of the layout, the monthly load in January, March, June and December,
 // in this order.

@@ -6,9 +6,9 @@
 // gabaritos.py); a run that fails in the gap closing leaves the ledger and the locks as
 // they were; each 2020 switch set back to the 2021 value breaks its part.
 #include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadagabarito.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadagabaritoteste.h"
 #include "support/razaoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
@@ -36,7 +36,7 @@ const QString Dados = ORVEK_DADOS_TESTE("/contabil2020/");
 
 // The 2020 module with the project/activity by the run's option and, for a case, one
 // change more.
-using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+using TDmArqs2020Alterado = TModuloAlteradoTeste<&Ano2020>;
 
 void ProjetoPelaOpcao(TAnoLayout& v)
 {
@@ -248,7 +248,7 @@ std::function<void(TAnoLayout&)> mudarContaCorrente(F f)
 
 const TParametrosDiarioTce& Diario2021()
 {
-    return TDmArqs_2021::Ano().familias.contabil;
+    return Ano2021().familias.contabil;
 }
 
 INSTANTIATE_TEST_SUITE_P(

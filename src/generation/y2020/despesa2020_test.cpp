@@ -5,9 +5,9 @@
 // exercise 2019 run with the same module, and the payment annulments by their
 // cheque number.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/despesateste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
@@ -26,12 +26,12 @@ const QString Script = ORVEK_DADOS_TESTE("/despesa2020/despesa2020.sql");
 const QString Pasta = ORVEK_DADOS_TESTE("/despesa2020/");
 
 // The 2020 module over the 2020 value with one change of the test's.
-using Modulo2020Mudado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+using Modulo2020Mudado = TModuloAlteradoTeste<&Ano2020>;
 
-class Rodada : public despesateste::Rodada<TDmArqs_2020> {
+class Rodada : public despesateste::Rodada<TAnoDoValor<Ano2020>> {
 public:
     explicit Rodada(const QStringList& mudancas = {}, int ano = 2020)
-        : despesateste::Rodada<TDmArqs_2020>(Script, Pasta, ano, mudancas, 2020)
+        : despesateste::Rodada<TAnoDoValor<Ano2020>>(Script, Pasta, ano, mudancas, 2020)
     {
         // The court's post table of the per-diem file.
         rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
@@ -192,20 +192,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // EMPENHO without the MDE/ASPS type
         CasoDiferenca{"layoutEmpenho",
-                      [](TAnoLayout& v) { v.familias.empenho.layoutEmpenho = TDmArqs_2021::Ano().familias.empenho.layoutEmpenho; },
+                      [](TAnoLayout& v) { v.familias.empenho.layoutEmpenho = Ano2021().familias.empenho.layoutEmpenho; },
                       Mensal, "03", "EMPENHO", "EMP_MDE_ASPS", true},
         // the inscriptions' fields in alphabetical order, without sub-element
         CasoDiferenca{"layoutInscricao",
                       [](TAnoLayout& v) {
                           v.familias.empenho.layoutInscricaoRestoPagar =
-                              TDmArqs_2021::Ano().familias.empenho.layoutInscricaoRestoPagar;
+                              Ano2021().familias.empenho.layoutInscricaoRestoPagar;
                       },
                       Inicial, "00", "INSCRICAO_RESTO_PAGAR",
                       "<ROW EMP_Numero=\"000006/2017\" IRP_Tipo=\"1\" ORG_Codigo=\"03\""},
         CasoDiferenca{"layoutInscricaoSemSubelemento",
                       [](TAnoLayout& v) {
                           v.familias.empenho.layoutInscricaoRestoPagar =
-                              TDmArqs_2021::Ano().familias.empenho.layoutInscricaoRestoPagar;
+                              Ano2021().familias.empenho.layoutInscricaoRestoPagar;
                       },
                       Mensal, "12", "INSCRICAO_RESTO_PAGAR", "SELDE_Codigo", true},
         // an empty inscription year is 2018: 2019 is dated at its year's end

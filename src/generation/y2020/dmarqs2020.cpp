@@ -14,12 +14,9 @@
 // exercise 2019 reads ESPECIFICACAO_RECEITA_2020 too.
 const TAnoLayout& Ano2020()
 {
-    static const TAnoLayout valor = [] {
-        TAnoLayout v = Ano2021();
-
+    static const TAnoLayout valor = AnoDerivado(Ano2021(), 2020, [](TAnoLayout& v, TPoliticaAno& p,
+                                                                     TParametrosFamilias& f) {
         // Year policy.
-        TPoliticaAno& p = v.politica;
-        p.ano = 2020;
         // The initial load's cut-off is always the last day of the year before, whatever
         // the DATAMOVDIARIO setting; the planning load's the first day of the exercise.
         p.dataCorteCarga = &DataCorteCargaFimAnoAnterior;
@@ -35,7 +32,6 @@ const TAnoLayout& Ano2020()
         // A bid item's lot is the digits of its text read as a number, without findings.
         p.loteSomenteDigitos = true;
 
-        TParametrosFamilias& f = v.familias;
 
         // Budget, revenue forecast, alterations and LRF schedules (orcamento).
         // ALTERACAO_LOA reports a decree whose number holds no digit (.00004)...
@@ -154,7 +150,6 @@ const TAnoLayout& Ano2020()
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
-        return v;
-    }();
+    });
     return valor;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The 2020 layout year, which serves the exercises 2019 and 2020: its value, the
 // 2021 value with the 2020 layout's differences (README.md in this folder lists
-// them), and its module, the shared machinery over that value.
+// them), and the module the program's start-up makes of it.
 #include "generation/escritores/anolayout.h"
 #include "generation/escritores/moduloano.h"
 #include "generation/framework/criterios.h"
@@ -10,7 +10,9 @@
 // The 2020 layout year's value (the factory's row of the exercise 2020).
 const TAnoLayout& Ano2020();
 
-// The module of the 2020 value, as the year's tests and the program's start-up name it.
+// The module of the 2020 value the program's start-up makes (its creation order names it):
+// no run uses it, it serves the criteria display of every exercise. A run's module, and
+// every test's, comes from the factory or the value.
 class TDmArqs_2020 : public TModuloAno {
     Q_OBJECT
 public:
@@ -19,12 +21,6 @@ public:
     {
     }
 
-    // The layout year as one value.
-    static const TAnoLayout& Ano() { return Ano2020(); }
-    static const TPoliticaAno& Politica2020() { return Ano().politica; }
-    static const TTabelaDespacho& Despacho2020() { return Ano().despacho; }
-    // Puts the 2020 writers in a table (a module builds its own: EscritoresDoAno).
-    static void RegistrarEscritores(TRegistroEscritores& registro) { RegistrarAnoLayout(registro, Ano()); }
     // The selection criteria of a layout file of any exercise ("AGENCIA.XML") in the
     // observation window, editable: the text stored in TCE_AJUDA, or the built-in one, stored
     // on its first display. `base`: the database of the exercise; the module's when null. A

@@ -5,10 +5,10 @@
 // families turned back to the 2021 value, which the 2020 expectation must fail; the law's
 // nature stored as "5" found for "05".
 #include "support/modulogeracaoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadabancosteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
@@ -26,7 +26,7 @@ namespace teste_familias2020 {
 
 namespace {
 
-using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+using TDmArqs2020Alterado = TModuloAlteradoTeste<&Ano2020>;
 
 class Rodada : public fbtest::RodadaComTabelaBancos {
 public:
@@ -44,7 +44,7 @@ const QStringList ArquivosMarco = {
 TEST(Familias2020, MarchsFilesAreTheGoldensWithTheirFindings)
 {
     Rodada r;
-    r.rodar<TDmArqs_2020>(TiposCarga::CargaMensal, "03", ArquivosMarco);
+    r.rodar<TAnoDoValor<Ano2020>>(TiposCarga::CargaMensal, "03", ArquivosMarco);
     ASSERT_TRUE(r.rodada.resultado);
     for (const QString& tag : ArquivosMarco)
         r.conferir(QStringLiteral("mensal"), tag);
@@ -75,14 +75,14 @@ TEST(Familias2020, MarchsFilesAreTheGoldensWithTheirFindings)
 TEST(Familias2020, FirstOfJanuarysReconciliationIsTheGolden)
 {
     Rodada r;
-    r.conferirArquivoDaCarga<TDmArqs_2020>(TiposCarga::CargaInicial, "00", QStringLiteral("CONCILIACAO_BANCARIA"),
+    r.conferirArquivoDaCarga<TAnoDoValor<Ano2020>>(TiposCarga::CargaInicial, "00", QStringLiteral("CONCILIACAO_BANCARIA"),
                                            QStringLiteral("inicial"));
 }
 
 TEST(Familias2020, PlanningOrgansAreTheGolden)
 {
     Rodada r;
-    r.conferirArquivoDaCarga<TDmArqs_2020>(TiposCarga::PecasPlanejamento, "00", QStringLiteral("ORGAO"),
+    r.conferirArquivoDaCarga<TAnoDoValor<Ano2020>>(TiposCarga::PecasPlanejamento, "00", QStringLiteral("ORGAO"),
                                            QStringLiteral("planejamento"));
 }
 
@@ -106,10 +106,10 @@ TEST_P(Chave2020, TurnedBackTo2021FailsThe2020Expectation)
 {
     const CasoChave& c = GetParam();
     // The case sets back what 2020 changed: the value then matches 2021's on that point.
-    TAnoLayout v = TDmArqs_2020::Ano();
+    TAnoLayout v = Ano2020();
     c.mudanca(v);
-    EXPECT_LT(DiferencasAnoLayout(TDmArqs_2021::Ano(), v).size(),
-              DiferencasAnoLayout(TDmArqs_2021::Ano(), TDmArqs_2020::Ano()).size());
+    EXPECT_LT(DiferencasAnoLayout(Ano2021(), v).size(),
+              DiferencasAnoLayout(Ano2021(), Ano2020()).size());
 
     Rodada r;
     TDmArqs2020Alterado::mudanca = c.mudanca;
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 // has it: with the wider filter decree 8 of a transposition comes too.
 TEST(Familias2020, AtTheModalityTheTranspositionBringsNoDecree)
 {
-    EXPECT_TRUE(TDmArqs_2020::Ano().familias.atos.decretoModalidadeSoCreditos);
+    EXPECT_TRUE(Ano2020().familias.atos.decretoModalidadeSoCreditos);
     Rodada r;
     TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.familias.atos.decretoModalidadeSoCreditos = false; };
     r.rodar<TDmArqs2020Alterado>(TiposCarga::CargaMensal, "03", {QStringLiteral("DECRETO")});
@@ -195,7 +195,7 @@ TEST(Familias2020, LawOfNatureStoredWithoutItsZeroIsFound)
     ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
         return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
     };
-    const auto modulo = fbtest::NovoModulo<TDmArqs_2020>(ambiente);
+    const auto modulo = fbtest::NovoModulo<TAnoDoValor<Ano2020>>(ambiente);
     TDmArqs& m = *modulo;
     m.Arquivo().tag = QStringLiteral("LOA");
     const struct {

@@ -4,11 +4,11 @@
 // option, and the bidding process and opening files against goldens written by
 // hand from the layout's field tables. Each difference is also run with its
 // switch turned back, where the case must come out as the 2021 module writes it.
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
-#include "support/leitorindependente.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
+#include "support/leitorindependenteteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadageracao.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
@@ -43,7 +43,7 @@ QString scriptFamilia(const char* nome)
     return ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/") + QString::fromLatin1(nome);
 }
 
-using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+using TDmArqs2020Alterado = TModuloAlteradoTeste<&Ano2020>;
 
 class Licitacao2020 : public ::testing::Test {
 public:
@@ -80,7 +80,7 @@ public:
         return l.join(QLatin1Char(' '));
     }
 
-    template <class Modulo = TDmArqs_2020>
+    template <class Modulo = TAnoDoValor<Ano2020>>
     void rodar(const QString& nome, const QStringList& arquivos, const QString& dataEnvio = QStringLiteral("10.03.2026"),
                const QMap<QString, QString>& valores = {})
     {
@@ -601,8 +601,8 @@ TEST(Licitacao2020Demo, TheImmediateSendLoadWritesEveryBidOfTheDateAndMarksNone)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    const TAnoLayout& v = TDmArqs_2020::Ano();
-    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2020>(
+    const TAnoLayout& v = Ano2020();
+    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TAnoDoValor<Ano2020>>(
         rodada, db.params(), v.despacho, demo2025::Carga{TiposCarga::EnvioImediato, "00"},
         {2020, {}, QStringList(v.naoEscritos.cbegin(), v.naoEscritos.cend())}, pasta.path()))
         << rodada.achados().join(QLatin1Char('\n')).toStdString();

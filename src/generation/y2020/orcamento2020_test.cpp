@@ -5,7 +5,7 @@
 // from the run's option; then each of the year's switches turned back to the 2021 value, which
 // the 2020 expectation must fail.
 #include "support/orcamentoteste.h"
-#include "support/fixturasql.h"
+#include "support/fixturasqlteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -35,7 +35,7 @@ const Pedido Janeiro{TiposCarga::CargaMensal,
                       QStringLiteral("LRF_ESTIMATIVA_IMPACTO")},
                      "janeiro"};
 
-class Rodada : public orcamentoteste::RodadaDoAno<2020, TDmArqs_2020> {
+class Rodada : public orcamentoteste::RodadaDoAno<2020, TAnoDoValor<Ano2020>> {
 public:
     using RodadaDoAno::RodadaDoAno;
 
@@ -49,7 +49,7 @@ public:
         p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
         p.valores.insert(QStringLiteral("ZeroADireitaNoProjetoAtividade"), zeroADireita);
         p.valores.insert(QStringLiteral("ZeroADireitaNaUnidade"), unidade);
-        rodada.rodar<TDmArqs_2020>(db.params(), p, pasta.path(), QString());
+        rodada.rodar<TAnoDoValor<Ano2020>>(db.params(), p, pasta.path(), QString());
     }
 
     // The findings of the codes beginning `prefixo`, as code|kind|file|record.
@@ -177,7 +177,7 @@ TEST(Orcamento2020, EverySwitchBackAtThe2021ValueFailsTheExpectation)
         const char* nome;
         TDecretoAlteracaoLoa verificacao;
         bool d2;
-    } decretos[] = {{"2021", TDmArqs_2021::Ano().familias.orcamento.decretoAlteracaoLoa, false},
+    } decretos[] = {{"2021", Ano2021().familias.orcamento.decretoAlteracaoLoa, false},
                     {"2022", TDecretoAlteracaoLoa::EmBranco, true}};
     for (const auto& d : decretos) {
         SCOPED_TRACE(d.nome);

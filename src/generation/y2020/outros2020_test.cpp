@@ -5,7 +5,7 @@
 // content; and each 2020 switch of these families turned back to 2021's, which the 2020
 // expectation must fail.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -34,7 +34,7 @@ using Carga = teste2024::CargaFixture;
 using teste2024::ler;
 
 // The 2020 module over the 2020 value with one change.
-using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+using TDmArqs2020Alterado = TModuloAlteradoTeste<&Ano2020>;
 
 const QString Bens = QStringLiteral("RELACAO_BENS_PATRIMONIAIS");
 const QString Movimentacao = QStringLiteral("RELACAO_BENS_MOVIMENTACAO");
@@ -133,7 +133,7 @@ void conferir(const Rodada2020& r, const QString& pasta, const char* subpasta, c
 TEST(Patrimonio2020, JanuaryOpensWithThePositionHeldThenTheMonthsAcquisitions)
 {
     Rodada2020 r(BensJaneiro);
-    ASSERT_TRUE(rodou<TDmArqs_2020>(r, BensJaneiro, "janeiro"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, BensJaneiro, "janeiro"));
     conferir(r, Pasta, "janeiro", Bens);
     // The table depreciated below nothing (fourth row of the opening), the notebook bought
     // without invoice (first acquisition, sixth row); the monitor worth nothing says nothing.
@@ -147,7 +147,7 @@ TEST(Patrimonio2020, JanuaryOpensWithThePositionHeldThenTheMonthsAcquisitions)
 TEST(Patrimonio2020, MarchSendsItsAcquisitionsAndTheMovementsDatedInIt)
 {
     Rodada2020 r(BensMarco);
-    ASSERT_TRUE(rodou<TDmArqs_2020>(r, BensMarco, "marco"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, BensMarco, "marco"));
     conferir(r, Pasta, "marco", Bens);
     conferir(r, Pasta, "marco", Movimentacao);
     EXPECT_EQ(familiasteste::junto(r.rodada.achados()).toStdString(), "");
@@ -175,7 +175,7 @@ TEST(Patrimonio2020, TheMovementsOfTheAccounts1232106AreSent)
 TEST(Previdencia2020, TheFundsMarchInThe2021LayoutsAndThePeriodicContributionsWithoutRows)
 {
     Rodada2020 r(PrevidenciaMarco, AnulacaoDaPrefeitura);
-    ASSERT_TRUE(rodou<TDmArqs_2020>(r, PrevidenciaMarco, "mensal"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, PrevidenciaMarco, "mensal"));
     for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_CONTRIB_PREVID_DEVID_ANUL", "RPPS_CONTRIB_PREVID_PAGO",
                             "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_TITULOS_PUBL_DOCUMENTO",
                             "RPPS_TITULOS_PUBL_MOVIMENTACAO"})
@@ -199,7 +199,7 @@ TEST(Previdencia2020, ThePeriodicContributionsAreSavedOnlyWhenFilesWithoutRecord
     p.ano = QStringLiteral("2021");
     p.dia = QStringLiteral("31");
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("N"));
-    rodada.rodar<TDmArqs_2020>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2020>>(db.params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
     EXPECT_FALSE(QFile::exists(rodada.saida + Aporte + QStringLiteral(".XML")));
     ASSERT_EQ(rodada.progresso.linhas.size(), 1);
@@ -214,7 +214,7 @@ TEST(Previdencia2020, ThePeriodicContributionsAreSavedOnlyWhenFilesWithoutRecord
 TEST(Documento2020, TheInitialLoadCompletesItsLineWithZeroRecords)
 {
     Rodada2020 r(DocumentosIniciais, DocumentosDoExercicio);
-    ASSERT_TRUE(rodou<TDmArqs_2020>(r, DocumentosIniciais, "inicial"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, DocumentosIniciais, "inicial"));
     ASSERT_EQ(r.rodada.progresso.linhas.size(), 1);
     EXPECT_TRUE(r.rodada.progresso.linhas.first().concluida);
     EXPECT_EQ(r.rodada.progresso.linhas.first().dados.registros, QStringLiteral("0"));
@@ -231,11 +231,11 @@ TEST(Documento2020, TheInitialLoadCompletesItsLineWithZeroRecords)
 TEST(Cadastro2020, TheRegistryInThe2021Layout)
 {
     Rodada2020 r(CadastroMarco);
-    ASSERT_TRUE(rodou<TDmArqs_2020>(r, CadastroMarco, "mensal"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, CadastroMarco, "mensal"));
     conferir(r, Pasta2021, "mensal", QStringLiteral("CADASTRO_GERAL"));
 
     Rodada2020 abril(CadastroAbril);
-    ASSERT_TRUE(rodou<TDmArqs_2020>(abril, CadastroAbril, "abril"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(abril, CadastroAbril, "abril"));
     EXPECT_EQ(abril.rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")).count("<ROW "), 3);
     EXPECT_EQ(abril.achados(QStringLiteral("CADASTRO_GERAL.00006")), QStringList());
 }
@@ -247,7 +247,7 @@ TEST(Cadastro2020, TheRegistryInThe2021Layout)
 TEST(Contratos2020, TheContractAndAgreementOfTheSampleInTheirLayouts)
 {
     Rodada2020 r(Amostra2022);
-    ASSERT_TRUE(rodou<TDmArqs_2020>(r, Amostra2022, "contratos"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Amostra2022, "contratos"));
     conferir(r, Familias2022, "contratos", QStringLiteral("CONTRATO"));
     conferir(r, Familias2022, "contratos", QStringLiteral("CONVENIO"));
 }
@@ -265,7 +265,7 @@ TEST(Contratos2020, AnAgreementNameWithoutContentExportsNoFile)
         Rodada2020 r(Amostra2022, {QStringLiteral("UPDATE CADCONV SET NOME_ARQDIGITAL_TCE = 'CONV_202203_00005.PDF', "
                                                   "ARQDIGITAL = %1 WHERE DB = 3")
                                        .arg(QString::fromLatin1(c.conteudo))});
-        ASSERT_TRUE(rodou<TDmArqs_2020>(r, Amostra2022, "anexo"));
+        ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Amostra2022, "anexo"));
         EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("CONVENIO.XML")).contains("CONV_NomeArqPDF=\"CONV_202203_00005.PDF\""));
         EXPECT_EQ(QFile::exists(r.rodada.saida + QStringLiteral("CONV_202203_00005.PDF")), c.exportado);
         if (c.exportado) {
@@ -280,7 +280,7 @@ TEST(Contratos2020, AnAgreementNameWithoutContentExportsNoFile)
 TEST(Contratos2020, TheCounterNamesEachTextWithoutAPausePerText)
 {
     Rodada2020 r(Contratos2021, {familiasteste::ContadorDe41});
-    ASSERT_TRUE(rodou<TDmArqs_2020>(r, Contratos2021, "contador"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Contratos2021, "contador"));
     familiasteste::ConferirTextosPeloContador(r);
     ASSERT_EQ(r.rodada.progresso.linhas.size(), 1);
     const QString tempo = r.rodada.progresso.linhas.first().dados.tempo;
@@ -291,7 +291,7 @@ TEST(Contratos2020, TheCounterNamesEachTextWithoutAPausePerText)
 // cannot be stored ends the run and leaves no name, no counter step and no copied text.
 TEST(Contratos2020, ANameThatCannotBeStoredFailsTheRunAndChangesNothing)
 {
-    familiasteste::ConferirFalhaNosTextos<TDmArqs_2020, Rodada2020>(
+    familiasteste::ConferirFalhaNosTextos<TAnoDoValor<Ano2020>, Rodada2020>(
         Contratos2021,
         {QStringLiteral("CREATE EXCEPTION E_NOME_TRAVADO 'nome travado'"),
          QStringLiteral("CREATE TRIGGER T_NOME_TRAVADO FOR DOCUMENTOS_RTF BEFORE UPDATE AS "
@@ -322,7 +322,7 @@ TEST(Contratos2020, TheAllocationsProjectActivityFollowsTheRunsOption)
         CargaEm carga = Dotacoes;
         carga.carga.valores[QStringLiteral("ZeroADireitaNoProjetoAtividade")] = QString::fromLatin1(c.opcao);
         Rodada2020 r(carga);
-        ASSERT_TRUE(rodou<TDmArqs_2020>(r, carga, c.opcao));
+        ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, carga, c.opcao));
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO_DOTACAO.XML"));
         const QByteArray p1 = QByteArray("PRAT_Numero=\"") + c.primeiro + '"';
         const QByteArray p2 = QByteArray("PRAT_Numero=\"") + c.segundo + '"';
@@ -339,7 +339,7 @@ using CasoChave = familiasteste::CasoChave<Rodada2020, CargaEm>;
 
 TEST(Chaves2020, EachSwitchTurnedBackTo2021FailsThe2020Expectation)
 {
-    const TAnoLayout& v2021 = TDmArqs_2021::Ano();
+    const TAnoLayout& v2021 = Ano2021();
     const QList<CasoChave> casos = {
         {"posicaoInicialEmJaneiro",
          [&v2021](TAnoLayout& v) {
@@ -372,7 +372,7 @@ TEST(Chaves2020, EachSwitchTurnedBackTo2021FailsThe2020Expectation)
          [](const Rodada2020& r) { return r.rodada.arquivo(Documento + QStringLiteral(".XML")).count("<ROW ") == 0; },
          DocumentosDoExercicio},
     };
-    familiasteste::ConferirChaves<TDmArqs_2020, TDmArqs2020Alterado>(casos);
+    familiasteste::ConferirChaves<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(casos);
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 // user puts in the run's folder: goldens typed by hand from the 2020 field tables and read back
 // by the independent reader, and each switch of the year set back to the 2021 value, which the
 // 2020 expectation must fail.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/planoteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "app/packet/datapacket.h"
 #include "app/packet/packetwriter.h"
 #include "generation/errogeracao.h"
@@ -27,7 +27,7 @@ namespace teste_plano2020 {
 
 namespace {
 
-using TDmArqs2020Alterado = TModuloAlteradoTeste<&TDmArqs_2020::Ano>;
+using TDmArqs2020Alterado = TModuloAlteradoTeste<&Ano2020>;
 
 // Goal 6 of programme 4, the programme of February's law 1130, brought by March's law 1110; goal 1
 // of programme 1, which has no line outside the budget, given February's law.

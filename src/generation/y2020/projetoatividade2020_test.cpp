@@ -1,7 +1,7 @@
 // The project/activity's court number from the run's option, as text and as the select-list
 // expression the budget writers put into their queries, on a real Firebird database: both
 // forms give the number typed by hand for each code and option.
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/escritores/comum.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/transaction.h"

@@ -12,17 +12,12 @@
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_anolayout2021 {
 
-void PrintTo(const TTipoCarga& t, std::ostream* os)
-{
-    *os << t.texto.toStdString();
-}
-
 namespace {
 
 // The 2021 value's own settings (its differences from the 2022 value: AnoValor, below).
 TEST(AnoLayout2021, TheYearsSettings)
 {
-    const TAnoLayout& v = TDmArqs_2021::Ano();
+    const TAnoLayout& v = Ano2021();
     // The plan in force is 2018-2021, in its fourth year, read from the plan register.
     EXPECT_EQ(v.anoInicialPlano, 2018);
     // Attachments from the BLOB columns only, no notice date, every query in the partition,
@@ -41,7 +36,7 @@ TEST(AnoLayout2021, TheYearsSettings)
     EXPECT_TRUE(f.destinacaoOutro);
     EXPECT_EQ(f.DestinacaoOutra(), QStringLiteral("999999"));
     // The newer years keep the source without indicator (DRESP 3, DESTREC 7).
-    EXPECT_EQ(TDmArqs_2022::Politica2022().fonteRecurso, TFonteRecurso());
+    EXPECT_EQ(Ano2022().politica.fonteRecurso, TFonteRecurso());
 }
 
 // The exercise 2021 gets the 2021 module and the form offers its lists, each load
@@ -50,7 +45,7 @@ TEST(AnoLayout2021, TheYearsSettings)
 // The pension-fund files at their places, the initial load's offered by the form.
 TEST(Dispatch2021, ThePensionFundFilesStandAtTheirPlaces)
 {
-    const TTabelaDespacho& tabela = TDmArqs_2021::Despacho2021();
+    const TTabelaDespacho& tabela = Ano2021().despacho;
     EXPECT_EQ(tabela.value(TiposCarga::CargaInicial).at(9).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
     EXPECT_EQ(tabela.value(TiposCarga::CargaMensal).at(71).tag, QStringLiteral("RPPS_APORTE_PERIODICO"));
     EXPECT_TRUE(PartidaGeracao::ArquivosDoTipo(TiposCarga::CargaInicial, QStringLiteral("2021"))
@@ -59,7 +54,7 @@ TEST(Dispatch2021, ThePensionFundFilesStandAtTheirPlaces)
 
 // The 2021 layout in the years' common checks (support/anolayoutteste.h).
 const anoteste::TAnoDoTeste Linha2021 = {
-    .ano = 2021, .valor = &TDmArqs_2021::Ano, .seguinte = &TDmArqs_2022::Ano,
+    .ano = 2021, .valor = &Ano2021, .seguinte = &Ano2022,
     // What the 2021 layout does otherwise than the 2022 one (README.md of the 2021 folder).
     .diferencas = {
         // the year; ANÁLISE.00002 with the instruction as the hint; the source with its use
@@ -159,7 +154,7 @@ const anoteste::TAnoDoTeste Linha2021 = {
                   "DESCONTO_RECIBO_PAGTO PESSOAL PREVIDENCIA_SEGURADO_CONTRIB RECIBO_PAGTO",
     .cargasProprias = "Ini Mes Ime",
     .outrosAnos = {2020},
-    .exercicios = {2021}, .doAno = &anoteste::EhModulo<TDmArqs_2021>,
+    .exercicios = {2021}, .doAno = &anoteste::EhModulo<TAnoDoValor<Ano2021>>,
 };
 
 ORVEK_TESTES_DO_ANO(Ano2021, Linha2021);

@@ -4,10 +4,10 @@
 // layout of the file fails; the nature of an account's resources as a table of cases; the
 // closing documents of one account, all under the default name, not written over each other.
 #include "generation/escritores/bancos.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadabancosteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 
@@ -21,7 +21,7 @@ namespace teste_bancos2021 {
 
 namespace {
 
-using TDmArqs2021Trocado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
+using TDmArqs2021Trocado = TModuloAlteradoTeste<&Ano2021>;
 
 class Rodada : public fbtest::RodadaComTabelaBancos {
 public:
@@ -34,7 +34,7 @@ public:
 TEST(Bancos2021, MarchsAccountsCarryTheNatureOfTheirResources)
 {
     Rodada r;
-    r.conferirArquivoDaCarga<TDmArqs_2021>(TiposCarga::CargaMensal, "03", QStringLiteral("CONTA_BANCARIA"),
+    r.conferirArquivoDaCarga<TAnoDoValor<Ano2021>>(TiposCarga::CargaMensal, "03", QStringLiteral("CONTA_BANCARIA"),
                                            QStringLiteral("marco"));
 
     // The 2022 layout of the file: no nature, the opening date after the CNPJ.
@@ -76,7 +76,7 @@ TEST(Bancos2021, NatureOfResourcesByCourtAccount)
 TEST(Bancos2021, ClosingDocumentsUnderOneDefaultNameAreNotWrittenOverEachOther)
 {
     Rodada r;
-    r.rodar<TDmArqs_2021>(TiposCarga::CargaMensal, "03", {QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO")});
+    r.rodar<TAnoDoValor<Ano2021>>(TiposCarga::CargaMensal, "03", {QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO")});
     ASSERT_TRUE(r.rodada.resultado);
     const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.XML"));
     EXPECT_EQ(xml.count("CCBCOID_NomeArqPDF=\"CCBCOID_202103_00055.PDF\""), 3) << xml.toStdString();

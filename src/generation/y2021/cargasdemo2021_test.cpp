@@ -3,7 +3,7 @@
 // one database for the suite and the loads one after the other, every file of the
 // load ticked, through the years' one body (tests/support/cargasdemoanoteste.h).
 #include "support/cargasdemoanoteste.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "generation/y2021/dmarqs2021.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ QStringList ComLinhas(const Carga& c)
     return {};
 }
 
-const cargasdemo::TDemoDoAno Demo2021 = {2021, &cargasdemo::ConferirCargaDoAno<TDmArqs_2021>, &ComLinhas};
+const cargasdemo::TDemoDoAno Demo2021 = {2021, &cargasdemo::ConferirCargaDoAno<TAnoDoValor<Ano2021>>, &ComLinhas};
 
 // Every load type of the layout, the monthly load in January, June and December,
 // in this order.

@@ -3,8 +3,8 @@
 // db/demo/exercicio2021): the planning, January and December loads with these files
 // ticked write each of them, read back by both readers and listed in the hash file,
 // none "not generated"; the rows the demo gives them.
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "support/cargasdemoteste.h"
@@ -62,7 +62,7 @@ TEST_P(CargasOrcamento2021, EachFileIsWrittenAndReadBack)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCarga<TDmArqs_2021>(rodada, db->params(), c.carga, c.arquivos,
+    ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2021>>(rodada, db->params(), c.carga, c.arquivos,
                                                      cargasdemo::TOpcoesCarga(2021), pasta.path()));
     for (const QString& tag : c.arquivos) {
         SCOPED_TRACE(tag.toStdString());

@@ -6,10 +6,10 @@
 // run that fails in a repair leaves the ledger, the classes and the locks as they were;
 // each 2021 switch set back to the 2022 value breaks its part.
 #include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "support/geradorteste.h"
-#include "support/caminhos.h"
-#include "support/rodadagabarito.h"
+#include "support/caminhosteste.h"
+#include "support/rodadagabaritoteste.h"
 #include "support/razaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -35,7 +35,7 @@ using Volta = fbtest::Volta;
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2021/");
 
 // The 2021 module with one change of its value (none when `mudanca` is empty).
-using TDmArqs2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
+using TDmArqs2021Alterado = TModuloAlteradoTeste<&Ano2021>;
 
 class Contabil2021 : public fbtest::RazaoTeste {
 protected:
@@ -54,7 +54,7 @@ protected:
         fb::runScript(att, sql + QStringLiteral("\nCOMMIT;\n"), QStringLiteral("caso"));
     }
 
-    template <class Modulo = TDmArqs_2021>
+    template <class Modulo = TAnoDoValor<Ano2021>>
     void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,
                const char* entidade = "1")
     {
@@ -71,7 +71,7 @@ protected:
 // partition 4 are not touched.
 TEST_F(Contabil2021, InitialJournalJoinsTheControlBalancesAndKeepsItsNumbers)
 {
-    conferirDiario<TDmArqs_2021>({"inicial2021.sql", TiposCarga::CargaInicial, "00", "inicial"},
+    conferirDiario<TAnoDoValor<Ano2021>>({"inicial2021.sql", TiposCarga::CargaInicial, "00", "inicial"},
                                  {{"SEQ_SAGRES", 1011, "901"},
                                   {"SEQ_SAGRES", 1012, "901"},
                                   {"SEQ_SAGRES", 1021, "NULL"},
@@ -85,7 +85,7 @@ TEST_F(Contabil2021, InitialJournalJoinsTheControlBalancesAndKeepsItsNumbers)
 // class 33 again; entity 2's transfer under the same number keeps it.
 TEST_F(Contabil2021, DecemberJournalGivesTheClosingEventsAnEntryOfTheirOwn)
 {
-    conferirDiario<TDmArqs_2021>({"dezembro2021.sql", TiposCarga::CargaMensal, "12", "dezembro"},
+    conferirDiario<TAnoDoValor<Ano2021>>({"dezembro2021.sql", TiposCarga::CargaMensal, "12", "dezembro"},
                                  {{"IE", 2011, "33"},
                                   {"IE", 2012, "33"},
                                   {"IE", 2021, "33"},
@@ -101,7 +101,7 @@ TEST_F(Contabil2021, DecemberJournalGivesTheClosingEventsAnEntryOfTheirOwn)
 // only element changes) and closes the gap it leaves.
 TEST_F(Contabil2021, ClosingJournalKeeps62213AndLeavesOutTheBudgetChange)
 {
-    conferirDiario<TDmArqs_2021>({"encerramento2021.sql", TiposCarga::Encerramento, "13", "encerramento"},
+    conferirDiario<TAnoDoValor<Ano2021>>({"encerramento2021.sql", TiposCarga::Encerramento, "13", "encerramento"},
                                  {{"SEQ_SAGRES", 3021, "852"},
                                   // Entity 2's closing entry keeps its number.
                                   {"SEQ_SAGRES", 3051, "850"}});
@@ -213,7 +213,7 @@ TEST_P(Contabil2021Repeticao, SendsTheNumbersTheFirstRunSent)
 {
     const CasoRepeticao& c = GetParam();
     carregar(c.fixture);
-    conferirRepeticao<TDmArqs_2021>(c.tipo, c.mes, [this, &c] {
+    conferirRepeticao<TAnoDoValor<Ano2021>>(c.tipo, c.mes, [this, &c] {
         EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES"), c.linha), QString::fromLatin1(c.numero));
         EXPECT_EQ(coluna(QStringLiteral("SEQ_SAGRES_ENVIADO"), c.linha), QString::fromLatin1(c.numero));
     });
@@ -229,7 +229,7 @@ TEST_F(Contabil2021, AFailingRepairLeavesLedgerClassesAndLocksAsFound)
 {
     carregar("dezembro2021.sql");
     carregar("falha2021.sql");
-    conferirFalha<TDmArqs_2021>(TiposCarga::CargaMensal, "12",
+    conferirFalha<TAnoDoValor<Ano2021>>(TiposCarga::CargaMensal, "12",
                                 QStringLiteral("Erro(8) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"),
                                 QStringLiteral("E_ANO_DOC_RECUSADO"));
     EXPECT_EQ(gerador(), 900);

@@ -5,8 +5,8 @@
 // "not generated", each read back by our reader and by the independent one and named
 // in the hash file with its MD5; the demo's ledger reaches the repairs of the 2021
 // journal.
-#include "support/fbtestdb.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "support/cargasdemoteste.h"
 #include "support/cargademoteste.h"
@@ -34,14 +34,14 @@ TEST_P(ContabilDemo2021, TheLedgerFilesOfTheLoadHaveRowsAndAreReadBackAndHashed)
     const Carga carga = GetParam();
     // The ledger files the load dispatches.
     QStringList tags;
-    for (const TItemDespacho& i : TDmArqs_2021::Despacho2021().value(carga.tipo))
+    for (const TItemDespacho& i : Ano2021().despacho.value(carga.tipo))
         if (ArquivosDoRazao.contains(i.tag) && !tags.contains(i.tag))
             tags << i.tag;
     ASSERT_FALSE(tags.isEmpty());
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCarga<TDmArqs_2021>(rodada, db->params(), carga, tags, cargasdemo::TOpcoesCarga(2021),
+    ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2021>>(rodada, db->params(), carga, tags, cargasdemo::TOpcoesCarga(2021),
                                                      pasta.path()));
     for (const TRegistroLog& l : rodada.log.Registros())
         EXPECT_NE(l.erro, TDmArqs::CodigoArquivoNaoGerado) << l.problema.toStdString();
@@ -77,13 +77,13 @@ TEST(ContabilDemo2021Razao, TheRepairsReachTheDemosLedger)
     QTemporaryDir pastaInicial, pastaJaneiro;
     ASSERT_TRUE(pastaInicial.isValid() && pastaJaneiro.isValid());
     fbtest::RodadaGeracao inicial;
-    ASSERT_TRUE(cargasdemo::RodarCarga<TDmArqs_2021>(inicial, db.params(), Carga{TiposCarga::CargaInicial, "00"},
+    ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2021>>(inicial, db.params(), Carga{TiposCarga::CargaInicial, "00"},
                                                      {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")},
                                                      cargasdemo::TOpcoesCarga(2021), pastaInicial.path()));
     EXPECT_EQ(coluna("SEQ_SAGRES", 8101), coluna("SEQ_SAGRES", 8102));
     EXPECT_TRUE(inicial.arquivo(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).contains("ABERTURA DO ORCAMENTO"));
     fbtest::RodadaGeracao janeiro;
-    ASSERT_TRUE(cargasdemo::RodarCarga<TDmArqs_2021>(janeiro, db.params(), Carga{TiposCarga::CargaMensal, "01"},
+    ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2021>>(janeiro, db.params(), Carga{TiposCarga::CargaMensal, "01"},
                                                      {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")},
                                                      cargasdemo::TOpcoesCarga(2021), pastaJaneiro.path()));
     EXPECT_NE(coluna("SEQ_SAGRES", 8111), QStringLiteral("NULL"));

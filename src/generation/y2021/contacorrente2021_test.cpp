@@ -9,9 +9,9 @@
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "platform/fb/script.h"
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
-#include "support/rodadagabarito.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
+#include "support/rodadagabaritoteste.h"
 #include "app/packet/packetreader.h"
 #include "generation/framework/tipocarga.h"
 
@@ -256,9 +256,9 @@ TEST_P(ContaCorrente2021, KeyAndFindingsOfThe2021LayoutBesideThe2022Ones)
 {
     const Caso& c = GetParam();
     QStringList achados;
-    EXPECT_EQ(montar(c, TDmArqs_2021::Ano(), achados).toStdString(), c.chave2021.toStdString());
+    EXPECT_EQ(montar(c, Ano2021(), achados).toStdString(), c.chave2021.toStdString());
     EXPECT_EQ(achados.join('\n').toStdString(), c.achados2021.join('\n').toStdString());
-    EXPECT_EQ(montar(c, TDmArqs_2022::Ano(), achados).toStdString(), c.chave2022.toStdString());
+    EXPECT_EQ(montar(c, Ano2022(), achados).toStdString(), c.chave2022.toStdString());
     EXPECT_EQ(achados.join('\n').toStdString(), c.achados2022.join('\n').toStdString());
 }
 
@@ -293,7 +293,7 @@ TEST(ContaCorrente2021, EachSwitchOffFailsItsCase)
             if (QLatin1String(c.nome) == QLatin1String(k.caso))
                 caso = &c;
         ASSERT_TRUE(caso) << k.caso;
-        TAnoLayout v = TDmArqs_2021::Ano();
+        TAnoLayout v = Ano2021();
         k.desligar(v);
         QStringList achados;
         const QString chave = montar(*caso, v, achados);
@@ -307,8 +307,8 @@ TEST(ContaCorrente2021, Tag44ReadsNoRevenueOrigin)
     for (const char* tag : {"44", "9"}) {
         Cenario s;
         s.l.TAG = QString::fromLatin1(tag);
-        s.c.parametros = TDmArqs_2021::Ano().familias.contabil.contaCorrente;
-        s.c.fonte = TDmArqs_2021::Ano().politica.fonteRecurso;
+        s.c.parametros = Ano2021().familias.contabil.contaCorrente;
+        s.c.fonte = Ano2021().politica.fonteRecurso;
         Achados a;
         TContaCorrente(s.c, s.q, a.sink()).Montar(s.l);
         EXPECT_EQ(s.q.chamadas.filter(QStringLiteral("receita:")).size(), QLatin1String(tag) == QLatin1String("9") ? 1 : 0)
@@ -325,13 +325,13 @@ TEST(ContaCorrente2021, TheModulesContextCarriesTheYearsSource)
     TAmbienteGeracao ambiente;
     ambiente.log = &log;
     ambiente.registro = &registro;
-    TDmArqs m(TDmArqs_2021::Ano().politica, TTabelaDespacho{}, ambiente);
+    TDmArqs m(Ano2021().politica, TTabelaDespacho{}, ambiente);
     m.Arquivo().tag = ArqJ;
     m.RodadaParaTestes().anoTexto = "2021";
     m.RodadaParaTestes().mesTexto = "03";
     TConsultasFalsas q;
     TContaCorrente cc(ContextoContaCorrente(m, "1500", "20/12/2020", "15.024.018/0001-09", false, false,
-                                            TDmArqs_2021::Ano().familias.contabil.contaCorrente),
+                                            Ano2021().familias.contabil.contaCorrente),
                       q, SinkDoModulo(m));
     Cenario s;
     linha2021(s);
@@ -403,7 +403,7 @@ TEST_F(ContaCorrente2021Firebird, FixtureLinesGiveTheirHandWrittenTypesAndCurren
         if (!linha.isEmpty() && !linha.startsWith('#'))
             esperado << linha;
     Achados a;
-    EXPECT_EQ(contasCorrentes(*att, TDmArqs_2021::Ano(), a).join('\n').toStdString(), esperado.join('\n').toStdString());
+    EXPECT_EQ(contasCorrentes(*att, Ano2021(), a).join('\n').toStdString(), esperado.join('\n').toStdString());
     EXPECT_EQ(a.lista, QStringList());
 }
 
@@ -431,7 +431,7 @@ TEST_F(ContaCorrente2021Firebird, TheFormerLocationOfACommitmentIsReadApart)
 TEST_F(ContaCorrente2021Firebird, The2022ValueReadsTheLinesOtherwise)
 {
     Achados a;
-    const QStringList obtido = contasCorrentes(*att, TDmArqs_2022::Ano(), a);
+    const QStringList obtido = contasCorrentes(*att, Ano2022(), a);
     ASSERT_EQ(obtido.size(), 10);
     EXPECT_EQ(obtido.at(0).toStdString(),
               "2001\t0\t02|001|000045/2021|02.001.04.122.0001.20001.3.3.90.39.05.1.01.0000100|12.345.678/0001-95|0");
@@ -452,7 +452,7 @@ TEST(ContaCorrente2021Diario, TheJournalsQueryGivesTheHandWrittenCurrentAccounts
     fbtest::RodadaGabarito r{ORVEK_DADOS_TESTE("/contacorrente2021/diario2021.sql"),
                              ORVEK_DADOS_TESTE("/contacorrente2021/"), 2021};
     r.rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
-    r.rodar<TDmArqs_2021>(TiposCarga::CargaMensal, "03", {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")});
+    r.rodar<TAnoDoValor<Ano2021>>(TiposCarga::CargaMensal, "03", {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")});
     const DataPacket p = loadPacketFile(r.rodada.saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
     QStringList obtido;
     for (int i = 0; i < p.rowCount(); ++i)

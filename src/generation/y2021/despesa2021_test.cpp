@@ -4,9 +4,9 @@
 // receipt check of a run over every entity, and each difference of the 2021 value
 // from the 2022 one turned back, one case each.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/despesateste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -27,13 +27,13 @@ const QStringList ArquivosDoMes = {"EMPENHO",     "LIQUIDACAO_EMPENHO",    "NOTA
                                    "MOVIMENTO_RESTO_PAGAR", "ITEM_RESTO_PAGAR_NAO_PROCESSAD"};
 
 // The 2021 module over the 2021 value with one change of the test's.
-using Modulo2021Mudado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
+using Modulo2021Mudado = TModuloAlteradoTeste<&Ano2021>;
 
 // The fixture's database of the exercise (2021 unless said), with a case's changes.
-class Rodada : public despesateste::Rodada<TDmArqs_2021> {
+class Rodada : public despesateste::Rodada<TAnoDoValor<Ano2021>> {
 public:
     explicit Rodada(const QStringList& mudancas = {}, int ano = 2021)
-        : despesateste::Rodada<TDmArqs_2021>(Script, Pasta, ano, mudancas, 2021) {}
+        : despesateste::Rodada<TAnoDoValor<Ano2021>>(Script, Pasta, ano, mudancas, 2021) {}
 };
 
 const QString Mensal = TiposCarga::CargaMensal;

@@ -14,12 +14,9 @@
 // reference tables are named by the layout year (ESPECIFICACAO_RECEITA_2021).
 const TAnoLayout& Ano2021()
 {
-    static const TAnoLayout valor = [] {
-        TAnoLayout v = Ano2022();
-
+    static const TAnoLayout valor = AnoDerivado(Ano2022(), 2021, [](TAnoLayout& v, TPoliticaAno& p,
+                                                                     TParametrosFamilias& f) {
         // Year policy.
-        TPoliticaAno& p = v.politica;
-        p.ano = 2021;
         // ANÁLISE.00002 states the two totals as the problem and "Recalcular o Cronograma de Receita" as the hint.
         p.totalReceitaInstrucaoNoProblema = false;
         // The source of resources carries the use indicator (DRIDS_Codigo, FONINDUSO) before the group, a
@@ -49,7 +46,6 @@ const TAnoLayout& Ano2021()
         v.anoInicialPlano = 2018;
 
         // Families.
-        TParametrosFamilias& f = v.familias;
 
         // Bids (licitacao).
         // The bidding process ends at the managing unit's court code (PLIC_CodigoTCEUGCarona): no planning fields...
@@ -233,7 +229,6 @@ const TAnoLayout& Ano2021()
 
         // The form offers the files the 2021 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
-        return v;
-    }();
+    });
     return valor;
 }

@@ -21,7 +21,7 @@ namespace teste_licitacao2021 {
 
 namespace {
 
-class Licitacao2021 : public licitacaoteste::Fixture<TDmArqs_2021> {
+class Licitacao2021 : public licitacaoteste::Fixture<TAnoDoValor<Ano2021>> {
 protected:
     Licitacao2021() : Fixture(ORVEK_DADOS_TESTE("/licitacao2021/"), 2021, "15.03.2021") {}
 
@@ -353,12 +353,12 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
          "PARTICIPACAO_PROC_LICIT_ITEM.XML",
          "PLIC_Numero=\"00000000050/2021\" MLIC_Codigo=\"12\" PLIC_Data=\"01/03/2021\" PLIC_Situacao=\"1\"", true},
     };
-    conferirValoresDoAno<TDmArqs_2022>(casos);
+    conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
 }
 
 // The families' bid fixture (escritores/testdata/licitacao_familia: send date 10/03/2026, partition 3,
 // entity 1) under the 2021 module, for the lots and decisions the 2021 fixture does not hold.
-class LicitacaoFamilia2021 : public licitacaoteste::Fixture<TDmArqs_2021> {
+class LicitacaoFamilia2021 : public licitacaoteste::Fixture<TAnoDoValor<Ano2021>> {
 protected:
     LicitacaoFamilia2021()
         : Fixture(ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/"), 2026, "10.03.2026")
@@ -380,7 +380,7 @@ TEST_F(LicitacaoFamilia2021, TheLotFilesReadAPublicCallAsAnyBid)
         {"lotesComChamadaPublica, homologation", nullptr, nullptr, {QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")},
          "PROC_LICIT_LOTE_ITEM_HOMOLOG.XML", "CG_Identificacao=\"22.222.222/0001-22\"", false},
     };
-    conferirValoresDoAno<TDmArqs_2022>(casos);
+    conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
 }
 
 // A decision on the whole of bid 13 (judged by lot) stored under the item -1 is no item's decision in
@@ -395,7 +395,7 @@ TEST_F(LicitacaoFamilia2021, AStatusUnderTheItemMinusOneIsNoWholeBidDecision)
         {"itemSituacaoMenosUmSemItem", nullptr, nullptr, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
          "ITEM_PROC_LICIT_SITUACAO.XML", "IPLIC_NumeroItem=\"3\" MFRAC_Codigo=\"1\"", false},
     };
-    conferirValoresDoAno<TDmArqs_2022>(casos);
+    conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ const Pedido Janeiro{TiposCarga::CargaMensal,
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of
 // partition 3 of 2021, with the court's revenue table in the program's folder.
-using Rodada = orcamentoteste::RodadaDoAno<2021, TDmArqs_2021>;
+using Rodada = orcamentoteste::RodadaDoAno<2021, TAnoDoValor<Ano2021>>;
 
 TEST(Orcamento2021, EachLoadWritesItsGoldensWithItsFindings)
 {
@@ -86,7 +86,7 @@ TEST(Orcamento2021, RevenueTotalsAnalysisStatesTheTotalsAsTheProblem)
 // no longer writes the goldens (or raises another finding).
 TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
 {
-    const auto fonte2022 = [](TAnoLayout& v) { v.politica.fonteRecurso = TDmArqs_2022::Politica2022().fonteRecurso; };
+    const auto fonte2022 = [](TAnoLayout& v) { v.politica.fonteRecurso = Ano2022().politica.fonteRecurso; };
     const QList<orcamentoteste::CasoTroca> casos = {
         // Without the use indicator, DRESP of three and DESTREC of seven characters, no description.
         {"source, planning", Planejamento, fonte2022,
@@ -108,7 +108,7 @@ TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
          Janeiro,
          [](TAnoLayout& v) {
              v.familias.orcamento.layoutCronogramaDesembolso =
-                 TDmArqs_2022::Ano().familias.orcamento.layoutCronogramaDesembolso;
+                 Ano2022().familias.orcamento.layoutCronogramaDesembolso;
          },
          {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO")}},
     };
@@ -129,7 +129,7 @@ TEST(Orcamento2021, DisbursementScheduleTakesTheSourceGroupOfTheAllocationInForc
 {
     const auto valor2022 = [](TAnoLayout& v) {
         v.familias.orcamento.cronogramaGrupoDaDotacaoAtual =
-            TDmArqs_2022::Ano().familias.orcamento.cronogramaGrupoDaDotacaoAtual;
+            Ano2022().familias.orcamento.cronogramaGrupoDaDotacaoAtual;
     };
     orcamentoteste::ConferirGruposDoCronograma<Rodada>(
         Janeiro, {{"2021", nullptr, 12, 24}, {"2022's value", valor2022, 24, 12}});

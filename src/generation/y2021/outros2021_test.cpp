@@ -4,7 +4,7 @@
 // names, the contractor, an agreement's law and publication, and each switch of the 2021 value in these families turned back to 2022's, which the
 // 2021 expectation must fail.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -27,7 +27,7 @@ const QString Pasta = ORVEK_DADOS_TESTE("/outros2021/");
 using Carga = familiasteste::Carga;
 
 // The 2021 module over the 2021 value with one change.
-using TDmArqs2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
+using TDmArqs2021Alterado = TModuloAlteradoTeste<&Ano2021>;
 
 const Carga CadastroMarco = familiasteste::CadastroDoMes("03");
 const Carga CadastroAbril = familiasteste::CadastroDoMes("04");
@@ -51,7 +51,7 @@ TEST(Cadastro2021, MarchsSuppliersWithTheEmailAndThePersonsMobileRequired)
 {
     Rodada2021 r(CadastroMarco);
     ASSERT_NO_FATAL_FAILURE(
-        familiasteste::RodarContraGabaritos<TDmArqs_2021>(r, CadastroMarco, "mensal", {"CADASTRO_GERAL"}));
+        familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2021>>(r, CadastroMarco, "mensal", {"CADASTRO_GERAL"}));
     // Only Ana (the third row) lacks something: her e-mail and her mobile.
     familiasteste::ConferirAchados(r.achados(QStringLiteral("CADASTRO_GERAL")),
                     {"CADASTRO_GERAL.00017|E|CADASTRO_GERAL|3|Email do Fornecedor n.º 3 não pode ser vazio",
@@ -62,7 +62,7 @@ TEST(Cadastro2021, MarchsSuppliersWithTheEmailAndThePersonsMobileRequired)
 TEST(Cadastro2021, EveryCheckOfTheRegistryOnAprilsSuppliers)
 {
     Rodada2021 r(CadastroAbril);
-    ASSERT_TRUE(rodou<TDmArqs_2021>(r, CadastroAbril, "abril"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, CadastroAbril, "abril"));
     // Every supplier is written, whatever was found.
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")).count("<ROW "), 3);
     const QString f = QStringLiteral("CADASTRO_GERAL.%1|E|CADASTRO_GERAL|%2|%3");
@@ -94,7 +94,7 @@ TEST(Cadastro2021, TheImmediateSendLeavesThePartnerAlreadySentOutWithoutAWord)
 {
     Rodada2021 r(CadastroImediato);
     ASSERT_NO_FATAL_FAILURE(
-        familiasteste::RodarContraGabaritos<TDmArqs_2021>(r, CadastroImediato, "envio",
+        familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2021>>(r, CadastroImediato, "envio",
                                                           {"CADASTRO_GERAL", "CADASTRO_GERAL_SOCIO"}));
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL.")), QStringList());
     // Partner 32 is written with its gaps; 31, sent before, is neither written nor reported.
@@ -111,7 +111,7 @@ TEST(Diarias2021, PerDiemsAreElement14Or36With46)
 {
     Rodada2021 r(Diarias);
     ASSERT_NO_FATAL_FAILURE(
-        familiasteste::RodarContraGabaritos<TDmArqs_2021>(r, Diarias, "patrimonio", {"SOLICITACAO", "DIARIA"}));
+        familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2021>>(r, Diarias, "patrimonio", {"SOLICITACAO", "DIARIA"}));
     EXPECT_EQ(r.achados(QStringLiteral("DIARIA.")), QStringList());
 }
 
@@ -133,7 +133,7 @@ TEST(Diarias2021, WhereEachCommitmentGoesUnderEachRule)
         {"64", "33 advance", false, true, false, true, "2", "2"},
     };
     Rodada2021 r2021(Diarias);
-    ASSERT_TRUE(rodou<TDmArqs_2021>(r2021, Diarias, "patrimonio"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r2021, Diarias, "patrimonio"));
     TDmArqs2021Alterado::mudanca = [](TAnoLayout& v) { v.familias.diaria.desdobrosDiaria36 = DesdobrosDiariaPadrao(); };
     Rodada2021 familia(Diarias);
     rodar<TDmArqs2021Alterado>(familia, Diarias, "patrimonio");
@@ -168,14 +168,14 @@ TEST(Contratos2021, TheAllocationsWithTheSourceOfResourcesLast)
 {
     Rodada2021 r(Dotacoes);
     ASSERT_NO_FATAL_FAILURE(
-        familiasteste::RodarContraGabaritos<TDmArqs_2021>(r, Dotacoes, "contratos", {"CONTRATO_DOTACAO"}));
+        familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2021>>(r, Dotacoes, "contratos", {"CONTRATO_DOTACAO"}));
 }
 
 
 TEST(Contratos2021, WithoutCounterTwoTextsOfOneContractDoNotShareTheirName)
 {
     Rodada2021 r(Contratos);
-    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Contratos, "sem_contador"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Contratos, "sem_contador"));
     // The first text takes the contract's number; the second is neither copied over it nor named
     // after it, and the error asks for the counter.
     EXPECT_EQ(familiasteste::TextosCopiados(r), QStringList{"CONT_202103_00012.RTF"});
@@ -193,14 +193,14 @@ TEST(Contratos2021, WithoutCounterTwoTextsOfOneContractDoNotShareTheirName)
 TEST(Contratos2021, TheCounterNamesEachTextAndAdvancesInTheRunsTransaction)
 {
     Rodada2021 r(Contratos, {familiasteste::ContadorDe41});
-    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Contratos, "contador"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Contratos, "contador"));
     familiasteste::ConferirTextosPeloContador(r);
     EXPECT_EQ(r.achados(QStringLiteral("SEQUENCIA_DOCUMENTOS")), QStringList());
 }
 
 TEST(Contratos2021, ACounterThatCannotBeWrittenFailsTheRunAndChangesNothing)
 {
-    familiasteste::ConferirFalhaNosTextos<TDmArqs_2021, Rodada2021>(
+    familiasteste::ConferirFalhaNosTextos<TAnoDoValor<Ano2021>, Rodada2021>(
         Contratos,
         {QStringLiteral("CREATE EXCEPTION E_CONTADOR_TRAVADO 'contador travado'"),
          QStringLiteral("CREATE TRIGGER T_CONTADOR_TRAVADO FOR PR_SEQGERENCIA BEFORE UPDATE AS "
@@ -230,7 +230,7 @@ bool contratadoDoFornecedor(const Rodada2021& r)
 TEST(Contratos2021, TheContractorIsTheSupplierOfTheContract)
 {
     Rodada2021 r(Contratados, OutraParte);
-    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Contratados, "contratados"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Contratados, "contratados"));
     EXPECT_TRUE(contratadoDoFornecedor(r)) << r.rodada.arquivo(QStringLiteral("CONTRATADO.XML")).toStdString();
 }
 
@@ -265,7 +265,7 @@ bool publicacaoSemVeiculo(const Rodada2021& r)
 TEST(Convenios2021, ThePublicationOfAnAgreementNamesNoVehicle)
 {
     Rodada2021 r(Convenios, {convenioDeMarco("'12-2021'")});
-    ASSERT_TRUE(rodou<TDmArqs_2021>(r, Convenios, "convenios"));
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Convenios, "convenios"));
     EXPECT_TRUE(publicacaoSemVeiculo(r)) << r.rodada.arquivo(QStringLiteral("PUBLICACAO_CONVENIO.XML")).toStdString();
 }
 
@@ -285,7 +285,7 @@ TEST(Convenios2021, EachMissingPartOfTheLawIsRefusedWithItsOwnWording)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lei);
         Rodada2021 r(Convenios, {convenioDeMarco(c.lei)});
-        ASSERT_TRUE(rodou<TDmArqs_2021>(r, Convenios, "convenios"));
+        ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Convenios, "convenios"));
         EXPECT_EQ(r.achados(QStringLiteral("CONVENIO.0001")), c.achados);
     }
 }
@@ -300,7 +300,7 @@ TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
     const auto gabarito = [](const char* subpasta, const char* tag) {
         return [subpasta, tag](const Rodada2021& r) { return igualAoGabarito(r, subpasta, tag); };
     };
-    const TAnoLayout& v2022 = TDmArqs_2022::Ano();
+    const TAnoLayout& v2022 = Ano2022();
     const QList<CasoChave> casos = {
         {"exigeEmail", [&v2022](TAnoLayout& v) { v.familias.cadastro.exigeEmail = v2022.familias.cadastro.exigeEmail; },
          &CadastroMarco, "mensal",
@@ -341,7 +341,7 @@ TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
          },
          &Convenios, "convenios", &publicacaoSemVeiculo, {convenioDeMarco("'12-2021'")}},
     };
-    familiasteste::ConferirChaves<TDmArqs_2021, TDmArqs2021Alterado>(casos);
+    familiasteste::ConferirChaves<TAnoDoValor<Ano2021>, TDmArqs2021Alterado>(casos);
 }
 
 } // namespace

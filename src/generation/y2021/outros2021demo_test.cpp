@@ -4,8 +4,8 @@
 // generated", read back and hashed. The demo's contract 0021/21 sends its two
 // allocation lines with the 2021 source of resources, and its per diem of element
 // 36/46 is a per diem and a request of type 1.
-#include "support/fbtestdb.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "support/cargasdemoteste.h"
 #include "support/cargademoteste.h"
@@ -51,7 +51,7 @@ TEST_P(OutrosDemo2021, EveryFileIsWrittenAndTheDemosContractAndPerDiemAreThere)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2021>(rodada, db->params(), TDmArqs_2021::Despacho2021(), carga,
+    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TAnoDoValor<Ano2021>>(rodada, db->params(), Ano2021().despacho, carga,
                                                             {2021}, pasta.path()));
     for (const Esperado& e : EsperadosDaCarga(carga))
         EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(e.tag) + QStringLiteral(".XML")).contains(e.trecho))

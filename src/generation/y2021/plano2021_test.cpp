@@ -4,10 +4,10 @@
 // programmes): goldens typed by hand from the 2021 field tables and read back by the
 // independent reader, and each switch of the year set back to the 2022 value, which the 2021
 // expectation must fail.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/planoteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
 
@@ -27,10 +27,10 @@ using planoteste::Pedido;
 using planoteste::mensal;
 using planoteste::planejamento;
 
-class Rodada : public planoteste::Rodada<TDmArqs_2021> {
+class Rodada : public planoteste::Rodada<TAnoDoValor<Ano2021>> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : planoteste::Rodada<TDmArqs_2021>(ORVEK_DADOS_TESTE("/plano2021/"), 2021, mudancas) {}
+        : planoteste::Rodada<TAnoDoValor<Ano2021>>(ORVEK_DADOS_TESTE("/plano2021/"), 2021, mudancas) {}
 };
 
 TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesTheGuidelinesTheOrgansAndTheLaws)

@@ -4,8 +4,8 @@
 // 2021): the planning, January and December loads with these files ticked write each of
 // them, none "not generated", each read back by both readers and named in the hash file, and
 // the plan's and budget's files have rows.
-#include "support/fbtestdb.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "support/cargasdemoteste.h"
 #include "support/cargademoteste.h"
@@ -38,7 +38,7 @@ QStringList ArquivosDoPlano(const QString& tipo)
         "LEI LEI_ALTERADA DECRETO ORGAO ORGAO_TIPO UNIDADE_ORCAMENTARIA PRODUTO_UNIDADE_MEDIDA")
                                               .split(QLatin1Char(' '));
     QStringList tags;
-    for (const TItemDespacho& i : TDmArqs_2021::Despacho2021().value(tipo))
+    for (const TItemDespacho& i : Ano2021().despacho.value(tipo))
         if (familias.contains(i.tag) && !tags.contains(i.tag))
             tags << i.tag;
     return tags;
@@ -73,7 +73,7 @@ TEST_P(PlanoDemo2021, EveryFileOfThePlanAndTheGuidelinesIsWrittenAndReadBack)
     }
     fbtest::RodadaGeracao rodada;
     rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
-    ASSERT_TRUE(cargasdemo::RodarCarga<TDmArqs_2021>(rodada, db->params(), carga, tags, {2021}, pasta.path()));
+    ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2021>>(rodada, db->params(), carga, tags, {2021}, pasta.path()));
     for (const QString& tag : tags) {
         SCOPED_TRACE(tag.toStdString());
         const QString arquivo = tag + QStringLiteral(".XML");

@@ -4,7 +4,7 @@
 // off, which the 2021 golden must fail; the pension gate by entity type; and a row of
 // another exercise left out of each file.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -28,7 +28,7 @@ using teste2024::CargaFixture;
 using teste2024::RodadaFixture;
 
 // The 2021 module over the 2021 value with one change.
-using Modulo2021Alterado = TModuloAlteradoTeste<&TDmArqs_2021::Ano>;
+using Modulo2021Alterado = TModuloAlteradoTeste<&Ano2021>;
 
 const QString& Aporte = tagsrpps::AportePeriodico;
 
@@ -68,7 +68,7 @@ TEST(Previdencia2021, EachLoadWritesTheFilesOfThe2021Layout)
                                CasoCarga{&TodasInicial, "todas_inicial"}}) {
         SCOPED_TRACE(c.subpasta);
         Rodada2021 r;
-        r.rodar<TDmArqs_2021>(*c.carga, QString::fromLatin1(c.subpasta));
+        r.rodar<TAnoDoValor<Ano2021>>(*c.carga, QString::fromLatin1(c.subpasta));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         // No finding: the consortium without court code goes under its entity code unreported.
         EXPECT_EQ(r.rodada.achados(), QStringList());
@@ -149,7 +149,7 @@ TEST(Previdencia2021, OnlyThePensionFundSendsTheContributionFiles)
         SCOPED_TRACE(c.entidade);
         CargaFixture carga = Marco;
         carga.entidade = c.entidade;
-        r.rodar<TDmArqs_2021>(carga, QStringLiteral("entidade") + QString::fromLatin1(c.entidade));
+        r.rodar<TAnoDoValor<Ano2021>>(carga, QStringLiteral("entidade") + QString::fromLatin1(c.entidade));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         EXPECT_EQ(linhas(r.rodada, tagsrpps::Devido), c.devido);
         EXPECT_EQ(linhas(r.rodada, tagsrpps::Anulacao), c.anulacao);
@@ -183,7 +183,7 @@ TEST(Previdencia2021, ARowOfAnotherExerciseIsLeftOut)
         Rodada2021 r({QString::fromLatin1(c.mudanca)});
         CargaFixture carga = Marco;
         carga.arquivos = {c.arquivo};
-        r.rodar<TDmArqs_2021>(carga, QStringLiteral("mensal"));
+        r.rodar<TAnoDoValor<Ano2021>>(carga, QStringLiteral("mensal"));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         EXPECT_EQ(linhas(r.rodada, c.arquivo), c.linhas);
     }
@@ -198,7 +198,7 @@ TEST(Previdencia2021, ThePeriodicContributionsFileHasNoRows)
     p.ano = QStringLiteral("2021");
     p.dia = QStringLiteral("31");
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("N"));
-    r.rodada.rodar<TDmArqs_2021>(r.db.params(), p, r.pasta.path(), QStringLiteral("sem"));
+    r.rodada.rodar<TAnoDoValor<Ano2021>>(r.db.params(), p, r.pasta.path(), QStringLiteral("sem"));
     ASSERT_TRUE(r.rodada.resultado);
     EXPECT_FALSE(QFile::exists(r.rodada.saida + Aporte + QStringLiteral(".XML")));
 }
@@ -215,7 +215,7 @@ TEST(Previdencia2021Demo, TheLoadsWriteTheFundCouncilAssetAndDocumentFiles)
     ASSERT_TRUE(pasta.isValid());
     const auto doFundo = [](const QString& tipo) {
         QStringList tags;
-        for (const TItemDespacho& i : TDmArqs_2021::Despacho2021().value(tipo))
+        for (const TItemDespacho& i : Ano2021().despacho.value(tipo))
             if (i.tag.startsWith(QLatin1String("RPPS_")))
                 tags << i.tag;
         return tags;
@@ -253,7 +253,7 @@ TEST(Previdencia2021Demo, TheLoadsWriteTheFundCouncilAssetAndDocumentFiles)
         p.particao = 1;
         p.dia = c.tipo == TiposCarga::CargaMensal ? UltimoDiaMesTexto(p.mes, p.ano) : QStringLiteral("00");
         p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<TDmArqs_2021>(db.params(), p, pasta.path(), c.tipo + QString::fromLatin1(c.mes));
+        rodada.rodar<TAnoDoValor<Ano2021>>(db.params(), p, pasta.path(), c.tipo + QString::fromLatin1(c.mes));
         ASSERT_TRUE(rodada.resultado);
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());

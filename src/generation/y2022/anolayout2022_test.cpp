@@ -12,18 +12,13 @@
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_anolayout2022 {
 
-void PrintTo(const TTipoCarga& t, std::ostream* os)
-{
-    *os << t.texto.toStdString();
-}
-
 namespace {
 
 // The 2022 value's own settings and the 2023 switches it shares (its differences
 // from the 2023 value: AnoValor, below).
 TEST(AnoLayout2022, TheYearsSettings)
 {
-    const TAnoLayout& v = TDmArqs_2022::Ano();
+    const TAnoLayout& v = Ano2022();
     EXPECT_EQ(v.politica.imagemErroLista, int(IProgressoGeracao::ImagemErro));
     EXPECT_EQ(v.familias.planoEstrategico.colunaMetaAcompanhamento, QStringLiteral("ANO1"));
     // The plan in force is 2022-2025, in its first year, read from the plan register.
@@ -61,14 +56,14 @@ TEST(AnoLayout2022, TheYearsSettings)
 // The pension-fund files of the initial load at their places.
 TEST(Dispatch2022, ThePensionFundFilesOfTheInitialLoadStandAtTheirPlaces)
 {
-    const QList<TItemDespacho>& inicial = TDmArqs_2022::Despacho2022().value(TiposCarga::CargaInicial);
+    const QList<TItemDespacho>& inicial = Ano2022().despacho.value(TiposCarga::CargaInicial);
     EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
     EXPECT_EQ(inicial.at(16).tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
 }
 
 // The 2022 layout in the years' common checks (support/anolayoutteste.h).
 const anoteste::TAnoDoTeste Linha2022 = {
-    .ano = 2022, .valor = &TDmArqs_2022::Ano, .seguinte = &TDmArqs_2023::Ano,
+    .ano = 2022, .valor = &Ano2022, .seguinte = &Ano2023,
     // What the 2022 layout does otherwise than the 2023 one (README.md of the 2022 folder).
     .diferencas = {
         // the year
@@ -139,7 +134,7 @@ const anoteste::TAnoDoTeste Linha2022 = {
     .marcadores = "BAIXA_CAUCAO_CONTRATO CARGO_FUNCAO_PESSOAL_DIARIA CARGO_FUNCAO_PESSOAL_UG CAUCAO_CONTRATO "
                   "DESCONTO_RECIBO_PAGTO PESSOAL PREVIDENCIA_SEGURADO_CONTRIB RECIBO_PAGTO",
     .outrosAnos = {2021},
-    .exercicios = {2022}, .doAno = &anoteste::EhModulo<TDmArqs_2022>,
+    .exercicios = {2022}, .doAno = &anoteste::EhModulo<TAnoDoValor<Ano2022>>,
 };
 
 ORVEK_TESTES_DO_ANO(Ano2022, Linha2022);

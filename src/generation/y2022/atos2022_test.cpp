@@ -2,9 +2,9 @@
 // record's court name and the PDFs beside the file, a PDF without a court name of its
 // own included.
 #include "support/atosteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2023/dmarqs2023.h"
@@ -54,7 +54,7 @@ public:
 TEST(Decreto2022, APdfWithoutCourtNameGoesUnderTheRecordsDefaultName)
 {
     Rodada2022 r;
-    r.rodar<TDmArqs_2022>(QStringLiteral("mensal"));
+    r.rodar<TAnoDoValor<Ano2022>>(QStringLiteral("mensal"));
     ASSERT_TRUE(r.rodada.resultado);
     EXPECT_EQ(r.nomesNoArquivo(), QStringList({"DECR_202203_00001.PDF", "DECR_9_2022.PDF"}));
     EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECR_202203_00001.PDF", "DECR_9_2022.PDF"}));
@@ -68,7 +68,7 @@ TEST(Decreto2022, APdfWithoutCourtNameGoesUnderTheRecordsDefaultName)
 TEST(Decreto2022, The2023ValueSendsThatPdfAlike)
 {
     Rodada2022 r;
-    r.rodar<TDmArqs_2023>(QStringLiteral("mensal_2023"));
+    r.rodar<TAnoDoValor<Ano2023>>(QStringLiteral("mensal_2023"));
     ASSERT_TRUE(r.rodada.resultado);
     EXPECT_EQ(r.nomesNoArquivo(), QStringList({"DECR_202203_00001.PDF", "DECR_9_2022.PDF"}));
     EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECR_202203_00001.PDF", "DECR_9_2022.PDF"}));

@@ -6,9 +6,9 @@
 // lines carry the entry numbers the ledger's numbering gives them. And a court reference
 // table missing from the court program's folder, or unreadable, ends the 2022 run
 // naming table and folder, where the newer layouts warn and go on.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "support/cargasdemoteste.h"
@@ -126,7 +126,7 @@ TEST_P(CargasDemo2022, EveryTickedFileIsWrittenReadBackAndHashed)
             .value(0)
             .toLongLong();
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2022>(rodada, db->params(), TDmArqs_2022::Despacho2022(), carga,
+    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TAnoDoValor<Ano2022>>(rodada, db->params(), Ano2022().despacho, carga,
                                                             {2022}, pasta.path()));
     for (const QString& tag : ComLinhas(carga))
         EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Cargas2022, CargasDemo2022,
 struct Modulo2022TabelaAusenteAvisa {
     static TAnoLayout Ano()
     {
-        TAnoLayout v = TDmArqs_2022::Ano();
+        TAnoLayout v = Ano2022();
         v.politica.tabelaAusenteEncerraRodada = false;
         return v;
     }
@@ -223,7 +223,7 @@ TEST_P(TabelaAusente2022, EndsTheRunNamingTableAndFolderAndWithTheSwitchOffTheFi
             fbtest::RodadaGeracao rodada;
             rodada.ambiente.pathAplic = pastaTribunal;
             try {
-                cargasdemo::RodarCarga<TDmArqs_2022>(rodada, db->params(), carga, {arquivo}, opcoes,
+                cargasdemo::RodarCarga<TAnoDoValor<Ano2022>>(rodada, db->params(), carga, {arquivo}, opcoes,
                                                      saida.filePath(QStringLiteral("ligada")));
                 ADD_FAILURE() << "the run went on without " << caso.tabela;
             } catch (const ErroGeracao& e) {

@@ -7,12 +7,12 @@
 // value breaks its part; a run that fails in a pass leaves the ledger, the classes
 // and the lock as they were.
 #include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
-#include "support/fixturasql.h"
+#include "support/bancofbteste.h"
+#include "support/fixturasqlteste.h"
 #include "support/geradorteste.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/contacorrente.h"
 #include "generation/framework/basegeracaofb.h"
@@ -45,7 +45,7 @@ QByteArray ler(const QString& caminho)
 }
 
 // The 2022 module with one change of its value (none when `mudanca` is empty).
-using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
+using TDmArqs2022Alterado = TModuloAlteradoTeste<&Ano2022>;
 
 class Contabil2022 : public ::testing::Test {
 protected:
@@ -82,7 +82,7 @@ protected:
         fbtest::AplicarFixtura(att, Dados + QString::fromLatin1(arquivo), 2022);
     }
 
-    template <class Modulo = TDmArqs_2022>
+    template <class Modulo = TAnoDoValor<Ano2022>>
     void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const char* subpasta)
     {
         rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
@@ -216,7 +216,7 @@ TEST_P(Contabil2022Repeticao, MarchRunAgainSendsTheNumbersTheFirstRunSent)
             fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QString::number(ug), QStringLiteral("03"), {Diario}};
             p.ano = QStringLiteral("2022");
             p.dia = QStringLiteral("31");
-            r.rodar<TDmArqs_2022>(db.params(), p, pasta.path(), subpasta);
+            r.rodar<TAnoDoValor<Ano2022>>(db.params(), p, pasta.path(), subpasta);
             EXPECT_TRUE(r.resultado);
             return std::make_pair(numeros(ug), r.arquivo(Diario + QStringLiteral(".XML")));
         };
@@ -274,7 +274,7 @@ TEST_F(Contabil2022, AFailedRunMarksNothingAndTheNextRunNumbersAsTheFirst)
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {Diario}};
     p.ano = QStringLiteral("2022");
     p.dia = QStringLiteral("31");
-    outra.rodar<TDmArqs_2022>(db.params(), p, pasta.path(), QStringLiteral("depois"));
+    outra.rodar<TAnoDoValor<Ano2022>>(db.params(), p, pasta.path(), QStringLiteral("depois"));
     ASSERT_TRUE(outra.resultado);
     // The failed run took no number from the generator either: the file is the first run's.
     EXPECT_EQ(numeros().value(3044), QStringLiteral("906"));

@@ -3,9 +3,9 @@
 // give them, the outstanding commitments of the initial and the December loads, and
 // each difference of the 2022 value from the newer ones turned back, one case each.
 #include "support/moduloalteradoteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/escritores/empenho.h"
 #include "generation/framework/tipocarga.h"
@@ -38,7 +38,7 @@ QByteArray ler(const QString& caminho)
 }
 
 // The 2022 module over the 2022 value with one change of the test's.
-using Modulo2022Mudado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
+using Modulo2022Mudado = TModuloAlteradoTeste<&Ano2022>;
 
 class Despesa2022 : public ::testing::Test {
 protected:
@@ -93,13 +93,13 @@ protected:
 // links and are found by their natural keys.
 TEST_F(Despesa2022, TheMonthWritesThe2022Layouts)
 {
-    rodar<TDmArqs_2022>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), ArquivosDoMes),
+    rodar<TAnoDoValor<Ano2022>>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), ArquivosDoMes),
                         QStringLiteral("mensal"));
     conferir(QStringLiteral("mensal"), ArquivosDoMes);
     EXPECT_EQ(rodada.achados(), QStringList({"NOTA_FISCAL.00001|E|NOTA_FISCAL|1|Número da NF-e não pode ser vazio "
                                              "(Empenho n.º 21/Liq: 1)"}));
     // A run over every entity finds the receipt's payment in the liquidation's own entity.
-    rodar<TDmArqs_2022>(pedido(TiposCarga::CargaMensal, QStringLiteral("0"), QStringLiteral("03"),
+    rodar<TAnoDoValor<Ano2022>>(pedido(TiposCarga::CargaMensal, QStringLiteral("0"), QStringLiteral("03"),
                                {QStringLiteral("LIQUIDACAO_EMPENHO")}),
                         QStringLiteral("todas"));
     conferir(QStringLiteral("mensal"), {QStringLiteral("LIQUIDACAO_EMPENHO")});
@@ -112,11 +112,11 @@ TEST_F(Despesa2022, TheMonthWritesThe2022Layouts)
 TEST_F(Despesa2022, OutstandingCommitmentsOfTheInitialAndTheDecemberLoads)
 {
     const QStringList arquivo = {QStringLiteral("INSCRICAO_RESTO_PAGAR")};
-    rodar<TDmArqs_2022>(pedido(TiposCarga::CargaInicial, QStringLiteral("1"), QStringLiteral("00"), arquivo),
+    rodar<TAnoDoValor<Ano2022>>(pedido(TiposCarga::CargaInicial, QStringLiteral("1"), QStringLiteral("00"), arquivo),
                         QStringLiteral("inicial"));
     conferir(QStringLiteral("inicial"), arquivo);
     EXPECT_EQ(rodada.achados(), QStringList());
-    rodar<TDmArqs_2022>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("12"), arquivo),
+    rodar<TAnoDoValor<Ano2022>>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("12"), arquivo),
                         QStringLiteral("dezembro"));
     conferir(QStringLiteral("dezembro"), arquivo);
     EXPECT_EQ(rodada.achados(), QStringList());
@@ -134,7 +134,7 @@ TEST_F(Despesa2022, AnItemOfABidNotImportedTakesNoBatchOfTheItemBefore)
                             "VALUES (3, 4, 1, '2022-03-18', 9.00, 'NOTA FISCAL')"));
     executar(QStringLiteral("INSERT INTO VIEWLIQ_ITEM (DB, PKEMP, NUMLIQ, ITEM, CADPRO, QTD, VLUNIT, VLTOTAL, LOTELIC) "
                             "VALUES (3, 4, 1, 1, 'P1', 1, 9.00, 9.00, '3')"));
-    rodar<TDmArqs_2022>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
+    rodar<TAnoDoValor<Ano2022>>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
                                {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}),
                         QStringLiteral("lote"));
     const QString linhas = QString::fromUtf8(rodada.arquivo(QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.XML")));
@@ -165,7 +165,7 @@ TEST_F(Despesa2022, APaymentOfTwoSubCommitmentsOfOneLiquidationIsOneRecord)
                                            {QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO")});
     const QString pagamento = QStringLiteral("EMP_Numero=\"000022/2022\" LIQ_Numero=\"000001/2022\" "
                                              "PGTO_Numero=\"00000000040/2022\"");
-    rodar<TDmArqs_2022>(p, QStringLiteral("2022"));
+    rodar<TAnoDoValor<Ano2022>>(p, QStringLiteral("2022"));
     QString linhas = QString::fromUtf8(rodada.arquivo(QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML")));
     EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
     EXPECT_EQ(linhas.count(pagamento), 1) << linhas.toStdString();
@@ -207,7 +207,7 @@ TEST_P(DiferencaDe2022, TurnedBackItFails)
 {
     const CasoDiferenca& c = GetParam();
     const fbtest::PedidoGeracao p = pedido(c.tipo, c.entidade, c.mes, {c.arquivo});
-    rodar<TDmArqs_2022>(p, QStringLiteral("2022"));
+    rodar<TAnoDoValor<Ano2022>>(p, QStringLiteral("2022"));
     EXPECT_EQ(encontrado(c), !c.so2022Ausente) << rodada.arquivo(c.arquivo + QStringLiteral(".XML")).toStdString();
     Modulo2022Mudado::mudanca = c.mudanca;
     rodar<Modulo2022Mudado>(p, QStringLiteral("mudado"));

@@ -14,13 +14,8 @@
 // named by the layout year.
 const TAnoLayout& Ano2022()
 {
-    static const TAnoLayout valor = [] {
-        TAnoLayout v = Ano2023();
-
-        // Year policy.
-        TPoliticaAno& p = v.politica;
-        p.ano = 2022;
-
+    static const TAnoLayout valor = AnoDerivado(Ano2023(), 2022, [](TAnoLayout& v, TPoliticaAno& p,
+                                                                     TParametrosFamilias& f) {
         // Framework (module, dispatch, reference tables).
         // A court reference table missing from the court program's folder, or
         // unreadable, ends the run naming table and folder (2023 on: each file
@@ -28,7 +23,6 @@ const TAnoLayout& Ano2022()
         p.tabelaAusenteEncerraRodada = true;
 
         // Families.
-        TParametrosFamilias& f = v.familias;
         // Every parent is joined by its natural key (FICHA, DECRETO, PKEMP, CODCOMISS, ...) within
         // the partition, as the 2023 value joins the others: also a liquidation's payment
         // (PAGAMENTO_EMPENHO_LIQUIDACAO) and a commission's members.
@@ -146,7 +140,6 @@ const TAnoLayout& Ano2022()
         f.atos.publicacaoLocalZero = false;
         // The per-diem accounts of the requests paid by an earlier exercise's commitment are not sent.
         f.diaria.prestacaoEmpenhosAnteriores = false;
-        return v;
-    }();
+    });
     return valor;
 }

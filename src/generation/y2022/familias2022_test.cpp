@@ -3,7 +3,7 @@
 // findings the layout raises, and, for each switch of the 2022 value in these families,
 // the same run with the switch turned the other way, which the 2022 expectation must fail.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "support/familiasteste.h"
@@ -23,7 +23,7 @@ const QString Pasta = ORVEK_DADOS_TESTE("/familias2022/");
 using Carga = familiasteste::Carga;
 
 // The 2022 module over the 2022 value with one change.
-using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
+using TDmArqs2022Alterado = TModuloAlteradoTeste<&Ano2022>;
 
 const Carga Cadastro = familiasteste::CadastroDoMes("03");
 const Carga CadastroImediato = familiasteste::CadastroImediatoDe(2022);
@@ -41,7 +41,7 @@ TEST(Cadastro2022, TheMonthsSuppliersWithTheMobileOfAPersonRequired)
 {
     Rodada2022 r(Cadastro);
     ASSERT_NO_FATAL_FAILURE(
-        familiasteste::RodarContraGabaritos<TDmArqs_2022>(r, Cadastro, "mensal", {"CADASTRO_GERAL"}));
+        familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2022>>(r, Cadastro, "mensal", {"CADASTRO_GERAL"}));
     // Neither the company's type nor its nationality is asked for.
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL")),
               QStringList{"CADASTRO_GERAL.00018|E|CADASTRO_GERAL|1|Para pessoa física, o Celular do Fornecedor n.º 1 "
@@ -52,7 +52,7 @@ TEST(Cadastro2022, TheImmediateSendLoadSendsTheBiddersAndTheirPartnersUnchecked)
 {
     Rodada2022 r(CadastroImediato);
     ASSERT_NO_FATAL_FAILURE(
-        familiasteste::RodarContraGabaritos<TDmArqs_2022>(r, CadastroImediato, "envio",
+        familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2022>>(r, CadastroImediato, "envio",
                                                           {"CADASTRO_GERAL", "CADASTRO_GERAL_SOCIO"}));
     // A limited company with one partner raises nothing (no rule ER011).
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL")), QStringList());
@@ -61,7 +61,7 @@ TEST(Cadastro2022, TheImmediateSendLoadSendsTheBiddersAndTheirPartnersUnchecked)
 TEST(Diaria2022, PerDiemsInThe2022OrderWithoutWorkingHours)
 {
     Rodada2022 r(Diarias);
-    ASSERT_NO_FATAL_FAILURE(familiasteste::RodarContraGabaritos<TDmArqs_2022>(r, Diarias, "patrimonio", {"DIARIA"}));
+    ASSERT_NO_FATAL_FAILURE(familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2022>>(r, Diarias, "patrimonio", {"DIARIA"}));
     // The trip of 61 returns before it leaves: reported on its record, which is written.
     const QStringList achados = r.achados(QStringLiteral("DIARIA."));
     ASSERT_EQ(achados.size(), 1) << achados.join(QLatin1Char('\n')).toStdString();
@@ -74,7 +74,7 @@ TEST(Contratos2022, TheContractWithItsAuthorAndTheAgreementWriteTheGoldens)
 {
     Rodada2022 r(Contratos);
     ASSERT_NO_FATAL_FAILURE(
-        familiasteste::RodarContraGabaritos<TDmArqs_2022>(r, Contratos, "contratos", {"CONTRATO", "CONVENIO"}));
+        familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2022>>(r, Contratos, "contratos", {"CONTRATO", "CONVENIO"}));
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONT_202203_00007.RTF")), QByteArray("{\\rtf1 contrato 0007/22}"));
     EXPECT_EQ(fbtest::LinhasDaConsulta(r.db.params(), QStringLiteral("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF "
                                                                      "WHERE DB = 3 AND ID_DOC = 201")),
@@ -87,7 +87,7 @@ TEST(Bens2022, TheAssetsIncorporatedInTheMonthJoinedByTheAssetsCode)
 {
     Rodada2022 r(Bens);
     ASSERT_NO_FATAL_FAILURE(
-        familiasteste::RodarContraGabaritos<TDmArqs_2022>(r, Bens, "patrimonio", {"RELACAO_BENS_PATRIMONIAIS"}));
+        familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2022>>(r, Bens, "patrimonio", {"RELACAO_BENS_PATRIMONIAIS"}));
     // Asset 2, worth nothing, is left out without a word.
     EXPECT_EQ(r.achados(QStringLiteral("RELACAO_BENS_PATRIMONIAIS")),
               QStringList{"RELACAO_BENS_PATRIMONIAIS.00002|E|RELACAO_BENS_PATRIMONIAIS|3|Campo Nota Fiscal não pode ser "
@@ -123,7 +123,7 @@ TEST(Chaves2022, EachSwitchTurnedTheOtherWayFailsThe2022Expectation)
         {"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, &Bens,
          "patrimonio", gabarito("patrimonio", "RELACAO_BENS_PATRIMONIAIS")},
     };
-    familiasteste::ConferirChaves<TDmArqs_2022, TDmArqs2022Alterado>(casos);
+    familiasteste::ConferirChaves<TAnoDoValor<Ano2022>, TDmArqs2022Alterado>(casos);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace teste_licitacao2022 {
 
 namespace {
 
-class Licitacao2022 : public licitacaoteste::Fixture<TDmArqs_2022> {
+class Licitacao2022 : public licitacaoteste::Fixture<TAnoDoValor<Ano2022>> {
 protected:
     Licitacao2022() : Fixture(ORVEK_DADOS_TESTE("/licitacao2022/"), 2022, "10.03.2022") {}
 };
@@ -265,7 +265,7 @@ TEST_F(Licitacao2022, ParticipantCertificatesExportNoFile)
         },
         [](TAnoLayout& v) {
             v.familias.licitacao.certidaoParticipanteSemArquivo =
-                TDmArqs_2023::Ano().familias.licitacao.certidaoParticipanteSemArquivo;
+                Ano2023().familias.licitacao.certidaoParticipanteSemArquivo;
         },
         "CERTP_202203_00001.PDF");
 }
@@ -334,7 +334,7 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
          "PARTICIPACAO_PROC_LICIT_ITEM.XML",
          "CG_Identificacao=\"33.333.333/0001-33\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\"", true},
     };
-    conferirValoresDoAno<TDmArqs_2023>(casos);
+    conferirValoresDoAno<TAnoDoValor<Ano2023>>(casos);
 }
 
 } // namespace

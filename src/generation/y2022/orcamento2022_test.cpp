@@ -30,7 +30,7 @@ const Pedido Janeiro{TiposCarga::CargaMensal, "01", {QStringLiteral("LRF_META_AR
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of
 // partition 3 of 2022, with the court's revenue table in the program's folder.
-using Rodada = orcamentoteste::RodadaDoAno<2022, TDmArqs_2022>;
+using Rodada = orcamentoteste::RodadaDoAno<2022, TAnoDoValor<Ano2022>>;
 
 TEST(Orcamento2022, EachLoadWritesItsGoldensWithItsFindings)
 {

@@ -6,12 +6,12 @@
 // and parameter; the fiscal goals' law and the LDO year as one table of findings; and
 // each switch of the year set back to the 2023 value, which the 2022 expectation must
 // fail.
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/planoteste.h"
-#include "support/rodadagabarito.h"
-#include "support/rodadageracao.h"
+#include "support/rodadagabaritoteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/atos.h"
 #include "generation/escritores/bancos.h"
 #include "generation/escritores/estruturaorcamento.h"
@@ -43,10 +43,10 @@ const QString Conta = QStringLiteral("CONTA_BANCARIA");
 const QString Aplic = ORVEK_FONTE("/src/generation/escritores/testdata/bancos_familia/aplic/");
 
 // A fresh database with the fixture (and the case's changes), run on partition 3.
-class Rodada : public planoteste::Rodada<TDmArqs_2022> {
+class Rodada : public planoteste::Rodada<TAnoDoValor<Ano2022>> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : planoteste::Rodada<TDmArqs_2022>(ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas)
+        : planoteste::Rodada<TAnoDoValor<Ano2022>>(ORVEK_DADOS_TESTE("/plano2022/"), 2022, mudancas)
     {
         rodada.ambiente.pathAplic = Aplic;
     }

@@ -4,7 +4,7 @@
 // holds for these files, the same run with the switch turned off, which the 2022
 // golden must fail.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -46,7 +46,7 @@ TEST(Previdencia2022, EachLoadWritesTheFilesOfThe2022Layout)
     for (const CasoCarga& c : {CasoCarga{&Inicial, "inicial"}, CasoCarga{&Marco, "mensal"}, CasoCarga{&Todas, "todas"}}) {
         SCOPED_TRACE(c.subpasta);
         teste2024::RodadaFixture r(QStringLiteral("2022"), Pasta + QString::fromLatin1(c.carga->script));
-        r.rodar<TDmArqs_2022>(*c.carga, QString::fromLatin1(c.subpasta));
+        r.rodar<TAnoDoValor<Ano2022>>(*c.carga, QString::fromLatin1(c.subpasta));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         EXPECT_EQ(r.rodada.achados(), QStringList());
         for (const QString& tag : c.carga->arquivos)
@@ -58,7 +58,7 @@ TEST(Previdencia2022, EachLoadWritesTheFilesOfThe2022Layout)
 // four it shares with 2023 and 2024.
 TEST(Previdencia2022, TheValueHoldsThePensionSwitches)
 {
-    const TParametrosPrevidencia& p = TDmArqs_2022::Ano().familias.previdencia;
+    const TParametrosPrevidencia& p = Ano2022().familias.previdencia;
     EXPECT_FALSE(p.layoutAtualizacaoMulta.isEmpty());
     EXPECT_TRUE(p.justificativaSoComplementar);
     EXPECT_TRUE(p.entidadeZeroTodas);
@@ -72,7 +72,7 @@ TEST(Previdencia2022, TheValueHoldsThePensionSwitches)
 // The updating layout of 2022 is the family's with the month renamed in its place.
 TEST(Previdencia2022, TheUpdatingLayoutNamesItsMonthAfterTheContribution)
 {
-    const QList<PacketField> l = LayoutPrevidencia(tagsrpps::AtualMulta, TDmArqs_2022::Ano().familias.previdencia);
+    const QList<PacketField> l = LayoutPrevidencia(tagsrpps::AtualMulta, Ano2022().familias.previdencia);
     QStringList campos;
     for (const PacketField& f : l)
         campos << QStringLiteral("%1 %2").arg(f.name).arg(f.type == PacketFieldType::Integer ? 0 : f.width);
@@ -84,7 +84,7 @@ TEST(Previdencia2022, TheUpdatingLayoutNamesItsMonthAfterTheContribution)
 TEST(Previdencia2022, EachSwitchTurnedOffFailsThe2022Golden)
 {
     // The 2022 module over the 2022 value with one change.
-    teste2024::ConferirMudancasFalhamGabaritos<TModuloAlteradoTeste<&TDmArqs_2022::Ano>>(
+    teste2024::ConferirMudancasFalhamGabaritos<TModuloAlteradoTeste<&Ano2022>>(
         QStringLiteral("2022"), Pasta,
         {
             {"layoutAtualizacaoMulta",

@@ -3,10 +3,10 @@
 // the number the first file gave it and writes the same file. The ledger is the
 // accounting family's (escritores/testdata/contabil: partition 3, entity 1 locked on
 // 5 March), moved to the year's exercise, with the entry numbers' generator at 900.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
 #include "support/qstringprintteste.h"
-#include "support/rodadageracao.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/contabil.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -154,24 +154,24 @@ const QStringList ComAUniaoDoMes = {"1, '100', '03-02', '5', '5.R.006', '1111101
 INSTANTIATE_TEST_SUITE_P(
     Anos, RepeticaoPorAno,
     ::testing::Values(
-        CasoAno{"y2026_still_unbalanced", 2026, &rodarAno<TDmArqs_2026>, AindaDesequilibrada,
+        CasoAno{"y2026_still_unbalanced", 2026, &rodarAno<TAnoDoValor<Ano2026>>, AindaDesequilibrada,
                 {"1=901", "2=901", "3=102", "4=102"}, {"1=901", "2=901", "3=102", "4=102"}},
-        CasoAno{"y2026_month_merge", 2026, &rodarAno<TDmArqs_2026>, ComAUniaoDoMes, {"1=902", "2=902", "3=902"},
+        CasoAno{"y2026_month_merge", 2026, &rodarAno<TAnoDoValor<Ano2026>>, ComAUniaoDoMes, {"1=902", "2=902", "3=902"},
                 {"1=902", "2=902", "3=902"}},
-        CasoAno{"y2025_still_unbalanced", 2025, &rodarAno<TDmArqs_2025>, AindaDesequilibrada,
+        CasoAno{"y2025_still_unbalanced", 2025, &rodarAno<TAnoDoValor<Ano2025>>, AindaDesequilibrada,
                 {"1=901", "2=901", "3=102", "4=102"}, {"1=901", "2=901", "3=102", "4=102"}},
-        CasoAno{"y2024_still_unbalanced", 2024, &rodarAno<TDmArqs_2024>, AindaDesequilibrada,
+        CasoAno{"y2024_still_unbalanced", 2024, &rodarAno<TAnoDoValor<Ano2024>>, AindaDesequilibrada,
                 {"1=901", "2=901", "3=102", "4=102"}, {"1=901", "2=901", "3=102", "4=102"}},
-        CasoAno{"y2024_month_merge", 2024, &rodarAno<TDmArqs_2024>, ComAUniaoDoMes, {"1=902", "2=902", "3=902"},
+        CasoAno{"y2024_month_merge", 2024, &rodarAno<TAnoDoValor<Ano2024>>, ComAUniaoDoMes, {"1=902", "2=902", "3=902"},
                 {"1=902", "2=902", "3=902"}},
-        CasoAno{"y2023_still_unbalanced", 2023, &rodarAno<TDmArqs_2023>, AindaDesequilibrada,
+        CasoAno{"y2023_still_unbalanced", 2023, &rodarAno<TAnoDoValor<Ano2023>>, AindaDesequilibrada,
                 {"1=901", "2=901", "3=102", "4=102"}, {"1=901", "2=901", "3=102", "4=102"}},
-        CasoAno{"y2023_month_merge", 2023, &rodarAno<TDmArqs_2023>, ComAUniaoDoMes, {"1=902", "2=902", "3=902"},
+        CasoAno{"y2023_month_merge", 2023, &rodarAno<TAnoDoValor<Ano2023>>, ComAUniaoDoMes, {"1=902", "2=902", "3=902"},
                 {"1=902", "2=902", "3=902"}},
         // the five-pass year as it was
-        CasoAno{"y2022_still_unbalanced", 2022, &rodarAno<TDmArqs_2022>, AindaDesequilibrada,
+        CasoAno{"y2022_still_unbalanced", 2022, &rodarAno<TAnoDoValor<Ano2022>>, AindaDesequilibrada,
                 {"1=902", "2=902", "3=102", "4=102"}, {"1=902", "2=902", "3=102", "4=102"}},
-        CasoAno{"y2022_month_merge", 2022, &rodarAno<TDmArqs_2022>, ComAUniaoDoMes, {"1=904", "2=904", "3=904"},
+        CasoAno{"y2022_month_merge", 2022, &rodarAno<TAnoDoValor<Ano2022>>, ComAUniaoDoMes, {"1=904", "2=904", "3=904"},
                 {"1=904", "2=904", "3=904"}}),
     [](const ::testing::TestParamInfo<CasoAno>& i) { return std::string(i.param.nome); });
 

@@ -4,7 +4,7 @@
 // 2022 value they show, the same run with the switch turned the other way, which the
 // 2022 golden must fail.
 #include "support/moduloalteradoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "support/rodadafixtureteste.h"
@@ -25,7 +25,7 @@ const QString AplicCargos = ORVEK_FONTE("/src/generation/escritores/testdata/dia
 using Carga = teste2024::CargaFixture;
 using teste2024::ler;
 
-using TDmArqs2022Alterado = TModuloAlteradoTeste<&TDmArqs_2022::Ano>;
+using TDmArqs2022Alterado = TModuloAlteradoTeste<&Ano2022>;
 
 const Carga Patrimonio{"revisao.sql",
                        TiposCarga::Patrimonio,
@@ -67,7 +67,7 @@ bool igualAoGabarito(const Rodada2022& r, const Cenario& c, const char* tag)
 TEST(Revisao2022, ThePublicationsAtAPlaceAndThePerDiemAccountsOfTheExercise)
 {
     Rodada2022 r(NoMes);
-    r.rodar<TDmArqs_2022>(Patrimonio, QStringLiteral("patrimonio"));
+    r.rodar<TAnoDoValor<Ano2022>>(Patrimonio, QStringLiteral("patrimonio"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("patrimonio"),
                                 QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"));
@@ -79,7 +79,7 @@ TEST(Revisao2022, PerDiemsFindTheirValueAndTypeByTheirOwnNumbers)
 {
     // The very file of the database with the links: the type's and the nature's codes.
     Rodada2022 r(DiariasSemVinculos);
-    r.rodar<TDmArqs_2022>(Diarias, QStringLiteral("patrimonio"));
+    r.rodar<TAnoDoValor<Ano2022>>(Diarias, QStringLiteral("patrimonio"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     teste2024::ConferirGabarito(r.rodada, PastaFamilias, QStringLiteral("patrimonio"), QStringLiteral("DIARIA"));
 }

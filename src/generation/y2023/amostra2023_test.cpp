@@ -7,7 +7,7 @@
 // packets typed in testdata/familias2023/gabaritos.py (amostra/), and so is
 // ITEM_PROC_LICIT_SITUACAO, without the items left undecided; the minutes' items,
 // whatever their bids, as the family's and 2024's goldens.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "support/rodadafixtureteste.h"
@@ -70,7 +70,7 @@ TEST_P(Amostra2023, TheSharedSampleWritesThe2023Bytes)
             tr.commit();
         }
     }
-    r.rodar<TDmArqs_2023>(c.carga, QString::fromLatin1(c.nome));
+    r.rodar<TAnoDoValor<Ano2023>>(c.carga, QString::fromLatin1(c.nome));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     const QString arquivo = QString::fromLatin1(c.arquivo) + QStringLiteral(".XML");
     QByteArray gabarito = ler(ORVEK_FONTE("/") + QString::fromLatin1(c.gabarito));
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 // With the estimated commitments of the newer years, commitment 16 is in the file.
 TEST(Amostra2023, EstimatedCommitmentsAreNotTheContractsIn2023)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2023>;
     teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("contratos_familia/contratos.sql"),
                                {QStringLiteral("INSERT INTO DESPES (DB, FICHA, NEMPG, TPEM, DATAE, CONTRATO) "
                                                "VALUES (3, 1, 16, 'ES', DATE '2026-03-10', '0012/26')")});
@@ -168,7 +168,7 @@ TEST(Amostra2023, EstimatedCommitmentsAreNotTheContractsIn2023)
 // 2024's value it sends neither.
 TEST(Amostra2023, ADirectPurchaseCommitmentKeepsItsBidIn2023)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2023>;
     const CargaFixture empenho{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("EMPENHO")}, {}};
     const QStringList licitacao = {
         QStringLiteral("UPDATE DESPES SET NUMLIC = 7, PROCLIC = '000012/26' WHERE DB = 3 AND PK_DESPES = 5")};
@@ -179,7 +179,7 @@ TEST(Amostra2023, ADirectPurchaseCommitmentKeepsItsBidIn2023)
         std::function<void(TAnoLayout&)> mudanca;
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.empenho.semLicitacaoNaCompraDireta = true; };
-        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2023, Alterado>(empenho, QStringLiteral("empenho"), mudanca)));
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(empenho, QStringLiteral("empenho"), mudanca)));
         EXPECT_EQ(r.rodada.arquivo(QStringLiteral("EMPENHO.XML")).contains(comLicitacao), !alterado);
     }
 }
@@ -188,7 +188,7 @@ TEST(Amostra2023, ADirectPurchaseCommitmentKeepsItsBidIn2023)
 // holds no valid bid, is left out of both minute-item files; bid 42's items stay.
 TEST(Amostra2023, WithTheBidTestAMinuteItemWithoutAValidBidIsLeftOut)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2023>;
     teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
     {
         fb::Attachment att(r.db.params());
@@ -214,7 +214,7 @@ TEST(Amostra2023, WithTheBidTestAMinuteItemWithoutAValidBidIsLeftOut)
 // family's golden.
 TEST(Amostra2023, UndecidedItemsAreNotSituationsIn2023)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2023>;
     teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
     {
         fb::Attachment att(r.db.params());
@@ -234,7 +234,7 @@ TEST(Amostra2023, UndecidedItemsAreNotSituationsIn2023)
 // in 2023, as every '1232' account; with 2024's value the account's assets are left out.
 TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2023>;
     const CargaFixture movimentos{"", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("RELACAO_BENS_MOVIMENTACAO")}, {}};
     const QByteArray linha = R"(<ROW RBP_Codigo="00000000000000000055" RBP_TipoBemPatrimonial="2" )"
                              R"(RBM_MesCompetencia="03" RBM_TipoMovimentacao="2" RBM_Valor="50.00"/>)";
@@ -247,7 +247,7 @@ TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoComConta1232106 = false; };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TDmArqs_2023, Alterado>(movimentos, QStringLiteral("movimentos"), mudanca)));
+            (r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(movimentos, QStringLiteral("movimentos"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("RELACAO_BENS_MOVIMENTACAO.XML"));
         EXPECT_EQ(p.contains(linha), !alterado) << p.toStdString();
         EXPECT_TRUE(p.contains(R"(RBP_TipoBemPatrimonial="1")")) << p.toStdString();
@@ -261,7 +261,7 @@ TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
 // ANULACAO_ESTORNO_DESC_LIQUIDAD has DESCSUB's 5.00 and the twin file takes any revenue line.
 TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2023>;
     const QByteArray chave = R"(DLIQ_OrigemDesconto="5" EMP_Numero="000015/2026" LIQ_Numero="000001/2026" )"
                              R"(ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )";
     struct Caso {
@@ -286,7 +286,7 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
                 v.familias.empenho.estornoDescontoPelasRetencoes = false;
                 v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
             };
-        ASSERT_NO_FATAL_FAILURE((r.rodarMarco<TDmArqs_2023, Alterado>(
+        ASSERT_NO_FATAL_FAILURE((r.rodarMarco<TAnoDoValor<Ano2023>, Alterado>(
             {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, mudanca)));
         const QByteArray liquidad = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"));
         const QByteArray valor(c.liquidad);
@@ -305,7 +305,7 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
 // 2024's value the row's own lot 1.
 TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2023>;
     const CargaFixture situacoes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
                                  {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     for (const bool alterado : {false, true}) {
@@ -321,7 +321,7 @@ TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
         std::function<void(TAnoLayout&)> mudanca;
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoLotePelaBusca = false; };
-        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2023, Alterado>(situacoes, QStringLiteral("situacoes"), mudanca)));
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(situacoes, QStringLiteral("situacoes"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
         const QByteArray linha = R"(MLIC_Codigo="06" PLIC_Data="00/00/0000" PLIC_Situacao="1" PLICLOTE_NumeroLote=")"
                                  + QByteArray(alterado ? "1" : "0") + R"(" IPLIC_NumeroItem="2" MFRAC_Codigo="3")";
@@ -336,7 +336,7 @@ TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
 // lookup the blank lot is reported (BuscaLoteLicitacao.00001).
 TEST(Amostra2023, ABlankLotIsLotZeroWithoutAFinding)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2023>;
     const CargaFixture situacoes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
                                  {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     const QByteArray cabecalho = R"(MLIC_Codigo="06" PLIC_Data="00/00/0000" PLIC_Situacao="1" )";
@@ -355,7 +355,7 @@ TEST(Amostra2023, ABlankLotIsLotZeroWithoutAFinding)
         std::function<void(TAnoLayout&)> mudanca;
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
-        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2023, Alterado>(situacoes, QStringLiteral("situacoes"), mudanca)));
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(situacoes, QStringLiteral("situacoes"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
         for (const char* item : {"1", "2"})
             EXPECT_TRUE(p.contains(QByteArray(cabecalho + R"(PLICLOTE_NumeroLote="1" IPLIC_NumeroItem=")" + item
@@ -386,7 +386,7 @@ QByteArray linhaDaModalidade(const QByteArray& pacote, const QByteArray& modalid
 // 55-65). Modality 13 has them in both.
 TEST(Amostra2023, TheOpeningAndSituationModalityListsOf2023)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2023>;
     struct Caso {
         const char* modalidade;
         const char* arquivo;
@@ -423,7 +423,7 @@ TEST(Amostra2023, TheOpeningAndSituationModalityListsOf2023)
                     v.familias.licitacao.modalidadesRegistroPreco = l2024.modalidadesRegistroPreco;
                     v.familias.licitacao.modalidadesDataJulgamento = l2024.modalidadesDataJulgamento;
                 };
-            ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2023, Alterado>(carga, QStringLiteral("listas"), mudanca)));
+            ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(carga, QStringLiteral("listas"), mudanca)));
             const QByteArray linha = linhaDaModalidade(
                 r.rodada.arquivo(QString::fromLatin1(c.arquivo) + QStringLiteral(".XML")), c.modalidade);
             ASSERT_FALSE(linha.isEmpty())
@@ -438,7 +438,7 @@ TEST(Amostra2023, TheOpeningAndSituationModalityListsOf2023)
 // 2024's value "Nome do Orgão".
 TEST(Amostra2023, AUnitWithoutNameIsTitledAnoDaLei)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2023>;
     const CargaFixture planejamento{"", TiposCarga::PecasPlanejamento, "00", "1", {QStringLiteral("UNIDADE_ORCAMENTARIA")}, {}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2024's value" : "2023");
@@ -447,7 +447,7 @@ TEST(Amostra2023, AUnitWithoutNameIsTitledAnoDaLei)
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.estrutura.tituloUnidadeSemNome = QStringLiteral("Nome do Orgão"); };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TDmArqs_2023, Alterado>(planejamento, QStringLiteral("unidades"), mudanca)));
+            (r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(planejamento, QStringLiteral("unidades"), mudanca)));
         QStringList titulos;
         for (const TRegistroLog& a : r.rodada.log.Registros())
             if (a.erro == QLatin1String("UNIDADE_ORCAMENTARIA.00003"))

@@ -12,22 +12,17 @@
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_anolayout2023 {
 
-void PrintTo(const TTipoCarga& t, std::ostream* os)
-{
-    *os << t.texto.toStdString();
-}
-
 namespace {
 
 // The 2023 value's own settings (its differences from the 2024 value: AnoValor, below).
 TEST(AnoLayout2023, TheYearsSettings)
 {
-    const TAnoLayout& v = TDmArqs_2023::Ano();
+    const TAnoLayout& v = Ano2023();
     // A file with errors shows the error image, as in every layout: never the "Sem Registros" one.
     EXPECT_EQ(v.politica.imagemErroLista, int(IProgressoGeracao::ImagemErro));
     EXPECT_TRUE(v.familias.contabil.sequencialReiniciaAposLancamentoZero);
     EXPECT_EQ(v.familias.contabil.numeracaoLancamentos, TNumeracaoLancamentos::Nenhuma);
-    EXPECT_EQ(TDmArqs_2024::Ano().familias.contabil.numeracaoLancamentos, TNumeracaoLancamentos::PorAutoma);
+    EXPECT_EQ(Ano2024().familias.contabil.numeracaoLancamentos, TNumeracaoLancamentos::PorAutoma);
     // The plan in force is 2022-2025 (2023 is its second year), read from the plan register.
     // Attachments from the BLOB columns only, no notice date, every query in the partition.
     anoteste::ConferirPlanoEAnexosDoBanco(v, QStringList({"2022", "2023", "2024", "2025"}));
@@ -37,14 +32,14 @@ TEST(AnoLayout2023, TheYearsSettings)
 // The pension-fund files of the initial load at their places.
 TEST(Dispatch2023, ThePensionFundFilesOfTheInitialLoadStandAtTheirPlaces)
 {
-    const QList<TItemDespacho>& inicial = TDmArqs_2023::Despacho2023().value(TiposCarga::CargaInicial);
+    const QList<TItemDespacho>& inicial = Ano2023().despacho.value(TiposCarga::CargaInicial);
     EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
     EXPECT_EQ(inicial.last().tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
 }
 
 // The 2023 layout in the years' common checks (support/anolayoutteste.h).
 const anoteste::TAnoDoTeste Linha2023 = {
-    .ano = 2023, .valor = &TDmArqs_2023::Ano, .seguinte = &TDmArqs_2024::Ano,
+    .ano = 2023, .valor = &Ano2023, .seguinte = &Ano2024,
     // What the 2023 layout does otherwise than the 2024 one (README.md of the 2023 folder).
     .diferencas = {
         // the year
@@ -98,7 +93,7 @@ const anoteste::TAnoDoTeste Linha2023 = {
                   "DESCONTO_RECIBO_PAGTO PESSOAL PREVIDENCIA_SEGURADO_CONTRIB RECIBO_PAGTO",
     // The decree files are written in the monthly and assets loads and in the legislative decree's.
     .escritosAlem = {"DECRETO", "DECRETO_LEGISLATIVO", "SALDO_CONTA_CONTABIL_ZOVEV", "LDO"},
-    .exercicios = {2023}, .doAno = &anoteste::EhModulo<TDmArqs_2023>,
+    .exercicios = {2023}, .doAno = &anoteste::EhModulo<TAnoDoValor<Ano2023>>,
     .rodadas = true,
 };
 

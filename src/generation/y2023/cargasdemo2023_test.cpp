@@ -9,9 +9,9 @@
 // pension-fund files. In March the closed account whose two documents share the
 // default name sends the first one's PDF and reports the second; December names
 // only the statement whose PDF is stored.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "generation/y2023/dmarqs2023.h"
@@ -100,7 +100,7 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TDmArqs_2023>(rodada, db->params(), TDmArqs_2023::Despacho2023(), carga,
+    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TAnoDoValor<Ano2023>>(rodada, db->params(), Ano2023().despacho, carga,
                                                             {2023}, pasta.path()));
     for (const QString& tag : ComLinhas(carga))
         EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();

@@ -3,10 +3,10 @@
 // cases of testdata/contabil2023 (contabil2023.sql loads them first), against goldens typed from the
 // 2023 field tables (testdata/contabil2023/gabaritos.py), and the findings of
 // these files as tables of cases.
-#include "support/fbtestdb.h"
-#include "support/fixturasql.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/fixturasqlteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/shared/funcoes.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "support/rodadafixtureteste.h"
@@ -42,7 +42,7 @@ protected:
                const QString& aplic = QString())
     {
         rodada.ambiente.pathAplic = aplic.isEmpty() ? aplicVazia.path() + QLatin1Char('/') : aplic;
-        rodada.rodar<TDmArqs_2023>(db.params(), teste2024::PedidoDoExercicio(tipo, mes, arquivos, QStringLiteral("2023")),
+        rodada.rodar<TAnoDoValor<Ano2023>>(db.params(), teste2024::PedidoDoExercicio(tipo, mes, arquivos, QStringLiteral("2023")),
                          pasta.path(), subpasta);
         ASSERT_TRUE(rodada.resultado);
     }

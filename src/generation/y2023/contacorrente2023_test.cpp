@@ -100,8 +100,8 @@ class ContaCorrente2023 : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ContaCorrente2023, KeyOfThe2023LayoutBesideThe2026One)
 {
-    ConferirChavesAno2026(GetParam(), TDmArqs_2023::Ano().familias.contabil.contaCorrente,
-                          TDmArqs_2026::Ano().familias.contabil.contaCorrente);
+    ConferirChavesAno2026(GetParam(), Ano2023().familias.contabil.contaCorrente,
+                          Ano2026().familias.contabil.contaCorrente);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrente2023, ::testing::ValuesIn(Casos),
@@ -125,8 +125,8 @@ TEST(ContaCorrente2023Receita, TheEmptyRevenueOfTags78And79IsWarnedAsTags41And42
     };
     for (const auto& caso : casos) {
         for (const auto& [parametros, tag] :
-             {std::pair{TDmArqs_2023::Ano().familias.contabil.contaCorrente, caso.tag2023},
-              std::pair{TDmArqs_2026::Ano().familias.contabil.contaCorrente, caso.tag2026}}) {
+             {std::pair{Ano2023().familias.contabil.contaCorrente, caso.tag2023},
+              std::pair{Ano2026().familias.contabil.contaCorrente, caso.tag2026}}) {
             Cenario s;
             s.l.TAG = QString::fromLatin1(caso.tag);
             s.l.ESPRC_CODIGO.clear();

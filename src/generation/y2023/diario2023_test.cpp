@@ -6,12 +6,12 @@
 // without digits and a tag without rule as warnings); the ledger afterwards; each
 // switch set back to the 2024 rule breaks its part; a run that fails leaves the
 // ledger and its lock as they were.
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "support/geradorteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/diarioteste.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "support/moduloalteradoteste.h"
@@ -32,7 +32,7 @@ namespace {
 
 using diarioteste::Diario;
 
-class Diario2023 : public diarioteste::Fixture<TDmArqs_2023> {
+class Diario2023 : public diarioteste::Fixture<TAnoDoValor<Ano2023>> {
 protected:
     Diario2023() : Fixture(ORVEK_DADOS_TESTE("/diario2023/diario.sql"), 2023) {}
 

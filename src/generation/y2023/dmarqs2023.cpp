@@ -9,18 +9,14 @@
 // layout year) are the 2024 ones.
 const TAnoLayout& Ano2023()
 {
-    static const TAnoLayout valor = [] {
-        TAnoLayout v = Ano2024();
-
+    static const TAnoLayout valor = AnoDerivado(Ano2024(), 2023, [](TAnoLayout& v, TPoliticaAno& p,
+                                                                     TParametrosFamilias& f) {
         // Year policy.
-        TPoliticaAno& p = v.politica;
-        p.ano = 2023;
         // The accounting product's links are read by natural key (a decree's DECRETO, a budget
         // line's FICHA, a commitment's PKEMP, ...) within the partition, as the older years read them...
         p.juncoesPorChaveNatural = true;
 
         // Families.
-        TParametrosFamilias& f = v.familias;
         // The journal's line counter starts again at 1 after the rows of entry "0", as after any entry.
         f.contabil.sequencialReiniciaAposLancamentoZero = true;
         // The monthly journal gives no new entry numbers to the class-'10' groups.
@@ -92,7 +88,6 @@ const TAnoLayout& Ano2023()
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::EmBranco;
         // The goals' follow-up is the plan's value of the exercise, its second year (PPA_METAS.ANO2).
         f.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO2");
-        return v;
-    }();
+    });
     return valor;
 }

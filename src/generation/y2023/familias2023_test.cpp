@@ -5,9 +5,9 @@
 // marked sent; a run that fails after the bid files keeps no mark, number, name or
 // counter), and, for each switch, the same run with the switch set back to the
 // 2024 value, which the 2023 expectation must fail.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2023/dmarqs2023.h"
@@ -32,7 +32,7 @@ namespace teste_familias2023 {
 namespace {
 
 // The 2023 module with one change of its value.
-using TDmArqs2023Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+using TDmArqs2023Alterado = TModuloAlteradoTeste<&Ano2023>;
 
 const QString Pasta = ORVEK_DADOS_TESTE("/familias2023/");
 
@@ -84,12 +84,12 @@ const Carga Licitacoes = familiasteste::LicitacoesImediatasDe(
 TEST(Previdencia2023, DuesOfTheMonthAndEarlierPeriodicContributions)
 {
     Rodada2023 r(PrevidenciaInicial);
-    r.rodar<TDmArqs_2023>(PrevidenciaInicial, QStringLiteral("inicial"));
+    r.rodar<TAnoDoValor<Ano2023>>(PrevidenciaInicial, QStringLiteral("inicial"));
     ASSERT_TRUE(r.rodada.resultado);
     conferirGabarito(r.rodada, QStringLiteral("inicial"), "RPPS_CONTRIB_PREVID_DEVIDO");
     conferirGabarito(r.rodada, QStringLiteral("inicial"), "RPPS_APORTE_PERIODICO_INSCRIC");
 
-    r.rodar<TDmArqs_2023>(PrevidenciaMarco, QStringLiteral("mensal"));
+    r.rodar<TAnoDoValor<Ano2023>>(PrevidenciaMarco, QStringLiteral("mensal"));
     ASSERT_TRUE(r.rodada.resultado);
     conferirGabarito(r.rodada, QStringLiteral("mensal"), "RPPS_CONTRIB_PREVID_DEVIDO");
     EXPECT_EQ(r.rodada.achados(), QStringList());
@@ -99,7 +99,7 @@ TEST(Previdencia2023, DuesOfTheMonthAndEarlierPeriodicContributions)
 TEST(Cadastro2023, TheImmediateSendRegistryHasTheBiddersOnly)
 {
     Rodada2023 r(CadastroImediato);
-    r.rodar<TDmArqs_2023>(CadastroImediato, QStringLiteral("envio"));
+    r.rodar<TAnoDoValor<Ano2023>>(CadastroImediato, QStringLiteral("envio"));
     ASSERT_TRUE(r.rodada.resultado);
     conferirGabarito(r.rodada, QStringLiteral("envio"), "CADASTRO_GERAL");
 }
@@ -107,7 +107,7 @@ TEST(Cadastro2023, TheImmediateSendRegistryHasTheBiddersOnly)
 TEST(Despesa2023, CommitmentsFollowThe2023Layout)
 {
     Rodada2023 r(Despesa);
-    r.rodar<TDmArqs_2023>(Despesa, QStringLiteral("mensal"));
+    r.rodar<TAnoDoValor<Ano2023>>(Despesa, QStringLiteral("mensal"));
     ASSERT_TRUE(r.rodada.resultado);
     conferirGabarito(r.rodada, QStringLiteral("mensal"), "EMPENHO");
 }
@@ -115,7 +115,7 @@ TEST(Despesa2023, CommitmentsFollowThe2023Layout)
 TEST(Licitacao2023, RetifiedOpeningAndBiddingPlansWriteTheGoldens)
 {
     Rodada2023 r(Licitacoes);
-    r.rodar<TDmArqs_2023>(Licitacoes, QStringLiteral("envio"));
+    r.rodar<TAnoDoValor<Ano2023>>(Licitacoes, QStringLiteral("envio"));
     ASSERT_TRUE(r.rodada.resultado);
     for (const char* tag : {"PROC_LICIT_ABERTURA_RETIFIC", "PROCESSO_LICITATORIO", "PROC_LICIT_PLANEJAMENTO",
                             "PROC_LICIT_PLANEJAMENTO_SITUACAO", "PROC_LICIT_PLANEJAMENTO_DOCUMENTO"})
@@ -145,7 +145,7 @@ TEST_P(Achados2023, TheLayoutRaisesItsOwnFindingsOnly)
     Rodada2023 r(*c.carga);
     if (c.carga == &Cadastro)
         r.rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/cadastro/aplic/");
-    r.rodar<TDmArqs_2023>(*c.carga, QString::fromLatin1(c.nome));
+    r.rodar<TAnoDoValor<Ano2023>>(*c.carga, QString::fromLatin1(c.nome));
     ASSERT_TRUE(r.rodada.resultado);
     EXPECT_EQ(r.achados(QString::fromLatin1(c.prefixo)).join(QLatin1Char('\n')).toStdString(),
               c.esperados.join(QLatin1Char('\n')).toStdString());
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Achados2023, Des35HintNamesTheCommitment)
 {
     Rodada2023 r(Despesa);
-    r.rodar<TDmArqs_2023>(Despesa, QStringLiteral("mensal"));
+    r.rodar<TAnoDoValor<Ano2023>>(Despesa, QStringLiteral("mensal"));
     QStringList achados;
     for (const TRegistroLog& l : r.rodada.log.Registros())
         if (l.erro == QLatin1String("EMPENHO.00004"))
@@ -203,7 +203,7 @@ const QString Contador = QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA");
 TEST(Envio2023, OnlyTheRunsBidsAreMarkedSentWithTheirDocumentsNumbered)
 {
     Rodada2023 r(Licitacoes);
-    r.rodar<TDmArqs_2023>(Licitacoes, QStringLiteral("envio"));
+    r.rodar<TAnoDoValor<Ano2023>>(Licitacoes, QStringLiteral("envio"));
     ASSERT_TRUE(r.rodada.resultado);
     // Partition 4's bid of the same day stays unsent.
     EXPECT_EQ(r.linhas(Marcas), QStringList({"3|30|S", "3|31|S", "4|32|NULL"}));
@@ -220,7 +220,7 @@ TEST(Envio2023, ARunFailingAfterTheBidFilesKeepsNoMarkNumberNameOrCounter)
         if (ponto == QLatin1String("gatilhos desligados"))
             throw std::runtime_error("queda simulada");
     };
-    r.rodar<TDmArqs_2023>(Licitacoes, QStringLiteral("envio"));
+    r.rodar<TAnoDoValor<Ano2023>>(Licitacoes, QStringLiteral("envio"));
     EXPECT_FALSE(r.rodada.resultado);
     EXPECT_EQ(r.linhas(Marcas), QStringList({"3|30|NULL", "3|31|S", "4|32|NULL"}));
     EXPECT_EQ(r.linhas(Documento), QStringList{"NULL|NULL"});
@@ -258,7 +258,7 @@ TEST(Chaves2023, EachSwitchSetBackTo2024FailsThe2023Expectation)
          [](TAnoLayout& v) { v.familias.previdencia.devidoSemMesContabilizacao = false; }, &PrevidenciaMarco, "mensal",
          [](const Rodada2023& r) { return igualAoGabarito(r, "mensal", "RPPS_CONTRIB_PREVID_DEVIDO"); }},
     };
-    familiasteste::ConferirChaves<TDmArqs_2023, TDmArqs2023Alterado>(casos);
+    familiasteste::ConferirChaves<TAnoDoValor<Ano2023>, TDmArqs2023Alterado>(casos);
 }
 
 } // namespace

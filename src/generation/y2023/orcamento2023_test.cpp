@@ -28,7 +28,7 @@ const Pedido Marco{TiposCarga::CargaMensal, "03", {QStringLiteral("ALTERACAO_LOA
 // court's 2023 revenue table in the program's folder.
 class Rodada : public fbtest::RodadaGabarito {
 public:
-    using Trocado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+    using Trocado = TModuloAlteradoTeste<&Ano2023>;
 
     explicit Rodada(const QStringList& mudancas = {})
         : RodadaGabarito(ORVEK_DADOS_TESTE("/orcamento2023/orcamento2023.sql"), ORVEK_DADOS_TESTE("/orcamento2023/"), 2023, mudancas)
@@ -39,7 +39,7 @@ public:
         rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
     }
 
-    template <class M = TDmArqs_2023>
+    template <class M = TAnoDoValor<Ano2023>>
     void rodar(const Pedido& p)
     {
         RodadaGabarito::rodar<M>(p.tipo, p.mes, p.arquivos);

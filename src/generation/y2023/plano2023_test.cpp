@@ -6,12 +6,12 @@
 // hand from the 2023 field tables and read back by the independent reader; the
 // findings the layout raises as one table; and the other switches of the year
 // set back to 2024's, which the 2023 expectation must fail.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/planoteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "support/moduloalteradoteste.h"
 #include "platform/fb/attachment.h"
@@ -38,10 +38,10 @@ using planoteste::planejamento;
 const QString Ldo = QStringLiteral("LDO");
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of partition 3.
-class Rodada : public planoteste::Rodada<TDmArqs_2023> {
+class Rodada : public planoteste::Rodada<TAnoDoValor<Ano2023>> {
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : planoteste::Rodada<TDmArqs_2023>(ORVEK_DADOS_TESTE("/plano2023/"), 2023, mudancas) {}
+        : planoteste::Rodada<TAnoDoValor<Ano2023>>(ORVEK_DADOS_TESTE("/plano2023/"), 2023, mudancas) {}
 };
 
 // ---- LDO ------------------------------------------------------------------------

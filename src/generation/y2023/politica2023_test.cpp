@@ -4,9 +4,10 @@
 // partition condition they are (or the run fails on the two client rows); the
 // integration rows that say "S" start no file service; a file with errors shows
 // the state image 2 in the form's list, where the 2024 value shows 0.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/fixturasqlteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "support/moduloalteradoteste.h"
@@ -28,7 +29,7 @@ namespace teste_politica2023 {
 namespace {
 
 // The 2023 module with one change of its value.
-using TDmArqs2023Alterado = TModuloAlteradoTeste<&TDmArqs_2023::Ano>;
+using TDmArqs2023Alterado = TModuloAlteradoTeste<&Ano2023>;
 
 struct Caso {
     const char* nome;
@@ -51,7 +52,7 @@ TEST_P(Politica2023, PartitionFileServiceAndErrorImage)
     fbtest::TempDatabase db;
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"));
+        fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"), 2023);
         fb::runScriptFile(att, ORVEK_DADOS_TESTE("/politica2023/politica.sql"));
     }
     QTemporaryDir pasta, aplicVazia;
@@ -69,7 +70,7 @@ TEST_P(Politica2023, PartitionFileServiceAndErrorImage)
         if (c.mudanca)
             rodada.rodar<TDmArqs2023Alterado>(db.params(), p, pasta.path());
         else
-            rodada.rodar<TDmArqs_2023>(db.params(), p, pasta.path());
+            rodada.rodar<TAnoDoValor<Ano2023>>(db.params(), p, pasta.path());
     } catch (const std::exception&) {
         falhou = true;
     }
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Caso{"ano2023", nullptr, IProgressoGeracao::ImagemErro, false},
                       // The 2024 image: the error image.
                       Caso{"imagem2024",
-                           [](TAnoLayout& v) { v.politica.imagemErroLista = TDmArqs_2024::Ano().politica.imagemErroLista; },
+                           [](TAnoLayout& v) { v.politica.imagemErroLista = Ano2024().politica.imagemErroLista; },
                            IProgressoGeracao::ImagemErro, false},
                       Caso{"semParticao", [](TAnoLayout& v) { v.politica.filtraParticao = false; }, 0, true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
@@ -112,7 +113,7 @@ TEST(TabelasAusentes2023, EachFileWarnsOnceWithThe2023TitleAndTheRunGoesOn)
     fbtest::TempDatabase db;
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"));
+        fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"), 2023);
     }
     QTemporaryDir pasta, semTabelas;
     ASSERT_TRUE(pasta.isValid() && semTabelas.isValid());
@@ -128,7 +129,7 @@ TEST(TabelasAusentes2023, EachFileWarnsOnceWithThe2023TitleAndTheRunGoesOn)
     p.ano = QStringLiteral("2023");
     p.dia = QStringLiteral("31");
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2023>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2023>>(db.params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
     QMultiMap<QString, QString> titulos;
     for (const TRegistroLog& r : rodada.log.Registros())

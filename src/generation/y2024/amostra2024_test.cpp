@@ -6,7 +6,7 @@
 // the run's exercise; the items' and lots' files date every bid by its own date,
 // whatever the option of the notice's publication; a direct purchase's commitment
 // sends no bid.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "support/rodadafixtureteste.h"
 #include "platform/fb/attachment.h"
@@ -44,7 +44,7 @@ TEST(Amostra2024, TheMinutesParticipantIsTheClient)
     ASSERT_FALSE(gabarito.isEmpty());
     {
         RodadaAtas r;
-        r.rodar<TDmArqs_2024>(Atas, QStringLiteral("atas"));
+        r.rodar<TAnoDoValor<Ano2024>>(Atas, QStringLiteral("atas"));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML")).toStdString(), gabarito.toStdString());
     }
@@ -55,7 +55,7 @@ TEST(Amostra2024, TheMinutesParticipantIsTheClient)
         fb::Transaction tr(att);
         tr.execute(QStringLiteral("UPDATE CADCLI SET EMPRESA = 9, CGC = '98765432000110' WHERE DB = 3 AND EMPRESA = 1"));
         tr.commit();
-        r.rodar<TDmArqs_2024>(Atas, QStringLiteral("atas"));
+        r.rodar<TAnoDoValor<Ano2024>>(Atas, QStringLiteral("atas"));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         const QByteArray p = r.rodada.arquivo(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.XML"));
         EXPECT_EQ(p.count("PLICATAI_CNPJParticipante=\"98.765.432/0001-10\""), 3) << p.toStdString();
@@ -115,7 +115,7 @@ TEST(Amostra2024, TheMinutesFileIsNamedByTheRunsExercise)
         std::function<void(TAnoLayout&)> mudanca;
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.licitacao.anexosPeloAnoDaRodada = false; };
-        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(ata, QStringLiteral("ata"), mudanca)));
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(ata, QStringLiteral("ata"), mudanca)));
         const char* nome = alterado ? "PLICATA_202503_00123.PDF" : "PLICATA_202603_00123.PDF";
         const QByteArray campo = QByteArray("PLICATA_NomeArqPDF=\"") + QByteArray(nome) + QByteArray("\"");
         EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML")).contains(campo));
@@ -147,7 +147,7 @@ TEST(Amostra2024, TheItemsAndLotsAreDatedByTheBid)
     const QStringList arquivos = {QStringLiteral("ITEM_PROC_LICIT.XML"), QStringLiteral("PROC_LICIT_LOTE.XML")};
     {
         RodadaItens r;
-        r.rodar<TDmArqs_2024>(itens, QStringLiteral("itens"));
+        r.rodar<TAnoDoValor<Ano2024>>(itens, QStringLiteral("itens"));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         for (const QString& arquivo : arquivos) {
             SCOPED_TRACE(arquivo.toStdString());
@@ -190,7 +190,7 @@ TEST(Amostra2024, AStatusUnderTheItemMinusOneIsOnTheWholeBid)
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(situacao, QStringLiteral("situacao"), mudanca)));
+            (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(situacao, QStringLiteral("situacao"), mudanca)));
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
         EXPECT_EQ(xml.contains(R"(PLICLOTE_NumeroLote="2" IPLIC_NumeroItem="3" MFRAC_Codigo="1")"), !alterado)
             << xml.toStdString();
@@ -235,7 +235,7 @@ TEST(Amostra2024, TheHomologationIsDatedByTheBid)
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.politica.leDataEdital = true; };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
+            (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
         // Bid 30's item rows, bid 33's lot and homologation rows.
         for (const auto& [arquivo, numero] :
              {std::pair{"PARTICIPACAO_PROC_LICIT_ITEM.XML", "00000000030/2026"},
@@ -266,7 +266,7 @@ TEST(Amostra2024, ALotWithoutItemsCountsOneItem)
             p = teste2024::LotesComLoteSemItens<Modulo2024Alterado>(Licitacao, erro);
             Modulo2024Alterado::mudanca = nullptr;
         } else {
-            p = teste2024::LotesComLoteSemItens<TDmArqs_2024>(Licitacao, erro);
+            p = teste2024::LotesComLoteSemItens<TAnoDoValor<Ano2024>>(Licitacao, erro);
         }
         ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
         const QByteArray esperado = QString::fromUtf8(loteVazio).arg(alterado ? "0.00" : "1.00").toUtf8();
@@ -288,7 +288,7 @@ TEST(Amostra2024, ADirectPurchaseCommitmentSendsNoBid)
     ASSERT_FALSE(gabarito.isEmpty());
     {
         teste2024::RodadaFixture r(QStringLiteral("2026"), script, licitacao);
-        r.rodar<TDmArqs_2024>(empenho, QStringLiteral("empenho"));
+        r.rodar<TAnoDoValor<Ano2024>>(empenho, QStringLiteral("empenho"));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         EXPECT_EQ(r.rodada.arquivo(QStringLiteral("EMPENHO.XML")).toStdString(), gabarito.toStdString());
     }
@@ -321,7 +321,7 @@ TEST(Amostra2024, ACommitmentWithoutValueIsNoFinding)
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.empenho.achadoValorEmpenho = true; };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(empenho, QStringLiteral("empenho"), mudanca)));
+            (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(empenho, QStringLiteral("empenho"), mudanca)));
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("EMPENHO.XML"));
         EXPECT_TRUE(xml.contains(R"(EMP_Numero="000017/2026")")) << xml.toStdString();
         EXPECT_TRUE(xml.contains(R"(EMP_Tipo="2" EMP_Valor="0.00")")) << xml.toStdString();
@@ -344,7 +344,7 @@ TEST(Amostra2024, TheContractFileWritesTheTypedRecords)
     ASSERT_FALSE(gabarito.isEmpty());
     teste2024::RodadaFixture r(QStringLiteral("2026"),
                                ORVEK_FONTE("/src/generation/escritores/testdata/contratos_familia/contratos.sql"));
-    r.rodar<TDmArqs_2024>({"", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}},
+    r.rodar<TAnoDoValor<Ano2024>>({"", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}},
                           QStringLiteral("contrato"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONTRATO.XML")).toStdString(), gabarito.toStdString());
@@ -357,7 +357,7 @@ TEST(Amostra2024, ADocumentsPublicationGoesWithTheDocument)
 {
     const QString atos = ORVEK_FONTE("/src/generation/escritores/testdata/atos/");
     teste2024::RodadaFixture r(QStringLiteral("2026"), atos + QStringLiteral("atos.sql"));
-    r.rodar<TDmArqs_2024>({"", TiposCarga::CargaMensal, "03", "1",
+    r.rodar<TAnoDoValor<Ano2024>>({"", TiposCarga::CargaMensal, "03", "1",
                            {QStringLiteral("DOCUMENTO_DIVERSO"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}, {}},
                           QStringLiteral("documentos"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
@@ -391,7 +391,7 @@ TEST(Amostra2024, WithholdingReversalsOnAnyCommitmentLine)
                 v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
             };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(anulacoes, QStringLiteral("anulacoes"), mudanca)));
+            (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(anulacoes, QStringLiteral("anulacoes"), mudanca)));
         const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
         EXPECT_EQ(liqPago.count("<ROW "), alterado ? 0 : 1) << liqPago.toStdString();
         if (!alterado) {

@@ -2,7 +2,6 @@
 // there and nothing else differs; its dispatch against the layout's calling
 // order; its policy (attachments from the database only, no notice date).
 #include "support/anolayoutteste.h"
-#include "support/modulogeracaoteste.h"
 #include "support/basememoriateste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2024/dmarqs2024.h"
@@ -18,23 +17,18 @@
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_anolayout2024 {
 
-void PrintTo(const TTipoCarga& t, std::ostream* os)
-{
-    *os << t.texto.toStdString();
-}
-
 namespace {
 
 // The 2024 value's own settings (its differences from the 2025 value: AnoValor, below).
 TEST(AnoLayout2024, TheYearsSettings)
 {
-    const TAnoLayout& v = TDmArqs_2024::Ano();
+    const TAnoLayout& v = Ano2024();
     // The plan in force is still 2022-2025: 2024 is its third year.
     EXPECT_EQ(AnosDoPlano(v), QStringList({"2022", "2023", "2024", "2025"}));
     EXPECT_EQ(v.politica.fontePlano, TFontePlano::CadastroPpa);
     EXPECT_TRUE(v.naoEscritos.isEmpty());
     // The newer years read the notice date.
-    EXPECT_TRUE(TDmArqs_2025::Ano().politica.leDataEdital);
+    EXPECT_TRUE(Ano2025().politica.leDataEdital);
 }
 
 // Answers the INTEGRACAO reads by their SISTEMA parameter.
@@ -84,8 +78,8 @@ TEST(Policy2024, AttachmentsFromTheDatabaseOnlyAndNoNoticeDate)
         o.SetValor(QStringLiteral("MES"), QStringLiteral("00"));
         o.SetValor(QStringLiteral("ANO"), QString::number(c.ano));
         o.SetValor(QStringLiteral("DtEdital"), QStringLiteral("S"));
-        const std::unique_ptr<TDmArqs> modulo = c.ano == 2024 ? fbtest::NovoModulo<TDmArqs_2024>(ambiente)
-                                                               : fbtest::NovoModulo<TDmArqs_2025>(ambiente);
+        const std::unique_ptr<TDmArqs> modulo = c.ano == 2024 ? fbtest::NovoModulo<TAnoDoValor<Ano2024>>(ambiente)
+                                                               : fbtest::NovoModulo<TAnoDoValor<Ano2025>>(ambiente);
         modulo->Gera_Arquivos(o);
         EXPECT_EQ(modulo->Rodada().servidorArquivos, QByteArray(c.servico) == "S");
         EXPECT_EQ(logins, c.ano == 2024 ? 0 : 1);
@@ -96,14 +90,14 @@ TEST(Policy2024, AttachmentsFromTheDatabaseOnlyAndNoNoticeDate)
 // The pension-fund files of the initial load at their places.
 TEST(Dispatch2024, ThePensionFundFilesOfTheInitialLoadStandAtTheirPlaces)
 {
-    const QList<TItemDespacho>& inicial = TDmArqs_2024::Despacho2024().value(TiposCarga::CargaInicial);
+    const QList<TItemDespacho>& inicial = Ano2024().despacho.value(TiposCarga::CargaInicial);
     EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
     EXPECT_EQ(inicial.at(16).tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
 }
 
 // The 2024 layout in the years' common checks (support/anolayoutteste.h).
 const anoteste::TAnoDoTeste Linha2024 = {
-    .ano = 2024, .valor = &TDmArqs_2024::Ano, .seguinte = &TDmArqs_2025::Ano,
+    .ano = 2024, .valor = &Ano2024, .seguinte = &Ano2025,
     // What the 2024 layout does otherwise than the 2025 one (README.md of the 2024 folder).
     .diferencas = {
         // the year; attachments from the BLOB columns only; no notice date
@@ -159,7 +153,7 @@ const anoteste::TAnoDoTeste Linha2024 = {
     .outrosAnos = {2025},
     // The initial load's periodic inscriptions and the plan module's LDO are written.
     .escritosAlem = {"RPPS_APORTE_PERIODICO_INSCRIC", "LDO"},
-    .exercicios = {2024}, .doAno = &anoteste::EhModulo<TDmArqs_2024>,
+    .exercicios = {2024}, .doAno = &anoteste::EhModulo<TAnoDoValor<Ano2024>>,
     .rodadas = true,
 };
 

@@ -4,9 +4,9 @@
 // names and exports the decrees otherwise; and what a court-module name that does
 // not fit, a name without PDF and a name two decrees share give.
 #include "support/atosteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "support/rodadafixtureteste.h"
@@ -54,7 +54,7 @@ TEST(Decreto2024, MonthlyAndAssetsLoadsWriteTheGoldensAndTheirPdfs)
     Rodada2024 r;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.subpasta);
-        r.rodar<TDmArqs_2024>(c.tipo, QString::fromLatin1(c.subpasta));
+        r.rodar<TAnoDoValor<Ano2024>>(c.tipo, QString::fromLatin1(c.subpasta));
         ASSERT_TRUE(r.rodada.resultado);
         teste2024::ConferirGabarito(r.rodada, Pasta, QString::fromLatin1(c.subpasta), QStringLiteral("DECRETO"));
         EXPECT_EQ(r.escritos(), QStringList({QStringLiteral("DECRETO.XML"), QString::fromLatin1(c.pdf)}));
@@ -120,7 +120,7 @@ TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Rodada2024 r(c.sql);
-        r.rodar<TDmArqs_2024>(TiposCarga::CargaMensal, QString::fromLatin1(c.nome));
+        r.rodar<TAnoDoValor<Ano2024>>(TiposCarga::CargaMensal, QString::fromLatin1(c.nome));
         ASSERT_TRUE(r.rodada.resultado);
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("DECRETO.XML"));
         QStringList nomes;

@@ -4,9 +4,9 @@
 // load ticked: each file is written, read back by both readers and hashed, the hash
 // file names exactly the files written, nothing is "not generated", and the
 // immediate-send load marks only its own bids sent.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "support/cargasdemoteste.h"
@@ -79,7 +79,7 @@ TEST_P(CargasDemo2024, EveryTickedFileIsWrittenReadBackAndHashed)
     if (carga.tipo == TiposCarga::EnvioImediato)
         opcoes.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2024"));
     const QPair<QStringList, QStringList> antes = Licitacoes(db->params());
-    ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TDmArqs_2024>(rodada, db->params(), TDmArqs_2024::Despacho2024(), carga,
+    ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TAnoDoValor<Ano2024>>(rodada, db->params(), Ano2024().despacho, carga,
                                                             opcoes, pasta.path()));
     for (const QString& tag : PlanoComLinhas(carga))
         EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
@@ -135,7 +135,7 @@ TEST(TabelasAusentes2024, EachFileWarnsOnceNamingThe2024TableAndTheRunGoesOn)
     p.dia = QStringLiteral("31");
     p.particao = 1;
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TDmArqs_2024>(base.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2024>>(base.params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
     QMap<QString, QString> titulos;
     for (const TRegistroLog& r : rodada.log.Registros())
@@ -225,7 +225,7 @@ TEST_F(ArquivosDemo2024, EachLoadWritesTheJournalBankAndDebtFilesWithRows)
         QStringList tags;
         for (const Esperado& e : c.arquivos)
             tags << QString::fromLatin1(e.tag);
-        ASSERT_TRUE(cargasdemo::RodarCarga<TDmArqs_2024>(rodada, db->params(), {c.tipo, c.mes}, tags, {2024, {}},
+        ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2024>>(rodada, db->params(), {c.tipo, c.mes}, tags, {2024, {}},
                                                          pasta.path()));
         for (const Esperado& e : c.arquivos) {
             SCOPED_TRACE(e.tag);

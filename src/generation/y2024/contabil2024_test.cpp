@@ -3,11 +3,11 @@
 // hand-written goldens, the 2024 findings as tables of cases and, for each of the
 // layout's switches, the same run with the switch set back to the 2025 value,
 // which gives the 2025 line in place of the golden's.
-#include "support/fbtestdb.h"
-#include "support/fixturasql.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/fixturasqlteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/shared/funcoes.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "support/rodadafixtureteste.h"
@@ -46,7 +46,7 @@ protected:
         fbtest::AplicarFixtura(att, Dados + QString::fromLatin1(script), 2024);
     }
 
-    template <class Modulo = TDmArqs_2024>
+    template <class Modulo = TAnoDoValor<Ano2024>>
     void rodar(const QString& tipo, const char* mes, const QStringList& arquivos, const QString& subpasta,
                const QString& aplic = QString())
     {
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Volta{"tiposAlteracao",
               [](TAnoLayout& v) {
                   v.familias.contabil.contaCorrente.tiposAlteracao =
-                      TDmArqs_2025::Ano().familias.contabil.contaCorrente.tiposAlteracao;
+                      Ano2025().familias.contabil.contaCorrente.tiposAlteracao;
               },
               {R"(ECTCE_Codigo="52212010000" LCDTCE_NUMLANCAMENTO="8" LCDTCE_NumSequencial="1" MCC_Data="08/03/2024" TMC_Codigo="2" LCDTCE_ContaCorrente=")"
                    + Alocacao + R"(|11")",

@@ -6,12 +6,9 @@
 // The 2025 value with what the 2024 layout does otherwise, one difference a line.
 const TAnoLayout& Ano2024()
 {
-    static const TAnoLayout valor = [] {
-        TAnoLayout v = Ano2025();
-
+    static const TAnoLayout valor = AnoDerivado(Ano2025(), 2024, [](TAnoLayout& v, TPoliticaAno& p,
+                                                                     TParametrosFamilias& f) {
         // Year policy.
-        TPoliticaAno& p = v.politica;
-        p.ano = 2024;
         // Attachments come from the database's BLOB columns only: neither integration row counts.
         p.anoMinimoDbAnexos.clear();
         p.anoMinimoFluxo.clear();
@@ -27,7 +24,6 @@ const TAnoLayout& Ano2024()
                          {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), escritor("RPPS_APORTE_PERIODICO_INSCRIC")}});
 
         // Families.
-        TParametrosFamilias& f = v.familias;
         // An NF-e key that is there is not checked: only a blank model-55 key is reported.
         f.empenho.validarChaveNfe = false;
         // A direct purchase (ground 2, or the direct-purchase flag "N") sends no bid number nor modality.
@@ -100,7 +96,6 @@ const TAnoLayout& Ano2024()
 
         // The form offers the files the 2024 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
-        return v;
-    }();
+    });
     return valor;
 }

@@ -1,27 +1,8 @@
 #pragma once
-// The 2024 layout year: its value, the 2025 value with the 2024 layout's differences
-// (README.md in this folder lists them), and its module, the shared machinery
-// over that value.
+// The 2024 layout year's value: the 2025 value with the 2024 layout's differences
+// (README.md in this folder lists them). Its module is the shared one built from
+// the value (TModuloAno, through the factory).
 #include "generation/escritores/anolayout.h"
-#include "generation/escritores/moduloano.h"
-#include "generation/framework/dmarqs.h"
 
 // The 2024 layout year's value (the factory's row of the exercise 2024).
 const TAnoLayout& Ano2024();
-
-// The module of the 2024 value, as the year's tests and the program's start-up name it.
-class TDmArqs_2024 : public TModuloAno {
-    Q_OBJECT
-public:
-    explicit TDmArqs_2024(const TAmbienteGeracao& ambiente, QObject* owner = nullptr)
-        : TModuloAno(Ano2024(), ambiente, owner)
-    {
-    }
-
-    // The layout year as one value.
-    static const TAnoLayout& Ano() { return Ano2024(); }
-    static const TPoliticaAno& Politica2024() { return Ano().politica; }
-    static const TTabelaDespacho& Despacho2024() { return Ano().despacho; }
-    // Puts the 2024 writers in a table (a module builds its own: EscritoresDoAno).
-    static void RegistrarEscritores(TRegistroEscritores& registro) { RegistrarAnoLayout(registro, Ano()); }
-};

@@ -3,10 +3,10 @@
 // the findings the layout raises or drops as tables of cases, and, for each switch,
 // the same run with the switch set back to the 2025 value, which the 2024
 // expectation must fail.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "support/familiasteste.h"
 #include "support/rodadafixtureteste.h"
@@ -70,12 +70,12 @@ const Carga CadastroImediato{"cadastro.sql",
 TEST(Previdencia2024, InitialAndMarchLoadsWriteTheGoldens)
 {
     Rodada2024 r(Pasta + QStringLiteral("previdencia.sql"));
-    r.rodar<TDmArqs_2024>(PrevidenciaInicial, QStringLiteral("inicial"));
+    r.rodar<TAnoDoValor<Ano2024>>(PrevidenciaInicial, QStringLiteral("inicial"));
     ASSERT_TRUE(r.rodada.resultado);
     conferirGabarito(r.rodada, QStringLiteral("inicial"), QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
     conferirGabarito(r.rodada, QStringLiteral("inicial"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
 
-    r.rodar<TDmArqs_2024>(PrevidenciaMarco, QStringLiteral("mensal"));
+    r.rodar<TAnoDoValor<Ano2024>>(PrevidenciaMarco, QStringLiteral("mensal"));
     ASSERT_TRUE(r.rodada.resultado);
     for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_APORTE_PERIODICO_INSCRIC", "RPPS_DESPESAS_ADMINISTRATIVAS",
                             "RPPS_PARCELAMENTO"})
@@ -101,7 +101,7 @@ TEST(Previdencia2024, AnEntityWithoutCourtCodeIsWarnedOfForEachRecord)
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.previdencia.avisoCodigoTcePorRegistro = false; };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TDmArqs_2024, Modulo2024Alterado>(devido, QStringLiteral("mensal"), mudanca)));
+            (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(devido, QStringLiteral("mensal"), mudanca)));
         EXPECT_EQ(r.achados(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")),
                   alterado ? QStringList({aviso}) : QStringList({aviso, aviso}));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO.XML"));
@@ -112,7 +112,7 @@ TEST(Previdencia2024, AnEntityWithoutCourtCodeIsWarnedOfForEachRecord)
 TEST(Licitacao2024, OpeningTakesTheBidDateAndAsksForNoDocument)
 {
     Rodada2024 r(Pasta + QStringLiteral("licitacao.sql"));
-    r.rodar<TDmArqs_2024>(Licitacoes, QStringLiteral("envio"));
+    r.rodar<TAnoDoValor<Ano2024>>(Licitacoes, QStringLiteral("envio"));
     ASSERT_TRUE(r.rodada.resultado);
     conferirGabarito(r.rodada, QStringLiteral("envio"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"));
     conferirGabarito(r.rodada, QStringLiteral("envio"), QStringLiteral("PROCESSO_LICITATORIO"));
@@ -128,12 +128,12 @@ TEST(Cadastro2024, RegistryAsksForTheMobileAndNotForTwoPartners)
 {
     Rodada2024 r(Pasta + QStringLiteral("cadastro.sql"));
     r.rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/cadastro/aplic/");
-    r.rodar<TDmArqs_2024>(CadastroMarco, QStringLiteral("marco"));
+    r.rodar<TAnoDoValor<Ano2024>>(CadastroMarco, QStringLiteral("marco"));
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL")),
               QStringList({"CADASTRO_GERAL.00018|E|CADASTRO_GERAL|1|Para pessoa física, o Celular do Fornecedor n.º 1 "
                            "não pode ser vazio"}));
     // A limited company with a single partner: nothing to report.
-    r.rodar<TDmArqs_2024>(CadastroImediato, QStringLiteral("envio"));
+    r.rodar<TAnoDoValor<Ano2024>>(CadastroImediato, QStringLiteral("envio"));
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO")), QStringList());
     conferirGabarito(r.rodada, QStringLiteral("envio"), QStringLiteral("CADASTRO_GERAL_SOCIO"));
 }
@@ -153,7 +153,7 @@ TEST(Cadastro2024, APhoneWithParenthesesIsSentAsTyped)
             r.rodar<Modulo2024Alterado>(CadastroMarco, QStringLiteral("marco"));
             Modulo2024Alterado::mudanca = nullptr;
         } else {
-            r.rodar<TDmArqs_2024>(CadastroMarco, QStringLiteral("marco"));
+            r.rodar<TAnoDoValor<Ano2024>>(CadastroMarco, QStringLiteral("marco"));
         }
         ASSERT_TRUE(r.rodada.resultado);
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML"));
@@ -171,7 +171,7 @@ TEST(NotaFiscal2024, OnlyAMissingKeyIsReported)
                  {QStringLiteral("UPDATE NOTA SET NFE_CHAVE_ACESSO = '51260312345678000195550010000001231123456787' "
                                  "WHERE DB = 3 AND NUMSUB = 4")});
     r.rodada.ambiente.pastaDados = notas + QStringLiteral("dados/");
-    r.rodar<TDmArqs_2024>({"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("NOTA_FISCAL")}, {}},
+    r.rodar<TAnoDoValor<Ano2024>>({"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("NOTA_FISCAL")}, {}},
                           QStringLiteral("marco"));
     const QStringList achados = r.achados(QStringLiteral("NOTA_FISCAL.0000"));
     EXPECT_TRUE(achados.filter(QStringLiteral("|4|")).isEmpty()) << achados.join(QLatin1Char('\n')).toStdString();
@@ -232,7 +232,7 @@ TEST(Chaves2024, EachSwitchSetBackTo2025FailsThe2024Expectation)
                 r.rodar<Modulo2024Alterado>(*c.carga, QString::fromLatin1(c.subpasta));
                 Modulo2024Alterado::mudanca = nullptr;
             } else {
-                r.rodar<TDmArqs_2024>(*c.carga, QString::fromLatin1(c.subpasta));
+                r.rodar<TAnoDoValor<Ano2024>>(*c.carga, QString::fromLatin1(c.subpasta));
             }
             ASSERT_TRUE(r.rodada.resultado);
             EXPECT_EQ(c.esperado2024(r), !alterado) << (alterado ? "altered" : "2024");

@@ -5,12 +5,12 @@
 // independent reader; the findings the layout raises as tables of cases; and
 // each of the layout's switches set back to the 2025 value, which the 2024
 // expectation must fail.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/moduloalteradoteste.h"
-#include "support/rodadagabarito.h"
+#include "support/rodadagabaritoteste.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
@@ -30,7 +30,7 @@ namespace teste_plano2024 {
 namespace {
 
 // The 2024 module whose families come from the 2024 value with one change.
-using TDmArqs2024Trocado = TModuloAlteradoTeste<&TDmArqs_2024::Ano>;
+using TDmArqs2024Trocado = TModuloAlteradoTeste<&Ano2024>;
 
 struct Pedido {
     QString tipo;
@@ -58,7 +58,7 @@ public:
     {
     }
 
-    template <class Modulo = TDmArqs_2024>
+    template <class Modulo = TAnoDoValor<Ano2024>>
     void rodar(const Pedido& pedido)
     {
         RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos, QString::fromLatin1(pedido.mes));
@@ -371,11 +371,11 @@ TEST(Chaves2024Plano, EachSwitchSetBackTo2025FailsThe2024Expectation)
 TEST(Plano2024, TheLdoWriterIsTheFamilysForBothYears)
 {
     TRegistroEscritores registro;
-    fbtest::RegistrarEscritoresDoValor(registro, TDmArqs_2025::Ano());
-    fbtest::RegistrarEscritoresDoValor(registro, TDmArqs_2024::Ano());
+    fbtest::RegistrarEscritoresDoValor(registro, Ano2025());
+    fbtest::RegistrarEscritoresDoValor(registro, Ano2024());
     EXPECT_TRUE(registro.Contem(2025, QStringLiteral("LDO")));
     EXPECT_TRUE(registro.Contem(2024, QStringLiteral("LDO")));
-    EXPECT_TRUE(TDmArqs_2024::Ano().escritoresProprios.isEmpty());
+    EXPECT_TRUE(Ano2024().escritoresProprios.isEmpty());
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 // plan module as it is kept (never checked against the court's register), the
 // fiscal goals refusing a law number they cannot send while the run goes on,
 // and each of the year's two switches, turned back, breaking its case.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "support/moduloalteradoteste.h"
 #include "platform/fb/script.h"
@@ -24,7 +24,7 @@ namespace teste_anexosldo2025 {
 namespace {
 
 // The 2025 module with one change of its value.
-using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
 QByteArray ler(const QString& caminho)
 {
@@ -59,7 +59,7 @@ protected:
     }
 
     // The planning load of entity 1, partition 3, with the four annexes ticked.
-    template <class Modulo = TDmArqs_2025>
+    template <class Modulo = TAnoDoValor<Ano2025>>
     void rodar(const char* subpasta)
     {
         fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), Anexos};
@@ -203,7 +203,7 @@ TEST_F(AnexosLdo2025, CompensationFindingsNameTheLawRow)
     fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"),
                             {QStringLiteral("LDO_AMF_COMPENSACAO")}};
     p.ano = QStringLiteral("2025");
-    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path(), QStringLiteral("vazia"));
+    rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta.path(), QStringLiteral("vazia"));
     EXPECT_EQ(rodada.achados(), QStringList({vazia.arg(1), ausente}));
 
     // Without the LDO law the law query has no row.

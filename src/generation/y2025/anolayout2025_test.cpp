@@ -2,9 +2,8 @@
 // there and nothing else differs; the comparison sees every part of a value;
 // a file left unwritten has no writer; and on the 2025 demo the warnings that
 // name the reference tables' year name 2025.
-#include "support/modulogeracaoteste.h"
 #include "support/anolayoutteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "generation/escritores/empenho.h"
 #include "generation/framework/tipocarga.h"
 #include "support/demo2025teste.h"
@@ -25,7 +24,7 @@ namespace teste_anolayout2025 {
 namespace {
 
 // The 2025 module with one change of its value.
-using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
 QStringList ordenada(QStringList l)
 {
@@ -37,7 +36,7 @@ QStringList ordenada(QStringList l)
 TEST(AnoLayout2025, TheYearsSettings)
 {
     // A few of the values, as the layout gives them.
-    const TAnoLayout& v = TDmArqs_2025::Ano();
+    const TAnoLayout& v = Ano2025();
     EXPECT_EQ(v.politica.fontePlano, TFontePlano::CadastroPpa);
     EXPECT_EQ(AnosDoPlano(v), QStringList({"2022", "2023", "2024", "2025"}));
     // LDO is the planning family's writer of the plan module (the plan source), not one of the year's own.
@@ -80,9 +79,9 @@ TEST(AnoLayout2025, TheComparisonNamesEachPartThatDiffers)
          [](TAnoLayout& v) { v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei; }},
     };
     for (const Caso& c : casos) {
-        TAnoLayout v = TDmArqs_2025::Ano();
+        TAnoLayout v = Ano2025();
         c.mudar(v);
-        EXPECT_EQ(DiferencasAnoLayout(TDmArqs_2025::Ano(), v), QStringList{QString::fromLatin1(c.parte)}) << c.parte;
+        EXPECT_EQ(DiferencasAnoLayout(Ano2025(), v), QStringList{QString::fromLatin1(c.parte)}) << c.parte;
     }
 }
 
@@ -90,7 +89,7 @@ TEST(AnoLayout2025, TheComparisonNamesEachPartThatDiffers)
 // writer.
 TEST(AnoLayout2025, FilesNotWrittenYetHaveNoWriter)
 {
-    TAnoLayout v = TDmArqs_2025::Ano();
+    TAnoLayout v = Ano2025();
     v.naoEscritos = {QStringLiteral("LOA"), QStringLiteral("NOTA_FISCAL")};
     const TRegistroEscritores registro = fbtest::EscritoresDoValor(v);
     EXPECT_FALSE(registro.Contem(2025, QStringLiteral("LOA")));
@@ -125,7 +124,7 @@ TEST(AnoLayout2025, WarningsOnTheReferenceTablesNameTheYear)
     p.ano = QStringLiteral("2025");
     p.dia = QStringLiteral("31");
     p.particao = 1;
-    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
 
     QStringList titulos;
@@ -169,7 +168,7 @@ TEST(AnoLayout2025, TheCutTitleTurnedBackFailsTheYearsWarning)
 
 // The 2025 layout in the years' common checks (support/anolayoutteste.h).
 const anoteste::TAnoDoTeste Linha2025 = {
-    .ano = 2025, .valor = &TDmArqs_2025::Ano, .seguinte = &TDmArqs_2026::Ano,
+    .ano = 2025, .valor = &Ano2025, .seguinte = &Ano2026,
     // What the 2025 layout does otherwise than the 2026 one (README.md of the 2025 folder).
     .diferencas = {
         // the year, the attachments' integration row, the law check's wording, the plan module
@@ -232,7 +231,7 @@ const anoteste::TAnoDoTeste Linha2025 = {
                   "DESCONTO_RECIBO_PAGTO PESSOAL PREVIDENCIA_SEGURADO_CONTRIB RECIBO_PAGTO",
     .cargasProprias = "Ini Mes Con Enc",
     .outrosAnos = {2026},
-    .exercicios = {2025}, .doAno = &anoteste::EhModulo<TDmArqs_2025>,
+    .exercicios = {2025}, .doAno = &anoteste::EhModulo<TAnoDoValor<Ano2025>>,
     .rodadas = true,
 };
 

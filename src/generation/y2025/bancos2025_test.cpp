@@ -3,10 +3,10 @@
 // exercise, so the initial load (month "00") has none; March sends the two
 // opened in March 2025. The files equal the goldens written by hand; the
 // switch turned back gives the 2026 initial load (the accounts open on 1 January).
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "support/moduloalteradoteste.h"
 #include "platform/fb/script.h"
@@ -22,7 +22,7 @@ namespace teste_bancos2025 {
 namespace {
 
 // The 2025 module with one change of its value.
-using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
 QByteArray ler(const QString& caminho)
 {
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override { TDmArqs2025Alterado::mudanca = nullptr; }
 
-    template <class Modulo = TDmArqs_2025>
+    template <class Modulo = TAnoDoValor<Ano2025>>
     void rodar(const QString& tipo, const char* mes, const char* subpasta, bool semRegistros)
     {
         rodada.ambiente.pathAplic = ORVEK_FONTE("/src/generation/escritores/testdata/bancos_familia/aplic/");

@@ -3,9 +3,9 @@
 // (tests/support/cargasdemoteste.h): each file 2025 writes is saved, read back by our
 // reader and by the independent one, and hashed; a placeholder only advances the
 // progress; no file is reported as not generated.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/cargasdemoteste.h"
 #include "support/cargademoteste.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -34,7 +34,7 @@ TEST_P(CargasDemo2025, EveryTickedFileIsWrittenAndReadBack)
     if (carga.tipo == TiposCarga::EnvioImediato)
         opcoes.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2025"));
     // Every file of the 2025 layout has its writer: none is left "not generated".
-    ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TDmArqs_2025>(rodada, db->params(), TDmArqs_2025::Despacho2025(), carga,
+    ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TAnoDoValor<Ano2025>>(rodada, db->params(), Ano2025().despacho, carga,
                                                             opcoes, pasta.path()));
 }
 

@@ -54,8 +54,8 @@ class ContaCorrente2025 : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ContaCorrente2025, KeyOfThe2025LayoutBesideThe2026One)
 {
-    ConferirChavesAno2026(GetParam(), TDmArqs_2025::Ano().familias.contabil.contaCorrente,
-                          TDmArqs_2026::Ano().familias.contabil.contaCorrente);
+    ConferirChavesAno2026(GetParam(), Ano2025().familias.contabil.contaCorrente,
+                          Ano2026().familias.contabil.contaCorrente);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrente2025, ::testing::ValuesIn(Casos),

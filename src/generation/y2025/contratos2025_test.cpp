@@ -2,10 +2,10 @@
 // database (testdata/contratos2025/contratos.sql, March 2025): the files whose
 // 2025 bytes differ from 2026 against hand-written goldens, the 2025-only
 // findings, and the contracts load of the 2025 demo with every file ticked.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/rodadafixtureteste.h"
 #include "support/servicoarquivosteste.h"
 #include "support/demo2025teste.h"
@@ -44,7 +44,7 @@ protected:
     {
         fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QStringLiteral("03"), arquivos};
         p.ano = QStringLiteral("2025");
-        rodada.rodar<TDmArqs_2025>(params, p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2025>>(params, p, pasta.path(), QString::fromLatin1(nome));
     }
 
     static std::unique_ptr<fbtest::TempDatabase> db;
@@ -129,7 +129,7 @@ protected:
     {
         fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QStringLiteral("03"), {tag}};
         p.ano = QStringLiteral("2025");
-        rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+        rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
         return rodada.arquivo(tag + QStringLiteral(".XML"));
     }
     QByteArray rodarConvenio(const char* nome) { return rodarArquivo(nome); }
@@ -193,13 +193,13 @@ TEST(Contratos2025Demo, MarchWritesEveryFileOfTheLoad)
     fbtest::TempDatabase db;
     fbtest::AplicarDemo2025(db);
     QStringList tags;
-    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(TiposCarga::ContratoConvenio))
+    for (const TItemDespacho& i : Ano2025().despacho.value(TiposCarga::ContratoConvenio))
         tags << i.tag;
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
     const fbtest::PedidoGeracao p = fbtest::PedidoDemo2025(rodada, TiposCarga::ContratoConvenio, "03", tags);
-    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path(), QStringLiteral("demo"));
+    rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta.path(), QStringLiteral("demo"));
     ASSERT_TRUE(rodada.resultado);
     QStringList erros;
     for (const QString& a : rodada.achados())

@@ -6,10 +6,10 @@
 // back by the independent reader. On the demo built for 2025 every
 // expenditure, outstanding-commitment and receipt file the loads dispatch is
 // written and read back, none left "not generated".
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/demo2025teste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadafixtureteste.h"
@@ -58,7 +58,7 @@ protected:
         fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), arquivos};
         p.ano = QStringLiteral("2025");
         p.dia = QStringLiteral("31");
-        rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+        rodada.rodar<TAnoDoValor<Ano2025>>(db->params(), p, pasta.path());
         ASSERT_TRUE(rodada.resultado);
     }
 
@@ -157,7 +157,7 @@ TEST(CargasDespesaDemo2025, EveryExpenditureFileIsWrittenAndReadBack)
 // budgetary commitment line only (DESDIS.EXTRA 'N'); with 2026's value on any line.
 TEST(Despesa2025Estornos, WithholdingReversalsOnBudgetaryCommitmentLinesOnly)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2025>;
     struct Caso {
         const char* nome;
         const char* extraDespesa;
@@ -178,7 +178,7 @@ TEST(Despesa2025Estornos, WithholdingReversalsOnBudgetaryCommitmentLinesOnly)
                 v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
             };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarMarco<TDmArqs_2025, Alterado>({QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, mudanca)));
+            (r.rodarMarco<TAnoDoValor<Ano2025>, Alterado>({QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, mudanca)));
         r.conferirPago(c.comPago);
     }
 }

@@ -4,11 +4,12 @@
 // change and tag 21 sends the asset number of a line without group. The file
 // equals the golden written by hand; each of the three switches turned back to
 // the 2026 rule breaks its line.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
 #include "support/diarioteste.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/fixturasqlteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "support/moduloalteradoteste.h"
 #include "platform/fb/script.h"
@@ -33,7 +34,7 @@ QByteArray ler(const QString& caminho)
 
 using diarioteste::Diario;
 
-class Diario2025 : public diarioteste::Fixture<TDmArqs_2025> {
+class Diario2025 : public diarioteste::Fixture<TAnoDoValor<Ano2025>> {
 protected:
     Diario2025() : Fixture(ORVEK_DADOS_TESTE("/diario2025/diario.sql"), 2025) {}
 };
@@ -99,7 +100,7 @@ TEST(Movimento2025, MarchMovementsAndBalancesEqualTheHandWrittenGoldens)
     ASSERT_TRUE(pasta.isValid() && aplic.isValid());
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/diario2025/saldos.sql"));
+        fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/diario2025/saldos.sql"), 2025);
     }
     QString elenco = QStringLiteral(
         R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS>)"
@@ -121,7 +122,7 @@ TEST(Movimento2025, MarchMovementsAndBalancesEqualTheHandWrittenGoldens)
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), arquivos};
     p.ano = QStringLiteral("2025");
     p.dia = QStringLiteral("31");
-    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
     EXPECT_EQ(rodada.achados(), QStringList());
     for (const QString& a : arquivos) {

@@ -5,10 +5,10 @@
 // hand-written goldens; the post DIARIA.00006 names as the request keeps it; and
 // every one of them on the 2025 demo, written and read back by both readers in
 // the loads that carry it.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/packet/packetreader.h"
 #include "generation/escritores/diaria.h"
 #include "support/cargademoteste.h"
@@ -92,7 +92,7 @@ TEST_F(Diversos2025Marco, AssetsPerDiemsAndMembersAsThe2025LayoutWritesThem)
                                   QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL"), QStringLiteral("RELACAO_BENS_PATRIMONIAIS")};
     fbtest::PedidoGeracao p{TiposCarga::Patrimonio, QStringLiteral("1"), QStringLiteral("03"), arquivos};
     p.ano = QStringLiteral("2025");
-    rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2025>>(db->params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
 
     for (const QString& a : arquivos) {
@@ -115,7 +115,7 @@ TEST_F(Diversos2025Marco, AssetsPerDiemsAndMembersAsThe2025LayoutWritesThem)
 // diems (exercise 2026), run under the 2025 module.
 TEST(Diaria2025, AnUnknownPostIsNamedAsTheRequestKeepsIt)
 {
-    using Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+    using Alterado = TModuloAlteradoTeste<&Ano2025>;
     const QString diarias = ORVEK_FONTE("/src/generation/escritores/testdata/diaria_familia/");
     const teste2024::CargaFixture maio{"", TiposCarga::Patrimonio, "05", "1", {QStringLiteral("DIARIA")}, {}};
     const QString texto = QStringLiteral("DIARIA.00006|E|DIARIA|3|O conteúdo do campo \"Codigo do Cargo\" (\"%1\") "
@@ -129,7 +129,7 @@ TEST(Diaria2025, AnUnknownPostIsNamedAsTheRequestKeepsIt)
         std::function<void(TAnoLayout&)> mudanca;
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.diaria.cargoInvalidoComoGuardado = false; };
-        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TDmArqs_2025, Alterado>(maio, QStringLiteral("maio"), mudanca)));
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2025>, Alterado>(maio, QStringLiteral("maio"), mudanca)));
         EXPECT_EQ(r.achados(QStringLiteral("DIARIA.00006")).filter(QStringLiteral("Codigo do Cargo")),
                   QStringList{texto.arg(alterado ? QStringLiteral("9999.99") : QStringLiteral("9999 99"))});
         // The record carries the court's form of the post either way.

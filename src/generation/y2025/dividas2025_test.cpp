@@ -2,7 +2,7 @@
 // the month's movements of the court module's tables against the golden typed by hand
 // from the 2025 field table (testdata/dividas2025/gabaritos.py); with the switch set back
 // to 2026's value, which the 2025 expectation must fail.
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/rodadafixtureteste.h"
 #include "generation/y2025/dmarqs2025.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/dividas2025/");
 
-using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
 // The month's debt movements reach a liquidation's commitment by its PKEMP and the commitment's
 // budget line by its FICHA, within the partition, so a commitment whose surrogate links were
@@ -32,7 +32,7 @@ TEST(Dividas2025, DebtMovementsReachTheCommitmentAndItsBudgetLineByTheirNaturalK
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.dividas.movimentoModuloPorChaveNatural = false; };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TDmArqs_2025, TDmArqs2025Alterado>(marco, QStringLiteral("mensal"), mudanca)));
+            (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(marco, QStringLiteral("mensal"), mudanca)));
         EXPECT_EQ(r.rodada.achados(), QStringList());
         if (alterado) {
             const QByteArray arquivo = r.rodada.arquivo(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"));

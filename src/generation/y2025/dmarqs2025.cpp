@@ -10,12 +10,9 @@
 // The 2026 value with what the 2025 layout does otherwise, one difference a line.
 const TAnoLayout& Ano2025()
 {
-    static const TAnoLayout valor = [] {
-        TAnoLayout v = Ano2026();
-
+    static const TAnoLayout valor = AnoDerivado(Ano2026(), 2025, [](TAnoLayout& v, TPoliticaAno& p,
+                                                                     TParametrosFamilias& f) {
         // Year policy.
-        TPoliticaAno& p = v.politica;
-        p.ano = 2025;
         // The INTEGRACAO row 'DB_ANEXOS' counts from the 2025 exercise on, as 'FLUXO' does.
         p.anoMinimoDbAnexos = QStringLiteral("2025");
         // The importer looks the law number up whole, not by its last five characters.
@@ -58,7 +55,6 @@ const TAnoLayout& Ano2025()
                          {QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO"), escritor("PRESTACAO_ZIDUZE_CONVENIO")}});
 
         // Families.
-        TParametrosFamilias& f = v.familias;
         // EMPENHO has the consortium fields CONC_Numero and CONC_Tipo after MLIC_Codigo.
         f.empenho.layoutEmpenho = LayoutEmpenho2025();
         // NOTA_FISCAL has the keys first and a number of ten characters.
@@ -137,7 +133,6 @@ const TAnoLayout& Ano2025()
 
         // The form offers the files the 2025 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
-        return v;
-    }();
+    });
     return valor;
 }

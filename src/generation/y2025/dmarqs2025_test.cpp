@@ -1,7 +1,7 @@
 // The 2025 module's year policy (file service, law check); its dispatch, writers
 // and whole runs are checked with the other years' (anolayout2025_test.cpp).
 #include "support/modulogeracaoteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/basememoriateste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -81,7 +81,7 @@ TEST(Policy2025, EitherIntegrationRowSwitchesTheFileServiceOnFrom2025)
         ambiente.registro = &registro;
         int logins = 0;
         ambiente.integrarFileServer = [&logins] { ++logins; };
-        const auto modulo = fbtest::NovoModulo<TDmArqs_2025>(ambiente);
+        const auto modulo = fbtest::NovoModulo<TAnoDoValor<Ano2025>>(ambiente);
         modulo->Gera_Arquivos(opcoesSemArquivos(pasta.path() + QLatin1Char('/'), QString::fromLatin1(c.ano)));
         EXPECT_EQ(modulo->Rodada().servidorArquivos, QByteArray(c.esperado) == "S");
         EXPECT_EQ(logins, modulo->Rodada().servidorArquivos ? 1 : 0);
@@ -100,7 +100,7 @@ struct Modulo2025 {
         ambiente.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
             return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
         };
-        m = fbtest::NovoModulo<TDmArqs_2025>(ambiente);
+        m = fbtest::NovoModulo<TAnoDoValor<Ano2025>>(ambiente);
         m->Arquivo().tag = QStringLiteral("LOA");
         m->Arquivo().nomeXml = QStringLiteral("LOA.XML");
     }

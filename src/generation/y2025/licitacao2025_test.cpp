@@ -2,10 +2,10 @@
 // (the process's Law 14.133 flag, the opening's criterion and required
 // documents) against hand-written goldens, the marking of the run's bids after
 // the load, and the immediate-send load on the 2025 demo.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
@@ -38,7 +38,7 @@ QString coluna(const fb::ConnectParams& params, const QString& sql)
     return l.join(QLatin1Char(' '));
 }
 
-using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
 const QString SqlEnviados =
     QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY NUMLIC");
@@ -66,7 +66,7 @@ TEST(Licitacao2025Regras, CriterionAndLaw14133)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
         const QString d = QString::fromLatin1(c.descricao), mod = QString::fromLatin1(c.modalidade);
-        EXPECT_EQ(licitacao::CriterioJulgamento(d, mod, TDmArqs_2025::Ano().familias.licitacao.criterioTecnicaModalidades10e29)
+        EXPECT_EQ(licitacao::CriterioJulgamento(d, mod, Ano2025().familias.licitacao.criterioTecnicaModalidades10e29)
                       .toStdString(),
                   c.em2025);
         EXPECT_EQ(licitacao::CriterioJulgamento(d, mod, TParametrosLicitacao().criterioTecnicaModalidades10e29)
@@ -96,7 +96,7 @@ protected:
         p.valores = valores;
         p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2025"));
         p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path());
+        rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta.path());
     }
 
     void conferirGabarito(const QString& tag) const
@@ -174,8 +174,8 @@ TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
     fbtest::TempDatabase db;
     fbtest::AplicarDemo2025(db);
     QStringList tags;
-    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(TiposCarga::EnvioImediato))
-        if (ArquivosEscritos(TDmArqs_2025::Ano()).contains(i.tag) && i.tag.contains(QLatin1String("LICIT")))
+    for (const TItemDespacho& i : Ano2025().despacho.value(TiposCarga::EnvioImediato))
+        if (ArquivosEscritos(Ano2025()).contains(i.tag) && i.tag.contains(QLatin1String("LICIT")))
             tags << i.tag;
     ASSERT_FALSE(tags.isEmpty());
 
@@ -187,7 +187,7 @@ TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
     p.ano = QStringLiteral("2025");
     p.particao = 1;
     p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2025"));
-    rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
     EXPECT_FALSE(rodada.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado));
     ASSERT_EQ(rodada.progresso.linhas.size(), tags.size());
@@ -247,7 +247,7 @@ TEST(Licitacao2025Lotes, ALotWithoutItemsCountsOneItem)
             p = teste2024::LotesComLoteSemItens<TDmArqs2025Alterado>(pasta, erro);
             TDmArqs2025Alterado::mudanca = nullptr;
         } else {
-            p = teste2024::LotesComLoteSemItens<TDmArqs_2025>(pasta, erro);
+            p = teste2024::LotesComLoteSemItens<TAnoDoValor<Ano2025>>(pasta, erro);
         }
         ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
         const QString esperado =
@@ -290,7 +290,7 @@ TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TDmArqs_2025, TDmArqs2025Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
+            (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE.XML"));
         ASSERT_TRUE(p.contains(R"(PLIC_Numero="00000000033/2026")")) << p.toStdString();
         EXPECT_EQ(p.contains(R"(PLICLOTE_NumeroLote="1")"), !alterado) << p.toStdString();
@@ -330,7 +330,7 @@ TEST(Licitacao2025Participacao, TheQualifiedSupplierIsTheWinnerWithAQualifiedBid
         if (em2026)
             mudanca = [](TAnoLayout& v) { v.familias.licitacao.participacaoHabilitadoPeloVencedor = false; };
         ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TDmArqs_2025, TDmArqs2025Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
+            (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
         const QString p = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML")));
         QStringList linhas;
         for (const QString& l : p.split(QStringLiteral("<ROW ")))
@@ -414,7 +414,7 @@ TEST(Licitacao2025Participacao, ValuesOrPercentagesByValueTypeAndARectifiedBidWi
             tr.execute(QString::fromLatin1(c.sql));
             tr.commit();
         }
-        r.rodar<TDmArqs_2025>(participacao, QString::fromLatin1(c.nome));
+        r.rodar<TAnoDoValor<Ano2025>>(participacao, QString::fromLatin1(c.nome));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         const QString itens = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML")));
         EXPECT_TRUE(itens.contains(b31)) << itens.toStdString();

@@ -4,11 +4,11 @@
 // planning load and December's load on the fixture (testdata/plano2025/plano.sql:
 // two partitions, the city hall and a consortium) give goldens written by hand
 // from the fixture and the 2025 field tables, read back by the independent reader.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
 #include "support/gabaritoteste.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "support/moduloalteradoteste.h"
 #include "generation/y2026/dmarqs2026.h"
@@ -24,7 +24,7 @@ namespace teste_plano2025 {
 
 namespace {
 
-using TDmArqs2025Alterado = TModuloAlteradoTeste<&TDmArqs_2025::Ano>;
+using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
 QByteArray ler(const QString& caminho)
 {
@@ -69,7 +69,7 @@ protected:
         p.ano = QStringLiteral("2025");
         p.dia = QString::fromLatin1(dia);
         p.particao = 3;
-        rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+        rodada.rodar<TAnoDoValor<Ano2025>>(db->params(), p, pasta.path());
         ASSERT_TRUE(rodada.resultado);
     }
 
@@ -206,7 +206,7 @@ TEST(Programa2025, ObjectiveAndNameAreCheckedBeforeThePlanLaw)
         fbtest::RodadaGeracao rodada;
         if (c.valor2026)
             TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) {
-                v.familias.estrutura.programaAchadosAntesDaLei = TDmArqs_2026::Ano().familias.estrutura.programaAchadosAntesDaLei;
+                v.familias.estrutura.programaAchadosAntesDaLei = Ano2026().familias.estrutura.programaAchadosAntesDaLei;
             };
         rodada.rodar<TDmArqs2025Alterado>(db.params(), p, pasta.path());
         TDmArqs2025Alterado::mudanca = nullptr;
@@ -255,7 +255,7 @@ TEST(AlteracaoLoa2025, DecreeWithoutDigitInItsReference)
         fbtest::RodadaGeracao rodada;
         if (c.valor2026)
             TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) {
-                v.familias.orcamento.decretoAlteracaoLoa = TDmArqs_2026::Ano().familias.orcamento.decretoAlteracaoLoa;
+                v.familias.orcamento.decretoAlteracaoLoa = Ano2026().familias.orcamento.decretoAlteracaoLoa;
             };
         rodada.rodar<TDmArqs2025Alterado>(db.params(), p, pasta.path());
         TDmArqs2025Alterado::mudanca = nullptr;

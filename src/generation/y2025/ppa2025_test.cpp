@@ -8,12 +8,11 @@
 // December's load the actions included or altered by the laws in force, less
 // the excluded ones, with zero values. Goldens written by hand from the fixture
 // (testdata/ppa2025/ppa.sql) and the layouts' field tables.
-#include "support/modulogeracaoteste.h"
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
 #include "support/gabaritoteste.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "support/basememoriateste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "generation/escritores/planejamento.h"
@@ -52,7 +51,7 @@ protected:
         p.ano = QStringLiteral("2025");
         p.dia = QStringLiteral("31");
         p.particao = 3;
-        rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+        rodada.rodar<TAnoDoValor<Ano2025>>(db->params(), p, pasta.path());
     }
 
     void compararComGabaritos(const char* subpasta)
@@ -115,7 +114,7 @@ TEST(AnoLdo2025, TheLdoYearAmongThePlansFourYears)
         TAmbienteGeracao ambiente;
         ambiente.base = &base;
         ambiente.registro = &registro;
-        const auto modulo = fbtest::NovoModulo<TDmArqs_2025>(ambiente);
+        const auto modulo = fbtest::NovoModulo<TAnoDoValor<Ano2025>>(ambiente);
         QString exercicio;
         EXPECT_EQ(AnoLdoNoPlano(*modulo, &exercicio), c.indice);
         EXPECT_EQ(exercicio, QString::fromLatin1(c.exercicio));

@@ -4,10 +4,10 @@
 // sends the rows of 2025 and none of 2026, under the packets' layouts, with
 // the PDFs of those rows; the files the 2025 layout lacks are not written even
 // when ticked. The demo built for 2025 writes every file of the group.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "app/packet/packetreader.h"
 #include "support/demo2025teste.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -66,7 +66,7 @@ void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
 QStringList arquivosDoFundo(const QString& tipo)
 {
     QStringList tags;
-    for (const TItemDespacho& i : TDmArqs_2025::Despacho2025().value(tipo))
+    for (const TItemDespacho& i : Ano2025().despacho.value(tipo))
         if (i.tag.startsWith(QLatin1String("RPPS_")))
             tags << i.tag;
     return tags;
@@ -207,7 +207,7 @@ TEST_P(Previdencia2025, SendsTheRowsOfTheExerciseUnderTheLayouts)
     fbtest::RodadaGeracao rodada;
     fbtest::PedidoGeracao p{c.tipo, QStringLiteral("3"), QString::fromLatin1(c.mes), c.marcados};
     p.ano = QStringLiteral("2025");
-    rodada.rodar<TDmArqs_2025>(db->params(), p, pasta.path());
+    rodada.rodar<TAnoDoValor<Ano2025>>(db->params(), p, pasta.path());
     ASSERT_TRUE(rodada.resultado);
     EXPECT_EQ(rodada.achados(), QStringList());
 
@@ -261,7 +261,7 @@ TEST(Previdencia2025Demo, BothLoadsWriteEveryFundFile)
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("3"), QString::fromLatin1(c.mes), c.rpps};
         p.ano = QStringLiteral("2025");
         p.particao = 1;
-        rodada.rodar<TDmArqs_2025>(db.params(), p, pasta.path(), c.tipo);
+        rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta.path(), c.tipo);
         ASSERT_TRUE(rodada.resultado);
         for (const QString& a : c.rpps) {
             SCOPED_TRACE(a.toStdString());

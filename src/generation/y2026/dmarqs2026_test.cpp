@@ -2,7 +2,7 @@
 // layout's calling order, its writers, the factory and whole runs of each load type
 // through the years' common checks (support/anolayoutteste.h) over the 2026 rows.
 #include "support/anolayoutteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "support/basememoriateste.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
@@ -39,7 +39,7 @@ TEST(Dispatch2026, FilesAndSelectionFlagsMatch)
                                       QStringLiteral("Con-PRESTACAO_ZIDUZE_CONVENIO")};
     QSet<QString> flagsDespachadas;
     for (const TTipoCarga& t : TiposCarga::Todos())
-        for (const TItemDespacho& item : TDmArqs_2026::Despacho2026().value(t.texto)) {
+        for (const TItemDespacho& item : Ano2026().despacho.value(t.texto)) {
             const QString flag = t.prefixo + item.tag;
             EXPECT_TRUE(TOpcoesGeracao::DefineCampo(flag)) << flag.toStdString();
             flagsDespachadas.insert(flag);
@@ -50,7 +50,7 @@ TEST(Dispatch2026, FilesAndSelectionFlagsMatch)
 
 TEST(Policy2026, Values)
 {
-    const TPoliticaAno& p = TDmArqs_2026::Politica2026();
+    const TPoliticaAno& p = Ano2026().politica;
     EXPECT_EQ(p.ano, 2026);
     EXPECT_EQ(p.anoMinimoDbAnexos, QStringLiteral("2026"));
     EXPECT_EQ(p.anoMinimoFluxo, QStringLiteral("2025"));
@@ -60,7 +60,7 @@ TEST(Policy2026, Values)
 
 // The 2026 layout in the years' common checks (support/anolayoutteste.h).
 const anoteste::TAnoDoTeste Linha2026 = {
-    .ano = 2026, .valor = &TDmArqs_2026::Ano,
+    .ano = 2026, .valor = &Ano2026,
     .quantidades = "Pla 36, Ini 21, Mes 98, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 32, Con 18, Pat 21, Enc 28",
     // The base layout's six placeholders.
     .marcadores = "CARGO_FUNCAO_PESSOAL_DIARIA CARGO_FUNCAO_PESSOAL_UG DESCONTO_RECIBO_PAGTO PESSOAL "

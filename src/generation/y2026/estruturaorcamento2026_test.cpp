@@ -2,10 +2,10 @@
 // a planning run and then a monthly run write them byte for byte as the court's
 // layout gives them; a budget with faults gets its findings in the run log; the
 // immediate-send load carries the organs.
-#include "support/fbtestdb.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 
@@ -47,7 +47,7 @@ protected:
         p.dia = dia;
         p.valores.insert(QStringLiteral("DTEMP"), dtemp);
         p.valores.insert(QStringLiteral("ZeroADireitaNaUnidade"), zeroADireita);
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), subpasta);
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), subpasta);
         saida = rodada.saida;
         erros = rodada.erros;
         advertencias = rodada.advertencias;
@@ -328,7 +328,7 @@ TEST_F(BudgetStructure2026, DemoExerciseRunsWithoutFindings)
     auto particao1 = [this](const QString& tipo, const QString& mes, const QString& pastaRun) {
         fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), mes, Arquivos};
         p.particao = 1;
-        rodada.rodar<TDmArqs_2026>(db.params(), p, pasta.path(), pastaRun);
+        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), pastaRun);
         saida = rodada.saida;
         QStringList linhas;
         for (const auto& l : progresso.linhas)

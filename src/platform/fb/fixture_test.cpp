@@ -1,7 +1,7 @@
 // The database fixtures of the test-support library.
 #include "platform/fb/statement.h"
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

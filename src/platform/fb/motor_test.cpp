@@ -3,7 +3,7 @@
 #include "platform/fb/attachment.h"
 #include "platform/fb/sinais.h"
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QCoreApplication>
 #include <QProcess>

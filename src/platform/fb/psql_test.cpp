@@ -1,9 +1,9 @@
 // Scripts, procedures, EXECUTE BLOCK, RETURNING and the services API, on both paths.
 #include "platform/fb/script.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "platform/fb/service.h"
 #include "platform/fb/statement.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <gtest/gtest.h>
 

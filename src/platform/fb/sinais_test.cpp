@@ -2,7 +2,7 @@
 
 #include "platform/fb/attachment.h"
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Transactions and the errors the engine reports, on both paths.
 #include "platform/fb/statement.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Values in and out of a real database, on the embedded engine and over TCP.
 #include "platform/fb/statement.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "app/dataset/fdconnection.h"
 #include "components/everror.h"
 
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "app/shared/erros.h"
 
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "rules/sources/verificacoescadastro.h"
 
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "rules/sources/verificacoescadastro.h"
 
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // refusals before a run, the question, a run with its closing message and the rule
 // windows it opens.
 #include "tools/ui/frmajustes.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "support/mensagensteste.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 #include "tools/ui/frmvalidacoes.h"
 #include "generation/framework/basegeracaofb.h"
 

@@ -1,7 +1,7 @@
 // The importer's screen: where it looks, its messages, an import into the court folder and
 // the revenue catalogue's own failure text.
 #include "tools/ui/frmimportaxls.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "app/packet/datapacket.h"
 #include "app/packet/packetreader.h"

@@ -2,12 +2,12 @@
 // the checks before a run, a whole run from the window and the settings kept in
 // TCEMTPARAM.INI across openings.
 #include "tools/ui/frmlrf2020.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "app/dataset/fdconnection.h"
 #include "support/mensagensteste.h"
 #include "platform/fb/script.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "app/dataset/fdconnection.h"
 #include "support/mensagensteste.h"
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 
 #include "app/dataset/clientdataset.h"
 #include "support/mensagensteste.h"
-#include "support/caminhos.h"
-#include "support/leitorindependente.h"
+#include "support/caminhosteste.h"
+#include "support/leitorindependenteteste.h"
 
 #include <QApplication>
 #include <QComboBox>

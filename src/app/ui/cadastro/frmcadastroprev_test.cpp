@@ -5,7 +5,7 @@
 #include "app/dataset/fdquery.h"
 #include "support/mensagensteste.h"
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QApplication>
 #include <QLineEdit>

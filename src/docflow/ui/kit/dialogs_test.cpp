@@ -1,7 +1,7 @@
 #include "dialogs.h"
 #include "kitbase.h"
 
-#include "support/modalhelper.h"
+#include "support/modalteste.h"
 
 #include "support/mensagensteste.h"
 

@@ -18,7 +18,7 @@
 
 #include "app/dataset/cadeias.h"
 #include "docflow/ui/anexoui.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include <QRadioButton>
 #include <QTabWidget>

@@ -3,11 +3,11 @@
 // and so not deletable; a plan with its situation, the situation's document and the bid the plan led to;
 // the budget execution report (type 107) with the proof of its publication.
 #include "entry/acts/ui/frmdocumentosdiversos.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "entry/acts/ui/frmproclicitplan.h"
 #include "entry/acts/ui/frmremresp.h"
 #include "entry/acts/ui/frmresp.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/cadeias.h"
 

@@ -2,7 +2,7 @@
 // entity after its law), a law of another entity accepted, rows only added and deleted.
 #include "entry/acts/ui/frmbconoficial.h"
 #include "entry/acts/ui/frmconsorcio.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/cadeias.h"
 

@@ -2,7 +2,7 @@
 // numbered from the highest of the whole table on insert only, the unique code, and the type
 // label following the current row.
 #include "entry/acts/ui/frmconselho.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/cadeias.h"
 

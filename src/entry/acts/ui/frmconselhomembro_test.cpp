@@ -4,7 +4,7 @@
 #include "entry/acts/conselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
 #include "entry/acts/ui/frmlocconselhomembro.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/cadeias.h"
 

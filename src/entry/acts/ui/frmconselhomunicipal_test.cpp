@@ -4,8 +4,8 @@
 // certification lookup and PDFs (size limit, a refused save or delete keeping the old files).
 #include "entry/acts/ui/frmconselhomunicipal.h"
 #include "entry/acts/ui/frmleimanual2.h"
-#include "support/basecadastro.h"
-#include "support/servicoarquivosrpps.h"
+#include "support/basecadastroteste.h"
+#include "support/servicoarquivosrppsteste.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/settings/listamanual.h"

@@ -3,8 +3,8 @@
 // the date and sequence, and the minutes kept in the service by a refused save or delete.
 #include "entry/acts/conselho.h"
 #include "entry/acts/ui/frmconselhoreuniao2.h"
-#include "support/basecadastro.h"
-#include "support/servicoarquivosrpps.h"
+#include "support/basecadastroteste.h"
+#include "support/servicoarquivosrppsteste.h"
 
 #include "docflow/anexodigital.h"
 

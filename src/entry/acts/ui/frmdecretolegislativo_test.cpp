@@ -1,7 +1,7 @@
 // The legislative decree screen: the checks in order over the main data module's chain, the
 // codes stored from the drop-downs, and the entity lookup when the typed entity is unknown.
 #include "entry/acts/ui/frmdecretolegislativo.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/cadeias.h"
 

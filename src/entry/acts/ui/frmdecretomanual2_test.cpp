@@ -2,7 +2,7 @@
 // decrees (once, first entity, change types with "M") and the repeated publication.
 #include "entry/acts/decreto.h"
 #include "entry/acts/ui/frmdecretomanual2.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include <QCheckBox>
 

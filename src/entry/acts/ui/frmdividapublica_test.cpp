@@ -3,7 +3,7 @@
 // contract lookup filtering typed text as a value.
 #include "entry/acts/ui/frmdividapublica.h"
 #include "entry/acts/ui/frminscdiv.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"

@@ -3,7 +3,7 @@
 // its mapping, notices and second run.
 #include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frmldorisco.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"

@@ -5,8 +5,8 @@
 #include "entry/acts/documentosdiversos.h"
 #include "entry/acts/ui/frmdocumentosdiversos.h"
 #include "entry/pension/ui/anexosrn.h"
-#include "support/basecadastro.h"
-#include "support/servicoarquivosrpps.h"
+#include "support/basecadastroteste.h"
+#include "support/servicoarquivosrppsteste.h"
 
 #include "app/dataset/cadeias.h"
 

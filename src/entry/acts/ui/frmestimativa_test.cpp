@@ -4,8 +4,8 @@
 #include "entry/acts/estimativa.h"
 #include "entry/acts/ui/frmestimativa.h"
 #include "entry/pension/ui/anexosrn.h"
-#include "support/basecadastro.h"
-#include "support/servicoarquivosrpps.h"
+#include "support/basecadastroteste.h"
+#include "support/servicoarquivosrppsteste.h"
 
 #include "app/dataset/cadeias.h"
 

@@ -3,10 +3,10 @@
 // import with the row marked last, charges only, a refused import then a good one, and the
 // tax product's server ("Cancelada") through the stand-in host.
 #include "entry/acts/ui/frmimportarqor.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/clientdataset.h"
-#include "support/servidormetodosstub.h"
+#include "support/servidormetodosteste.h"
 
 #include <QComboBox>
 #include <QLabel>

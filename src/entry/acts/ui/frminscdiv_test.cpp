@@ -3,7 +3,7 @@
 // inscription that still has write-offs.
 #include "entry/acts/ui/frminscdiv.h"
 #include "entry/acts/ui/frminscdiv_locreceita.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/packet/datapacket.h"

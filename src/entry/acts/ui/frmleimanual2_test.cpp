@@ -2,7 +2,7 @@
 // database assigns, deleting the selected law, the import from the accounting tables, the
 // altered-law checks, the sequence reset and the portal publication.
 #include "entry/acts/ui/frmleimanual2.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/datasetmodel.h"
 

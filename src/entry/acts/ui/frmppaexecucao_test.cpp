@@ -1,7 +1,7 @@
 // The PPA execution screen: the file made on show, a period computed and shown, a corrected
 // percent written back (the file keeps the row's prior image), the question of Refazer.
 #include "entry/acts/ui/frmppaexecucao.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "entry/acts/ppaexecucao.h"
 

@@ -9,8 +9,8 @@
 #include "entry/acts/ui/frmremresp.h"
 #include "entry/acts/ui/frmresp.h"
 #include "entry/pension/ui/anexosrn.h"
-#include "support/basecadastro.h"
-#include "support/servicoarquivosrpps.h"
+#include "support/basecadastroteste.h"
+#include "support/servicoarquivosrppsteste.h"
 
 #include "app/ordemcriacao.h"
 #include "app/settings/listamanual.h"

@@ -3,7 +3,7 @@
 // check on leaving its edit and a saved row of each.
 #include "entry/acts/ui/frminscdiv.h"
 #include "entry/acts/ui/frmremresp.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"

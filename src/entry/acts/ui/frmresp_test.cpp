@@ -2,7 +2,7 @@
 // registration number on insert and on a changed number only, and the person with activity
 // periods that is not deleted.
 #include "entry/acts/ui/frmresp.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"

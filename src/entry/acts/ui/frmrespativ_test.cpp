@@ -4,8 +4,8 @@
 // leaves it only after the save or the deletion is committed.
 #include "entry/acts/ui/frmremresp.h"
 #include "entry/pension/ui/anexosrn.h"
-#include "support/basecadastro.h"
-#include "support/servicoarquivosrpps.h"
+#include "support/basecadastroteste.h"
+#include "support/servicoarquivosrppsteste.h"
 
 #include "app/dataset/cadeias.h"
 

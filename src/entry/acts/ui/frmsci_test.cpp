@@ -2,7 +2,7 @@
 // that number approved on that date (the law lookup fills both), and an administrative system
 // the court table lacks opens its lookup.
 #include "entry/acts/ui/frmsci.h"
-#include "support/basecadastro.h"
+#include "support/basecadastroteste.h"
 
 #include "app/dataset/cadeias.h"
 

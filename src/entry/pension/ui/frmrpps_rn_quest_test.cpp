@@ -5,7 +5,7 @@
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn_quest.h"
 
-#include "support/servicoarquivosrpps.h"
+#include "support/servicoarquivosrppsteste.h"
 
 #include <QFile>
 #include <QJsonArray>

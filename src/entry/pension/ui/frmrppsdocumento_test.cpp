@@ -2,11 +2,11 @@
 // the court file name of each screen, the tests of Confirmar in each screen's order and words,
 // the plain type lists, the minutes number and a name too long for its column.
 #include "support/baserppsteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
 #include "entry/pension/nomedocumento.h"
-#include "support/servicoarquivosrpps.h"
+#include "support/servicoarquivosrppsteste.h"
 
 #include "app/dataset/cadeias.h"
 

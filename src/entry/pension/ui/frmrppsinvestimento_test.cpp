@@ -2,7 +2,7 @@
 // the deletion refused while movements or documents point to the investment, the list's names
 // and search, the stored quota form and the document's court name.
 #include "support/baserppsteste.h"
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 #include "entry/pension/dminvestimentos.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrppsdocumento.h"

@@ -3,8 +3,8 @@
 // generation form reads (testdata/contabil.sql over the shared schema), the
 // client row of partition 1 and two entities.
 #include "generation/ui/frmgeraaplic.h"
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
 

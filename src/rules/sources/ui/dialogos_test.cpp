@@ -10,7 +10,7 @@
 #include "app/dataset/fdconnection.h"
 
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
+#include "support/bancofbteste.h"
 
 #include <QApplication>
 #include <QCheckBox>

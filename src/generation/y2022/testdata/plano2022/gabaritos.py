@@ -1,6 +1,7 @@
 # Expected packets of the 2022 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2022 layouts and the fixture rows.
 from pacote import packet
+from plano_campos import META_ACOMP
 
 # ---- LDO ----
 LDO = [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5), ('LDO_ValorMetaFinanceira', 17),
@@ -127,7 +128,6 @@ packet('inicial', 'CONTA_BANCARIA', CONTA, [])
 # ---- PLANO_ESTRAT_META_ACOMPANHAM ----
 # December: the goals of the programmes with a line of 2022 whose 2022 value (ANO1) is above 0
 # (goal 2's is 0).
-META_ACOMP = [('OBJ_Codigo', 4), ('META_Codigo', 4), ('PEMA_MesCompetencia', 'i'), ('PEMA_QtdeAtual', 17)]
 packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM', META_ACOMP, [
     dict(OBJ_Codigo='1', META_Codigo='1', PEMA_MesCompetencia='12', PEMA_QtdeAtual='50.00'),
     dict(OBJ_Codigo='2', META_Codigo='3', PEMA_MesCompetencia='12', PEMA_QtdeAtual='5200.00'),

@@ -66,10 +66,7 @@ VALUES (3, 6, 2, 21, 'AL', -90, 0, 0, 0, -9, 0, 0, 0);
 INSERT INTO PPA_ACAOALT (DB, CODACAO, CODPROG, CODLEI, SITUACAO) VALUES (3, 8, 2, 20, 'EX');
 
 -- The goals with their value for each plan year; goal 2 has none in 2022.
-INSERT INTO PPA_METAS (DB, CODMETA, CODPROG, DESCRICAO, UNIDADE, INDICER, INDICEF, ANO1, ANO2, ANO3, ANO4) VALUES (3, 1, 1, 'Processos digitalizados', 'PERCENTUAL', 40, 90, 50, 60, 70, 90);
-INSERT INTO PPA_METAS (DB, CODMETA, CODPROG, DESCRICAO, UNIDADE, INDICER, INDICEF, ANO1, ANO2, ANO3, ANO4) VALUES (3, 2, 1, 'Atos publicados no prazo', 'PERCENTUAL', 0, 100, 0, 80, 90, 100);
-INSERT INTO PPA_METAS (DB, CODMETA, CODPROG, DESCRICAO, UNIDADE, INDICER, INDICEF, ANO1, ANO2, ANO3, ANO4) VALUES (3, 3, 2, 'Alunos matriculados', 'ALUNO', 5000, 6000, 5200, 5400, 5600, 6000);
-INSERT INTO PPA_METAS (DB, CODMETA, CODPROG, DESCRICAO, UNIDADE, INDICER, INDICEF, ANO1, ANO2, ANO3, ANO4) VALUES (4, 4, 1, 'Outra partição', 'UNIDADE', 9, 9, 9, 9, 9, 9);
+INPUT 'tests/support/testdata/plano/metas.sql';
 
 -- The organs of the approved budget: 02 of the city hall, 03 extra-budgetary,
 -- 04 of court type 24 (left out for a city hall), 05 of the council; partition 4's.

@@ -1,6 +1,7 @@
 # Expected packets of the 2023 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2023 layouts and the fixture rows.
 from pacote import packet
+from plano_campos import DOTACAO, LRFEI, META_ACOMP
 import orcamento_anos
 
 LDO = [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5), ('LDO_ValorMetaFinanceira', 17),
@@ -23,10 +24,6 @@ packet('ldozero', 'LDO', LDO, [
     dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20002', LEI_Numero=LEI_LDO, **zero),
     dict(acao8, **zero),
 ])
-DOTACAO = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4),
-           ('PRAT_Numero', 5), ('CTEC_Codigo', 1), ('NDESP_Codigo', 1), ('MDAP_Codigo', 2), ('ELDE_Codigo', 2),
-           ('SELDE_Codigo', 2), ('DOT_MesCriacao', 2), ('DOT_ValorOrcado', 17), ('DOT_CodigoResumido', 51),
-           ('DOT_NivelDetalhamento', 'i'), ('DRGRP_Codigo', 1), ('DRESP_Codigo', 3), ('DESTREC_CODIGO', 7)]
 # Every approved line, line 5 without allocation too, at the level of the modality (element 00, level 1).
 packet('planejamento', 'DOTACAO', DOTACAO, [
     dict(ORG_Codigo='02', UNOR_Codigo='001', FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_Numero='12345',
@@ -38,8 +35,6 @@ packet('planejamento', 'DOTACAO', DOTACAO, [
          DOT_ValorOrcado='0.00', DOT_CodigoResumido='02.001.12.361.0002.20002.3.3.90.00.00.1.500.0000000',
          DOT_NivelDetalhamento='1', DRGRP_Codigo='1', DRESP_Codigo='500', DESTREC_CODIGO='0000000'),
 ])
-LRFEI = [('LRFEI_NumSequencial', 'i'), ('LRFEI_Data', 10), ('TIMPLRF_Codigo', 'i'), ('LRFEI_ExisteDeclaracao', 1),
-         ('LRFEI_NomeArqPDF', 22), ('LRFEI_Ato', 255)]
 # The estimate made before the exercise, its PDF named with the month 00 and the code padded to 5.
 packet('planejamento', 'LRF_ESTIMATIVA_IMPACTO', LRFEI, [
     dict(LRFEI_NumSequencial='7', LRFEI_Data='10/11/2022', TIMPLRF_Codigo='1', LRFEI_ExisteDeclaracao='S',
@@ -99,7 +94,6 @@ packet('marco', 'ALTERACAO_LOA', ALTLOA, [
 
 # ---- December ----
 # The goals of the programmes with a line of 2023 whose 2023 value (ANO2) is above 0 (goal 2's is 0).
-META_ACOMP = [('OBJ_Codigo', 4), ('META_Codigo', 4), ('PEMA_MesCompetencia', 'i'), ('PEMA_QtdeAtual', 17)]
 packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM', META_ACOMP, [
     dict(OBJ_Codigo='1', META_Codigo='1', PEMA_MesCompetencia='12', PEMA_QtdeAtual='60.00'),
     dict(OBJ_Codigo='2', META_Codigo='3', PEMA_MesCompetencia='12', PEMA_QtdeAtual='5400.00'),

@@ -1,6 +1,7 @@
 # Expected packets of the 2024 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2024 layouts and the fixture rows.
 from pacote import packet
+from plano_campos import DOTACAO, LRFEI, META_ACOMP, OBJET_ACOMP
 import orcamento_anos
 
 # ---- planning load ----
@@ -20,10 +21,6 @@ packet('planejamento', 'LDO', LDO, [
     dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='12345', LDO_ValorMetaFinanceira='300.00',
          LDO_ValorMetaFisica='3.00', LEI_Numero='01140/2023'),
 ])
-DOTACAO = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4),
-           ('PRAT_Numero', 5), ('CTEC_Codigo', 1), ('NDESP_Codigo', 1), ('MDAP_Codigo', 2), ('ELDE_Codigo', 2),
-           ('SELDE_Codigo', 2), ('DOT_MesCriacao', 2), ('DOT_ValorOrcado', 17), ('DOT_CodigoResumido', 51),
-           ('DOT_NivelDetalhamento', 'i'), ('DRGRP_Codigo', 1), ('DRESP_Codigo', 3), ('DESTREC_CODIGO', 7)]
 # The approved line 1 at element level: unit "0" + 01, sub-element 00, no fund detail (0000000).
 packet('planejamento', 'DOTACAO', DOTACAO, [
     dict(ORG_Codigo='02', UNOR_Codigo='001', FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_Numero='12345',
@@ -36,8 +33,6 @@ UG = [('LOA_AnoExercicio', 4), ('UG_CODIGO', 7), ('ORCINI_VALORDESPESA', 17), ('
 packet('planejamento', 'LOA_UG_DETALHE', UG, [
     dict(LOA_AnoExercicio='2024', UG_CODIGO='1111101', ORCINI_VALORDESPESA='1000.00', ORCINI_VALORRECEITA='0.00'),
 ])
-LRFEI = [('LRFEI_NumSequencial', 'i'), ('LRFEI_Data', 10), ('TIMPLRF_Codigo', 'i'), ('LRFEI_ExisteDeclaracao', 1),
-         ('LRFEI_NomeArqPDF', 22), ('LRFEI_Ato', 255)]
 # The estimates made before the exercise, their PDF named with the month 00.
 packet('planejamento', 'LRF_ESTIMATIVA_IMPACTO', LRFEI, [
     dict(LRFEI_NumSequencial='1', LRFEI_Data='10/11/2023', TIMPLRF_Codigo='1', LRFEI_ExisteDeclaracao='S',
@@ -77,13 +72,11 @@ packet('marco', 'ALTERACAO_LOA', ALTLOA, [
 # The programmes with a budget line created in 2024 (1 by line 1, 2 by line 2; programme 3's
 # line is of 2023): the goals whose 2024 value (ANO3) is above 0, with that value (goal 2's is
 # 0), as the plan registered them, not the execution table's 75.
-META_ACOMP = [('OBJ_Codigo', 4), ('META_Codigo', 4), ('PEMA_MesCompetencia', 'i'), ('PEMA_QtdeAtual', 17)]
 packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM', META_ACOMP, [
     dict(OBJ_Codigo='1', META_Codigo='1', PEMA_MesCompetencia='12', PEMA_QtdeAtual='70.00'),
     dict(OBJ_Codigo='2', META_Codigo='3', PEMA_MesCompetencia='12', PEMA_QtdeAtual='5600.00'),
 ])
 # Each objective's report named PEOA_ + 202412 + _ + the objective padded to 5.
-OBJET_ACOMP = [('OBJ_Codigo', 4), ('PEOA_MesCompetencia', 'i'), ('PEOA_NomeArqPDF', 21)]
 packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM', OBJET_ACOMP, [
     dict(OBJ_Codigo='1', PEOA_MesCompetencia='12', PEOA_NomeArqPDF='PEOA_202412_00001.PDF'),
     dict(OBJ_Codigo='2', PEOA_MesCompetencia='12', PEOA_NomeArqPDF='PEOA_202412_00002.PDF'),

@@ -20,9 +20,9 @@
 #include "app/ui/frmprincipal.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
-#include "support/caminhos.h"
-#include "support/fbtestdb.h"
-#include "support/lancadorfalso.h"
+#include "support/caminhosteste.h"
+#include "support/bancofbteste.h"
+#include "support/lancadorfalsoteste.h"
 
 #include <QCoreApplication>
 #include <QDir>

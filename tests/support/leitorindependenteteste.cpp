@@ -1,5 +1,5 @@
-#include "support/leitorindependente.h"
-#include "support/caminhos.h"
+#include "support/leitorindependenteteste.h"
+#include "support/caminhosteste.h"
 
 #include <QProcess>
 #include <QStringDecoder>

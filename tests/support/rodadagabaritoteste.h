@@ -1,17 +1,17 @@
 #pragma once
 // A layout year's run over a fresh database built from a fixture script (loaded by
-// support/fixturasql.h for the exercise: its shared base first, the year put in) and a
+// support/fixturasqlteste.h for the exercise: its shared base first, the year put in) and a
 // case's changes, as entity 1 of partition 3 of the exercise, with the files
 // it writes compared byte for byte with the goldens kept beside the fixture and
-// read back by the independent reader. Header-only, as rodadageracao.h.
+// read back by the independent reader. Header-only, as rodadageracaoteste.h.
 //
 //   fbtest::RodadaGabarito r(ORVEK_DADOS_TESTE("/plano2024/plano.sql"), ORVEK_DADOS_TESTE("/plano2024/"), 2024);
-//   r.rodar<TDmArqs_2024>(TiposCarga::CargaMensal, "03", {"ALTERACAO_LOA"});
+//   r.rodar<TAnoDoValor<Ano2024>>(TiposCarga::CargaMensal, "03", {"ALTERACAO_LOA"});
 //   r.conferir("marco", "ALTERACAO_LOA");
-#include "support/fbtestdb.h"
-#include "support/fixturasql.h"
-#include "support/leitorindependente.h"
-#include "support/rodadageracao.h"
+#include "support/bancofbteste.h"
+#include "support/fixturasqlteste.h"
+#include "support/leitorindependenteteste.h"
+#include "support/rodadageracaoteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 

@@ -1,4 +1,4 @@
-#include "httpstub.h"
+#include "servidorhttpteste.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

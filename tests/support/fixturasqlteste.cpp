@@ -1,6 +1,6 @@
-#include "support/fixturasql.h"
+#include "support/fixturasqlteste.h"
 
-#include "support/caminhos.h"
+#include "support/caminhosteste.h"
 
 #include "platform/fb/script.h"
 

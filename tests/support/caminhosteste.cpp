@@ -1,5 +1,5 @@
-#include "support/caminhos.h"
-#include "support/programa.h"
+#include "support/caminhosteste.h"
+#include "support/programateste.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "support/processofilho.h"
+#include "support/processofilhoteste.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>

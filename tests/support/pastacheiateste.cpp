@@ -1,4 +1,4 @@
-#include "support/pastacheia.h"
+#include "support/pastacheiateste.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "support/servidormetodosstub.h"
+#include "support/servidormetodosteste.h"
 
 #include "platform/servidormetodos.h"
 

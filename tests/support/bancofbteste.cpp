@@ -1,5 +1,5 @@
-#include "fbtestdb.h"
-#include "caminhos.h"
+#include "bancofbteste.h"
+#include "caminhosteste.h"
 
 #include "platform/fb/script.h"
 

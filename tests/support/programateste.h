@@ -1,6 +1,6 @@
 #pragma once
 // The program this build links, for the tests that start it as a user does (the path is
-// compiled into caminhos.cpp with the other folders of the build).
+// compiled into caminhosteste.cpp with the other folders of the build).
 #include <QString>
 
 namespace fbtest {

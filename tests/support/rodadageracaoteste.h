@@ -7,7 +7,7 @@
 //   fbtest::RodadaGeracao r;
 //   r.ambiente.pathAplic = ...;              // what the family needs
 //   fbtest::PedidoGeracao p{TiposCarga::CargaMensal, "1", "03", {"EMPENHO"}};
-//   r.rodar<TDmArqs_2026>(db.params(), p, pasta);
+//   r.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta);
 //   EXPECT_EQ(r.achados(), ...);
 #include "support/modulogeracaoteste.h"
 #include "generation/framework/basegeracaofb.h"

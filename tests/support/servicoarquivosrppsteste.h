@@ -5,8 +5,8 @@
 #include "support/configfluxoteste.h"
 #include "docflow/udmintegra.h"
 #include "platform/fb/transaction.h"
-#include "support/fbtestdb.h"
-#include "support/httpstub.h"
+#include "support/bancofbteste.h"
+#include "support/servidorhttpteste.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
