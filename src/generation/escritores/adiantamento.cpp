@@ -30,16 +30,16 @@ const QList<TAchadoEscritor>& achados()
 }
 
 // The last day of the run's month; DatFim keeps it as the module's other files read it.
-QDate fimDoMes(TDmArqs& m)
+QDate fimDoMes(const TContextoRodada& rod, TContextoArquivo& arq)
 {
-    const QDate fim = DiasDoMesDaRodada(m.Rodada()).second;
-    m.Arquivo().datFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
+    const QDate fim = DiasDoMesDaRodada(rod).second;
+    arq.datFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
     return fim;
 }
 
 // The servant's registration: the supplier's, else an error of the row; the history's
 // number for the end of the month wins either way.
-QString matricula(TDmArqs& m, const QString& codigo, const QString& titulo, const QString& empenho)
+QString matricula(TServicosEscrita& m, const QString& codigo, const QString& titulo, const QString& empenho)
 {
     QString r;
     if (EmBranco(texto(m, "MATRICULA")))
@@ -54,20 +54,20 @@ QString matricula(TDmArqs& m, const QString& codigo, const QString& titulo, cons
     return r;
 }
 
-QString processo(const TDmArqs& m)
+QString processo(const TServicosEscrita& m)
 {
     return ProcessoSolicitacao(texto(m, "NEMPG"), texto(m, "ANO"));
 }
 
 } // namespace
 
-QString SqlMatriculaHistorica(TDmArqs& m, const QString& desfor, QVariantList& p)
+QString SqlMatriculaHistorica(const TContextoRodada& rod, TContextoArquivo& arq, const QString& desfor, QVariantList& p)
 {
-    p << fimDoMes(m);
+    p << fimDoMes(rod, arq);
     return QStringLiteral("(SELECT FIRST 1 MD.MATRICULA FROM MATRICULA_DESFOR MD WHERE MD.FK_DESFOR = %1.PK_DESFOR "
                           "AND MD.DT_FINAL >= ?")
                .arg(desfor)
-           + m.Rodada().FiltraDB(QStringLiteral("MD"))
+           + rod.FiltraDB(QStringLiteral("MD"))
            + QStringLiteral(" ORDER BY MD.DT_FINAL, MD.PK_MATRICULA_DESFOR) AS MATRICULA_HIST");
 }
 
@@ -93,15 +93,15 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento()
     return c;
 }
 
-TEscritorTabela EscritorAdiantamento(const TDmArqs&, const QStringList& desdobrosDiaria36)
+TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const QStringList& desdobrosDiaria36)
 {
     TEscritorTabela e;
     e.tag = TagAdiantamento;
     e.campos = LayoutAdiantamento();
-    definirConsulta(e, [desdobrosDiaria36](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [desdobrosDiaria36](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
                                      "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
-        sql += SqlMatriculaHistorica(m, QStringLiteral("E"), p);
+        sql += SqlMatriculaHistorica(m.Rodada(), m.Arquivo(), QStringLiteral("E"), p);
         sql += QStringLiteral(", ") + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
                       + QStringLiteral(", B.DATAE, B.VADEM, SUBSTRING(B.PRODU FROM 1 FOR 120) AS PRODU, ");
         // The advances law in force on the commitment's date: the earliest published.
@@ -109,18 +109,18 @@ TEscritorTabela EscritorAdiantamento(const TDmArqs&, const QStringList& desdobro
                                            "LPAD(SUBSTRING(T.NATUREZA FROM 1 FOR 2), 2, '0') = '09' "
                                            "AND T.LEI_DATAPUBLICACAO <= B.DATAE");
         for (const char* c : {"LEI_NUMERO", "LEI_ANO"})
-            sql += lei.arg(QString::fromLatin1(c)) + m.Rodada().FiltraDB(QStringLiteral("T"))
+            sql += lei.arg(QString::fromLatin1(c)) + rod.FiltraDB(QStringLiteral("T"))
                    + QStringLiteral(" ORDER BY T.LEI_DATAPUBLICACAO, T.CODIGO) AS %1, ").arg(QString::fromLatin1(c));
         sql += QStringLiteral("C.ORGAO, C.UNIDADE, B.PK_DESPES FROM DESPES B "
                               "LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB "
                               "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
                               "WHERE B.TPEM = 'AD' AND NOT ")
                + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobrosDiaria36) + QStringLiteral(" AND ")
-               + condicaoMes(m.Rodada(), QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("B"))
+               + condicaoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("B"))
                + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES");
         return sql;
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString empenho = texto(m, "NEMPG").trimmed();
         if (EmBranco(texto(m, "PRODU")))
             RegistrarAchadoDeTitulo(m, achados(), TagAdiantamento, QStringLiteral("Histórico do Empenho"),
@@ -128,9 +128,9 @@ TEscritorTabela EscritorAdiantamento(const TDmArqs&, const QStringList& desdobro
                                 + QLatin1Char(')'),
                             m.CdsGeral.RecNo());
         const QString servidor = matricula(m, TagAdiantamento, TituloMatricula, empenho);
-        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"), texto(m, "EMPRESA"),
+        arq.leiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"), texto(m, "EMPRESA"),
                                         QStringLiteral("09"), true);
-        const QDate fim = QDate::fromString(m.Arquivo().datFim, QStringLiteral("dd.MM.yyyy"));
+        const QDate fim = QDate::fromString(arq.datFim, QStringLiteral("dd.MM.yyyy"));
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", processo(m));
         Definir(saida, r, "PESS_Matricula", servidor);
@@ -139,25 +139,25 @@ TEscritorTabela EscritorAdiantamento(const TDmArqs&, const QStringList& desdobro
         Definir(saida, r, "ADTO_DataLimite", fim.toString(QStringLiteral("dd/MM/yyyy")));
         Definir(saida, r, "ADTO_Valor", formatado(QStringLiteral("V"), texto(m, "VADEM").trimmed(), 2));
         Definir(saida, r, "ADTO_Objetivo", texto(m, "PRODU"));
-        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
+        Definir(saida, r, "LEI_Numero", arq.leiNumero);
         Definir(saida, r, "ORG_Codigo", texto(m, "ORGAO"));
-        Definir(saida, r, "UNOR_Codigo", UnidadeDaDotacao(m.Rodada(), m.Arquivo(), texto(m, "UNIDADE")));
+        Definir(saida, r, "UNOR_Codigo", UnidadeDaDotacao(rod, arq, texto(m, "UNIDADE")));
         Definir(saida, r, "EMP_Numero", ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "ANO").trimmed());
     };
     return e;
 }
 
-TEscritorTabela EscritorDevolucaoAdiantamento(const TDmArqs&)
+TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = TagDevolucao;
     e.campos = LayoutDevolucaoAdiantamento();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // Each fragment that binds a value is appended on its own, so the values
         // follow the text's order.
         QString sql = QStringLiteral("SELECT D.EMPRESA, C.NEMPG, EXTRACT(YEAR FROM C.DATAE) AS ANO, "
                                      "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
-        sql += SqlMatriculaHistorica(m, QStringLiteral("E"), p);
+        sql += SqlMatriculaHistorica(m.Rodada(), m.Arquivo(), QStringLiteral("E"), p);
         sql += QStringLiteral(", ")
                + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
                + QStringLiteral(", B.NEMPG AS DVADTO_NUMDOCUMENTO, '2' AS DVADTO_TIPODOCUMENTO, B.DATAE, "
@@ -166,12 +166,12 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TDmArqs&)
                                 "INNER JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB "
                                 "INNER JOIN DESDIS D ON D.FICHA = B.FICHA AND D.DB = B.DB "
                                 "WHERE B.TPEM = 'DA' AND ");
-        sql += condicaoMes(m.Rodada(), QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("B"))
+        sql += condicaoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("B"))
                + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES");
         return sql;
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().dataLanc = texto(m, "DATAE");
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.dataLanc = texto(m, "DATAE");
         const QString servidor = matricula(m, TagDevolucao + QStringLiteral(".00001"), QString(), texto(m, "NEMPG").trimmed());
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", processo(m));
@@ -188,7 +188,7 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TDmArqs&)
 void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano, const QStringList& desdobrosDiaria36)
 {
     registro.Registrar(ano, TagAdiantamento, [desdobrosDiaria36](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorAdiantamento(m, desdobrosDiaria36));
+        GerarArquivoTabela(m, EscritorAdiantamento(m.Rodada(), desdobrosDiaria36));
     });
-    registro.Registrar(ano, TagDevolucao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDevolucaoAdiantamento(m)); });
+    registro.Registrar(ano, TagDevolucao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDevolucaoAdiantamento(m.Rodada())); });
 }

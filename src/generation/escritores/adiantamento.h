@@ -12,11 +12,11 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento();
 // The registration number of a servant at the end of the month, as a select-list
 // item MATRICULA_HIST: of the supplier row `desfor`, the number of the history
 // period that ends on or after that day and soonest; the day bound in `p`.
-QString SqlMatriculaHistorica(TDmArqs& m, const QString& desfor, QVariantList& p);
+QString SqlMatriculaHistorica(const TContextoRodada& rod, TContextoArquivo& arq, const QString& desfor, QVariantList& p);
 
 // `desdobrosDiaria36`: the details of element 36 that are per diems, not advances.
-TEscritorTabela EscritorAdiantamento(const TDmArqs& modulo, const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
-TEscritorTabela EscritorDevolucaoAdiantamento(const TDmArqs& modulo);
+TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
+TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod);
 
 void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano,
                                      const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());

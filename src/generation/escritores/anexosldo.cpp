@@ -95,7 +95,7 @@ int sequencia(const QVariant& cod)
 }
 
 // The waivers of the exercise in the partition's annex table, by sequence.
-TRenuncias renunciasDaTabela(TDmArqs& m)
+TRenuncias renunciasDaTabela(TServicosEscrita& m)
 {
     const TResultadoConsulta r =
         m.Base().Consultar(QStringLiteral("SELECT LDO_RENUNCIA.COD, LDO_RENUNCIA.TRIBUTO, LDO_RENUNCIA.VANO1, "
@@ -159,11 +159,11 @@ QString textoDoPacote(const DataPacket& p, int linha, int campo)
 // The waivers of the packet LDORENUNCIA.XML in the run's folder (its letter
 // case as found), numbered by their position. A packet that cannot be read, or
 // lacks one of its columns, ends the run with its reason.
-TRenuncias renunciasDoPacote(TDmArqs& m)
+TRenuncias renunciasDoPacote(const TContextoRodada& rod)
 {
     TRenuncias renuncias;
     renuncias.campoCompensacao = QStringLiteral("COMPENSAÇÃO");
-    const QString arquivo = LocalizarArquivoSemCaixa(m.Rodada().pastaSaida, PacoteRenuncia);
+    const QString arquivo = LocalizarArquivoSemCaixa(rod.pastaSaida, PacoteRenuncia);
     // No packet in the folder: no waivers (the fillers) and no compensations.
     if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile())
         return renuncias;
@@ -195,9 +195,9 @@ TRenuncias renunciasDoPacote(TDmArqs& m)
     return renuncias;
 }
 
-TRenuncias renuncias(TDmArqs& m, const TParametrosAnexosLdo& par)
+TRenuncias renuncias(TServicosEscrita& m, const TParametrosAnexosLdo& par)
 {
-    return par.fonteRenuncia == TFonteRenunciaLdo::PacoteDaPasta ? renunciasDoPacote(m) : renunciasDaTabela(m);
+    return par.fonteRenuncia == TFonteRenunciaLdo::PacoteDaPasta ? renunciasDoPacote(m.Rodada()) : renunciasDaTabela(m);
 }
 
 // Opens the file's step (the cycle's first steps); false when it is not selected.
@@ -211,7 +211,7 @@ bool preparar(TDmArqs& m, const QString& tag)
 // The law reference of the annexes other than the fiscal goals: the checked
 // law, or the stored number zero-filled to five (never cut) and its year; no
 // law (or a blank number), no reference.
-QString leiDoAnexo(TDmArqs& m, const TParametrosAnexosLdo& par)
+QString leiDoAnexo(TServicosEscrita& m, const TParametrosAnexosLdo& par)
 {
     if (par.lei == TLeiAnexosLdo::Verificada)
         return LeiLdoVerificada(m);
@@ -224,7 +224,7 @@ QString leiDoAnexo(TDmArqs& m, const TParametrosAnexosLdo& par)
 // The law reference of the fiscal goals as the register keeps it: its digits
 // as a number of five (the last five kept) and its year. Nothing when the
 // file must not go: the finding is recorded.
-std::optional<QString> leiDaMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
+std::optional<QString> leiDaMetaFiscal(TServicosEscrita& m, const TParametrosAnexosLdo& par)
 {
     const std::optional<TLeiLdo> lei = LeiLdoAprovada(m);
     if (!lei || EmBranco(lei->lei))

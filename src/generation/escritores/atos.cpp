@@ -66,13 +66,13 @@ TAnexo anexoDe(const char* codigoErro, const QString& semArquivo, const QString&
 // The file-service notice after the last row, and the notice cleared before the first.
 void comAvisoServidorArquivos(TEscritorTabela& e, const char* codigo)
 {
-    const std::function<void(TDmArqs&)> antes = e.aoAbrir;
-    e.aoAbrir = [antes](TDmArqs& m) {
-        m.Arquivo().logServidorArquivos.clear();
+    const TGanchoEscritor antes = e.aoAbrir;
+    e.aoAbrir = [antes](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        arq.logServidorArquivos.clear();
         if (antes)
-            antes(m);
+            antes(rod, arq, m);
     };
-    e.aoTerminar = [codigo](TDmArqs& m) { InformarServidorArquivos(m, QString::fromLatin1(codigo), titulo(codigo)); };
+    e.aoTerminar = [codigo](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { InformarServidorArquivos(m, QString::fromLatin1(codigo), titulo(codigo)); };
 }
 
 // An integer field: the value as "I" gives it ("0" when empty).
@@ -89,7 +89,7 @@ QString numeroAno(const QString& numero, const QString& ano)
 
 
 // A column of the client row of the open partition.
-QString valorCadCli(TDmArqs& m, const QString& coluna)
+QString valorCadCli(TServicosEscrita& m, const QString& coluna)
 {
     const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ") + coluna + QStringLiteral(" FROM CADCLI")
                                                     + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
@@ -98,7 +98,7 @@ QString valorCadCli(TDmArqs& m, const QString& coluna)
 
 // The exercise: CADCLI.MEXER of the partition; the run's year when the client
 // row does not give it.
-int exercicio(TDmArqs& m)
+int exercicio(TServicosEscrita& m)
 {
     bool ok = false;
     int ano = valorCadCli(m, QStringLiteral("MEXER")).toInt(&ok);
@@ -110,31 +110,31 @@ int exercicio(TDmArqs& m)
 }
 
 // The month of the run as a number; a month that is not one ends the run.
-int mesDaCarga(const TDmArqs& m)
+int mesDaCarga(const TContextoRodada& rod)
 {
     bool ok = false;
-    const int mes = m.Rodada().mesTexto.trimmed().toInt(&ok);
+    const int mes = rod.mesTexto.trimmed().toInt(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("Mês de referência inválido para a carga: %1.").arg(m.Rodada().mesTexto));
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido para a carga: %1.").arg(rod.mesTexto));
     return mes;
 }
 
 // A date column in the run's month of the exercise.
-QString noMesDoExercicio(TDmArqs& m, const QString& coluna, QVariantList& p)
+QString noMesDoExercicio(TServicosEscrita& m, const QString& coluna, QVariantList& p)
 {
-    return DentroDoMes(coluna, exercicio(m), mesDaCarga(m), p);
+    return DentroDoMes(coluna, exercicio(m), mesDaCarga(m.Rodada()), p);
 }
 
 // The competence month as the documents screen may have stored it: "3" or "03".
-QString competenciaDoMes(TDmArqs& m, QVariantList& p)
+QString competenciaDoMes(const TContextoRodada& rod, QVariantList& p)
 {
-    const int mes = mesDaCarga(m);
+    const int mes = mesDaCarga(rod);
     p << QString::number(mes) << ZerosAEsquerda(QString::number(mes), 2);
     return QStringLiteral("DD_MESCOMPETENCIA IN (?, ?)");
 }
 
 // The court's competence of a document: the period number for the period documents.
-QString competenciaDocumento(const TDmArqs& m)
+QString competenciaDocumento(const TServicosEscrita& m)
 {
     static const QStringList porPeriodo = {QStringLiteral("107"), QStringLiteral("108"), QStringLiteral("109"),
                                            QStringLiteral("124")};
@@ -142,7 +142,7 @@ QString competenciaDocumento(const TDmArqs& m)
 }
 
 // The run's entity as a bound condition, when one is chosen.
-QString daEntidade(const TDmArqs& m, const QString& coluna, QVariantList& p)
+QString daEntidade(const TServicosEscrita& m, const QString& coluna, QVariantList& p)
 {
     bool ok = false;
     const qint64 entidade = m.Rodada().entidadeTexto.trimmed().toLongLong(&ok);
@@ -156,18 +156,18 @@ QString daEntidade(const TDmArqs& m, const QString& coluna, QVariantList& p)
 
 enum class JanelaLei { Planejamento, Inicial, Mensal };
 
-JanelaLei janelaLei(const TDmArqs& m)
+JanelaLei janelaLei(const TContextoRodada& rod)
 {
-    if (m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento)
+    if (rod.tipoCarga == TiposCarga::PecasPlanejamento)
         return JanelaLei::Planejamento;
-    if (m.Rodada().tipoCarga == TiposCarga::CargaInicial)
+    if (rod.tipoCarga == TiposCarga::CargaInicial)
         return JanelaLei::Inicial;
     return JanelaLei::Mensal;
 }
 
 // The laws of the load (alias A). The altered-laws file takes the whole
 // exercise in the planning load.
-QString condicaoJanelaLei(TDmArqs& m, JanelaLei janela, bool alteradas, QVariantList& p)
+QString condicaoJanelaLei(TServicosEscrita& m, JanelaLei janela, bool alteradas, QVariantList& p)
 {
     switch (janela) {
     case JanelaLei::Inicial:
@@ -196,7 +196,7 @@ QString citado(QString valor)
 // counts the rows of every entity of the partition, whatever entity the run is
 // for: two entities' budget laws, or one law registered twice, are rows the
 // accountant must look at.
-void verificarNaturezasDuplicadas(TDmArqs& m)
+void verificarNaturezasDuplicadas(TServicosEscrita& m)
 {
     QVariantList p;
     const QString janela = condicaoJanelaLei(m, JanelaLei::Planejamento, false, p);
@@ -319,14 +319,14 @@ const QList<PacketField>& LayoutProcessoLicitatorioLimites()
 
 // ---- LEI ------------------------------------------------------------------------
 
-TEscritorTabela EscritorLei(const TDmArqs& modulo)
+TEscritorTabela EscritorLei(const TServicosEscrita& modulo)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LEI");
     e.campos = LayoutLei();
     e.filtroEntidade = true;
-    const JanelaLei janela = janelaLei(modulo);
-    definirConsulta(e, [janela](TDmArqs& m, QVariantList& p) -> QString {
+    const JanelaLei janela = janelaLei(modulo.Rodada());
+    definirConsulta(e, [janela](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // One row per law of the window, with the values of the law's first row
         // (its lowest CODIGO, whatever its registration date); laws in a fixed
         // order, so the row-numbered PDF names stay the same from run to run.
@@ -336,7 +336,7 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
                               "F.DATAAPROVACAO AS LEI_DATAAPROVACAO, F.LEI_ALTERA, F.LEI_DATAPUBLICACAO, "
                               "F.LEI_VEICCOMUNICACAO, F.NOME_ARQDIGITAL_TCE, F.ID_FX_ARQUIVO "
                               "FROM (SELECT DISTINCT A.DB, A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO FROM ZOVEV_LEI A WHERE ")
-               + condicaoJanelaLei(m, janela, false, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + condicaoJanelaLei(m, janela, false, p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(") K INNER JOIN ZOVEV_LEI F ON F.CODIGO = (SELECT MIN(G.CODIGO) FROM ZOVEV_LEI G "
                                 "WHERE G.DB IS NOT DISTINCT FROM K.DB AND G.EMPRESA IS NOT DISTINCT FROM K.EMPRESA "
                                 "AND G.LEI_NUMERO IS NOT DISTINCT FROM K.LEI_NUMERO "
@@ -347,7 +347,7 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
                                 "ORDER BY F.EMPRESA, F.LEI_ANO, F.LEI_NUMERO, F.CODIGO");
     });
     if (janela == JanelaLei::Planejamento)
-        e.aoAbrir = [](TDmArqs& m) {
+        e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
             verificarNaturezasDuplicadas(m);
             if (m.CdsGeral.Vazia())
                 RegistrarAchado(m, Achados(), "LEI.00002",
@@ -356,13 +356,13 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
                           0);
         };
     comAvisoServidorArquivos(e, "LEI.00007");
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "LEI_NUMERO");
         const QString ano = texto(m, "ANOLEI");
         const QString empresa = texto(m, "EMPRESA");
         const bool esfera3 = texto(m, "LEI_ESFERAORIGEM") == QLatin1String("3");
-        m.Arquivo().arqPdf.clear();
+        arq.arqPdf.clear();
         if (esfera3) {
             if (EmBranco(texto(m, "LEI_DATAAPROVACAO")))
                 RegistrarAchado(m, Achados(), "LEI.00003",
@@ -378,15 +378,15 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
                           linha);
         }
         const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
-        m.Arquivo().arqPdf = !nomeGuardado.trimmed().isEmpty()
+        arq.arqPdf = !nomeGuardado.trimmed().isEmpty()
                           ? nomeGuardado
-                          : QString(QStringLiteral("LEI_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
+                          : QString(QStringLiteral("LEI_") + rod.anoTexto + rod.mesTexto + QLatin1Char('_')
                                     + ZerosAEsquerdaNumero(5, linha) + QStringLiteral(".PDF"));
 
         // The PDF of the very row whose values are sent.
         TAnexo anexo = anexoDe("LEI.00006", QStringLiteral("API. Não retornou o pdf da lei n.º ") + numero,
                                QStringLiteral(" Lei n.º ") + numero);
-        anexo.nomeArquivo = m.Arquivo().arqPdf;
+        anexo.nomeArquivo = arq.arqPdf;
         anexo.tamanhoMaximo = 20;
         anexo.tabela = QStringLiteral("ZOVEV_LEI");
         anexo.condicaoChave = QStringLiteral("CODIGO = ? AND EMPRESA = ? AND LEI_ANO = ? AND LEI_NUMERO = ?");
@@ -398,7 +398,7 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
         bool nomeRecusado = false;
         ExportarAnexo(m, anexo, &nomeRecusado);
         if (nomeRecusado)
-            m.Arquivo().arqPdf.clear();
+            arq.arqPdf.clear();
 
         const int r = saida.appendRow();
         Definir(saida, r, "LEI_Numero", numeroAno(numero, ano));
@@ -410,21 +410,21 @@ TEscritorTabela EscritorLei(const TDmArqs& modulo)
             Definir(saida, r, "LEI_VeicComunicacao", texto(m, "LEI_VEICCOMUNICACAO"));
         }
         Definir(saida, r, "LEI_Altera", texto(m, "LEI_ALTERA"));
-        Definir(saida, r, "LEI_NomeArqPDF", m.Arquivo().arqPdf);
+        Definir(saida, r, "LEI_NomeArqPDF", arq.arqPdf);
     };
     return e;
 }
 
 // ---- LEI_ALTERADA ---------------------------------------------------------------------
 
-TEscritorTabela EscritorLeiAlterada(const TDmArqs& modulo)
+TEscritorTabela EscritorLeiAlterada(const TServicosEscrita& modulo)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LEI_ALTERADA");
     e.campos = LayoutLeiAlterada();
     e.filtroEntidade = true;
-    const JanelaLei janela = janelaLei(modulo);
-    definirConsulta(e, [janela](TDmArqs& m, QVariantList& p) -> QString {
+    const JanelaLei janela = janelaLei(modulo.Rodada());
+    definirConsulta(e, [janela](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The altered law may be of any entity of the partition; a pair is sent once
         // however many laws of that number and year there are.
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, B.LEI_ANO AS ANOLEI, B.LEI_NUMERO, "
@@ -432,10 +432,10 @@ TEscritorTabela EscritorLeiAlterada(const TDmArqs& modulo)
                               "A.LEI_TIPOALTERA AS LEI_TIPO FROM ZOVEV_LEI A "
                               "INNER JOIN ZOVEV_LEI B ON B.LEI_NUMERO = A.LEI_NUMEROALT AND B.LEI_ANO = A.LEI_ANOALT "
                               "AND B.DB IS NOT DISTINCT FROM A.DB WHERE A.LEI_ALTERA = 'S' AND ")
-               + condicaoJanelaLei(m, janela, true, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + condicaoJanelaLei(m, janela, true, p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "Lei_Numero", numeroAno(texto(m, "LEI_NUMERO"), texto(m, "ANOLEI")));
         Definir(saida, r, "Lei_NumeroAltera", numeroAno(texto(m, "LEI_NUMEROALTERA"), texto(m, "ANOLEIALTERA")));
@@ -449,19 +449,19 @@ TEscritorTabela EscritorLeiAlterada(const TDmArqs& modulo)
 namespace {
 
 // The additional-credit movements of the decrees sharing A's DECRETO key (aliases X, Y, Z).
-QString movimentosCreditoAdicional(TDmArqs& m, const QString& selecao, const QString& particao)
+QString movimentosCreditoAdicional(const TContextoRodada& rod, const QString& selecao, const QString& particao)
 {
-    const TPoliticaAno& politica = m.Politica();
+    const TPoliticaAno& politica = rod.Politica();
     return QStringLiteral("SELECT ") + selecao + QStringLiteral(" FROM DESDIS X INNER JOIN DESALD Y ON ")
            + CondicaoJuncao(politica, juncao::FichaDespesa, QStringLiteral("Y"), QStringLiteral("X"))
            + QStringLiteral(" INNER JOIN CADDECRETO Z ON ")
            + CondicaoJuncao(politica, juncao::DecretoAlteracao, QStringLiteral("Y"), QStringLiteral("Z"))
            + QStringLiteral(" WHERE Z.DECRETO = A.DECRETO AND X.CREDITO IS NOT NULL AND X.CREDITO <> 'OR' "
                             "AND Y.IE IN ('2', '3', '4')")
-           + m.Rodada().FiltraDB(particao);
+           + rod.FiltraDB(particao);
 }
 
-QString consultaDecretoOrcamento(TDmArqs& m, QVariantList& p, const TParametrosAtos& parametros)
+QString consultaDecretoOrcamento(TServicosEscrita& m, QVariantList& p, const TParametrosAtos& parametros)
 {
     QString movimentos;
     // At the level of the modality only the movements that change the credits count.
@@ -490,10 +490,10 @@ QString consultaDecretoOrcamento(TDmArqs& m, QVariantList& p, const TParametrosA
                                        + QLatin1Char(')'))
            + QStringLiteral(" AS DECR_VEICCOMUNICACAO, "
                           "CASE WHEN EXISTS(")
-           + movimentosCreditoAdicional(m, QStringLiteral("1"), QStringLiteral("X"))
+           + movimentosCreditoAdicional(m.Rodada(), QStringLiteral("1"), QStringLiteral("X"))
            + QStringLiteral(") THEN 'S' ELSE 'N' END AS DECR_ADICIONACREDITOORCAMENTO, "
                             "CAST(COALESCE((")
-           + movimentosCreditoAdicional(m, QStringLiteral("SUM(Y.VALOR)"), QStringLiteral("Y"))
+           + movimentosCreditoAdicional(m.Rodada(), QStringLiteral("SUM(Y.VALOR)"), QStringLiteral("Y"))
            + QStringLiteral("), 0) AS NUMERIC(14, 2)) AS DECR_VALORCREDITOADICIONAL "
                             "FROM CADDECRETO A INNER JOIN DESALD B ON ")
            + CondicaoJuncao(m.Politica(), juncao::DecretoAlteracao, QStringLiteral("B"), QStringLiteral("A"))
@@ -508,7 +508,7 @@ QString consultaDecretoOrcamento(TDmArqs& m, QVariantList& p, const TParametrosA
            + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 9, 2, 1, 4");
 }
 
-QString consultaDecretoPatrimonio(TDmArqs& m, QVariantList& p)
+QString consultaDecretoPatrimonio(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
 {
     return QStringLiteral("SELECT A.CODIGO, A.EMPRESA, A.DECR_NUMERO, A.DECR_ANO AS ANODECRETO, A.LEI_NUMERO, "
                           "A.LEI_ANO AS ANOLEI, A.DECR_DATA, A.DECR_DATAPUBLICACAO AS DTPUBLICACAO, "
@@ -516,7 +516,7 @@ QString consultaDecretoPatrimonio(TDmArqs& m, QVariantList& p)
                           "A.LEI_ANOALT AS ANOLEI_ALT, A.DECR_NUMEROALT AS DECR_NUMERO_ALT, "
                           "A.DECR_ANOALT AS ANODECRETO_ALT, A.NOME_ARQDIGITAL_TCE, A.ID_FX_ARQUIVO "
                           "FROM ZOVEV_DECRETO A WHERE ")
-           + noMesDoExercicio(m, QStringLiteral("A.DECR_DATACADASTRO"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+           + noMesDoExercicio(m, QStringLiteral("A.DECR_DATACADASTRO"), p) + rod.FiltraDB(QStringLiteral("A"))
            + QStringLiteral(" ORDER BY A.DECR_DATA, A.CODIGO");
 }
 
@@ -524,7 +524,7 @@ QString consultaDecretoPatrimonio(TDmArqs& m, QVariantList& p)
 // own key when `colunaChave` names it) and its file-service identifier. The name the
 // record carries: `nome`, or empty when the name was refused (its error recorded),
 // since no file of the run has it.
-QString exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo,
+QString exportarPdfDecreto(TServicosEscrita& m, const QString& nome, const QVariant& codigo,
                            const QVariant& idArquivo, const QString& colunaChave = QStringLiteral("CODIGO"))
 {
     const QString numero = texto(m, "DECR_NUMERO");
@@ -542,7 +542,7 @@ QString exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codi
     return nomeRecusado ? QString() : nome;
 }
 
-QString exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codigo)
+QString exportarPdfDecreto(TServicosEscrita& m, const QString& nome, const QVariant& codigo)
 {
     return exportarPdfDecreto(m, nome, codigo, m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO")));
 }
@@ -551,7 +551,7 @@ QString exportarPdfDecreto(TDmArqs& m, const QString& nome, const QVariant& codi
 // year and its law's (the four compared as the texts they are, none of them empty): the
 // row's name, when it has one, replaces the position-numbered default, and the row's PDF
 // goes beside the files under the name the record carries.
-void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m)
+void nomeEPdfDoDecretoPorNumeroELei(TServicosEscrita& m)
 {
     m.Arquivo().arqPdf = QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
                   + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
@@ -576,7 +576,7 @@ void nomeEPdfDoDecretoPorNumeroELei(TDmArqs& m)
     m.Arquivo().arqPdf = exportarPdfDecreto(m, m.Arquivo().arqPdf, linha.value(0), linha.value(2), QStringLiteral("PK_ZOVEV_DECRETO"));
 }
 
-void verificarVeiculoDecreto(TDmArqs& m)
+void verificarVeiculoDecreto(TServicosEscrita& m)
 {
     if (EmBranco(texto(m, "DECR_VEICCOMUNICACAO")))
         RegistrarAchado(m, Achados(), "DECRETO.00001",
@@ -585,7 +585,7 @@ void verificarVeiculoDecreto(TDmArqs& m)
                   m.CdsGeral.RecNo());
 }
 
-void mapearDecretoOrcamento(TDmArqs& m, DataPacket& saida, const TParametrosAtos& parametros)
+void mapearDecretoOrcamento(TServicosEscrita& m, DataPacket& saida, const TParametrosAtos& parametros)
 {
     const QString numero = texto(m, "DECR_NUMERO");
     m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
@@ -619,11 +619,11 @@ void mapearDecretoOrcamento(TDmArqs& m, DataPacket& saida, const TParametrosAtos
                 formatado(QStringLiteral("V"), texto(m, "DECR_VALORCREDITOADICIONAL"), 2));
 }
 
-void mapearDecretoPatrimonio(TDmArqs& m, DataPacket& saida)
+void mapearDecretoPatrimonio(const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida)
 {
     verificarVeiculoDecreto(m);
     const int r = saida.appendRow();
-    auto numeroAnoCompleto = [&m](const char* numero, const char* ano) -> QString {
+    auto numeroAnoCompleto = [&m, &rod, &arq](const char* numero, const char* ano) -> QString {
         return ZerosAEsquerda(texto(m, numero).trimmed(), 5) + QLatin1Char('/') + ZerosAEsquerda(texto(m, ano).trimmed(), 4);
     };
     Definir(saida, r, "DECR_Numero", numeroAnoCompleto("DECR_NUMERO", "ANODECRETO"));
@@ -645,43 +645,43 @@ void mapearDecretoPatrimonio(TDmArqs& m, DataPacket& saida)
 
 } // namespace
 
-TEscritorTabela EscritorDecreto(const TDmArqs& modulo, const TParametrosAtos& parametros)
+TEscritorTabela EscritorDecreto(const TContextoRodada& rod, const TParametrosAtos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DECRETO");
     e.campos = LayoutDecreto();
     e.filtroEntidade = true;
-    const bool patrimonio = modulo.Rodada().tipoCarga == TiposCarga::Patrimonio;
+    const bool patrimonio = rod.tipoCarga == TiposCarga::Patrimonio;
     if (patrimonio)
         definirConsulta(e, consultaDecretoPatrimonio);
     else
-        definirConsulta(e, [parametros](TDmArqs& m, QVariantList& p) -> QString {
+        definirConsulta(e, [parametros](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             return consultaDecretoOrcamento(m, p, parametros);
         });
     if (patrimonio)
         e.mapear = mapearDecretoPatrimonio;
     else
-        e.mapear = [parametros](TDmArqs& m, DataPacket& saida) { mapearDecretoOrcamento(m, saida, parametros); };
+        e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) { mapearDecretoOrcamento(m, saida, parametros); };
     comAvisoServidorArquivos(e, "DECRETO.00003");
     return e;
 }
 
 // ---- DECRETO_LEGISLATIVO -----------------------------------------------------------------------
 
-TEscritorTabela EscritorDecretoLegislativo(const TDmArqs&)
+TEscritorTabela EscritorDecretoLegislativo(const TServicosEscrita&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DECRETO_LEGISLATIVO");
     e.campos = LayoutDecretoLegislativo();
     e.filtroEntidade = true;
     // Every legislative decree of the entity, whatever its year.
-    e.sql = [](TDmArqs& m) -> QString {
+    e.sql = [](const TContextoRodada& rod, const TContextoArquivo& arq) -> QString {
         return QStringLiteral("SELECT TE.ENTIDADE AS EMPRESA, TE.ANO, TE.DATA, TE.COD_DECISAO, TE.COD_JULGAMENTO "
                               "FROM ZOVEV_DECRETO_LEGISLATIVO TE")
-               + m.Rodada().FiltraDB(QStringLiteral("TE"), QStringLiteral("WHERE"))
+               + rod.FiltraDB(QStringLiteral("TE"), QStringLiteral("WHERE"))
                + QStringLiteral(" ORDER BY TE.ANO, TE.DATA, TE.PK_ZOVEV_DECRETO_LEGISLATIVO");
     };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "DECRL_Exercicio", texto(m, "ANO"));
         Definir(saida, r, "DECRL_Data", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
@@ -693,30 +693,30 @@ TEscritorTabela EscritorDecretoLegislativo(const TDmArqs&)
 
 // ---- CONSELHO_MUNICIPAL ---------------------------------------------------------------------------
 
-TEscritorTabela EscritorConselhoMunicipal(const TDmArqs&)
+TEscritorTabela EscritorConselhoMunicipal(const TServicosEscrita&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONSELHO_MUNICIPAL");
     e.campos = LayoutConselhoMunicipal();
     e.filtroEntidade = true;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The entity of the council's own partition: one row per council.
         return QStringLiteral("SELECT A.EMPRESA, SUBSTRING(A.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
                               "SUBSTRING(A.NATUREZA FROM 1 FOR 2) AS CMUNIC_NATUREZACODIGO, "
                               "A.DATAINICIO AS CMUNIC_DATAINICIO, A.LEI_NUMERO, A.ANOLEI "
                               "FROM ZOVEV_CONSMUNIC A INNER JOIN TABEMPRESA T ON T.EMPRESA = A.EMPRESA "
                               "AND T.DB IS NOT DISTINCT FROM A.DB WHERE ")
-               + noMesDoExercicio(m, QStringLiteral("A.DATAINICIO"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + noMesDoExercicio(m, QStringLiteral("A.DATAINICIO"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAINICIO, A.CODIGO");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("CONSELHO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.leiNumero = m.VerificarLei(QStringLiteral("CONSELHO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QString(), true);
         const int r = saida.appendRow();
         Definir(saida, r, "TCMUNIC_Codigo", texto(m, "TCMUNIC_CODIGO"));
         Definir(saida, r, "CMUNIC_NaturezaCodigo", texto(m, "CMUNIC_NATUREZACODIGO"));
         Definir(saida, r, "CMUNIC_DataInicio", formatado(QStringLiteral("D"), texto(m, "CMUNIC_DATAINICIO"), 10));
-        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
+        Definir(saida, r, "LEI_Numero", arq.leiNumero);
     };
     return e;
 }
@@ -726,7 +726,7 @@ TEscritorTabela EscritorConselhoMunicipal(const TDmArqs&)
 namespace {
 
 // A document's PDF (first or publication BLOB and identifier of the same row).
-void exportarPdfDocumento(TDmArqs& m, const char* codigoErro, const QString& nome, int tamanho,
+void exportarPdfDocumento(TServicosEscrita& m, const char* codigoErro, const QString& nome, int tamanho,
                           const QString& colunaBlob, const char* colunaId)
 {
     const QString numero = texto(m, "DD_NUMERO");
@@ -745,7 +745,7 @@ void exportarPdfDocumento(TDmArqs& m, const char* codigoErro, const QString& nom
 
 } // namespace
 
-TEscritorTabela EscritorDocumentoDiverso(const TDmArqs&, const TParametrosAtos& parametros)
+TEscritorTabela EscritorDocumentoDiverso(const TContextoRodada& rod, const TParametrosAtos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DOCUMENTO_DIVERSO");
@@ -753,26 +753,26 @@ TEscritorTabela EscritorDocumentoDiverso(const TDmArqs&, const TParametrosAtos& 
     // Every entity's documents of the load.
     e.filtroEntidade = false;
     const bool decretoDoExercicio = parametros.documentoDecretoLegislativoDoExercicio;
-    definirConsulta(e, [decretoDoExercicio](TDmArqs& m, QVariantList& p) -> QString {
-        p << m.Rodada().tipoCarga;
+    definirConsulta(e, [decretoDoExercicio](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        p << rod.tipoCarga;
         QString periodo;
-        if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || m.Rodada().tipoCarga == TiposCarga::EspecialGoverno) {
-            p << m.Rodada().anoTexto;
+        if (rod.tipoCarga == TiposCarga::CargaInicial || rod.tipoCarga == TiposCarga::EspecialGoverno) {
+            p << rod.anoTexto;
             periodo = QStringLiteral(" AND DD_EXERCICIO = ?");
-        } else if (m.Rodada().tipoCarga == TiposCarga::DecretoLegislativo && !decretoDoExercicio) {
-            periodo = QStringLiteral(" AND ") + competenciaDoMes(m, p);
+        } else if (rod.tipoCarga == TiposCarga::DecretoLegislativo && !decretoDoExercicio) {
+            periodo = QStringLiteral(" AND ") + competenciaDoMes(rod, p);
         } else {
-            periodo = QStringLiteral(" AND ") + competenciaDoMes(m, p);
-            p << m.Rodada().anoTexto;
+            periodo = QStringLiteral(" AND ") + competenciaDoMes(rod, p);
+            p << rod.anoTexto;
             periodo += QStringLiteral(" AND DD_EXERCICIO = ?");
         }
         return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, DD_NOMEARQPDF, "
                               "TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO1 FROM ZOVEV_DOCDIVERSOS "
                               "WHERE TIPO = ?")
-               + periodo + m.Rodada().FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS")) + QStringLiteral(" ORDER BY CODIGO");
+               + periodo + rod.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS")) + QStringLiteral(" ORDER BY CODIGO");
     });
     comAvisoServidorArquivos(e, "DOCUMENTO_DIVERSO.00002");
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString tipoPeriodo = texto(m, "TIPO_PERIODO").trimmed();
         const QString nome = texto(m, "DD_NOMEARQPDF");
         const int r = saida.appendRow();
@@ -792,7 +792,7 @@ TEscritorTabela EscritorDocumentoDiverso(const TDmArqs&, const TParametrosAtos& 
 
 // ---- DOCUMENTO_DIVERSO_PUBLICACAO ------------------------------------------------------------------------
 
-TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs&, const TParametrosAtos& parametros)
+TEscritorTabela EscritorDocumentoDiversoPublicacao(const TContextoRodada& rod, const TParametrosAtos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO");
@@ -800,20 +800,20 @@ TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs&, const TParame
     e.filtroEntidade = false;
     const QString comPublicacao = parametros.publicacaoLocalZero ? QStringLiteral("LCPUBL_CODIGO IS NOT NULL")
                                                                  : QStringLiteral("COALESCE(LCPUBL_CODIGO, 0) <> 0");
-    definirConsulta(e, [comPublicacao](TDmArqs& m, QVariantList& p) -> QString {
-        p << m.Rodada().tipoCarga;
-        const QString competencia = competenciaDoMes(m, p);
-        p << m.Rodada().anoTexto;
+    definirConsulta(e, [comPublicacao](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        p << rod.tipoCarga;
+        const QString competencia = competenciaDoMes(rod, p);
+        p << rod.anoTexto;
         return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, LCPUBL_CODIGO, DDP_LOCALPUBLICACAO, "
                               "DDP_DATAPUBLIC, DDP_DATAPUBLICACAO, DDP_TIPOPUBLICACAO, DDP_NUMDIARIO, DDP_PAGINA, "
                               "DDP_NOMEARQPDF, TDD_CODIGO, TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO2 "
                               "FROM ZOVEV_DOCDIVERSOS WHERE TIPO = ? AND ")
                + comPublicacao + QStringLiteral(" AND ") + competencia + QStringLiteral(" AND DD_EXERCICIO = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS"))
+               + rod.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS"))
                + QStringLiteral(" ORDER BY CODIGO");
     });
     comAvisoServidorArquivos(e, "DOCUMENTO_DIVERSO_PUBLICACAO.00002");
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString local = texto(m, "LCPUBL_CODIGO").trimmed();
         const QString nome = texto(m, "DDP_NOMEARQPDF");
         const QString dataPublic = texto(m, "DDP_DATAPUBLIC");
@@ -842,27 +842,27 @@ TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs&, const TParame
 
 // ---- PROCESSO_LICITATORIO_LIMITES ---------------------------------------------------------------------------
 
-TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs&)
+TEscritorTabela EscritorProcessoLicitatorioLimites(const TServicosEscrita&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROCESSO_LICITATORIO_LIMITES");
     e.campos = LayoutProcessoLicitatorioLimites();
     e.filtroEntidade = true;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The latest law of the run's entity that adopts a limit set.
         const QString entidade = daEntidade(m, QStringLiteral("A.EMPRESA"), p);
         return QStringLiteral("SELECT FIRST 1 A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO AS ANOLEI, L.CNVOBR, L.TMDOBR, "
                               "L.CNCOBR, L.CNVCOM, L.TMDCOM, L.CNCCOM FROM ZOVEV_LEI A "
                               "INNER JOIN LIMLIC L ON L.COD = A.LIMLIC_COD")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" WHERE 1 = 1") + entidade
+               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" WHERE 1 = 1") + entidade
                + QStringLiteral(" ORDER BY A.LEI_ANO DESC, A.DATAAPROVACAO DESC NULLS LAST, A.LEI_NUMERO DESC, "
                                 "A.CODIGO DESC");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.leiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QString(), true);
         const int r = saida.appendRow();
-        Definir(saida, r, "Lei_Numero", m.Arquivo().leiNumero);
+        Definir(saida, r, "Lei_Numero", arq.leiNumero);
         // Each limit of the law's limit set, in the column that keeps it.
         static const QPair<const char*, const char*> limites[] = {
             {"PLICLIM_ObraConvite", "CNVOBR"},    {"PLICLIM_ObraTomadaPreco", "TMDOBR"},
@@ -876,16 +876,16 @@ TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs&)
 
 void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TParametrosAtos& parametros)
 {
-    const QList<QPair<QString, std::function<TEscritorTabela(const TDmArqs&)>>> escritores = {
+    const QList<QPair<QString, std::function<TEscritorTabela(const TServicosEscrita&)>>> escritores = {
         {QStringLiteral("LEI"), &EscritorLei},
         {QStringLiteral("LEI_ALTERADA"), &EscritorLeiAlterada},
-        {QStringLiteral("DECRETO"), [parametros](const TDmArqs& m) { return EscritorDecreto(m, parametros); }},
+        {QStringLiteral("DECRETO"), [parametros](const TServicosEscrita& m) { return EscritorDecreto(m.Rodada(), parametros); }},
         {QStringLiteral("DECRETO_LEGISLATIVO"), &EscritorDecretoLegislativo},
         {QStringLiteral("CONSELHO_MUNICIPAL"), &EscritorConselhoMunicipal},
         {QStringLiteral("DOCUMENTO_DIVERSO"),
-         [parametros](const TDmArqs& m) { return EscritorDocumentoDiverso(m, parametros); }},
+         [parametros](const TServicosEscrita& m) { return EscritorDocumentoDiverso(m.Rodada(), parametros); }},
         {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"),
-         [parametros](const TDmArqs& m) { return EscritorDocumentoDiversoPublicacao(m, parametros); }},
+         [parametros](const TServicosEscrita& m) { return EscritorDocumentoDiversoPublicacao(m.Rodada(), parametros); }},
         {QStringLiteral("PROCESSO_LICITATORIO_LIMITES"), &EscritorProcessoLicitatorioLimites},
     };
     for (const auto& [tag, fabrica] : escritores)
@@ -895,6 +895,6 @@ void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TPara
             if (m.Rodada().tipoCarga == TiposCarga::CargaInicial)
                 GerarArquivoSemRegistros(m, QStringLiteral("DOCUMENTO_DIVERSO"), LayoutDocumentoDiverso());
             else
-                GerarArquivoTabela(m, EscritorDocumentoDiverso(m, parametros));
+                GerarArquivoTabela(m, EscritorDocumentoDiverso(m.Rodada(), parametros));
         });
 }

@@ -19,14 +19,14 @@ const QList<PacketField>& LayoutDocumentoDiversoPublicacao();
 const QList<PacketField>& LayoutProcessoLicitatorioLimites();
 
 // The writers for the run's load type.
-TEscritorTabela EscritorLei(const TDmArqs& modulo);
-TEscritorTabela EscritorLeiAlterada(const TDmArqs& modulo);
-TEscritorTabela EscritorDecreto(const TDmArqs& modulo, const TParametrosAtos& parametros = {});
-TEscritorTabela EscritorDecretoLegislativo(const TDmArqs& modulo);
-TEscritorTabela EscritorConselhoMunicipal(const TDmArqs& modulo);
-TEscritorTabela EscritorDocumentoDiverso(const TDmArqs& modulo, const TParametrosAtos& parametros);
-TEscritorTabela EscritorDocumentoDiversoPublicacao(const TDmArqs& modulo, const TParametrosAtos& parametros = {});
-TEscritorTabela EscritorProcessoLicitatorioLimites(const TDmArqs& modulo);
+TEscritorTabela EscritorLei(const TServicosEscrita& modulo);
+TEscritorTabela EscritorLeiAlterada(const TServicosEscrita& modulo);
+TEscritorTabela EscritorDecreto(const TContextoRodada& rod, const TParametrosAtos& parametros = {});
+TEscritorTabela EscritorDecretoLegislativo(const TServicosEscrita& modulo);
+TEscritorTabela EscritorConselhoMunicipal(const TServicosEscrita& modulo);
+TEscritorTabela EscritorDocumentoDiverso(const TContextoRodada& rod, const TParametrosAtos& parametros);
+TEscritorTabela EscritorDocumentoDiversoPublicacao(const TContextoRodada& rod, const TParametrosAtos& parametros = {});
+TEscritorTabela EscritorProcessoLicitatorioLimites(const TServicosEscrita& modulo);
 
 // Registers the eight writers under the layout year.
 void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TParametrosAtos& parametros = {});

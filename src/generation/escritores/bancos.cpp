@@ -78,7 +78,7 @@ const QString Mensal = TiposCarga::CargaMensal;
 
 // The court's bank table, or the ".0000" warning; while it is closed the
 // existence check of the bank code is skipped.
-void carregarBancos(TDmArqs& m, const QString& tag)
+void carregarBancos(TServicosEscrita& m, const QString& tag)
 {
     if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::Banco, m.CdsVer))
         RegistrarAchado(m, Achados(), tag + QStringLiteral(".0000"),
@@ -87,7 +87,7 @@ void carregarBancos(TDmArqs& m, const QString& tag)
                   0);
 }
 
-bool bancoInexistente(const TDmArqs& m, const QString& banco)
+bool bancoInexistente(const TServicosEscrita& m, const QString& banco)
 {
     return m.CdsVer.Aberta() && m.CdsVer.Localizar({QStringLiteral("BCO_CODIGO")}, {banco}) < 0;
 }
@@ -102,13 +102,13 @@ QString textoTipoConta(const QString& alias)
 // The accounts the account files send: every account of DESCON A but the cash
 // accounts, with its branch G when one is registered. `colunas` and `juncoes`
 // extend the select, `condicao` is the file's window.
-QString populacaoContas(const TDmArqs& m, const QString& colunas, const QString& juncoes, const QString& condicao)
+QString populacaoContas(const TContextoRodada& rod, const QString& colunas, const QString& juncoes, const QString& condicao)
 {
     return QStringLiteral("SELECT A.EMPRESA, A.CONTA, A.BANCO, A.AGENCIA, G.AGENCIA_XML, A.CONTAC, ")
            + textoTipoConta(QStringLiteral("A")) + QStringLiteral(" AS TIPO_CONTA") + colunas
-           + QStringLiteral(" FROM DESCON A LEFT JOIN AGENCIA G ON G.AGENCIA = A.AGENCIA") + m.Rodada().FiltraDB(QStringLiteral("G"))
+           + QStringLiteral(" FROM DESCON A LEFT JOIN AGENCIA G ON G.AGENCIA = A.AGENCIA") + rod.FiltraDB(QStringLiteral("G"))
            + juncoes + QStringLiteral(" WHERE COALESCE(A.BALCO, '') NOT STARTING WITH '3111' AND ") + condicao
-           + m.Rodada().FiltraDB(QStringLiteral("A"));
+           + rod.FiltraDB(QStringLiteral("A"));
 }
 
 // The account of the general query's row, as every account file writes it.
@@ -120,7 +120,7 @@ struct TContaLinha {
     TAgenciaConta escrita;
 };
 
-TContaLinha contaDaLinha(TDmArqs& m)
+TContaLinha contaDaLinha(TServicosEscrita& m)
 {
     TContaLinha c;
     c.conta = texto(m, "CONTA");
@@ -134,7 +134,7 @@ TContaLinha contaDaLinha(TDmArqs& m)
 
 // Bank blank, bank not in the court's table, branch blank: the account files'
 // three checks, by their codes.
-void verificarBancoAgencia(TDmArqs& m, const TContaLinha& c, const QString& vazio, const QString& inexistente,
+void verificarBancoAgencia(TServicosEscrita& m, const TContaLinha& c, const QString& vazio, const QString& inexistente,
                            const QString& semAgencia, const QString& dicaInexistente = {})
 {
     const int linha = m.CdsGeral.RecNo();
@@ -150,21 +150,21 @@ void verificarBancoAgencia(TDmArqs& m, const TContaLinha& c, const QString& vazi
 }
 
 // The first four fields of every account record.
-void escreverConta(TDmArqs& m, DataPacket& saida, int r, const TContaLinha& c)
+void escreverConta(const TContextoRodada& rod, const TContextoArquivo& arq, DataPacket& saida, int r, const TContaLinha& c)
 {
     Definir(saida, r, "BCO_Codigo", c.banco);
     Definir(saida, r, "AGN_Codigo", c.escrita.agencia);
     Definir(saida, r, "CCBCO_Numero", c.escrita.conta);
-    Definir(saida, r, "CCBCO_Tipo", m.Arquivo().ccbcoTipo);
+    Definir(saida, r, "CCBCO_Tipo", arq.ccbcoTipo);
 }
 
 // 1 January of the run's exercise.
-QDate primeiroDeJaneiro(const TDmArqs& m)
+QDate primeiroDeJaneiro(const TContextoRodada& rod)
 {
     bool ok = false;
-    const int ano = m.Rodada().anoTexto.trimmed().toInt(&ok);
+    const int ano = rod.anoTexto.trimmed().toInt(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("Ano de referência inválido para a carga: %1.").arg(m.Rodada().anoTexto));
+        throw ErroGeracao(QStringLiteral("Ano de referência inválido para a carga: %1.").arg(rod.anoTexto));
     return QDate(ano, 1, 1);
 }
 
@@ -178,11 +178,11 @@ TLeiaute camposConta()
 // The notice of the file service is the file's own: cleared before the first row.
 void limparAvisoServidor(TEscritorTabela& e)
 {
-    const std::function<void(TDmArqs&)> antes = e.aoAbrir;
-    e.aoAbrir = [antes](TDmArqs& m) {
-        m.Arquivo().logServidorArquivos.clear();
+    const TGanchoEscritor antes = e.aoAbrir;
+    e.aoAbrir = [antes](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        arq.logServidorArquivos.clear();
         if (antes)
-            antes(m);
+            antes(rod, arq, m);
     };
 }
 
@@ -222,29 +222,29 @@ int larguraDoCampo(const DataPacket& saida, const char* campo)
 
 // ---- AGENCIA -----------------------------------------------------------------
 
-TEscritorTabela EscritorAgencia(const TDmArqs& modulo)
+TEscritorTabela EscritorAgencia(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("AGENCIA");
     e.campos = LayoutAgencia();
-    const bool noMes = modulo.Rodada().tipoCarga == TiposCarga::CargaMensal || modulo.Rodada().tipoCarga == TiposCarga::ContratoConvenio;
-    definirConsulta(e, [noMes](TDmArqs& m, QVariantList& p) -> QString {
+    const bool noMes = rod.tipoCarga == TiposCarga::CargaMensal || rod.tipoCarga == TiposCarga::ContratoConvenio;
+    definirConsulta(e, [noMes](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         QString janela;
         if (noMes) {
-            janela = condicaoMes(m.Rodada(), QStringLiteral("A.DT_INSERIR"), p);
+            janela = condicaoMes(rod, QStringLiteral("A.DT_INSERIR"), p);
         } else {
             // The branches that existed on 1 January.
-            p << primeiroDeJaneiro(m);
+            p << primeiroDeJaneiro(rod);
             janela = QStringLiteral("(A.DT_INSERIR IS NULL OR CAST(A.DT_INSERIR AS DATE) <= ?)");
         }
         return QStringLiteral("SELECT DISTINCT B.EMPRESA, A.BANCO, A.AGENCIA, A.AGENCIA_XML, "
                               "SUBSTRING(A.NOMEAGENCIA FROM 1 FOR 50) AS NOMEAGENCIA "
                               "FROM AGENCIA A INNER JOIN DESCON B ON B.AGENCIA = A.AGENCIA")
-               + m.Rodada().FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE COALESCE(A.BANCO, '') <> '000' AND ") + janela
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
+               + rod.FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE COALESCE(A.BANCO, '') <> '000' AND ") + janela
+               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
     });
-    e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("AGENCIA")); };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { carregarBancos(m, QStringLiteral("AGENCIA")); };
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString banco = texto(m, "BANCO");
         const QString agencia = texto(m, "AGENCIA");
         const int linha = m.CdsGeral.RecNo();
@@ -259,7 +259,7 @@ TEscritorTabela EscritorAgencia(const TDmArqs& modulo)
         const int r = saida.appendRow();
         Definir(saida, r, "BCO_Codigo", banco);
         Definir(saida, r, "AGN_Codigo",
-                AgenciaContaBancaria(agencia, texto(m, "AGENCIA_XML"), QString(), SimNao(m.Rodada().zeroAEsquerdaNaContaBancaria)).agencia);
+                AgenciaContaBancaria(agencia, texto(m, "AGENCIA_XML"), QString(), SimNao(rod.zeroAEsquerdaNaContaBancaria)).agencia);
         Definir(saida, r, "AGN_Nome", texto(m, "NOMEAGENCIA"));
     };
     return e;
@@ -267,40 +267,40 @@ TEscritorTabela EscritorAgencia(const TDmArqs& modulo)
 
 // ---- CONTA_BANCARIA ----------------------------------------------------------
 
-TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBancos& par)
+TEscritorTabela EscritorContaBancaria(const TContextoRodada& rod, const TParametrosBancos& par)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA");
     e.campos = par.layoutContaBancaria.isEmpty() ? LayoutContaBancaria() : par.layoutContaBancaria;
-    const bool inicial = modulo.Rodada().tipoCarga == TiposCarga::CargaInicial && !par.contasAbertasNoMesEmTodaCarga;
+    const bool inicial = rod.tipoCarga == TiposCarga::CargaInicial && !par.contasAbertasNoMesEmTodaCarga;
     const bool semAbertura2009 = par.contasAbertasNoMesEmTodaCarga;
-    definirConsulta(e, [inicial, semAbertura2009](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [inicial, semAbertura2009](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         QString janela;
         if (inicial) {
             // The accounts open on 1 January, as the branch file of this load.
-            const QDate dia = primeiroDeJaneiro(m);
+            const QDate dia = primeiroDeJaneiro(rod);
             p << dia << dia;
             janela = QStringLiteral("(A.DTLAN IS NULL OR CAST(A.DTLAN AS DATE) <= ?) "
                                     "AND (A.DATA_ENCERRA IS NULL OR A.DATA_ENCERRA >= ?)");
         } else {
-            janela = condicaoMes(m.Rodada(), QStringLiteral("A.DTLAN"), p);
+            janela = condicaoMes(rod, QStringLiteral("A.DTLAN"), p);
             // The accounts carried into the product on 01/01/2009 were never opened then.
             if (semAbertura2009)
                 janela += QStringLiteral(" AND CAST(A.DTLAN AS DATE) <> DATE '2009-01-01'");
         }
-        return populacaoContas(m,
+        return populacaoContas(rod,
                                QStringLiteral(", E.CGC, 'S' AS CB_CONTAUG, A.BALCO_TCE AS ECTCE_CODIGO, "
                                               "CAST(A.DTLAN AS DATE) AS DATA_ABERTURA"),
                                QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA")
-                                   + m.Rodada().FiltraDB(QStringLiteral("E")),
+                                   + rod.FiltraDB(QStringLiteral("E")),
                                janela)
                + QStringLiteral(" ORDER BY A.CONTA");
     });
-    e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA")); };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA")); };
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CGC"));
-        if (EmBranco(m.Arquivo().cpfCnpj))
+        arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CGC"));
+        if (EmBranco(arq.cpfCnpj))
             RegistrarAchado(m, Achados(), QStringLiteral("CONTA_BANCARIA.00001"),
                       QStringLiteral("CNPJ da Entidade não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
                       m.CdsGeral.RecNo());
@@ -308,12 +308,12 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
                               QStringLiteral("CONTA_BANCARIA.00004"),
                               QStringLiteral(" (Conta: ") + c.contac + QStringLiteral(")"));
         const int r = saida.appendRow();
-        escreverConta(m, saida, r, c);
+        escreverConta(rod, arq, saida, r, c);
         Definir(saida, r, "CB_ContaUG", texto(m, "CB_CONTAUG"));
-        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
+        Definir(saida, r, "CG_Identificacao", arq.cpfCnpj);
         Definir(saida, r, "CCBCO_DataAbertura", D(texto(m, "DATA_ABERTURA")));
         Definir(saida, r, "ECTCE_Codigo", texto(m, "ECTCE_CODIGO"));
-        DefinirSeHouver(saida, r, "CCBCO_NaturezaRecurso", [&m] { return NaturezaRecursoConta(texto(m, "ECTCE_CODIGO")); });
+        DefinirSeHouver(saida, r, "CCBCO_NaturezaRecurso", [&m, &rod, &arq] { return NaturezaRecursoConta(texto(m, "ECTCE_CODIGO")); });
     };
     return e;
 }
@@ -321,27 +321,27 @@ TEscritorTabela EscritorContaBancaria(const TDmArqs& modulo, const TParametrosBa
 // ---- CONTA_BANCARIA_INATIVA --------------------------------------------------
 
 // The accounts closed in the run's month (the closed-account file and its documents).
-QString contasEncerradasNoMes(TDmArqs& m, QVariantList& p, const QString& colunas)
+QString contasEncerradasNoMes(const TContextoRodada& rod, QVariantList& p, const QString& colunas)
 {
-    return populacaoContas(m, colunas, QString(), condicaoMes(m.Rodada(), QStringLiteral("A.DATA_ENCERRA"), p))
+    return populacaoContas(rod, colunas, QString(), condicaoMes(rod, QStringLiteral("A.DATA_ENCERRA"), p))
            + QStringLiteral(" ORDER BY A.CONTA");
 }
 
-TEscritorTabela EscritorContaBancariaInativa(const TDmArqs&)
+TEscritorTabela EscritorContaBancariaInativa(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA_INATIVA");
     e.campos = LayoutContaBancariaInativa();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        return contasEncerradasNoMes(m, p, QStringLiteral(", A.DATA_ENCERRA"));
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        return contasEncerradasNoMes(rod, p, QStringLiteral(", A.DATA_ENCERRA"));
     });
-    e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA_INATIVA")); };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA_INATIVA")); };
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
         verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA_INATIVA.00001"),
                               QStringLiteral("CONTA_BANCARIA_INATIVA.00002"), QStringLiteral("CONTA_BANCARIA_INATIVA.00003"));
         const int r = saida.appendRow();
-        escreverConta(m, saida, r, c);
+        escreverConta(rod, arq, saida, r, c);
         Definir(saida, r, "CCBCOI_DataInativacao", D(texto(m, "DATA_ENCERRA")));
         Definir(saida, r, "CCBCOI_MotivoInativacao", QStringLiteral("CONTA DESATIVADA"));
         Definir(saida, r, "MENC_Codigo", 1);
@@ -351,32 +351,32 @@ TEscritorTabela EscritorContaBancariaInativa(const TDmArqs&)
 
 // ---- CONTA_BANCARIA_REATIVADA ------------------------------------------------
 
-TEscritorTabela EscritorContaBancariaReativada(const TDmArqs&)
+TEscritorTabela EscritorContaBancariaReativada(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA_REATIVADA");
     e.campos = LayoutContaBancariaReativada();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // One row per reactivation document of the month, each with its own key.
-        return populacaoContas(m,
+        return populacaoContas(rod,
                                QStringLiteral(", D.PK_ZOVEV_DESCON_DOC, D.DT_INATIVACAO, D.DT_REATIVACAO, "
                                               "D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO"),
                                QStringLiteral(" INNER JOIN ZOVEV_DESCON_DOC D ON D.CONTA = A.CONTA")
-                                   + m.Rodada().FiltraDB(QStringLiteral("D")),
+                                   + rod.FiltraDB(QStringLiteral("D")),
                                QStringLiteral("D.TIPODOC = 134 AND ")
-                                   + condicaoMes(m.Rodada(), QStringLiteral("D.DT_REATIVACAO"), p))
+                                   + condicaoMes(rod, QStringLiteral("D.DT_REATIVACAO"), p))
                + QStringLiteral(" ORDER BY A.CONTA, D.DT_REATIVACAO, D.PK_ZOVEV_DESCON_DOC");
     });
-    e.aoAbrir = [](TDmArqs& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA_REATIVADA")); };
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA_REATIVADA")); };
     limparAvisoServidor(e);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
         verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA_REATIVADA.00001"),
                               QStringLiteral("CONTA_BANCARIA_REATIVADA.00002"),
                               QStringLiteral("CONTA_BANCARIA_REATIVADA.00003"));
         const QString nome = texto(m, "NOME_ARQDIGITAL_TCE");
         const int r = saida.appendRow();
-        escreverConta(m, saida, r, c);
+        escreverConta(rod, arq, saida, r, c);
         Definir(saida, r, "CCBCOI_DataInativacao", D(texto(m, "DT_INATIVACAO")));
         Definir(saida, r, "CCBCOR_DataReativacao", D(texto(m, "DT_REATIVACAO")));
         Definir(saida, r, "CCBCOR_NomeArqPDF", nome);
@@ -399,7 +399,7 @@ QString chaveDocumento(const QString& conta, int tipo)
     return conta + QLatin1Char('|') + QString::number(tipo);
 }
 
-TDocumentosConta lerDocumentosInativacao(TDmArqs& m)
+TDocumentosConta lerDocumentosInativacao(TServicosEscrita& m)
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT D.CONTA, D.TIPODOC, D.PK_ZOVEV_DESCON_DOC, D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO "
@@ -414,46 +414,46 @@ TDocumentosConta lerDocumentosInativacao(TDmArqs& m)
     return documentos;
 }
 
-TEscritorTabela EscritorContaBancariaInatDocumento(const TDmArqs&, const TParametrosBancos& par)
+TEscritorTabela EscritorContaBancariaInatDocumento(const TContextoRodada& rod, const TParametrosBancos& par)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
     e.campos = LayoutContaBancariaInatDocumento();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString { return contasEncerradasNoMes(m, p, QString()); });
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString { return contasEncerradasNoMes(rod, p, QString()); });
     const bool soNomePadrao = par.inatDocumentoSoNomePadrao;
     auto documentos = std::make_shared<TDocumentosConta>();
-    e.aoAbrir = [documentos, soNomePadrao](TDmArqs& m) {
+    e.aoAbrir = [documentos, soNomePadrao](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         carregarBancos(m, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"));
         if (!soNomePadrao)
             *documentos = lerDocumentosInativacao(m);
     };
     limparAvisoServidor(e);
-    e.mapear = [documentos, soNomePadrao](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [documentos, soNomePadrao](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
         verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00001"),
                               QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00002"),
                               QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00003"));
-        const QString padrao = QStringLiteral("CCBCOID_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QStringLiteral("_")
+        const QString padrao = QStringLiteral("CCBCOID_") + rod.anoTexto + rod.mesTexto + QStringLiteral("_")
                                + ZerosAEsquerda(SomenteNumeros(c.conta).left(5), 5) + QStringLiteral(".PDF");
         static const int tipos[] = {131, 132, 133};
         for (int i = 0; i < 3; ++i) {
             const int r = saida.appendRow();
-            escreverConta(m, saida, r, c);
+            escreverConta(rod, arq, saida, r, c);
             Definir(saida, r, "TDD_Codigo", tipos[i]);
-            m.Arquivo().arqPdf = padrao;
+            arq.arqPdf = padrao;
             if (!soNomePadrao && !c.conta.isEmpty()) {
                 const TDocumentoConta d = documentos->value(chaveDocumento(c.conta, tipos[i]));
                 if (!d.nome.isEmpty())
-                    m.Arquivo().arqPdf = d.nome;
-                ExportarAnexo(m, anexoDocumento(d, m.Arquivo().arqPdf, larguraDoCampo(saida, "CCBCOID_NomeArqPDF"),
+                    arq.arqPdf = d.nome;
+                ExportarAnexo(m, anexoDocumento(d, arq.arqPdf, larguraDoCampo(saida, "CCBCOID_NomeArqPDF"),
                                                 QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.0000%1").arg(4 + i),
                                                 c.conta));
             }
-            Definir(saida, r, "CCBCOID_NomeArqPDF", m.Arquivo().arqPdf);
+            Definir(saida, r, "CCBCOID_NomeArqPDF", arq.arqPdf);
         }
     };
     if (!soNomePadrao)
-        e.aoTerminar = [](TDmArqs& m) {
+        e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
             InformarServidorArquivos(m, QStringLiteral("INAT_DOCUMENTO.00007"), QStringLiteral("INAT_DOCUMENTO"));
         };
     return e;
@@ -484,7 +484,7 @@ struct TDocumentoConciliacao {
     bool temBlob = false; // the PDF stored in the database
 };
 
-QHash<QString, TDocumentoConciliacao> lerDocumentosConciliacao(TDmArqs& m)
+QHash<QString, TDocumentoConciliacao> lerDocumentosConciliacao(TServicosEscrita& m)
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT D.CONTA, D.TIPODOC, D.PK_ZOVEV_DESCON_DOC, D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO, "
@@ -519,11 +519,11 @@ const char* const TipoOcorrencia = "CASE A.GRUPO WHEN 0 THEN '1' WHEN 1 THEN '2'
 
 // The general query: the pending items (two parts), the movement of the balance
 // lines and the balances themselves, for the reference date d and window start s.
-QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial, const TParametrosBancos& par)
+QString consultaConciliacao(const TContextoRodada& rod, QVariantList& p, bool inicial, const TParametrosBancos& par)
 {
-    const QDate janeiro = primeiroDeJaneiro(m);
-    const QDate d = inicial ? janeiro : QDate(janeiro.year(), m.Rodada().mesTexto.toInt(), 1).addMonths(1).addDays(-1);
-    const QDate s = inicial ? janeiro : QDate(janeiro.year(), m.Rodada().mesTexto.toInt(), 1);
+    const QDate janeiro = primeiroDeJaneiro(rod);
+    const QDate d = inicial ? janeiro : QDate(janeiro.year(), rod.mesTexto.toInt(), 1).addMonths(1).addDays(-1);
+    const QDate s = inicial ? janeiro : QDate(janeiro.year(), rod.mesTexto.toInt(), 1);
     const QString movimento = QStringLiteral("(COALESCE(A.DEBIT, 0) <> 0 OR COALESCE(A.CREDI, 0) <> 0");
     // `extra` narrows the part's lines, `tipo` replaces the occurrence type of the group.
     auto parte = [&](const QString& grupos, const QString& data, const QString& comDocumento, const QString& valor,
@@ -546,8 +546,8 @@ QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial, const TPa
                       + textoTipoConta(QStringLiteral("B"))
                       + QStringLiteral(" AS CCBCO_TIPO, A.NOME AS CNBCO_DESCRICAO, B.CONTA "
                                        "FROM CONCILIA(?) A INNER JOIN DESCON B ON B.CONTA = A.CONTA")
-                      + m.Rodada().FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA")
-                      + m.Rodada().FiltraDB(QStringLiteral("G"))
+                      + rod.FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA")
+                      + rod.FiltraDB(QStringLiteral("G"))
                       + QStringLiteral(" WHERE COALESCE(B.BALCO, '') NOT STARTING WITH '3111' "
                                        "AND (B.DATA_ENCERRA IS NULL OR B.DATA_ENCERRA >= ?) "
                                        "AND CAST(B.DTLAN AS DATE) <= ? AND A.GRUPO IN (")
@@ -561,7 +561,7 @@ QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial, const TPa
                 p << s << d;
             }
         }
-        return sql + m.Rodada().FiltraDB(QStringLiteral("A"));
+        return sql + rod.FiltraDB(QStringLiteral("A"));
     };
     const QString dataLinha = QStringLiteral("CAST(A.DTLAN AS DATE)");
     QStringList partes;
@@ -582,7 +582,7 @@ QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial, const TPa
     partes << parte(QStringLiteral("0, 5"), dataLinha, QString(),
                     QStringLiteral("COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)"), false);
     partes << parte(QStringLiteral("0, 5"),
-                    QStringLiteral("CASE WHEN EXTRACT(YEAR FROM A.DTLAN) = ") + exercicio(m)
+                    QStringLiteral("CASE WHEN EXTRACT(YEAR FROM A.DTLAN) = ") + exercicio(rod)
                         + QStringLiteral(" THEN CAST(A.DTLAN AS DATE) ELSE CAST(? AS DATE) END"),
                     QString(), QStringLiteral("COALESCE(A.SALDO, 0)"), true);
     const QString uniao = partes.join(QStringLiteral(" UNION ALL "));
@@ -601,7 +601,7 @@ QString consultaConciliacao(TDmArqs& m, QVariantList& p, bool inicial, const TPa
 
 // The December document of a balance row: its court name in the row and its PDF
 // beside the file.
-void documentoDezembro(TDmArqs& m, const TEstadoConciliacao& estado, DataPacket& saida, int r, bool extrato,
+void documentoDezembro(TServicosEscrita& m, const TEstadoConciliacao& estado, DataPacket& saida, int r, bool extrato,
                        const QString& conta, const QString& contac)
 {
     const auto it = estado.documentos.constFind(chaveDocumento(conta, extrato ? 900 : 901));
@@ -636,9 +636,9 @@ void documentoDezembro(TDmArqs& m, const TEstadoConciliacao& estado, DataPacket&
 // The ledger's balance of each bank account of the entity (court accounts of tag
 // 55) against the balance the reconciliation reached; one warning per account
 // whose two balances differ.
-void verificarSaldos(TDmArqs& m)
+void verificarSaldos(TServicosEscrita& m)
 {
-    const QDate d = QDate(primeiroDeJaneiro(m).year(), m.Rodada().mesTexto.toInt(), 1).addMonths(1).addDays(-1);
+    const QDate d = QDate(primeiroDeJaneiro(m.Rodada()).year(), m.Rodada().mesTexto.toInt(), 1).addMonths(1).addDays(-1);
     bool ok = false;
     const int entidade = m.Rodada().entidadeTexto.trimmed().toInt(&ok);
     if (!ok || entidade == 0)
@@ -667,32 +667,32 @@ void verificarSaldos(TDmArqs& m)
     }
 }
 
-TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParametrosBancos& parametros)
+TEscritorTabela EscritorConciliacaoBancaria(const TContextoRodada& rod, const TParametrosBancos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONCILIACAO_BANCARIA");
     // A further line of an account's balance adds to the row already made.
     e.revisaLinhasGravadas = true;
     e.campos = parametros.layoutConciliacao.isEmpty() ? LayoutConciliacaoBancaria() : parametros.layoutConciliacao;
-    const bool inicial = modulo.Rodada().tipoCarga == TiposCarga::CargaInicial;
-    definirConsulta(e, [inicial, parametros](TDmArqs& m, QVariantList& p) -> QString {
-        return consultaConciliacao(m, p, inicial, parametros);
+    const bool inicial = rod.tipoCarga == TiposCarga::CargaInicial;
+    definirConsulta(e, [inicial, parametros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        return consultaConciliacao(rod, p, inicial, parametros);
     });
     auto estado = std::make_shared<TEstadoConciliacao>();
     estado->parametros = parametros;
     // A layout without the documents' names reads and exports no document.
     estado->comDocumentos = TemCampo(e.campos, QStringLiteral("CNBCO_NomeArqPDFExtrato"));
-    e.aoAbrir = [estado](TDmArqs& m) {
-        const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT ") + exercicio(m)
+    e.aoAbrir = [estado](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT ") + exercicio(rod)
                                                         + QStringLiteral(" FROM RDB$DATABASE"));
-        estado->exercicio = r.linhas.isEmpty() ? m.Rodada().anoTexto : TextoDoValor(r.linhas.first().value(0));
+        estado->exercicio = r.linhas.isEmpty() ? rod.anoTexto : TextoDoValor(r.linhas.first().value(0));
         estado->documentos.clear();
-        if (m.Rodada().mesTexto == QLatin1String("12") && estado->comDocumentos)
+        if (rod.mesTexto == QLatin1String("12") && estado->comDocumentos)
             estado->documentos = lerDocumentosConciliacao(m);
     };
     limparAvisoServidor(e);
-    e.mapear = [estado, inicial](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+    e.mapear = [estado, inicial](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
         const int n = m.CdsGeral.RecNo();
         const QString k = RemoveEspacos(texto(m, "CNBCO_TIPOOCORRENCIA"));
         const QString contac = texto(m, "CCBCO_NUMERO");
@@ -714,23 +714,23 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
         QString data;
         if (saldo) {
             if (inicial)
-                data = QStringLiteral("01/01/") + m.Rodada().anoTexto;
+                data = QStringLiteral("01/01/") + rod.anoTexto;
             else
-                data = UltimoDiaMesTexto(m.Rodada().mesTexto, m.Rodada().anoTexto) + QLatin1Char('/') + m.Rodada().mesTexto + QLatin1Char('/') + m.Rodada().anoTexto;
+                data = UltimoDiaMesTexto(rod.mesTexto, rod.anoTexto) + QLatin1Char('/') + rod.mesTexto + QLatin1Char('/') + rod.anoTexto;
         } else {
             const QDate linha = m.CdsGeral.Valor(QStringLiteral("CNBCO_DATA")).toDate();
             const bool outroMes = linha.year() < estado->exercicio.toInt()
-                                  || linha.month() != m.Rodada().mesTexto.toInt();
+                                  || linha.month() != rod.mesTexto.toInt();
             if (!inicial && outroMes)
-                data = QStringLiteral("01/") + m.Rodada().mesTexto + QLatin1Char('/') + m.Rodada().anoTexto;
+                data = QStringLiteral("01/") + rod.mesTexto + QLatin1Char('/') + rod.anoTexto;
             else
                 data = formatado(QStringLiteral("D"), dataLinha, 10);
         }
         const TAgenciaConta ac = AgenciaContaBancaria(texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"), contac,
-                                                      SimNao(m.Rodada().zeroAEsquerdaNaContaBancaria));
+                                                      SimNao(rod.zeroAEsquerdaNaContaBancaria));
         // As the row holds them, to find the row of an account's balance.
         const QString banco = texto(m, "BCO_CODIGO").left(larguraDoCampo(saida, "BCO_Codigo"));
-        const QString tipo = m.Arquivo().ccbcoTipo.left(larguraDoCampo(saida, "CCBCO_Tipo"));
+        const QString tipo = arq.ccbcoTipo.left(larguraDoCampo(saida, "CCBCO_Tipo"));
         const QString valor = texto(m, "CNBCO_VALOR");
         if (saldo) {
             // One row per account and kind of balance: a further line adds to it.
@@ -746,7 +746,7 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
                 }
             }
         }
-        const qint64 sequencial = QString(QString::number(n) + ZerosAEsquerda(m.Rodada().mesTexto, 4)).toLongLong();
+        const qint64 sequencial = QString(QString::number(n) + ZerosAEsquerda(rod.mesTexto, 4)).toLongLong();
         if (sequencial > std::numeric_limits<qint32>::max())
             throw ErroGeracao(QStringLiteral("CONCILIACAO_BANCARIA.XML: a linha %1 não cabe no número sequencial do "
                                              "arquivo (CNBCO_Sequencial). Gere a conciliação por entidade.")
@@ -763,10 +763,10 @@ TEscritorTabela EscritorConciliacaoBancaria(const TDmArqs& modulo, const TParame
         Definir(saida, r, "CNBCO_TipoDocumento", texto(m, "CNBCO_TIPODOCUMENTO"));
         Definir(saida, r, "CNBCO_NumeroDocumento", texto(m, "CNBCO_NUMERODOCUMENTO"));
         Definir(saida, r, "CNBCO_Valor", V(valor));
-        if (saldo && m.Rodada().mesTexto == QLatin1String("12") && estado->comDocumentos)
+        if (saldo && rod.mesTexto == QLatin1String("12") && estado->comDocumentos)
             documentoDezembro(m, *estado, saida, r, k == QLatin1String("1"), texto(m, "CONTA"), contac);
     };
-    e.aoTerminar = [inicial, parametros, estado](TDmArqs& m) {
+    e.aoTerminar = [inicial, parametros, estado](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         if (!inicial && parametros.conciliacaoConfereSaldos)
             verificarSaldos(m);
         if (estado->comDocumentos)
@@ -882,15 +882,15 @@ const QList<PacketField>& LayoutConciliacaoBancariaSemDocumentos()
 
 void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano, const TParametrosBancos& parametros)
 {
-    registro.Registrar(ano, QStringLiteral("AGENCIA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAgencia(m)); });
+    registro.Registrar(ano, QStringLiteral("AGENCIA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAgencia(m.Rodada())); });
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancaria(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancaria(m.Rodada(), parametros)); });
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INATIVA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInativa(m)); });
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInativa(m.Rodada())); });
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_REATIVADA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaReativada(m)); });
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaReativada(m.Rodada())); });
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInatDocumento(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInatDocumento(m.Rodada(), parametros)); });
     registro.Registrar(ano, QStringLiteral("CONCILIACAO_BANCARIA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorConciliacaoBancaria(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorConciliacaoBancaria(m.Rodada(), parametros)); });
 }

@@ -76,9 +76,9 @@ QVariant inteiroOuNulo(const QString& valor)
     return ok ? QVariant(n) : QVariant();
 }
 
-bool imediato(const TDmArqs& m)
+bool imediato(const TContextoRodada& rod)
 {
-    return m.Rodada().tipoCarga == TiposCarga::EnvioImediato;
+    return rod.tipoCarga == TiposCarga::EnvioImediato;
 }
 
 // A company type of "2" however it was typed ("2", "02", " 2").
@@ -138,14 +138,14 @@ const QList<PacketField>& LayoutCadastroGeralSocio()
 
 // ---- CADASTRO_GERAL -------------------------------------------------------------------
 
-TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro& parametros)
+TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rod, const TParametrosCadastro& parametros)
 {
     TEscritorTabela e;
     e.tag = Tag;
     e.campos = LayoutCadastroGeral();
     e.filtroEntidade = false;
     const bool cotacoes = parametros.fornecedoresDasCotacoes;
-    definirConsulta(e, [cotacoes](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [cotacoes](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         QString sql = QStringLiteral(
             "SELECT A.CODIF, A.INSMF AS CG_IDENTIFICACAO, "
             "CASE A.CODTIP WHEN '02' THEN '1' WHEN '01' THEN '2' END AS CG_TIPOPESSOA, "
@@ -162,8 +162,8 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             "CASE A.TIPO_EMPRESA WHEN 'ME' THEN '1' WHEN 'EPP' THEN '2' ELSE '3' END AS CG_MICROPEQUENAEMPRESA "
             "FROM DESFOR A");
         const QString naoEnviados = QStringLiteral(" WHERE (A.ENVIADO_TCE IS NULL OR A.ENVIADO_TCE = 'N')");
-        if (!imediato(m)) {
-            sql += naoEnviados + QStringLiteral(" AND ") + condicaoMes(m.Rodada(), QStringLiteral("A.DTCAD"), p);
+        if (!imediato(rod)) {
+            sql += naoEnviados + QStringLiteral(" AND ") + condicaoMes(rod, QStringLiteral("A.DTCAD"), p);
         } else {
             // The bidders (those with documents among them: a document names a bidder of
             // the bid), the organ whose minute the bid joins and the suppliers of released
@@ -172,28 +172,28 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             // reading PROLIC whole each time, as it keeps no index on the supplier).
             sql += QStringLiteral(" INNER JOIN (SELECT P.CODIF FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC "
                                   "AND L.DB = P.DB WHERE ")
-                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.Rodada().FiltraDB(QStringLiteral("P"));
+                   + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L"), p) + rod.FiltraDB(QStringLiteral("P"));
             sql += QStringLiteral(" UNION SELECT L.CODIF_ORGAO_CARONA FROM CADLIC L INNER JOIN CADLICITACAO C "
                                   "ON C.NUMLIC = L.NUMLIC AND C.DB = L.DB WHERE L.CODIF_ORGAO_CARONA IS NOT NULL AND ")
-                   + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.Rodada().FiltraDB(QStringLiteral("C"));
+                   + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L"), p) + rod.FiltraDB(QStringLiteral("C"));
             if (cotacoes)
                 sql += QStringLiteral(" UNION SELECT F.CODIF FROM FCADORC F INNER JOIN CADORC O ON O.ID_CADORC = F.ID_CADORC "
                                       "AND O.DB = F.DB INNER JOIN CADPROLIC_DETALHE X ON X.NUMORC = O.NUMORC AND X.DB = O.DB "
                                       "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
                                       "WHERE F.LIBERADO_TELA = 'L' AND ")
-                       + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.Rodada().FiltraDB(QStringLiteral("F"));
+                       + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L"), p) + rod.FiltraDB(QStringLiteral("F"));
             sql += QStringLiteral(") K ON K.CODIF = A.CODIF") + naoEnviados;
         }
-        return sql + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIF");
+        return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIF");
     });
-    e.aoAbrir = [](TDmArqs& m) {
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::Municipio, m.CdsVer3))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".0000"),
                       QStringLiteral("Falha ao carregar/arquivo não encontrado: \"MUNICIPIO.XML\", erro: \"") + *motivo
                           + QLatin1Char('"'),
                       0);
     };
-    e.mapear = [parametros](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         static const TEvCheckCPF checkCpf;
         static const TEvCheckCNPJ checkCnpj;
         const int linha = m.CdsGeral.RecNo();
@@ -201,18 +201,18 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
         const QString doFornecedor = QStringLiteral(" do Fornecedor n.º ") + n;
         const QString vazio = QStringLiteral(" não pode ser vazio");
         // 1-2: identification and person type
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         QString tipo;
-        if (EmBranco(m.Arquivo().cpfCnpj)) {
+        if (EmBranco(arq.cpfCnpj)) {
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00001"), QStringLiteral("CPF/CNPJ") + doFornecedor + vazio, linha);
-        } else if (m.Arquivo().cpfCnpj.size() == 14) {
+        } else if (arq.cpfCnpj.size() == 14) {
             tipo = EmBranco(texto(m, "CG_TIPOPESSOA")) ? QStringLiteral("1") : texto(m, "CG_TIPOPESSOA");
-            if (!checkCpf.IsValid(m.Arquivo().cpfCnpj))
+            if (!checkCpf.IsValid(arq.cpfCnpj))
                 RegistrarAchado(m, achados(), Tag + QStringLiteral(".00002"), QStringLiteral("CPF") + doFornecedor + QStringLiteral(" Inválido"),
                           linha);
-        } else if (m.Arquivo().cpfCnpj.size() == 18) {
+        } else if (arq.cpfCnpj.size() == 18) {
             tipo = EmBranco(texto(m, "CG_TIPOPESSOA")) ? QStringLiteral("2") : texto(m, "CG_TIPOPESSOA");
-            if (!checkCnpj.IsValid(m.Arquivo().cpfCnpj))
+            if (!checkCnpj.IsValid(arq.cpfCnpj))
                 RegistrarAchado(m, achados(), Tag + QStringLiteral(".00003"),
                           QStringLiteral("CNPJ") + doFornecedor + QStringLiteral(" Inválido"), linha);
         } else {
@@ -298,7 +298,7 @@ TEscritorTabela EscritorCadastroGeral(const TDmArqs&, const TParametrosCadastro&
             fone = celular;
         // 7: the row
         const int r = saida.appendRow();
-        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
+        Definir(saida, r, "CG_Identificacao", arq.cpfCnpj);
         Definir(saida, r, "CG_TipoPessoa", tipo);
         Definir(saida, r, "CG_TipoEmpresa", inteiroOuNulo(tipoEmpresa));
         Definir(saida, r, "CG_Nacionalidade", texto(m, "CG_NACIONALIDADE"));
@@ -329,32 +329,32 @@ namespace {
 // partners of the run's partition only. The bidders' distinct codes are read once and
 // joined to the suppliers: as EXISTS per supplier the engine read PROLIC whole for each,
 // as it keeps no index on the supplier.
-QString sociosDaRodada(TDmArqs& m, QVariantList& p)
+QString sociosDaRodada(const TContextoRodada& rod, QVariantList& p)
 {
     QString sql = QStringLiteral(" FROM DESFOR_SOCIOS A INNER JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
                                  "INNER JOIN DESFOR C ON C.CODIF = A.CODIF_SOCIO AND C.DB = A.DB");
-    if (!imediato(m)) {
-        sql += QStringLiteral(" WHERE ") + condicaoMes(m.Rodada(), QStringLiteral("B.DTCAD"), p);
+    if (!imediato(rod)) {
+        sql += QStringLiteral(" WHERE ") + condicaoMes(rod, QStringLiteral("B.DTCAD"), p);
     } else {
         // A supplier with documents of a run's bid is one of its bidders: the bidders are all.
         sql += QStringLiteral(" INNER JOIN (SELECT DISTINCT P.CODIF, P.DB FROM PROLIC P INNER JOIN CADLIC L "
                               "ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p)
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L"), p)
                + QStringLiteral(") K ON K.CODIF = B.CODIF AND K.DB = B.DB WHERE 1 = 1");
     }
-    return sql + m.Rodada().FiltraDB(QStringLiteral("A"));
+    return sql + rod.FiltraDB(QStringLiteral("A"));
 }
 
 // The court's rule ER011 before the partners are read: a limited company among
 // the run's bidders needs two partners.
-void verificarSociosDasLicitacoes(TDmArqs& m)
+void verificarSociosDasLicitacoes(TServicosEscrita& m)
 {
     QVariantList p;
     // The bidders' distinct codes read once and joined (PROLIC keeps no index on the supplier).
     const QString sql = QStringLiteral("SELECT B.CODIF, (SELECT COUNT(*) FROM DESFOR_SOCIOS S WHERE S.CODIF = B.CODIF "
                                        "AND S.DB = B.DB) AS SOCIOS FROM DESFOR B INNER JOIN (SELECT DISTINCT P.CODIF, P.DB "
                                        "FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB WHERE ")
-                        + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p)
+                        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("L"), p)
                         + QStringLiteral(") K ON K.CODIF = B.CODIF AND K.DB = B.DB WHERE ")
                         + ehLimitada(QStringLiteral("B.TIPO_EMPRESA_TCE"))
                         + m.Rodada().FiltraDB(QStringLiteral("B")) + QStringLiteral(" ORDER BY B.CODIF");
@@ -372,11 +372,11 @@ void verificarSociosDasLicitacoes(TDmArqs& m)
 
 // CADASTRO_GERAL_SOCIO.00004 for each partner of the run's firms the court already has,
 // each under its row of this first pass (1 for the first), as the user finds it listed.
-void avisarSociosJaEnviados(TDmArqs& m)
+void avisarSociosJaEnviados(TServicosEscrita& m)
 {
     QVariantList p;
     const TResultadoConsulta enviados = m.Base().Consultar(
-        QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO") + sociosDaRodada(m, p)
+        QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO") + sociosDaRodada(m.Rodada(), p)
             + QStringLiteral(" AND C.ENVIADO_TCE = 'S' ORDER BY A.CODIF, A.CODIF_SOCIO"),
         p);
     int linha = 0;
@@ -389,7 +389,7 @@ void avisarSociosJaEnviados(TDmArqs& m)
 
 } // namespace
 
-TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&, const TParametrosCadastro& parametros)
+TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rod, const TParametrosCadastro& parametros)
 {
     const bool er011 = parametros.verificaSociosEr011;
     const bool jaEnviados = parametros.achadoSocioJaEnviado;
@@ -399,15 +399,15 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&, const TParametrosCada
     e.filtroEntidade = false;
     // The partners of each limited company of the partition, read once.
     auto socios = std::make_shared<QHash<QString, int>>();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO, B.INSMF AS CG_IDENTIFICACAO, C.INSMF AS CGS_IDENTIFICACAO, "
                               "A.DT_JUNTACOMER AS CGS_DATAJUNTACOMERCIAL, COALESCE(C.NACIONALIDADE, '1') AS "
                               "CGS_NACIONALIDADE, C.NOME AS CGS_NOME, B.TIPO_EMPRESA_TCE")
-               + sociosDaRodada(m, p)
+               + sociosDaRodada(rod, p)
                + QStringLiteral(" AND (C.ENVIADO_TCE IS NULL OR C.ENVIADO_TCE = 'N') ORDER BY A.CODIF, A.CODIF_SOCIO");
     });
-    e.aoAbrir = [socios, er011, jaEnviados](TDmArqs& m) {
-        if (er011 && imediato(m))
+    e.aoAbrir = [socios, er011, jaEnviados](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        if (er011 && imediato(rod))
             verificarSociosDasLicitacoes(m);
         // Partners the court already has are not sent again (the query leaves them out);
         // the layouts that say so name each of them.
@@ -419,12 +419,12 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&, const TParametrosCada
         const TResultadoConsulta contagem = m.Base().Consultar(
             QStringLiteral("SELECT S.CODIF, COUNT(*) FROM DESFOR_SOCIOS S INNER JOIN DESFOR D ON D.PK_DESFOR = S.FK_CODIF "
                            "WHERE ")
-            + ehLimitada(QStringLiteral("D.TIPO_EMPRESA_TCE")) + m.Rodada().FiltraDB(QStringLiteral("D"))
+            + ehLimitada(QStringLiteral("D.TIPO_EMPRESA_TCE")) + rod.FiltraDB(QStringLiteral("D"))
             + QStringLiteral(" GROUP BY S.CODIF"));
         for (const QVariantList& l : contagem.linhas)
             socios->insert(TextoDoValor(l.value(0)).trimmed(), TextoDoValor(l.value(1)).toInt());
     };
-    e.mapear = [socios, er011](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [socios, er011](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString n = texto(m, "CODIF").trimmed();
         const QString s = texto(m, "CODIF_SOCIO").trimmed();
@@ -461,8 +461,8 @@ TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs&, const TParametrosCada
 void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano, const TParametrosCadastro& parametros)
 {
     registro.Registrar(ano, Tag,
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorCadastroGeral(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorCadastroGeral(m.Rodada(), parametros)); });
     registro.Registrar(ano, TagSocio, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorCadastroGeralSocio(m, parametros));
+        GerarArquivoTabela(m, EscritorCadastroGeralSocio(m.Rodada(), parametros));
     });
 }

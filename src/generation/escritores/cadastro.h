@@ -21,7 +21,7 @@ QString TelefoneCadastro(const QString& numero, bool mascaraPeloHifen = true);
 // codes of two municipalities that were merged.
 QString MunicipioCadastro(const QString& codigo);
 
-TEscritorTabela EscritorCadastroGeral(const TDmArqs& modulo, const TParametrosCadastro& parametros = {});
-TEscritorTabela EscritorCadastroGeralSocio(const TDmArqs& modulo, const TParametrosCadastro& parametros = {});
+TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rod, const TParametrosCadastro& parametros = {});
+TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rod, const TParametrosCadastro& parametros = {});
 
 void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano, const TParametrosCadastro& parametros = {});

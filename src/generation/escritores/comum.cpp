@@ -7,17 +7,6 @@
 
 #include <memory>
 
-void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar)
-{
-    auto parametros = std::make_shared<QVariantList>();
-    e.preparar = nullptr;
-    e.sql = [montar, parametros](TDmArqs& m) -> QString {
-        parametros->clear();
-        return montar(m, *parametros);
-    };
-    e.parametros = [parametros](TDmArqs&) -> QVariantList { return *parametros; };
-}
-
 void definirConsulta(TEscritorTabela& e, TMontagemConsulta montar)
 {
     auto parametros = std::make_shared<QVariantList>();
@@ -228,16 +217,6 @@ TBeneficiarioDiaria BeneficiarioDiaria(const QString& matriculaFolha, const QStr
     if (b.tipo == 1)
         b.identificador = ZerosAEsquerda(b.identificador, 10);
     return b;
-}
-
-QString exercicio(const TDmArqs& m)
-{
-    return exercicio(m.Rodada());
-}
-
-QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVariantList& parametros)
-{
-    return CondicaoLicitacoesDaRodada(m.Rodada(), alias, parametros);
 }
 
 QString CondicaoLicitacoesDaRodada(const TContextoRodada& rodada, const QString& alias, QVariantList& parametros)

@@ -21,8 +21,6 @@
 // The writer's query and its bound values, built together when the file is
 // selected: `montar` appends each value to the list as it writes its "?".
 void definirConsulta(TEscritorTabela& e, TMontagemConsulta montar);
-// The same in the form that takes the whole module, for a writer not moved yet.
-void definirConsulta(TEscritorTabela& e, std::function<QString(TDmArqs&, QVariantList&)> montar);
 // The same for a query that reads the database or the reference tables while it
 // is built: it is built when the file is selected (TEscritorTabela::preparar).
 void definirConsulta(TEscritorTabela& e, TMontagemConsultaComLeitura montar);
@@ -47,7 +45,6 @@ QVariant I(const QString& valor);
 
 // The exercise year (CADCLI.MEXER of the open partition) as an SQL sub-select.
 QString exercicio(const TContextoRodada& r);
-QString exercicio(const TDmArqs& m);
 
 // The month of a date column is the run's month of the exercise (the month bound).
 QString condicaoMes(const TContextoRodada& r, const QString& coluna, QVariantList& parametros);
@@ -124,7 +121,6 @@ QString CondicaoEntidadeDaRodada(const TContextoRodada& r, const QString& coluna
 // when the run is for every entity ("0" or empty). A send date that is not
 // "dd.mm.yyyy" raises ErroGeracao.
 QString CondicaoLicitacoesDaRodada(const TContextoRodada& rodada, const QString& alias, QVariantList& parametros);
-QString CondicaoLicitacoesDaRodada(const TDmArqs& m, const QString& alias, QVariantList& parametros);
 
 // Who receives a per diem: a servant by the request's payroll number (type 1, its
 // digits zero-filled to 10), else anyone by the supplier's CPF (type 2). A payroll

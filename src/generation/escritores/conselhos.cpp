@@ -89,13 +89,13 @@ const QList<PacketField>& LayoutReuniaoConselhoMunicipal()
     return c;
 }
 
-TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&, const TParametrosConselhos& parametros)
+TEscritorTabela EscritorMembroConselhoMunicipal(const TContextoRodada& rod, const TParametrosConselhos& parametros)
 {
     TEscritorTabela e;
     e.tag = TagMembro;
     const bool comAnexos = parametros.membroComAnexos;
     e.campos = parametros.layoutMembro.isEmpty() ? LayoutMembroConselhoMunicipal() : parametros.layoutMembro;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral(
                    "SELECT A.PK_ZOVEV_CONSMEMBRO, A.EMPRESA, SUBSTRING(B.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
                    "SUBSTRING(B.NATUREZA FROM 1 FOR 2) AS CMUNIC_NATUREZACODIGO, A.DATACADASTRO AS CMUNIC_DATAINICIO, "
@@ -106,10 +106,10 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&, const TParametro
                    "A.DATAVALIDADECERTIFICA, A.NOMEARQPDFMEMBRO, A.ID_FX_ARQUIVO_MEMB, A.NOMEARQPDFCERTIFICADO, "
                    "A.ID_FX_ARQUIVO_CERT FROM ZOVEV_CONSMEMBRO A "
                    "LEFT JOIN ZOVEV_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO AND B.DB = A.DB WHERE ")
-               + condicaoMes(m.Rodada(), QStringLiteral("A.DATACADASTRO"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + condicaoMes(rod, QStringLiteral("A.DATACADASTRO"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.PK_ZOVEV_CONSMEMBRO");
     });
-    e.mapear = [comAnexos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [comAnexos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QVariant chave = m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_CONSMEMBRO"));
         const QString documento = texto(m, "MCMUNIC_NUMDOCUMENTO");
         const QString nomeMembro = nomePdf(m.CdsGeral.Valor(QStringLiteral("NOMEARQPDFMEMBRO")).isNull()
@@ -167,12 +167,12 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs&, const TParametro
     return e;
 }
 
-TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs&)
+TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = TagReuniao;
     e.campos = LayoutReuniaoConselhoMunicipal();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral(
                    "SELECT A.PK_ZOVEV_CONSREUNIAO, A.EMPRESA, A.COD_CONSELHO, "
                    "SUBSTRING(B.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
@@ -181,11 +181,11 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs&)
                    "A.DATAREUNIAO AS RCMUNIC_DATA, SUBSTRING(A.TIPOREUNIAO FROM 1 FOR 1) AS RCMUNIC_TIPOREUNIAO, "
                    "A.NOME_ARQDIGITAL_TCE, A.ID_FX_ARQUIVO FROM ZOVEV_CONSREUNIAO A "
                    "LEFT JOIN ZOVEV_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO AND B.DB = A.DB WHERE ")
-               + condicaoMes(m.Rodada(), QStringLiteral("A.DATAREUNIAO"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + condicaoMes(rod, QStringLiteral("A.DATAREUNIAO"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAREUNIAO, A.PK_ZOVEV_CONSREUNIAO");
     });
-    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString sequencia = texto(m, "RCMUNIC_NUMSEQUENCIAL").trimmed();
         const QString conselho = texto(m, "COD_CONSELHO");
@@ -209,11 +209,11 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs&)
                             QStringLiteral("Nome do Arquivo PDF fora do padrão do APLIC ( \"RCMUNIC_AAAAMM_99999.PDF\" )"),
                             linha, ondeReuniao);
         // 3-4: the minutes of this very meeting (its own key, not its date)
-        m.Arquivo().arqPdf = semNome ? QStringLiteral(" ") : nome;
+        arq.arqPdf = semNome ? QStringLiteral(" ") : nome;
         TAnexo a = anexoDe(TagReuniao + QStringLiteral(".00006"), TagReuniao,
                            QStringLiteral("API. Não retornou o pdf da sequencia n.º ") + sequencia,
                            QStringLiteral(" Sequencia n.º ") + sequencia);
-        a.nomeArquivo = m.Arquivo().arqPdf;
+        a.nomeArquivo = arq.arqPdf;
         a.tabela = QStringLiteral("ZOVEV_CONSREUNIAO");
         a.condicaoChave = QStringLiteral("PK_ZOVEV_CONSREUNIAO = ?");
         a.chave = {m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))};
@@ -227,17 +227,17 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs&)
         Definir(saida, r, "CMUNIC_DataInicio", D(texto(m, "CMUNIC_DATAINICIO")));
         Definir(saida, r, "RCMUNIC_Data", D(data));
         Definir(saida, r, "RCMUNIC_TipoReuniao", texto(m, "RCMUNIC_TIPOREUNIAO"));
-        Definir(saida, r, "RCMUNIC_NomeArqPDF", m.Arquivo().arqPdf);
+        Definir(saida, r, "RCMUNIC_NomeArqPDF", arq.arqPdf);
         Definir(saida, r, "RCMUNIC_NumSequencial", I(sequencia));
     };
-    e.aoTerminar = [](TDmArqs& m) { InformarServidorArquivos(m, TagReuniao + QStringLiteral(".00007"), TagReuniao); };
+    e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { InformarServidorArquivos(m, TagReuniao + QStringLiteral(".00007"), TagReuniao); };
     return e;
 }
 
 void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano, const TParametrosConselhos& parametros)
 {
     registro.Registrar(ano, TagMembro, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorMembroConselhoMunicipal(m, parametros));
+        GerarArquivoTabela(m, EscritorMembroConselhoMunicipal(m.Rodada(), parametros));
     });
-    registro.Registrar(ano, TagReuniao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorReuniaoConselhoMunicipal(m)); });
+    registro.Registrar(ano, TagReuniao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorReuniaoConselhoMunicipal(m.Rodada())); });
 }

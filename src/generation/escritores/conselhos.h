@@ -13,7 +13,7 @@ const QList<PacketField>& LayoutReuniaoConselhoMunicipal();
 // the CPF's digits, zero-filled to 11 and punctuated.
 QString IdentificacaoMembroConselho(const QString& tipo, const QString& cpf);
 
-TEscritorTabela EscritorMembroConselhoMunicipal(const TDmArqs& modulo, const TParametrosConselhos& parametros = {});
-TEscritorTabela EscritorReuniaoConselhoMunicipal(const TDmArqs& modulo);
+TEscritorTabela EscritorMembroConselhoMunicipal(const TContextoRodada& rod, const TParametrosConselhos& parametros = {});
+TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rod);
 
 void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano, const TParametrosConselhos& parametros = {});

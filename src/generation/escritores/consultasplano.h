@@ -17,21 +17,21 @@ QString NumeroAcaoTce(const QString& alias);
 // where the year says so (TPoliticaAno::projetoAtividadePelaOpcao); otherwise
 // the court code of its TABPROJATIV row (alias `cadastro`, may be missing),
 // else the first character of the code, "0" and its characters 2 to 4.
-QString NumeroProjetoAtividadePlano(const TDmArqs& m, const QString& cadastro, const QString& acao);
+QString NumeroProjetoAtividadePlano(const TContextoRodada& rod, const QString& cadastro, const QString& acao);
 // The first approved law of a kind ('PPA', 'LDO') of the partition, as a column
 // value: its number or the year of its date (`coluna` over alias L).
-QString LeiAprovada(TDmArqs& m, const QString& tipo, const QString& coluna, QVariantList& parametros);
+QString LeiAprovada(const TContextoRodada& rod, const QString& tipo, const QString& coluna, QVariantList& parametros);
 // " AND <coluna> NOT IN (...)": the programme was not brought by the plan's own
 // laws (PPA or LDO) of the partition, so another law included it.
-QString ProgramaForaDoPlano(const TDmArqs& m, const QString& coluna);
+QString ProgramaForaDoPlano(const TContextoRodada& rod, const QString& coluna);
 
 // The approved LDO law of the partition as "nnnnn/yyyy", checked against the
 // court's register for the run's entity (nature 06); empty when there is none.
 // Records the law's findings.
-QString LeiLdoVerificada(TDmArqs& m);
+QString LeiLdoVerificada(TServicosEscrita& m);
 // The approved LDO law of the partition as stored: its number and the year of
 // its date; nothing when there is none.
 struct TLeiLdo {
     QString lei, ano;
 };
-std::optional<TLeiLdo> LeiLdoAprovada(TDmArqs& m);
+std::optional<TLeiLdo> LeiLdoAprovada(TServicosEscrita& m);

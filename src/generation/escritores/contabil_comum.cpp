@@ -97,24 +97,24 @@ QString primeiroTexto(IBaseGeracao& base, const TComandoSql& c)
 
 // The run's entity as a number: blank counts 0 (all entities); anything else
 // that is not a number stops the run.
-qint64 entidadeDaCarga(const TDmArqs& m)
+qint64 entidadeDaCarga(const TContextoRodada& rod)
 {
-    const QString texto = m.Rodada().entidadeTexto.trimmed();
+    const QString texto = rod.entidadeTexto.trimmed();
     if (texto.isEmpty())
         return 0;
     bool ok = false;
     const qint64 e = texto.toLongLong(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Rodada().entidadeTexto));
+        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(rod.entidadeTexto));
     return e;
 }
 
-int exercicioDaCarga(const TDmArqs& m)
+int exercicioDaCarga(const TContextoRodada& rod)
 {
     bool ok = false;
-    const int ano = m.Rodada().anoTexto.trimmed().toInt(&ok);
+    const int ano = rod.anoTexto.trimmed().toInt(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("Ano de referência inválido: '%1'.").arg(m.Rodada().anoTexto));
+        throw ErroGeracao(QStringLiteral("Ano de referência inválido: '%1'.").arg(rod.anoTexto));
     return ano;
 }
 
@@ -128,13 +128,13 @@ QDate dataDoTexto(const QString& texto)
     return d;
 }
 
-bool mesDeEncerramento(const TDmArqs& m)
+bool mesDeEncerramento(const TContextoRodada& rod)
 {
-    return m.Rodada().mesTexto == QLatin1String("12") || m.Rodada().mesTexto == QLatin1String("13");
+    return rod.mesTexto == QLatin1String("12") || rod.mesTexto == QLatin1String("13");
 }
 
 // CADCLI.ZOVEV_NIVELDETALHA of the open partition.
-QString nivelDetalha(TDmArqs& m)
+QString nivelDetalha(TServicosEscrita& m)
 {
     TComandoSql c;
     c << QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") << m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
@@ -144,7 +144,7 @@ QString nivelDetalha(TDmArqs& m)
 
 // A reference table of the court, or the warning of the file (titled `titulo`)
 // that it cannot be read; the file goes on without it.
-void carregarOuAvisar(TDmArqs& m, const TParametrosContabil& par, const QString& tabela, TTabelaReferencia& destino,
+void carregarOuAvisar(TServicosEscrita& m, const TParametrosContabil& par, const QString& tabela, TTabelaReferencia& destino,
                       const QString& codigo, const QString& titulo)
 {
     if (const auto erro = CarregarTabelaOuMotivo(m, tabela, destino))
@@ -153,7 +153,7 @@ void carregarOuAvisar(TDmArqs& m, const TParametrosContabil& par, const QString&
 
 // Commits the writer's ledger changes once its file is saved. When the commit
 // fails the file goes too: it would show numbers the ledger does not have.
-void confirmarComArquivo(TDmArqs& m, TTransacaoGeracao& transacao)
+void confirmarComArquivo(TServicosEscrita& m, TTransacaoGeracao& transacao)
 {
     try {
         transacao.Confirmar();

@@ -44,20 +44,20 @@ TTabelaAchados achados(const TParametrosContabil& par);
 // The first column of the first row ("" without rows).
 QString primeiroTexto(IBaseGeracao& base, const TComandoSql& c);
 // The run's entity as a number (blank: 0, all entities); anything else stops the run.
-qint64 entidadeDaCarga(const TDmArqs& m);
+qint64 entidadeDaCarga(const TContextoRodada& rod);
 // The run's exercise; one that is not a number stops the run.
-int exercicioDaCarga(const TDmArqs& m);
+int exercicioDaCarga(const TContextoRodada& rod);
 // A "dd.MM.yyyy" date of the run (quotes ignored); an invalid one stops the run.
 QDate dataDoTexto(const QString& texto);
 // December and the closing month "13".
-bool mesDeEncerramento(const TDmArqs& m);
+bool mesDeEncerramento(const TContextoRodada& rod);
 // CADCLI.ZOVEV_NIVELDETALHA of the open partition.
-QString nivelDetalha(TDmArqs& m);
+QString nivelDetalha(TServicosEscrita& m);
 // A reference table of the court, or the warning of the file that it cannot be read.
-void carregarOuAvisar(TDmArqs& m, const TParametrosContabil& par, const QString& tabela, TTabelaReferencia& destino,
+void carregarOuAvisar(TServicosEscrita& m, const TParametrosContabil& par, const QString& tabela, TTabelaReferencia& destino,
                       const QString& codigo, const QString& titulo);
 // Commits the writer's ledger changes once its file is saved (the file goes when it fails).
-void confirmarComArquivo(TDmArqs& m, TTransacaoGeracao& transacao);
+void confirmarComArquivo(TServicosEscrita& m, TTransacaoGeracao& transacao);
 
 // A database step of the journal: its failure ends the run with the step's text
 // followed directly by the error's.

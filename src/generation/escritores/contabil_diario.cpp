@@ -24,7 +24,7 @@ using contabil::TituloRec1703;
 namespace {
 
 // PARAMORC's law, the entity's CNPJ and the detail level of the open partition.
-TValoresDiario lerValoresDiario(TDmArqs& m)
+TValoresDiario lerValoresDiario(TServicosEscrita& m)
 {
     TValoresDiario v;
     IBaseGeracao& base = m.Base();
@@ -113,7 +113,7 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
 
 // REC17-03 and REC17-01: the sources 01 and 02 go only with the revenues that are the
 // base of the education (MDE) and health (ASPS) minimums.
-void verificarFonteReceita(TDmArqs& m, const TParametrosContabil& par)
+void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
 {
     const QString especie = m.CdsGeral.Texto(QStringLiteral("ESPRC_CODIGO"));
     const QString ficha = m.CdsGeral.Texto(QStringLiteral("FICHA_REC"));
@@ -252,7 +252,7 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     TDiarioTce diario(m, par.diario);
     TValoresDiario valores = lerValoresDiario(m);
 
-    const bool encerramento = mesDeEncerramento(m);
+    const bool encerramento = mesDeEncerramento(m.Rodada());
     if (encerramento)
         diario.ClasseEventosEncerramento(QStringLiteral("4"));
     diario.DefinirCondicoes();

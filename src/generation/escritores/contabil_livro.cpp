@@ -33,9 +33,9 @@ QString textoData(const QDate& d)
 // The budget changes (DESALD.NLANC) of the decrees not of origin 'EX' (those that
 // change an element only, unless the year leaves out every such change): their
 // ledger lines of event 9.14-03 stay out of the closing load.
-QString alteracoesDeElemento(TDmArqs& m, const TParametrosDiarioTce& par)
+QString alteracoesDeElemento(const TContextoRodada& rod, const TParametrosDiarioTce& par)
 {
-    const TPoliticaAno& p = m.Politica();
+    const TPoliticaAno& p = rod.Politica();
     return QStringLiteral("SELECT DESALD.NLANC FROM DESALD INNER JOIN CADDECRETO ON ")
            + CondicaoJuncao(p, juncao::DecretoAlteracao, QStringLiteral("DESALD"), QStringLiteral("CADDECRETO"))
            + QStringLiteral(" INNER JOIN DESDIS ON ")
@@ -44,7 +44,7 @@ QString alteracoesDeElemento(TDmArqs& m, const TParametrosDiarioTce& par)
            + (par.remanejamentosPorMes
                   ? QString()
                   : QStringLiteral("AND (SUBSTRING(UPPER(CADDECRETO.HISTORICO) FROM 1 FOR 15) = 'ALTER. ELEMENTO')"))
-           + m.Rodada().FiltraDB(QStringLiteral("DESALD"));
+           + rod.FiltraDB(QStringLiteral("DESALD"));
 }
 
 } // namespace
@@ -91,7 +91,7 @@ QString TTravaDiario::TextoSalvo() const
 // ---- Court ledger ------------------------------------------------------------------
 
 TDiarioTce::TDiarioTce(TDmArqs& modulo, const TParametrosDiarioTce& parametros)
-    : m(modulo), m_entidade(entidadeDaCarga(modulo)),
+    : m(modulo), m_entidade(entidadeDaCarga(modulo.Rodada())),
       m_trava(modulo.Base(), m_entidade, modulo.Rodada().FiltraDB(QStringLiteral("TABEMPRESA"))), m_par(parametros)
 {
 }
@@ -108,7 +108,7 @@ QString TDiarioTce::ListaEventosEncerramento() const
 
 void TDiarioTce::DefinirCondicoes()
 {
-    const int exercicio = exercicioDaCarga(m);
+    const int exercicio = exercicioDaCarga(m.Rodada());
     m_w = TComandoSql();
     m_mw = TComandoSql();
     m_colunaData = TComandoSql();
@@ -189,7 +189,7 @@ void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
     const int mes = qMin(m.Rodada().mesTexto.trimmed().toInt(&ok), 12);
     if (!ok || mes < 1)
         throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Rodada().mesTexto));
-    const QDate inicio(exercicioDaCarga(m), mes, 1);
+    const QDate inicio(exercicioDaCarga(m.Rodada()), mes, 1);
     // Entity 0 (all entities): every entity's lines of the partition, which its files send.
     TComandoSql u;
     u << QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ") << ValorSql{classe}
@@ -213,7 +213,7 @@ void TDiarioTce::MarcarAlteracaoElemento()
 {
     TComandoSql u;
     u << QStringLiteral("UPDATE CONDIA_TCE A SET A.XML = 1 WHERE (A.EVENTO = '9.14-03') AND (A.DESALD IN (")
-             + alteracoesDeElemento(m, m_par) + QStringLiteral("))")
+             + alteracoesDeElemento(m.Rodada(), m_par) + QStringLiteral("))")
       << condicaoUg() << Particao(QStringLiteral("A"));
     m_trava.Liberar();
     m.Base().Executar(u.sql, u.parametros);
@@ -767,7 +767,7 @@ void TDiarioTce::EstenderCondicao(const QString& nivel)
     if (m.Rodada().tipoCarga == TiposCarga::Encerramento)
         m_w << QStringLiteral(
                    " AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
-                   + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (") + alteracoesDeElemento(m, m_par)
+                   + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (") + alteracoesDeElemento(m.Rodada(), m_par)
                    + QStringLiteral("))) ");
 }
 

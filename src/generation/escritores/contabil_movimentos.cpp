@@ -27,10 +27,10 @@ using contabil::primeiroTexto;
 namespace {
 
 // The exercise of the open partition (CADCLI.MEXER) as an SQL value.
-QString exercicioDaParticao(TDmArqs& m)
+QString exercicioDaParticao(const TContextoRodada& rod)
 {
     return QStringLiteral("(SELECT FIRST 1 CAST(X.MEXER AS INTEGER) FROM CADCLI X")
-           + m.Rodada().FiltraDB(QStringLiteral("X"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY X.PK_CADCLI)");
+           + rod.FiltraDB(QStringLiteral("X"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY X.PK_CADCLI)");
 }
 
 } // namespace
@@ -129,7 +129,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
     else
         linhas << QStringLiteral("(CAST(A.IE AS INTEGER) >= 30) AND NOT (A.EVENTO IN ") + d.ListaEventosEncerramento()
                       + QStringLiteral(") ") + foraContasEncerramento(par)
-                      + QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m) + QLatin1Char(' ');
+                      + QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m.Rodada()) + QLatin1Char(' ');
     if (nivel == QLatin1String("M")) {
         linhas << foraRemanejamentos(par);
         if (m.Rodada().tipoCarga == TiposCarga::Encerramento)
@@ -187,7 +187,7 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
         return;
     TTransacaoGeracao transacao(m.Base());
     TDiarioTce diario(m, par.diario);
-    const bool bracketEncerramento = mesDeEncerramento(m);
+    const bool bracketEncerramento = mesDeEncerramento(m.Rodada());
     const QString nivel = nivelDetalha(m);
     if (bracketEncerramento) {
         diario.ClasseEventosEncerramento(QStringLiteral("4"));
@@ -289,8 +289,8 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
         return;
     DataPacket saida(LayoutSaldoContaContabil());
     const QString nivel = nivelDetalha(m);
-    const qint64 entidade = entidadeDaCarga(m);
-    const int exercicio = exercicioDaCarga(m);
+    const qint64 entidade = entidadeDaCarga(m.Rodada());
+    const int exercicio = exercicioDaCarga(m.Rodada());
     bool ok = false;
     const int mes = m.Rodada().mesTexto.trimmed().toInt(&ok);
     if (!ok)

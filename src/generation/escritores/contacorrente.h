@@ -167,7 +167,7 @@ struct TContextoContaCorrente {
 };
 
 // The per-run context from the module's options; the rest is the writer's reads.
-TContextoContaCorrente ContextoContaCorrente(TDmArqs& modulo, const QString& lei, const QString& dtLei,
+TContextoContaCorrente ContextoContaCorrente(TServicosEscrita& modulo, const QString& lei, const QString& dtLei,
                                              const QString& cnpjEntidade, bool flagCategoriasAnteriores,
                                              bool flagReceitasATraduzir,
                                              const TParametrosContaCorrente& parametros = {});
@@ -176,7 +176,7 @@ TContextoContaCorrente ContextoContaCorrente(TDmArqs& modulo, const QString& lei
 using TSinkOcorrencia = std::function<void(const QString& codigo, const QString& titulo, const QString& tipo,
                                            const QString& problema, const QString& solucao, int registro)>;
 // Findings to the module's run log, under the file in hand (TDmArqs::Arq).
-TSinkOcorrencia SinkDoModulo(TDmArqs& modulo);
+TSinkOcorrencia SinkDoModulo(TServicosEscrita& modulo);
 
 // ---- Building blocks (functions of the line) ------------------------------------
 

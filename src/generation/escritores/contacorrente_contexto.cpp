@@ -42,7 +42,7 @@ QString SqlDespesaMdeAsps(const TParametrosContaCorrente& p, const QString& a, i
 
 // ---- Context and sink ------------------------------------------------------------------
 
-TContextoContaCorrente ContextoContaCorrente(TDmArqs& m, const QString& lei, const QString& dtLei,
+TContextoContaCorrente ContextoContaCorrente(TServicosEscrita& m, const QString& lei, const QString& dtLei,
                                              const QString& cnpjEntidade, bool flagCategoriasAnteriores,
                                              bool flagReceitasATraduzir, const TParametrosContaCorrente& parametros)
 {
@@ -64,7 +64,7 @@ TContextoContaCorrente ContextoContaCorrente(TDmArqs& m, const QString& lei, con
     return c;
 }
 
-TSinkOcorrencia SinkDoModulo(TDmArqs& m)
+TSinkOcorrencia SinkDoModulo(TServicosEscrita& m)
 {
     return [&m](const QString& codigo, const QString& titulo, const QString& tipo, const QString& problema,
                 const QString& solucao, int registro) {

@@ -190,9 +190,9 @@ DataPacket escrever(const TEscritorTabela& e, const TContextoRodada& r, TContext
 {
     DataPacket saida(e.campos);
     if (e.aoAbrir)
-        e.aoAbrir.Novo_()(r, arquivo, s);
+        e.aoAbrir(r, arquivo, s);
     while (!s.CdsGeral.Eof()) {
-        e.mapear.Novo_()(r, arquivo, s, saida);
+        e.mapear(r, arquivo, s, saida);
         s.ProximoRegistro();
     }
     return saida;
@@ -206,13 +206,13 @@ TEST(WriterWithoutModule, PlannedTransfersFromTheContextsAndTheServices)
     arquivo.tag = QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST");
 
     // the query keeps to the partition and binds nothing
-    ASSERT_TRUE(e.sql.Novo_());
-    EXPECT_EQ(e.sql.Novo_()(r, arquivo),
+    ASSERT_TRUE(e.sql);
+    EXPECT_EQ(e.sql(r, arquivo),
               QStringLiteral("SELECT CASE WHEN A.STATUS = 'À REPASSAR' THEN '1' ELSE '2' END AS TTRF_TIPO, "
                              "B.COD_TCE AS TRFPREV_COD_ENTIDADE, COALESCE(A.TOTAL, 0) AS TRFPREV_VALOR FROM CROTRAN A "
                              "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE A.TOTAL > 0 "
                              "AND A.DB = 3  ORDER BY A.PK_CROTRAN"));
-    EXPECT_EQ(e.parametros.Novo_()(r, arquivo), QVariantList());
+    EXPECT_EQ(e.parametros(r, arquivo), QVariantList());
 
     // entity 2 is the court's "1110042": its own transfers still to be passed on
     // are left out, another entity's are kept, a row without a court code is
@@ -275,8 +275,8 @@ TEST(WriterWithoutModule, AQueryThatReadsTheDatabaseIsBuiltAfreshForEachFile)
     for (const char* tipo : {"PREFEITURA", "CAMARA"}) {
         s.base.resposta = {{QStringLiteral("TIPO")}, {{QString::fromLatin1(tipo)}}};
         e.preparar(r, arquivo, s);
-        EXPECT_EQ(e.sql.Novo_()(r, arquivo), QStringLiteral("SELECT * FROM DESORC A WHERE A.TIPO = ? AND A.DB = 3 "));
-        EXPECT_EQ(e.parametros.Novo_()(r, arquivo), (QVariantList{QString::fromLatin1(tipo)})) << tipo;
+        EXPECT_EQ(e.sql(r, arquivo), QStringLiteral("SELECT * FROM DESORC A WHERE A.TIPO = ? AND A.DB = 3 "));
+        EXPECT_EQ(e.parametros(r, arquivo), (QVariantList{QString::fromLatin1(tipo)})) << tipo;
     }
     EXPECT_EQ(s.base.consultas.size(), 2);
 }

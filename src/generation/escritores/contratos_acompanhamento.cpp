@@ -15,7 +15,7 @@ namespace {
 
 // The nature of a publication or follow-up row: an amendment when its number
 // is set and not zeros.
-QString naturezaPeloAditivo(const TDmArqs& m)
+QString naturezaPeloAditivo(const TServicosEscrita& m)
 {
     const QString cinco = texto(m, "CONT_NUMADITIVO").left(5);
     return (cinco.trimmed().isEmpty() || cinco == QLatin1String("00000")) ? QStringLiteral("1") : QStringLiteral("2");
@@ -23,7 +23,7 @@ QString naturezaPeloAditivo(const TDmArqs& m)
 
 // The contract fields of a publication or follow-up row, by the nature its
 // amendment number gives.
-int linhaAcompanhamento(TDmArqs& m, DataPacket& saida)
+int linhaAcompanhamento(TServicosEscrita& m, DataPacket& saida)
 {
     FormatarNumeroContrato(m, naturezaPeloAditivo(m), true);
     return linhaContrato(m, saida);
@@ -31,18 +31,18 @@ int linhaAcompanhamento(TDmArqs& m, DataPacket& saida)
 
 // Publications: the number comes from the contract code's year and digits, or
 // from the contract and the amendment term.
-QList<TDocumentoContrato> documentosPublicacao(TDmArqs& m)
+QList<TDocumentoContrato> documentosPublicacao(TServicosEscrita& m)
 {
     QVariantList p;
     const QString codigos = QStringLiteral("'4', '5', '6', '7'");
     QString sql = QStringLiteral("SELECT B.ID_DOC, B.TPARQDIGITAL, SUBSTRING(A.CODIGO FROM 6 FOR 2) || "
                                  "SUBSTRING(A.CODIGO FROM 2 FOR 3) AS NUMDOC, SUBSTRING(A.CODIGO FROM 6 FOR 2) AS ANODOC, "
                                  "B.CHAVE ");
-    sql += documentosDoMes(m, p, codigos);
+    sql += documentosDoMes(m.Rodada(), p, codigos);
     sql += QStringLiteral(" AND COALESCE(B.TERMO, '') = '' UNION SELECT B.ID_DOC, B.TPARQDIGITAL, "
                           "SUBSTRING(A.CODIGO FROM 2 FOR 3) || SUBSTRING(D.TERMO FROM 4 FOR 2) AS NUMDOC, "
                           "SUBSTRING(D.TERMO FROM 7 FOR 2) AS ANODOC, B.CHAVE ");
-    sql += documentosDoMes(m, p, codigos,
+    sql += documentosDoMes(m.Rodada(), p, codigos,
                            QStringLiteral("LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
                                           "AND D.DB = B.DB"));
     sql += QStringLiteral(" AND COALESCE(B.TERMO, '') <> '' ORDER BY 5, 1");
@@ -56,8 +56,8 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m)
     TEscritorTabela e;
     e.tag = QStringLiteral("PUBLICACAO_CONTRATO");
     e.campos = LayoutPublicacaoContrato();
-    definirConsulta(e, [](TDmArqs& mod, QVariantList& p) -> QString {
-        auto parte = [&mod, &p](bool aditivo) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        auto parte = [&rod, &arq, &p](bool aditivo) -> QString {
             QString sql = QStringLiteral(
                 "SELECT DISTINCT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
                 "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, CASE WHEN C.CODIGO_TCE IN ('5', '6') THEN '3' "
@@ -79,26 +79,26 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m)
                                             "AND P.DB = A.DB ");
             sql += QStringLiteral("WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND ");
             sql += aditivo ? QStringLiteral("COALESCE(B.TERMO, '') <> '' AND ") : QStringLiteral("COALESCE(B.TERMO, '') = '' AND ");
-            sql += condicaoMes(mod.Rodada(), QStringLiteral("B.DATADOC"), p);
-            return sql + mod.Rodada().FiltraDB(QStringLiteral("A"));
+            sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
+            return sql + rod.FiltraDB(QStringLiteral("A"));
         };
         QString sql = parte(false);
         sql += QStringLiteral(" UNION ");
         sql += parte(true);
         return sql + QStringLiteral(" ORDER BY 3, 8, 10, 11, 7");
     });
-    e.mapear = [](TDmArqs& mod, DataPacket& saida) {
-        mod.Arquivo().arqPdf = texto(mod, "PCONT_NOMEARQPDF");
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
+        arq.arqPdf = texto(mod, "PCONT_NOMEARQPDF");
         const int r = linhaAcompanhamento(mod, saida);
         Definir(saida, r, "PCONT_Data", D(texto(mod, "PCONT_DATAPUBL")));
         Definir(saida, r, "PCONT_Tipo", texto(mod, "PCONT_TIPO"));
         Definir(saida, r, "PCONT_VeicComunicacao", texto(mod, "PCONT_VEICCOMUNICACAO"));
-        Definir(saida, r, "PCONT_NomeArqPDF", mod.Arquivo().arqPdf);
+        Definir(saida, r, "PCONT_NomeArqPDF", arq.arqPdf);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("PCONT_");
     numeracao.tabelaContador = QStringLiteral("Publicacao_Contrato.xml");
-    numeracao.sequenciaDerivada = [](const TDmArqs&, const TDocumentoContrato& d) -> QString {
+    numeracao.sequenciaDerivada = [](const TServicosEscrita&, const TDocumentoContrato& d) -> QString {
         return d.numeroDocumento;
     };
     GerarArquivoComDocumentos(m, e, numeracao, &documentosPublicacao);
@@ -109,7 +109,7 @@ void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_ACOMPANHAMENTO");
     e.campos = LayoutContratoAcompanhamento();
-    definirConsulta(e, [](TDmArqs& mod, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         QString sql = QStringLiteral(
             "SELECT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
             "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, "
@@ -119,10 +119,10 @@ void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)
             "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB "
             "WHERE C.CODIGO_TCE = '3' AND CAST(A.TIPOCO AS INTEGER) IN "
             "(2, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 21) AND ");
-        sql += condicaoMes(mod.Rodada(), QStringLiteral("B.DATADOC"), p);
-        return sql + mod.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 3, 6, B.ID_DOC");
+        sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
+        return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 3, 6, B.ID_DOC");
     });
-    e.mapear = [](TDmArqs& mod, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
         const int r = linhaAcompanhamento(mod, saida);
         Definir(saida, r, "CONTAC_DataRelatorio", D(texto(mod, "CONTAC_DATARELATORIO")));
         Definir(saida, r, "CONTAC_NomeArqPDF", texto(mod, "CONTAC_NOMEARQPDF"));
@@ -130,7 +130,7 @@ void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONTAC_");
     numeracao.tabelaContador = QStringLiteral("Contrato_Acompanhamento.xml");
-    GerarArquivoComDocumentos(m, e, numeracao, [](TDmArqs& mod) {
+    GerarArquivoComDocumentos(m, e, numeracao, [](TServicosEscrita& mod) {
         return documentosPorContrato(mod, QStringLiteral("'3'"), QString(), {});
     });
 }
@@ -142,37 +142,37 @@ TEscritorTabela EscritorParalisacaoRescisao()
     TEscritorTabela e;
     e.tag = QStringLiteral("PARALISACAO_RESCISAO_CONTRATO");
     e.campos = LayoutParalisacaoRescisaoContrato();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CONTRATONUM AS CONTRATO_XML, CT.CODIGO AS CONT_NUMERO, "
                               "CT.ANO AS CONT_ANO, '00000000000/' || CT.ANO AS CONT_NUMADITIVO, "
                               "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.DTANULA AS PRCONT_DATA, "
                               "SUBSTRING(CT.MOTIANU FROM 1 FOR 120) AS PRCONT_MOTIVO, "
                               "CASE WHEN CT.TIPOANU IN ('1', '2') THEN '2' ELSE '1' END AS PRCONT_TIPO, "
                               "CT.DTPUBANU AS PRCONT_PRAZO FROM CONTRATOS CT WHERE ")
-               + condicaoMes(m.Rodada(), QStringLiteral("CT.DTANULA"), p) + m.Rodada().FiltraDB(QStringLiteral("CT"))
+               + condicaoMes(rod, QStringLiteral("CT.DTANULA"), p) + rod.FiltraDB(QStringLiteral("CT"))
                + QStringLiteral(" ORDER BY CT.CODIGO");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().contNumero = numeracaoPropria(m) ? ZerosAEsquerdaTexto(texto(m, "CONTRATO_XML"), 16)
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.contNumero = numeracaoPropria(rod) ? ZerosAEsquerdaTexto(texto(m, "CONTRATO_XML"), 16)
                                               : QString(QStringLiteral("0000000") + texto(m, "CONT_NUMERO").left(4)
                                                         + QLatin1Char('/') + texto(m, "CONT_ANO"));
-        m.Arquivo().contNumAdit = texto(m, "CONT_NUMADITIVO");
+        arq.contNumAdit = texto(m, "CONT_NUMADITIVO");
         const QString tipo = texto(m, "PRCONT_TIPO");
         QString prazo;
         if (ZerosAEsquerda(tipo.trimmed(), 2) == QLatin1String("01")) {
             if (EmBranco(texto(m, "PRCONT_PRAZO")))
                 RegistrarAchado(m, Achados(), "PARALISACAO_RESCISAO_CONTRATO.00002",
-                          QStringLiteral("Prazo do Contrato não pode ser vazia (Contrato: ") + m.Arquivo().contNumero
+                          QStringLiteral("Prazo do Contrato não pode ser vazia (Contrato: ") + arq.contNumero
                               + QLatin1Char(')'), m.CdsGeral.RecNo());
             prazo = D(texto(m, "PRCONT_PRAZO"));
         }
         if (EmBranco(texto(m, "PRCONT_MOTIVO")))
             RegistrarAchado(m, Achados(), "PARALISACAO_RESCISAO_CONTRATO.00003",
                       QStringLiteral("Motivo de Rescisão/Paralisação do Contrato não pode ser vazio (Contrato: ")
-                          + m.Arquivo().contNumero + QLatin1Char(')'), m.CdsGeral.RecNo());
+                          + arq.contNumero + QLatin1Char(')'), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        Definir(saida, r, "CONT_Numero", m.Arquivo().contNumero);
-        Definir(saida, r, "CONT_NumAditivo", m.Arquivo().contNumAdit);
+        Definir(saida, r, "CONT_Numero", arq.contNumero);
+        Definir(saida, r, "CONT_NumAditivo", arq.contNumAdit);
         Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
         Definir(saida, r, "PRCONT_Data", D(texto(m, "PRCONT_DATA")));
         Definir(saida, r, "PRCONT_Tipo", tipo);

@@ -43,7 +43,7 @@ const QList<TAchadoEscritor>& achados()
     return tabela;
 }
 
-QDate data(const TDmArqs& m, const char* coluna)
+QDate data(const TServicosEscrita& m, const char* coluna)
 {
     const QVariant v = m.CdsGeral.Valor(QString::fromLatin1(coluna));
     return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
@@ -53,7 +53,7 @@ QDate data(const TDmArqs& m, const char* coluna)
 
 // The certificates registered with the court in the month (DATA_TCE) of the
 // contractors of the contracts signed in the month or amended (registered) in it.
-QString consultaContratado(TDmArqs& m, QVariantList& p)
+QString consultaContratado(const TContextoRodada& rod, TContextoArquivo& arq, QVariantList& p)
 {
     QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CONTRATONUM AS CONTRATO_XML, CT.CODIGO AS CONT_NUMERO, "
                                  "CT.ANO AS CONT_ANO, ");
@@ -64,10 +64,10 @@ QString consultaContratado(TDmArqs& m, QVariantList& p)
                           "FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB "
                           "INNER JOIN DESFORCRC D ON D.CODIF = B.CODIF AND D.DB = B.DB "
                           "LEFT JOIN CONTRATOSADITAMENTO CAD ON CAD.CONTRATO = CT.CODIGO AND CAD.DB = CT.DB WHERE ");
-    m.Arquivo().filtro = condicaoMes(m.Rodada(), QStringLiteral("D.DATA_TCE"), p) + QStringLiteral(" AND ((");
-    m.Arquivo().filtro += condicaoMes(m.Rodada(), QStringLiteral("CT.DTASSI"), p) + QStringLiteral(") OR (");
-    m.Arquivo().filtro += condicaoMes(m.Rodada(), QStringLiteral("CAD.DATAINSC"), p) + QStringLiteral("))");
-    return sql + m.Arquivo().filtro + m.Rodada().FiltraDB(QStringLiteral("CT"))
+    arq.filtro = condicaoMes(rod, QStringLiteral("D.DATA_TCE"), p) + QStringLiteral(" AND ((");
+    arq.filtro += condicaoMes(rod, QStringLiteral("CT.DTASSI"), p) + QStringLiteral(") OR (");
+    arq.filtro += condicaoMes(rod, QStringLiteral("CAD.DATAINSC"), p) + QStringLiteral("))");
+    return sql + arq.filtro + rod.FiltraDB(QStringLiteral("CT"))
            + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, CCERT_NUMERO, CCERT_DATAEMISSAO");
 }
 
@@ -77,31 +77,31 @@ TEscritorTabela EscritorContratadoCertidao()
     e.tag = TagContratado;
     e.campos = LayoutContratadoCertidao();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) {
+    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
         aditivos->CarregarContratos(m);
-        return consultaContratado(m, p);
+        return consultaContratado(m.Rodada(), m.Arquivo(), p);
     });
     // The keys written so far, as the court's importer would refuse a repeated one.
     auto escritos = std::make_shared<QSet<QString>>();
-    e.aoAbrir = [escritos](TDmArqs&) { escritos->clear(); };
-    e.mapear = [escritos, aditivos](TDmArqs& m, DataPacket& saida) {
+    e.aoAbrir = [escritos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { escritos->clear(); };
+    e.mapear = [escritos, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString x = texto(m, "CODIF").trimmed();
         const QString codigo = QStringLiteral(" (Código: ") + x + QLatin1Char(')');
         const QString vazio = QStringLiteral(" não pode ser vazio");
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         FormatarNumeroContrato(m, aditivos->Contrato(m), true);
         const QString certidao = EmBranco(texto(m, "CCERT_NUMERO")) ? QString() : texto(m, "CCERT_NUMERO");
         if (certidao.isEmpty())
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00001"),
                       QStringLiteral("O Código da Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
-        if (EmBranco(m.Arquivo().cpfCnpj))
+        if (EmBranco(arq.cpfCnpj))
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00002"), QStringLiteral("CPF/CNPJ do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (EmBranco(texto(m, "TCERT_CODIGO")))
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00003"),
                       QStringLiteral("Tipo de Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (EmBranco(texto(m, "CONT_TIPO")))
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00004"),
-                      QStringLiteral("Tipo do Contrato n.º ") + m.Arquivo().contNumero + vazio, m.CdsGeral.RecNo());
+                      QStringLiteral("Tipo do Contrato n.º ") + arq.contNumero + vazio, m.CdsGeral.RecNo());
         const QDate emissao = data(m, "CCERT_DATAEMISSAO");
         const QDate validade = data(m, "CCERT_DATAVALIDADE");
         if (!emissao.isValid())
@@ -118,13 +118,13 @@ TEscritorTabela EscritorContratadoCertidao()
                           + QStringLiteral("\" não pode ser Menor qua a Data de Emissão \"") + textoEmissao
                           + QStringLiteral("\" do Contratado") + codigo, m.CdsGeral.RecNo());
         const QString tipo = formatado(QStringLiteral("I"), texto(m, "CONT_TIPO").trimmed(), 0);
-        const QString chave = QStringList{S(m.Arquivo().contNumero, 16), S(m.Arquivo().contNumAdit, 16), tipo, S(m.Arquivo().cpfCnpj, 20),
+        const QString chave = QStringList{S(arq.contNumero, 16), S(arq.contNumAdit, 16), tipo, S(arq.cpfCnpj, 20),
                                           S(certidao, 25)}
                                   .join(QLatin1Char('\x1f'));
         if (escritos->contains(chave)) {
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00008"),
                       QStringLiteral("Número do Documento \"") + certidao + QStringLiteral("\" duplicado para o CNPJ \"")
-                          + m.Arquivo().cpfCnpj
+                          + arq.cpfCnpj
                           + QStringLiteral("\". Observação: O registro foi considerado somente os Numeros, portanto "
                                            "procure o Código parecido com o citado ignorando letras e outros "
                                            "caracteres. (Contratado: ")
@@ -133,10 +133,10 @@ TEscritorTabela EscritorContratadoCertidao()
         }
         escritos->insert(chave);
         const int r = saida.appendRow();
-        Definir(saida, r, "CONT_Numero", m.Arquivo().contNumero);
-        Definir(saida, r, "CONT_NumAditivo", m.Arquivo().contNumAdit);
+        Definir(saida, r, "CONT_Numero", arq.contNumero);
+        Definir(saida, r, "CONT_NumAditivo", arq.contNumAdit);
         Definir(saida, r, "CONT_Tipo", tipo.toInt());
-        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
+        Definir(saida, r, "CG_Identificacao", arq.cpfCnpj);
         Definir(saida, r, "CCERT_Numero", certidao);
         Definir(saida, r, "TCERT_Codigo", texto(m, "TCERT_CODIGO"));
         Definir(saida, r, "CCERT_DataEmissao", textoEmissao);
@@ -149,9 +149,9 @@ TEscritorTabela EscritorContratadoCertidao()
 
 // Every certificate of the grantor, then of the beneficiary, of the agreements
 // signed in the month.
-QString consultaParticipante(TDmArqs& m, QVariantList& p)
+QString consultaParticipante(const TContextoRodada& rod, TContextoArquivo& arq, QVariantList& p)
 {
-    auto parte = [&m, &p](int ordem, const char* participante) -> QString {
+    auto parte = [&rod, &arq, &p](int ordem, const char* participante) -> QString {
         QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, %1 AS PARTE, ")
                           .arg(ordem);
         sql += SqlChaveAditivoConvenio();
@@ -160,8 +160,8 @@ QString consultaParticipante(TDmArqs& m, QVariantList& p)
                               "FROM CADCONV CV INNER JOIN DESFOR C ON C.CODIF = CV.%1 AND C.DB = CV.DB "
                               "INNER JOIN DESFORCRC D ON D.CODIF = C.CODIF AND D.DB = C.DB WHERE ")
                    .arg(QLatin1String(participante));
-        m.Arquivo().filtro = condicaoMes(m.Rodada(), QStringLiteral("CV.DATA"), p);
-        return sql + m.Arquivo().filtro + m.Rodada().FiltraDB(QStringLiteral("CV"));
+        arq.filtro = condicaoMes(rod, QStringLiteral("CV.DATA"), p);
+        return sql + arq.filtro + rod.FiltraDB(QStringLiteral("CV"));
     };
     QString sql = parte(1, "CODIF_CONC");
     sql += QStringLiteral(" UNION ALL ");
@@ -175,17 +175,17 @@ TEscritorTabela EscritorParticipanteConvenioCertidao()
     e.tag = TagParticipante;
     e.campos = LayoutParticipanteConvenioCertidao();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) {
+    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
         aditivos->CarregarConvenios(m);
-        return consultaParticipante(m, p);
+        return consultaParticipante(m.Rodada(), m.Arquivo(), p);
     });
-    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
+    e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
         const int r = saida.appendRow();
-        Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
-        Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
-        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
+        Definir(saida, r, "CONV_Numero", arq.convNumero);
+        Definir(saida, r, "CONV_NumAditivo", arq.convNumAditivo);
+        Definir(saida, r, "CG_Identificacao", arq.cpfCnpj);
         Definir(saida, r, "PCONVC_Numero", texto(m, "PCONVC_NUMERO"));
         Definir(saida, r, "TCERT_Codigo", texto(m, "TCERT_CODIGO"));
         Definir(saida, r, "PCONVC_DataEmissao", D(texto(m, "PCONVC_DATAEMISSAO")));
@@ -198,7 +198,7 @@ TEscritorTabela EscritorParticipanteConvenioCertidao()
 
 // The documents of the renderings of accounts dated in the month of the
 // instalments of the commitments made under an agreement.
-QString consultaPrestacao(TDmArqs& m, QVariantList& p)
+QString consultaPrestacao(const TContextoRodada& rod, QVariantList& p)
 {
     QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
     sql += SqlChaveAditivoConvenio();
@@ -211,8 +211,8 @@ QString consultaPrestacao(TDmArqs& m, QVariantList& p)
                           "AND DPP.DB = DS.DB "
                           "INNER JOIN DESPESPRESTACAODOC DPPD ON DPPD.PRESTACAO = DPP.PRESTACAO AND DPPD.DB = DPP.DB "
                           "WHERE ");
-    sql += condicaoMes(m.Rodada(), QStringLiteral("DPP.DTPRESTACAO"), p);
-    return sql + m.Rodada().FiltraDB(QStringLiteral("CV"))
+    sql += condicaoMes(rod, QStringLiteral("DPP.DTPRESTACAO"), p);
+    return sql + rod.FiltraDB(QStringLiteral("CV"))
            + QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV, DS.NUMSUB, DPP.DTPRESTACAO, DPPD.PK_DESPESPRESTACAODOC");
 }
 
@@ -222,12 +222,12 @@ TEscritorTabela EscritorPrestacaoZiduzeConvenio()
     e.tag = TagPrestacao;
     e.campos = LayoutPrestacaoZiduzeConvenio();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) {
+    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
         aditivos->CarregarConvenios(m);
-        return consultaPrestacao(m, p);
+        return consultaPrestacao(rod, p);
     });
-    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
+    e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
         const QString origem = texto(m, "PCCONV_ORIGEMRECURSO");
         if (EmBranco(origem))
             RegistrarAchado(m, achados(), TagPrestacao + QStringLiteral(".00001"),
@@ -236,8 +236,8 @@ TEscritorTabela EscritorPrestacaoZiduzeConvenio()
         const QString protocolo =
             ZerosAEsquerda(SomenteNumeros(texto(m, "DOCUM")), 11) + QLatin1Char('/') + texto(m, "ANOCONVENIO");
         const int r = saida.appendRow();
-        Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
-        Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
+        Definir(saida, r, "CONV_Numero", arq.convNumero);
+        Definir(saida, r, "CONV_NumAditivo", arq.convNumAditivo);
         Definir(saida, r, "PCCONV_NumParcela", formatado(QStringLiteral("I"), texto(m, "PCCONV_NUMPARCELA"), 0).toInt());
         Definir(saida, r, "PCCONV_Data", D(texto(m, "PCCONV_DATA")));
         Definir(saida, r, "PCCONV_OrigemRecurso", origem);

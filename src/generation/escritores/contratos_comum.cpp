@@ -51,19 +51,19 @@ QString V2(const QString& valor)
 }
 
 // A file of the run's folder.
-bool naPasta(const TDmArqs& m, const QString& nome)
+bool naPasta(const TServicosEscrita& m, const QString& nome)
 {
     return !nome.trimmed().isEmpty() && ProblemaNomeArquivo(nome).isEmpty()
            && m.ExisteNaSaida(CaminhoNaPasta(m.Rodada().pastaSaida.trimmed(), nome.trimmed()));
 }
 
-bool numeracaoPropria(const TDmArqs& m)
+bool numeracaoPropria(const TContextoRodada& rod)
 {
-    return m.Rodada().numeracaoContrato.trimmed() == QLatin1String("D");
+    return rod.numeracaoContrato.trimmed() == QLatin1String("D");
 }
 
 // The contract-document query of a writer: ID_DOC, TPARQDIGITAL, NUMDOC, ANODOC.
-QList<TDocumentoContrato> lerDocumentos(TDmArqs& m, const QString& sql, const QVariantList& p)
+QList<TDocumentoContrato> lerDocumentos(TServicosEscrita& m, const QString& sql, const QVariantList& p)
 {
     QList<TDocumentoContrato> l;
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
@@ -79,21 +79,21 @@ QList<TDocumentoContrato> lerDocumentos(TDmArqs& m, const QString& sql, const QV
 
 // The common joins of the document queries: contract A of the run's entity, its
 // documents B of the month and their model C, all of the contract's partition.
-QString documentosDoMes(TDmArqs& m, QVariantList& p, const QString& codigosTce, const QString& extraJoin)
+QString documentosDoMes(const TContextoRodada& rod, QVariantList& p, const QString& codigosTce, const QString& extraJoin)
 {
     QString sql = QStringLiteral("FROM CONTRATOS A "
                                  "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
                                  "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ")
                   + extraJoin + QStringLiteral(" WHERE C.CODIGO_TCE IN (") + codigosTce + QStringLiteral(") AND ")
-                  + condicaoMes(m.Rodada(), QStringLiteral("B.DATADOC"), p);
+                  + condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
     // A run for every entity ("0") takes the documents of each entity's contracts,
     // as its contract file lists them.
-    sql += CondicaoEntidadeDaRodada(m.Rodada(), QStringLiteral("A.EMPRESA"), p) + m.Rodada().FiltraDB(QStringLiteral("A"));
+    sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("A.EMPRESA"), p) + rod.FiltraDB(QStringLiteral("A"));
     return sql;
 }
 
 // The contract fields that open every detail row.
-int linhaContrato(TDmArqs& m, DataPacket& saida)
+int linhaContrato(TServicosEscrita& m, DataPacket& saida)
 {
     const int r = saida.appendRow();
     Definir(saida, r, "CONT_Numero", m.Arquivo().contNumero);
@@ -104,14 +104,14 @@ int linhaContrato(TDmArqs& m, DataPacket& saida)
 
 // Documents of the month whose number is the contract's ("nnnn") and whose year
 // is the code's: apostilles, inspector appointments, follow-up reports.
-QList<TDocumentoContrato> documentosPorContrato(TDmArqs& m, const QString& codigosTce, const QString& condicaoExtra,
+QList<TDocumentoContrato> documentosPorContrato(TServicosEscrita& m, const QString& codigosTce, const QString& condicaoExtra,
                                                 QVariantList p)
 {
     QVariantList q;
     QString sql = QStringLiteral("SELECT DISTINCT B.ID_DOC, B.TPARQDIGITAL, "
                                  "COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE') AS NUMDOC, "
                                  "SUBSTRING(A.CODIGO FROM 6 FOR 2) AS ANODOC, B.CHAVE ");
-    sql += documentosDoMes(m, q, codigosTce);
+    sql += documentosDoMes(m.Rodada(), q, codigosTce);
     sql += condicaoExtra + QStringLiteral(" ORDER BY B.CHAVE, B.ID_DOC");
     q += p;
     return lerDocumentos(m, sql, q);

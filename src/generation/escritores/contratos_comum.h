@@ -21,24 +21,24 @@ const TTabelaAchados& Achados();
 QString V2(const QString& valor);
 
 // A file of the run's folder.
-bool naPasta(const TDmArqs& m, const QString& nome);
+bool naPasta(const TServicosEscrita& m, const QString& nome);
 
 // The client numbers contracts the court's way (the number kept with the contract).
-bool numeracaoPropria(const TDmArqs& m);
+bool numeracaoPropria(const TContextoRodada& rod);
 
 // The contract-document query of a writer: ID_DOC, TPARQDIGITAL, NUMDOC, ANODOC.
-QList<TDocumentoContrato> lerDocumentos(TDmArqs& m, const QString& sql, const QVariantList& p);
+QList<TDocumentoContrato> lerDocumentos(TServicosEscrita& m, const QString& sql, const QVariantList& p);
 
 // The common joins of the document queries: contract A of the run's entity, its
 // documents B of the month and their model C, all of the contract's partition.
-QString documentosDoMes(TDmArqs& m, QVariantList& p, const QString& codigosTce, const QString& extraJoin = QString());
+QString documentosDoMes(const TContextoRodada& rod, QVariantList& p, const QString& codigosTce, const QString& extraJoin = QString());
 
 // The contract fields that open every detail row.
-int linhaContrato(TDmArqs& m, DataPacket& saida);
+int linhaContrato(TServicosEscrita& m, DataPacket& saida);
 
 // Documents of the month whose number is the contract's ("nnnn") and whose year
 // is the code's: apostilles, inspector appointments, follow-up reports.
-QList<TDocumentoContrato> documentosPorContrato(TDmArqs& m, const QString& codigosTce, const QString& condicaoExtra,
+QList<TDocumentoContrato> documentosPorContrato(TServicosEscrita& m, const QString& codigosTce, const QString& condicaoExtra,
                                                 QVariantList p);
 
 // ---- the files' writers -------------------------------------------------------
@@ -49,7 +49,7 @@ void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout);
 
 // The contracts' details (contratos_detalhes.cpp).
 void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m);
-TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo);
+TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rod);
 TEscritorTabela EscritorContratoEmpenho(bool comEstimativos);
 void Gera_CONTRATO_FISCAL(TDmArqs& m);
 

@@ -24,13 +24,13 @@ QString negado(const QString& valor)
 
 // The month bound of a date column for a document dated in the run's month of
 // the exercise given by the run (_Ano), as the contract query reads its documents.
-QString mesDoAno(const TDmArqs& m, const QString& coluna, QVariantList& p)
+QString mesDoAno(const TContextoRodada& rod, const QString& coluna, QVariantList& p)
 {
-    return DentroDoMes(coluna, m.Rodada().Ano(), m.Rodada().Mes(), p);
+    return DentroDoMes(coluna, rod.Ano(), rod.Mes(), p);
 }
 
 // The option of a column of the partition's client row (ZOVEV_NUMLIC ...).
-QString opcaoCliente(TDmArqs& m, const char* coluna)
+QString opcaoCliente(TServicosEscrita& m, const char* coluna)
 {
     const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 %1 FROM CADCLI CLI").arg(QLatin1String(coluna))
                                                     + m.Rodada().FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")));
@@ -40,11 +40,11 @@ QString opcaoCliente(TDmArqs& m, const char* coluna)
 // The contract number as CONTRATADO writes it: with the court's own numbering
 // the number kept with the contract, else "nnnn" of the code padded to eleven
 // and its year.
-QString numeroContratadoSql(const TDmArqs& m)
+QString numeroContratadoSql(const TContextoRodada& rod)
 {
     const QString montado = QStringLiteral("LPAD(SUBSTRING(CT.CODIGO FROM 1 FOR 4), 11, '0') || '/20' || "
                                            "SUBSTRING(CT.CODIGO FROM 6 FOR 2)");
-    if (!numeracaoPropria(m))
+    if (!numeracaoPropria(rod))
         return montado;
     return QStringLiteral("COALESCE(LPAD(CT.CONTRATONUM, 16, '0'), ") + montado + QLatin1Char(')');
 }
@@ -59,8 +59,8 @@ TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
     e.tag = QStringLiteral("CONTRATADO");
     e.campos = LayoutContratado();
     const bool doFornecedor = parametros.contratadoDoFornecedorDoContrato;
-    definirConsulta(e, [doFornecedor](TDmArqs& m, QVariantList& p) -> QString {
-        const QString numero = numeroContratadoSql(m);
+    definirConsulta(e, [doFornecedor](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        const QString numero = numeroContratadoSql(rod);
         // The contractor of the contract itself: the first in force, or the
         // contract's supplier.
         const QString doContrato = doFornecedor ? QStringLiteral("B.INSMF")
@@ -76,10 +76,10 @@ TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
                       + doContrato
                       + QStringLiteral(" AS CG_IDENTIFICACAO "
                                        "FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB WHERE ")
-                      + condicaoMes(m.Rodada(), QStringLiteral("CT.DTASSI"), p) + m.Rodada().FiltraDB(QStringLiteral("CT"));
+                      + condicaoMes(rod, QStringLiteral("CT.DTASSI"), p) + rod.FiltraDB(QStringLiteral("CT"));
         const QString termo = QStringLiteral("LPAD(SUBSTRING(CAD.TERMO FROM 1 FOR 5), 11, '0') || '/20' || "
                                              "SUBSTRING(CAD.TERMO FROM 7 FOR 2)");
-        const QString aditivo = numeracaoPropria(m)
+        const QString aditivo = numeracaoPropria(rod)
                                     ? QString(QStringLiteral("COALESCE(LPAD(CAD.CODTCE, 16, '0'), ") + termo + QLatin1Char(')'))
                                     : termo;
         // An amendment's contractor: the supplier of its contract; or its own,
@@ -103,25 +103,25 @@ TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
                + QStringLiteral(" AS CG_IDENTIFICACAO FROM CONTRATOSADITAMENTO CAD "
                                 "INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB ")
                + (doFornecedor ? QStringLiteral("INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB ") : QString())
-               + QStringLiteral("WHERE ") + condicaoMes(m.Rodada(), QStringLiteral("CAD.DATAINSC"), p)
-               + m.Rodada().FiltraDB(QStringLiteral("CAD"))
+               + QStringLiteral("WHERE ") + condicaoMes(rod, QStringLiteral("CAD.DATAINSC"), p)
+               + rod.FiltraDB(QStringLiteral("CAD"))
                + QStringLiteral(" ORDER BY 1, 2, 3");
         return sql;
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString numero = texto(m, "CONT_NUMERO");
         if (EmBranco(texto(m, "CONT_TIPO")))
             RegistrarAchado(m, Achados(), "CONTRATADO.00001",
                       QStringLiteral("Tipo do Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"), m.CdsGeral.RecNo());
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        if (EmBranco(m.Arquivo().cpfCnpj))
+        arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        if (EmBranco(arq.cpfCnpj))
             RegistrarAchado(m, Achados(), "CONTRATADO.00002",
                       QStringLiteral("CPF/CNPJ do Contratado Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "CONT_Numero", numero);
         Definir(saida, r, "CONT_NumAditivo", texto(m, "CONT_NUMADITIVO"));
         Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
-        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
+        Definir(saida, r, "CG_Identificacao", arq.cpfCnpj);
     };
     return e;
 }
@@ -131,11 +131,11 @@ TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
 namespace {
 
 // The month's contract texts, amendment texts and legal-basis opinions.
-QList<TDocumentoContrato> documentosContrato(TDmArqs& m)
+QList<TDocumentoContrato> documentosContrato(TServicosEscrita& m)
 {
     QVariantList p;
     const QString de = documentosDoMes(
-        m, p, QStringLiteral("'1', '2', '9'"),
+        m.Rodada(), p, QStringLiteral("'1', '2', '9'"),
         QStringLiteral("LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB"));
     const QString sql =
         QStringLiteral("SELECT B.ID_DOC, B.TPARQDIGITAL, "
@@ -150,7 +150,7 @@ QList<TDocumentoContrato> documentosContrato(TDmArqs& m)
 
 // A document name of the contract (or of the amendment CAD) dated in the month:
 // the text of the contract or amendment in RTF, or the legal-basis PDF.
-QString documentoDoContrato(TDmArqs& m, QVariantList& p, bool aditivo, bool fundamento)
+QString documentoDoContrato(const TContextoRodada& rod, QVariantList& p, bool aditivo, bool fundamento)
 {
     QString condicao;
     if (fundamento)
@@ -164,13 +164,13 @@ QString documentoDoContrato(TDmArqs& m, QVariantList& p, bool aditivo, bool fund
                           "WHERE DOC.CHAVE = CT.CODIGO AND ")
            + condicao + QStringLiteral(" AND UPPER(TRIM(DOC.TPARQDIGITAL)) = ")
            + (fundamento ? QStringLiteral("'PDF'") : QStringLiteral("'RTF'")) + QStringLiteral(" AND ")
-           + mesDoAno(m, QStringLiteral("DOC.DATADOC"), p) + m.Rodada().FiltraDB(QStringLiteral("DOC"))
+           + mesDoAno(rod, QStringLiteral("DOC.DATADOC"), p) + rod.FiltraDB(QStringLiteral("DOC"))
            + QStringLiteral(" ORDER BY DOC.ID_DOC)");
 }
 
-QString consultaContrato(TDmArqs& m, QVariantList& p, bool responsavelJuridico)
+QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool responsavelJuridico)
 {
-    auto selecao = [&m, &p, responsavelJuridico](bool aditivo) -> QString {
+    auto selecao = [&rod, &p, responsavelJuridico](bool aditivo) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
                                      "CT.CONTRATONUM AS CONTRATO_XML, ");
         if (aditivo)
@@ -200,9 +200,9 @@ QString consultaContrato(TDmArqs& m, QVariantList& p, bool responsavelJuridico)
                                   "CT.RESPON AS CONT_NOMERESPJURIDICO, CT.RESPON_DOC, "
                                   "E.PARECERRESP AS CONT_NOMERESPJURIDICO1, E.PARECERRESPTPDOC AS TIPOOAB, "
                                   "E.PARECERRESPDOC AS CONT_NUMOAB, ");
-        sql += documentoDoContrato(m, p, aditivo, false);
+        sql += documentoDoContrato(rod, p, aditivo, false);
         sql += QStringLiteral(" AS NOME_ARQDIGITAL_TCE, ");
-        sql += documentoDoContrato(m, p, aditivo, true);
+        sql += documentoDoContrato(rod, p, aditivo, true);
         sql += QStringLiteral(" AS PDFFUNDAMENTO_LEGAL ");
         if (aditivo)
             sql += QStringLiteral("FROM CONTRATOSADITAMENTO CAD "
@@ -213,10 +213,10 @@ QString consultaContrato(TDmArqs& m, QVariantList& p, bool responsavelJuridico)
                               "LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB "
                               "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO AND CV.DB = CT.DB WHERE ");
         if (aditivo)
-            sql += condicaoMes(m.Rodada(), QStringLiteral("CAD.DTLAN"), p)
-                   + QStringLiteral(" AND COALESCE(CAD.TERMO, '') <> '00000/00'") + m.Rodada().FiltraDB(QStringLiteral("CAD"));
+            sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p)
+                   + QStringLiteral(" AND COALESCE(CAD.TERMO, '') <> '00000/00'") + rod.FiltraDB(QStringLiteral("CAD"));
         else
-            sql += condicaoMes(m.Rodada(), QStringLiteral("CT.DTASSI"), p) + m.Rodada().FiltraDB(QStringLiteral("CT"));
+            sql += condicaoMes(rod, QStringLiteral("CT.DTASSI"), p) + rod.FiltraDB(QStringLiteral("CT"));
         return sql;
     };
     // Contract by contract, the contract itself before its amendments, so that
@@ -228,7 +228,7 @@ QString consultaContrato(TDmArqs& m, QVariantList& p, bool responsavelJuridico)
 
 // The legal-opinion author and his document number, as the layouts that carry
 // them want them.
-QPair<QString, QString> responsavelJuridico(const TDmArqs& m)
+QPair<QString, QString> responsavelJuridico(const TServicosEscrita& m)
 {
     const QString nomeCpf = EmBranco(texto(m, "CPFLEG")) ? QString() : texto(m, "NOME_CPFLEG");
     if (RemoveEspacos(texto(m, "TIPOOAB")).toUpper() == QLatin1String("O"))
@@ -239,7 +239,7 @@ QPair<QString, QString> responsavelJuridico(const TDmArqs& m)
 }
 
 // The court's code of the bidding modality of the contract in hand.
-QString modalidadeLicitacao(const TDmArqs& m)
+QString modalidadeLicitacao(const TServicosEscrita& m)
 {
     const QString especie = texto(m, "ESPECIETCE").trimmed();
     if (!especie.isEmpty())
@@ -267,7 +267,7 @@ QString modalidadeLicitacao(const TDmArqs& m)
 }
 
 // The bidding process of the contract in hand, "nnnnnnnnnnn/aaaa"; empty without one.
-QString processoLicitacao(const TDmArqs& m, const QString& numeracaoLicitacao)
+QString processoLicitacao(const TServicosEscrita& m, const QString& numeracaoLicitacao)
 {
     QString numero, ano;
     if (!EmBranco(texto(m, "E_PROCLIC"))) {
@@ -286,7 +286,7 @@ QString processoLicitacao(const TDmArqs& m, const QString& numeracaoLicitacao)
     return r == QLatin1String("00000000000/0000") ? QString() : r;
 }
 
-void mapearContrato(TDmArqs& m, DataPacket& saida, const QString& numeracaoLicitacao,
+void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numeracaoLicitacao,
                     const TAditivosVigentes& aditivos)
 {
     const QString natureza = texto(m, "CONT_NATUREZA").trimmed();
@@ -369,12 +369,12 @@ void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout)
     const bool comResponsavel = TemCampo(e.campos, QStringLiteral("CONT_NomeRespJuridico"));
     auto numeracaoLicitacao = std::make_shared<QString>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel](TDmArqs& mod, QVariantList& p) -> QString {
+    definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
         *numeracaoLicitacao = opcaoCliente(mod, "ZOVEV_NUMLIC");
         aditivos->CarregarConvenios(mod);
-        return consultaContrato(mod, p, comResponsavel);
+        return consultaContrato(rod, p, comResponsavel);
     });
-    e.mapear = [numeracaoLicitacao, aditivos](TDmArqs& mod, DataPacket& saida) {
+    e.mapear = [numeracaoLicitacao, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
         mapearContrato(mod, saida, *numeracaoLicitacao, *aditivos);
     };
     TNumeracaoDocumentos numeracao;

@@ -17,9 +17,9 @@ namespace contratos {
 
 namespace {
 
-QString consultaConvenio(TDmArqs& m, QVariantList& p)
+QString consultaConvenio(const TContextoRodada& rod, QVariantList& p)
 {
-    auto parte = [&m, &p](bool aditivo) -> QString {
+    auto parte = [&rod, &p](bool aditivo) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT CV.CONVENIO, CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, "
                                      "CV.ANO AS ANOCONVENIO, ");
         if (aditivo) {
@@ -58,8 +58,8 @@ QString consultaConvenio(TDmArqs& m, QVariantList& p)
             sql += QStringLiteral("INNER JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO AND C.DB = CV.DB ");
         sql += QStringLiteral("LEFT JOIN DESCON B ON B.CONTA = CV.CONTA AND B.DB = CV.DB "
                               "LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA AND G.DB = B.DB WHERE ");
-        sql += condicaoMes(m.Rodada(), aditivo ? QStringLiteral("C.DTLAN") : QStringLiteral("CV.DATA"), p);
-        return sql + m.Rodada().FiltraDB(QStringLiteral("CV"));
+        sql += condicaoMes(rod, aditivo ? QStringLiteral("C.DTLAN") : QStringLiteral("CV.DATA"), p);
+        return sql + rod.FiltraDB(QStringLiteral("CV"));
     };
     QString sql = parte(false);
     sql += QStringLiteral(" UNION ALL ");
@@ -79,7 +79,7 @@ qint64 decimosMilesimos(const QString& valor)
 }
 
 // The share of a party kind: the shares of the parties whose kind begins with it.
-QString participacao(const TDmArqs& m, QChar tipo)
+QString participacao(const TServicosEscrita& m, QChar tipo)
 {
     auto parte = [&m, tipo](const char* genero, const char* valor) -> qint64 {
         return texto(m, genero).trimmed().startsWith(tipo) ? decimosMilesimos(texto(m, valor)) : 0;
@@ -91,7 +91,7 @@ QString participacao(const TDmArqs& m, QChar tipo)
     return V2(texto4);
 }
 
-void mapearConvenio(TDmArqs& m, DataPacket& saida, const TParametrosContratos& parametros,
+void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosContratos& parametros,
                     const TAditivosVigentes& aditivos)
 {
     const QString numero = texto(m, "CONV_NUMERO");
@@ -202,13 +202,13 @@ TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros)
     e.tag = QStringLiteral("CONVENIO");
     e.campos = LayoutConvenio();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) {
+    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
         aditivos->CarregarConvenios(m);
-        return consultaConvenio(m, p);
+        return consultaConvenio(rod, p);
     });
-    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
-    e.mapear = [parametros, aditivos](TDmArqs& m, DataPacket& saida) { mapearConvenio(m, saida, parametros, *aditivos); };
-    e.aoTerminar = [](TDmArqs& m) {
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
+    e.mapear = [parametros, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) { mapearConvenio(m, saida, parametros, *aditivos); };
+    e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         InformarServidorArquivos(m, QStringLiteral("CONVENIO.00007"), QStringLiteral("Convenio"));
     };
     return e;
@@ -219,7 +219,7 @@ TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros)
 namespace {
 
 // The agreement's numbers of the row in hand (no finding of the writer's own).
-void numerosConvenio(TDmArqs& m, const TAditivosVigentes& aditivos)
+void numerosConvenio(TServicosEscrita& m, const TAditivosVigentes& aditivos)
 {
     m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), true);
 }
@@ -232,9 +232,9 @@ TEscritorTabela EscritorParticipanteConvenio()
     e.tag = QStringLiteral("PARTICIPANTE_CONVENIO");
     e.campos = LayoutParticipanteConvenio();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         aditivos->CarregarConvenios(m);
-        auto parte = [&m, &p](const char* codif, const char* particip) -> QString {
+        auto parte = [&m, &rod, &arq, &p](const char* codif, const char* particip) -> QString {
             QString sql = QStringLiteral("SELECT DISTINCT CV.EMPRESA, SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS MODALIDADE, "
                                          "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ")
                           + SqlChaveAditivoConvenio()
@@ -245,24 +245,24 @@ TEscritorTabela EscritorParticipanteConvenio()
                                            "INNER JOIN DESFOR DF ON DF.CODIF = CV.%1 AND DF.DB = CV.DB WHERE (")
                                 .arg(QLatin1String(codif), QLatin1String(particip));
             // Signed in the month, or with an amendment of the partition dated in it.
-            sql += condicaoMes(m.Rodada(), QStringLiteral("CV.DATA"), p);
+            sql += condicaoMes(rod, QStringLiteral("CV.DATA"), p);
             sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM CADCONVADITAMENTO C WHERE C.CONVENIO = CV.CONVENIO "
                                   "AND C.DB = CV.DB AND ");
-            sql += condicaoMes(m.Rodada(), QStringLiteral("C.DTLAN"), p);
-            sql += QStringLiteral("))") + m.Rodada().FiltraDB(QStringLiteral("CV"));
+            sql += condicaoMes(rod, QStringLiteral("C.DTLAN"), p);
+            sql += QStringLiteral("))") + rod.FiltraDB(QStringLiteral("CV"));
             return sql;
         };
         return parte("CODIF_CONC", "PARTICCONC") + QStringLiteral(" UNION ALL ") + parte("CODIF", "PARTICFAVOR")
                + QStringLiteral(" ORDER BY 4, 3, 8");
     });
-    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+    e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         numerosConvenio(m, *aditivos);
         const bool modalidade2 = texto(m, "MODALIDADE").trimmed() == QLatin1String("2");
         const int r = saida.appendRow();
-        Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
-        Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
-        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
+        Definir(saida, r, "CONV_Numero", arq.convNumero);
+        Definir(saida, r, "CONV_NumAditivo", arq.convNumAditivo);
+        Definir(saida, r, "CG_Identificacao", arq.cpfCnpj);
         Definir(saida, r, "PCONV_PercParticip", modalidade2 ? QString() : V2(texto(m, "PCONV_PERCPARTICIP")));
         Definir(saida, r, "PCONV_ValorParticip", modalidade2 ? QString() : V2(texto(m, "PCONV_VALORPARTICIP")));
     };
@@ -274,26 +274,26 @@ namespace {
 // A file of one row per agreement whose date column falls in the month: the
 // agreement's numbers, then the file's own fields.
 TEscritorTabela escritorDoConvenio(const char* tag, const QList<PacketField>& campos, const char* colunas,
-                                   const char* colunaMes, std::function<void(TDmArqs&, DataPacket&, int)> preencher)
+                                   const char* colunaMes, std::function<void(const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&, int)> preencher)
 {
     TEscritorTabela e;
     e.tag = QString::fromLatin1(tag);
     e.campos = campos;
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [colunas, colunaMes, aditivos](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [colunas, colunaMes, aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         aditivos->CarregarConvenios(m);
         QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
         sql += SqlChaveAditivoConvenio();
         sql += QString::fromUtf8(colunas) + QStringLiteral(" FROM CADCONV CV WHERE ");
-        return sql + condicaoMes(m.Rodada(), QString::fromLatin1(colunaMes), p) + m.Rodada().FiltraDB(QStringLiteral("CV"))
+        return sql + condicaoMes(rod, QString::fromLatin1(colunaMes), p) + rod.FiltraDB(QStringLiteral("CV"))
                + QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV");
     });
-    e.mapear = [preencher, aditivos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [preencher, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         numerosConvenio(m, *aditivos);
         const int r = saida.appendRow();
-        Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
-        Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
-        preencher(m, saida, r);
+        Definir(saida, r, "CONV_Numero", arq.convNumero);
+        Definir(saida, r, "CONV_NumAditivo", arq.convNumAditivo);
+        preencher(rod, arq, m, saida, r);
     };
     return e;
 }
@@ -307,7 +307,7 @@ TEscritorTabela EscritorPublicacaoConvenio(const TParametrosContratos& parametro
                                   ? "CV.DTPUB AS PCONV_DATA, 'NÃO CONSTA' AS PCONV_VEICCOMUNICACAO"
                                   : "CV.DTPUB AS PCONV_DATA, COALESCE(CV.NOMEVEICPUB, 'NÃO CONSTA') AS "
                                     "PCONV_VEICCOMUNICACAO",
-                              "CV.DTPUB", [](TDmArqs& m, DataPacket& saida, int r) {
+                              "CV.DTPUB", [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida, int r) {
                                   Definir(saida, r, "PCONV_Data", D(texto(m, "PCONV_DATA")));
                                   Definir(saida, r, "PCONV_Tipo", QStringLiteral("1"));
                                   Definir(saida, r, "PCONV_VeicComunicacao", texto(m, "PCONV_VEICCOMUNICACAO"));
@@ -319,7 +319,7 @@ TEscritorTabela EscritorRescisaoConvenio()
     return escritorDoConvenio("RESCISAO_CONVENIO", LayoutRescisaoConvenio(),
                               "CV.DATA_ANU AS RCONV_DATA, CV.MOTIVO_ANU AS RCONV_MOTIVO, "
                               "CV.DATA_PUBL_ANU AS RCONV_DATAPUBLICACAO",
-                              "CV.DATA_ANU", [](TDmArqs& m, DataPacket& saida, int r) {
+                              "CV.DATA_ANU", [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida, int r) {
                                   Definir(saida, r, "RCONV_DATA", D(texto(m, "RCONV_DATA")));
                                   Definir(saida, r, "RCONV_MOTIVO", texto(m, "RCONV_MOTIVO"));
                                   Definir(saida, r, "RCONV_DATAPUBLICACAO", D(texto(m, "RCONV_DATAPUBLICACAO")));

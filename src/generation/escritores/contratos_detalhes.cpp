@@ -18,7 +18,7 @@ namespace {
 
 // The contract columns every detail file reads, the keys of the amendment in force
 // of the reference month among them (seven columns); reads the amendments once.
-QString colunasContrato(TDmArqs& m, TAditivosVigentes& aditivos)
+QString colunasContrato(TServicosEscrita& m, TAditivosVigentes& aditivos)
 {
     aditivos.CarregarContratos(m);
     return QStringLiteral("CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, CT.CONTRATONUM AS CONTRATO_XML, "
@@ -27,7 +27,7 @@ QString colunasContrato(TDmArqs& m, TAditivosVigentes& aditivos)
 }
 
 // The unit as the allocation and commitment files write it.
-QString unidade(TDmArqs& m, const QString& codigo)
+QString unidade(TServicosEscrita& m, const QString& codigo)
 {
     m.Arquivo().unorCodigo = m.Rodada().zeroADireitaNaUnidade ? QString(codigo + QLatin1Char('0'))
                                                                        : QString(QLatin1Char('0') + codigo);
@@ -42,7 +42,7 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
     e.tag = QStringLiteral("CONTRATO_APOSTILAMENTO");
     e.campos = LayoutContratoApostilamento();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](TDmArqs& mod, QVariantList& p) -> QString {
+    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT ");
         sql += colunasContrato(mod, *aditivos);
         sql += QStringLiteral("'000000' || SUBSTRING(A.TERMO FROM 1 FOR 5) || '/' || EXTRACT(YEAR FROM A.DTLAN) AS "
@@ -52,12 +52,12 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
                               "INNER JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO AND CT.DB = A.DB "
                               "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = A.DB "
                               "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = A.DB WHERE C.CODIGO_TCE = '10' AND ");
-        mod.Arquivo().filtro = condicaoMes(mod.Rodada(), QStringLiteral("A.DTLAN"), p);
+        mod.Arquivo().filtro = condicaoMes(rod, QStringLiteral("A.DTLAN"), p);
         sql += mod.Arquivo().filtro + QStringLiteral(" AND ");
-        sql += condicaoMes(mod.Rodada(), QStringLiteral("B.DATADOC"), p);
-        return sql + mod.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 8, 9");
+        sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
+        return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 8, 9");
     });
-    e.aoAbrir = [](TDmArqs& mod) {
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod) {
         if (mod.CdsGeral.Vazia())
             RegistrarAchado(mod, Achados(), "CONTRATO_APOSTILAMENTO.00002",
                       QStringLiteral("Certifique: \r1) Relacionar o arquivo PDF ao contrato, referente o Apostilamento, "
@@ -66,12 +66,12 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
                                      "Contrato\rIndicar ao modelo referente Apostilamento, o Código TCE = "
                                      "10-Apostilamento"), mod.CdsGeral.RecNo());
     };
-    e.mapear = [aditivos](TDmArqs& mod, DataPacket& saida) {
+    e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
         FormatarNumeroContrato(mod, aditivos->Contrato(mod), true);
-        mod.Arquivo().arqPdf = texto(mod, "CONTA_NOMEARQPDF");
-        if (!naPasta(mod, mod.Arquivo().arqPdf))
+        arq.arqPdf = texto(mod, "CONTA_NOMEARQPDF");
+        if (!naPasta(mod, arq.arqPdf))
             RegistrarAchado(mod, Achados(), "CONTRATO_APOSTILAMENTO.00001",
-                      QStringLiteral("Indicativo: Crie ou altere Arquivo ") + mod.Arquivo().arqPdf
+                      QStringLiteral("Indicativo: Crie ou altere Arquivo ") + arq.arqPdf
                           + QStringLiteral(" confome solicitado pelo Aplic"), mod.CdsGeral.RecNo(),
                       QStringLiteral("Contrato n.º ") + texto(mod, "CONT_NUMERO"));
         QString valor = V2(texto(mod, "CONTA_VALOR"));
@@ -80,14 +80,14 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
         const int r = linhaContrato(mod, saida);
         Definir(saida, r, "CONTA_Numero", texto(mod, "CONTA_NUMERO"));
         Definir(saida, r, "CONTA_Data", D(texto(mod, "CONTA_DATA")));
-        Definir(saida, r, "CONTA_NomeArqPDF", mod.Arquivo().arqPdf);
+        Definir(saida, r, "CONTA_NomeArqPDF", arq.arqPdf);
         Definir(saida, r, "CONTA_Valor", valor);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONTA_");
     // A document of a contract with an apostille launched in the month, once
     // however many apostilles it has.
-    GerarArquivoComDocumentos(m, e, numeracao, [](TDmArqs& mod) {
+    GerarArquivoComDocumentos(m, e, numeracao, [](TServicosEscrita& mod) {
         QVariantList p;
         const QString existe = QStringLiteral(" AND EXISTS (SELECT 1 FROM CONTRATOSAPOSTILAMENTO E WHERE "
                                               "E.CONTRATO = A.CODIGO AND E.DB = A.DB AND ")
@@ -96,15 +96,15 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
     });
 }
 
-TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo)
+TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rod)
 {
     // The allocation's source of resources as the year writes it, last in the layout.
-    const TFonteRecurso fonte = modulo.Politica().fonteRecurso;
+    const TFonteRecurso fonte = rod.Politica().fonteRecurso;
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_DOTACAO");
     e.campos = LayoutContratoDotacao(fonte);
-    definirConsulta(e, [fonte](TDmArqs& m, QVariantList& p) -> QString {
-        auto parte = [&m, &p, &fonte](bool aditivo) -> QString {
+    definirConsulta(e, [fonte](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        auto parte = [&rod, &arq, &p, &fonte](bool aditivo) -> QString {
             QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
                                          "CT.CONTRATONUM AS CONTRATO_XML, CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ");
             sql += aditivo ? QStringLiteral("COALESCE(CAD.TERMO, '') AS CONT_NUMADITIVO, COALESCE(CAD.CODTCE, '') AS "
@@ -116,9 +116,9 @@ TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo)
                 "SUBSTRING(A.CFPRO FROM 1 FOR 2) AS FN_CODIGO, SUBSTRING(A.CFPRO FROM 4 FOR 3) AS SFN_CODIGO, "
                 "SUBSTRING(A.CFPRO FROM 8 FOR 4) AS PRG_CODIGO, ");
             // The project/activity: the court's number kept for it, or built by the run's option.
-            sql += m.Politica().projetoAtividadePelaOpcao
+            sql += rod.Politica().projetoAtividadePelaOpcao
                        ? SqlProjetoAtividadePelaOpcao(QStringLiteral("SUBSTRING(A.CFPRO FROM 13 FOR 4)"),
-                                                      SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
+                                                      SimNao(rod.zeroADireitaNoProjetoAtividade))
                        : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.CFPRO FROM 13 FOR 1) || '0' || "
                                         "SUBSTRING(A.CFPRO FROM 14 FOR 3))");
             sql += QStringLiteral(
@@ -145,13 +145,13 @@ TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo)
             sql += QStringLiteral("INNER JOIN DESDIS C ON C.FICHA = A.FICHA AND C.DB = A.DB "
                                   "LEFT JOIN CADCLI CLI ON CLI.MEXER = ? AND CLI.DB = A.DB "
                                   "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = C.PROJATIV AND PRJ.DB = C.DB WHERE ");
-            p << m.Rodada().anoTexto.trimmed();
+            p << rod.anoTexto.trimmed();
             if (aditivo) {
-                sql += condicaoMes(m.Rodada(), QStringLiteral("CAD.DTLAN"), p);
-                sql += QStringLiteral(" AND A.ANO_FICHA = ") + exercicio(m)
-                       + QStringLiteral(" AND COALESCE(CT.TIPOANU, '') = ''") + m.Rodada().FiltraDB(QStringLiteral("CAD"));
+                sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p);
+                sql += QStringLiteral(" AND A.ANO_FICHA = ") + exercicio(rod)
+                       + QStringLiteral(" AND COALESCE(CT.TIPOANU, '') = ''") + rod.FiltraDB(QStringLiteral("CAD"));
             } else {
-                sql += condicaoMes(m.Rodada(), QStringLiteral("CT.DTASSI"), p) + m.Rodada().FiltraDB(QStringLiteral("A"));
+                sql += condicaoMes(rod, QStringLiteral("CT.DTASSI"), p) + rod.FiltraDB(QStringLiteral("A"));
             }
             return sql;
         };
@@ -161,7 +161,7 @@ TEscritorTabela EscritorContratoDotacao(const TDmArqs& modulo)
         return sql + QStringLiteral(" ORDER BY 2, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23")
                + (fonte.indicadorUso ? QStringLiteral(", 24") : QString());
     });
-    e.mapear = [fonte](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [fonte](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         FormatarNumeroContrato(m, texto(m, "CONT_NATUREZA"), true);
         const int r = linhaContrato(m, saida);
         Definir(saida, r, "ORG_Codigo", texto(m, "ORG_CODIGO"));
@@ -193,7 +193,7 @@ TEscritorTabela EscritorContratoEmpenho(bool comEstimativos)
     e.campos = LayoutContratoEmpenho();
     auto aditivos = std::make_shared<TAditivosVigentes>();
     const QString tipos = comEstimativos ? QStringLiteral("('OR', 'GL', 'ES')") : QStringLiteral("('OR', 'GL')");
-    definirConsulta(e, [aditivos, tipos](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [aditivos, tipos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT ");
         sql += colunasContrato(m, *aditivos);
         sql += QStringLiteral("DD.ORGAO AS ORG_CODIGO, DD.UNIDADE AS UNOR_CODIGO, DP.NEMPG AS EMP_NUMERO, "
@@ -203,10 +203,10 @@ TEscritorTabela EscritorContratoEmpenho(bool comEstimativos)
                               "WHERE EXISTS (SELECT 1 FROM CONTRATOS_DOTACAO CD WHERE CD.CONTRATO = CT.CODIGO "
                               "AND CD.DB = CT.DB) AND DP.TPEM IN ")
                + tipos + QStringLiteral(" AND ");
-        sql += condicaoMes(m.Rodada(), QStringLiteral("DP.DATAE"), p);
-        return sql + m.Rodada().FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 11");
+        sql += condicaoMes(rod, QStringLiteral("DP.DATAE"), p);
+        return sql + rod.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 11");
     });
-    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         FormatarNumeroContrato(m, aditivos->Contrato(m), true);
         const int r = linhaContrato(m, saida);
         Definir(saida, r, "ORG_Codigo", texto(m, "ORG_CODIGO"));
@@ -223,8 +223,8 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
     e.tag = QStringLiteral("CONTRATO_FISCAL");
     e.campos = LayoutContratoFiscal();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](TDmArqs& mod, QVariantList& p) -> QString {
-        auto parte = [&mod, &p, &aditivos](bool fim) -> QString {
+    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
+        auto parte = [&mod, &rod, &arq, &p, &aditivos](bool fim) -> QString {
             QString sql = QStringLiteral("SELECT DISTINCT ");
             sql += colunasContrato(mod, *aditivos);
             sql += fim ? QStringLiteral("2 AS CONTF_TIPOPERIODO, CR.DATAFIM AS CONTF_DATA, ")
@@ -236,26 +236,26 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
                                   "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB "
                                   "LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB "
                                   "WHERE CR.TIPO = 'F' AND C.CODIGO_TCE = '8' AND ");
-            sql += condicaoMes(mod.Rodada(), QStringLiteral("B.DATADOC"), p);
+            sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
             if (fim) {
                 sql += QStringLiteral(" AND ");
-                sql += condicaoMes(mod.Rodada(), QStringLiteral("CR.DATAFIM"), p);
+                sql += condicaoMes(rod, QStringLiteral("CR.DATAFIM"), p);
             } else {
                 sql += QStringLiteral(" AND ((");
-                sql += condicaoMes(mod.Rodada(), QStringLiteral("CT.DTASSI"), p);
+                sql += condicaoMes(rod, QStringLiteral("CT.DTASSI"), p);
                 sql += QStringLiteral(") OR (");
-                sql += condicaoMes(mod.Rodada(), QStringLiteral("CR.DATAINI"), p);
+                sql += condicaoMes(rod, QStringLiteral("CR.DATAINI"), p);
                 sql += QStringLiteral("))");
             }
-            return sql + mod.Rodada().FiltraDB(QStringLiteral("CT"));
+            return sql + rod.FiltraDB(QStringLiteral("CT"));
         };
         QString sql = parte(false);
         sql += QStringLiteral(" UNION ");
         sql += parte(true);
         return sql + QStringLiteral(" ORDER BY 2, 10, 8, 9");
     });
-    e.mapear = [aditivos](TDmArqs& mod, DataPacket& saida) {
-        mod.Arquivo().arqPdf = texto(mod, "CONTF_NOMEARQPDF");
+    e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
+        arq.arqPdf = texto(mod, "CONTF_NOMEARQPDF");
         FormatarNumeroContrato(mod, aditivos->Contrato(mod), true);
         const QString cpf = texto(mod, "CG_IDENTIFICACAO");
         if (EmBranco(cpf))
@@ -266,12 +266,12 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
         Definir(saida, r, "CONTF_TipoPeriodo", InteiroDoCampo(texto(mod, "CONTF_TIPOPERIODO")));
         // DD/MM/YYYY whatever the machine's settings; empty without a date.
         Definir(saida, r, "CONTF_Data", texto(mod, "CONTF_DATA"));
-        Definir(saida, r, "CONTF_NOMEARQPDF", mod.Arquivo().arqPdf);
+        Definir(saida, r, "CONTF_NOMEARQPDF", arq.arqPdf);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONTF_");
     numeracao.tabelaContador = QStringLiteral("Contrato_Fiscal.xml");
-    GerarArquivoComDocumentos(m, e, numeracao, [](TDmArqs& mod) {
+    GerarArquivoComDocumentos(m, e, numeracao, [](TServicosEscrita& mod) {
         return documentosPorContrato(mod, QStringLiteral("'8'"), QString(), {});
     });
 }

@@ -30,7 +30,7 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
                        [layoutContrato](TDmArqs& m) { Gera_CONTRATO(m, layoutContrato); });
     registro.Registrar(ano, QStringLiteral("CONTRATO_APOSTILAMENTO"), &Gera_CONTRATO_APOSTILAMENTO);
     registro.Registrar(ano, QStringLiteral("CONTRATO_DOTACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoDotacao(m)); });
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoDotacao(m.Rodada())); });
     const bool comEstimativos = parametros.empenhosEstimativosNoContrato;
     registro.Registrar(ano, QStringLiteral("CONTRATO_EMPENHO"),
                        [comEstimativos](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoEmpenho(comEstimativos)); });

@@ -40,35 +40,35 @@ const QList<TAchadoEscritor>& achados()
 
 // The commitment is paid in the run's month: a payment apportionment booked then,
 // in the run's partition.
-QString pagoNoMes(TDmArqs& m, const QString& empenho, QVariantList& p)
+QString pagoNoMes(const TContextoRodada& rod, const QString& empenho, QVariantList& p)
 {
     return QStringLiteral("%1.PKEMP IN (SELECT RT.PKEMP FROM RATEIO_PAGAMENTO RT WHERE ").arg(empenho)
-           + condicaoMes(m.Rodada(), QStringLiteral("RT.DTLAN"), p) + m.Rodada().FiltraDB(QStringLiteral("RT")) + QLatin1Char(')');
+           + condicaoMes(rod, QStringLiteral("RT.DTLAN"), p) + rod.FiltraDB(QStringLiteral("RT")) + QLatin1Char(')');
 }
 
 // The request's liquidations of per-diem commitments paid in the month, positive
 // (the per diems) or negative (their annulments and reversals).
-QString origemDiarias(TDmArqs& m, QVariantList& p, bool positivas, const QStringList& desdobros36)
+QString origemDiarias(const TContextoRodada& rod, QVariantList& p, bool positivas, const QStringList& desdobros36)
 {
     QString sql = QStringLiteral(
         " FROM ADIANT_SOLICITACAO A INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
         "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
         "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB WHERE ");
-    sql += pagoNoMes(m, QStringLiteral("B"), p);
+    sql += pagoNoMes(rod, QStringLiteral("B"), p);
     sql += QStringLiteral(" AND ") + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros36)
            + (positivas ? QStringLiteral(" AND V.VADEM > 0") : QStringLiteral(" AND V.VADEM < 0"))
-           + m.Rodada().FiltraDB(QStringLiteral("A"));
+           + rod.FiltraDB(QStringLiteral("A"));
     return sql;
 }
 
-QString processo(const TDmArqs& m)
+QString processo(const TServicosEscrita& m)
 {
     return ProcessoSolicitacao(texto(m, "NEMPG"), texto(m, "ANO"));
 }
 
 // The month's liquidations of per-diem commitments that name no travel request.
-void avisarLiquidacoesSemSolicitacao(TDmArqs& m, const QStringList& desdobros36)
+void avisarLiquidacoesSemSolicitacao(TServicosEscrita& m, const QStringList& desdobros36)
 {
     QVariantList p;
     QString sql = QStringLiteral("SELECT D.NEMPG, D.TPEM FROM VIEWLIQ V INNER JOIN DESPES D ON D.PKEMP = V.PKEMP "
@@ -150,13 +150,13 @@ const QList<PacketField>& LayoutAnulacaoEstornoDiaria()
     return c;
 }
 
-TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagDiaria;
     e.campos = parametros.layoutDiaria.isEmpty() ? LayoutDiaria() : parametros.layoutDiaria;
     const QStringList desdobros = parametros.desdobrosDiaria36;
-    definirConsulta(e, [desdobros](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         const QString viagem = QStringLiteral("(SELECT FIRST 1 X.%1 FROM ADIANT_SOLIC_VIAGEM X WHERE X.IDSOLIC = A.IDSOLIC "
                                               "AND X.DB = A.DB ORDER BY %2, X.PK_ADIANT_SOLIC_VIAGEM) AS %3, ");
         const QString ida = QStringLiteral("X.DTSAIDA, X.HRSAIDA");
@@ -164,7 +164,7 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
         const QString linhas = QStringLiteral("(SELECT %1 FROM ADIANT_SOLIC_DESPESA S %2 WHERE S.IDSOLIC = A.IDSOLIC "
                                               "AND S.DB = A.DB %3) AS %4, ");
         const QString valor = QStringLiteral("LEFT JOIN DIARIA_VALOR DV ON ")
-                              + CondicaoJuncao(m.Politica(), juncao::ValorDiaria, QStringLiteral("S"), QStringLiteral("DV"))
+                              + CondicaoJuncao(rod.Politica(), juncao::ValorDiaria, QStringLiteral("S"), QStringLiteral("DV"))
                               + QStringLiteral(" AND DV.DB = S.DB ");
         QString sql =
             QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
@@ -181,16 +181,16 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
                          QStringLiteral("CFPESSD_NATUREZADIARIA"))
             + linhas.arg(QStringLiteral("FIRST 1 DT.CODIGO_TCE"),
                          valor + QStringLiteral("LEFT JOIN DIARIA_TIPO DT ON ")
-                             + CondicaoJuncao(m.Politica(), juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT"))
+                             + CondicaoJuncao(rod.Politica(), juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT"))
                              + QStringLiteral(" AND DT.DB = DV.DB"),
                          QStringLiteral("ORDER BY S.PK_ADIANT_SOLIC_DESPESA"), QStringLiteral("CFPESSD_TIPODIARIA"))
             + QStringLiteral("A.CARGOCODFOLHA, A.CARGODTLEI, A.CARGOLEI, V.DATAE AS DIAR_DATALIQUIDACAO, "
                              "SUBSTRING(A.FINALIDADE FROM 1 FOR 120) AS DIAR_OBJETIVO, C.ORGAO, C.UNIDADE, A.HORASEMANAL, "
                              "A.IDSOLIC");
-        sql += origemDiarias(m, p, true, desdobros);
+        sql += origemDiarias(rod, p, true, desdobros);
         return sql + QStringLiteral(" ORDER BY DIAR_DATALIQUIDACAO, 3, A.IDSOLIC");
     });
-    e.aoAbrir = [desdobros](TDmArqs& m) {
+    e.aoAbrir = [desdobros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         avisarLiquidacoesSemSolicitacao(m, desdobros);
         if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::CargoFuncaoPessoal, m.CdsVer3))
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".0000"),
@@ -198,7 +198,7 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
                           + *motivo + QLatin1Char('"'),
                       0);
     };
-    e.mapear = [parametros](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString empenho = texto(m, "NEMPG").trimmed();
         const TBeneficiarioDiaria b =
@@ -268,26 +268,26 @@ TEscritorTabela EscritorDiaria(const TDmArqs&, const TParametrosDiaria& parametr
             Definir(saida, r, "CFPESSD_DataDocumentoDiaria", D(texto(m, "CARGODTLEI")));
         }
         Definir(saida, r, "ORG_Codigo", texto(m, "ORGAO"));
-        Definir(saida, r, "UNOR_Codigo", UnidadeDaDotacao(m.Rodada(), m.Arquivo(), texto(m, "UNIDADE")));
+        Definir(saida, r, "UNOR_Codigo", UnidadeDaDotacao(rod, arq, texto(m, "UNIDADE")));
         Definir(saida, r, "EMP_Numero", ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "ANO").trimmed());
     };
     return e;
 }
 
-TEscritorTabela EscritorAnulacaoEstornoDiaria(const TDmArqs&, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorAnulacaoEstornoDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagAnulacao;
     e.campos = LayoutAnulacaoEstornoDiaria();
     const QStringList desdobros = parametros.desdobrosDiaria36;
-    definirConsulta(e, [desdobros](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
                                      "A.MATRICULAFOLHA, V.DATAE AS AEDIAR_DATA, ABS(V.VADEM) AS AEDIAR_VALOR, "
                                      "SUBSTRING(V.PRODU FROM 1 FOR 120) AS AEDIAR_MOTIVO, V.PK_VIEWLIQ");
-        sql += origemDiarias(m, p, false, desdobros);
+        sql += origemDiarias(rod, p, false, desdobros);
         return sql + QStringLiteral(" ORDER BY AEDIAR_DATA, 3, V.PK_VIEWLIQ");
     });
-    e.mapear = [parametros](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TBeneficiarioDiaria b =
             BeneficiarioDiaria(texto(m, "MATRICULAFOLHA"), texto(m, "INSMF"), parametros.cpfSemDigitos);
         if (b.identificador.isEmpty())
@@ -307,7 +307,7 @@ TEscritorTabela EscritorAnulacaoEstornoDiaria(const TDmArqs&, const TParametrosD
 
 void RegistrarEscritoresDiaria(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
 {
-    registro.Registrar(ano, TagDiaria, [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorDiaria(m, parametros)); });
+    registro.Registrar(ano, TagDiaria, [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorDiaria(m.Rodada(), parametros)); });
     registro.Registrar(ano, TagAnulacao,
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorAnulacaoEstornoDiaria(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorAnulacaoEstornoDiaria(m.Rodada(), parametros)); });
 }

@@ -16,7 +16,7 @@ const QList<PacketField>& LayoutAnulacaoEstornoDiaria();
 // The court's post code of the payroll's post code: its digits, "1234.56" when six.
 QString CargoDiaria(const QString& cargoFolha);
 
-TEscritorTabela EscritorDiaria(const TDmArqs& modulo, const TParametrosDiaria& parametros = {});
-TEscritorTabela EscritorAnulacaoEstornoDiaria(const TDmArqs& modulo, const TParametrosDiaria& parametros = {});
+TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
+TEscritorTabela EscritorAnulacaoEstornoDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 
 void RegistrarEscritoresDiaria(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros = {});

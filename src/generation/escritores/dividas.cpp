@@ -47,7 +47,7 @@ struct TResolucaoReceita {
     QHash<QString, QString> origens; // CODRE -> CODRE_ORIGEM (first row of the partition)
 };
 
-QHash<QString, QString> lerOrigensReceita(TDmArqs& m)
+QHash<QString, QString> lerOrigensReceita(TServicosEscrita& m)
 {
     const TResultadoConsulta r =
         m.Base().Consultar(QStringLiteral("SELECT R.CODRE, R.CODRE_ORIGEM FROM RECTAB R")
@@ -61,7 +61,7 @@ QHash<QString, QString> lerOrigensReceita(TDmArqs& m)
     return origens;
 }
 
-void avisar(TDmArqs& m, const TArquivoDividaAtiva& a, const QString& titulo, const QString& problema)
+void avisar(TServicosEscrita& m, const TArquivoDividaAtiva& a, const QString& titulo, const QString& problema)
 {
     m.RegistrarOcorrencia(a.tag, titulo, QStringLiteral("A"), m.Arquivo().tag, problema,
                           a.tributaria ? DicaTributaria : DicaNaoTributaria, 0);
@@ -69,7 +69,7 @@ void avisar(TDmArqs& m, const TArquivoDividaAtiva& a, const QString& titulo, con
 
 // The court code of the row's revenue c; the warning when the revenue catalogue
 // does not hold it.
-QString resolverReceita(TDmArqs& m, const TArquivoDividaAtiva& a, const QHash<QString, QString>& origens,
+QString resolverReceita(TServicosEscrita& m, const TArquivoDividaAtiva& a, const QHash<QString, QString>& origens,
                         const QString& c)
 {
     QString r;
@@ -89,7 +89,7 @@ QString resolverReceita(TDmArqs& m, const TArquivoDividaAtiva& a, const QHash<QS
 // Is r an analytic code of the revenue catalogue? Decided by r's own row: a code the
 // revenue catalogue does not hold is not analytic. Without the revenue catalogue every
 // code passes.
-bool analitica(const TDmArqs& m, const QString& r)
+bool analitica(const TServicosEscrita& m, const QString& r)
 {
     if (!m.CdsVer.Aberta())
         return true;
@@ -97,7 +97,7 @@ bool analitica(const TDmArqs& m, const QString& r)
     return linha >= 0 && m.CdsVer.Texto(linha, QStringLiteral("ESPRC_TIPO_CONTA")) == QLatin1String("A");
 }
 
-void carregarEspecificacao(TDmArqs& m, const TArquivoDividaAtiva& a)
+void carregarEspecificacao(TServicosEscrita& m, const TArquivoDividaAtiva& a)
 {
     if (const auto erro = CarregarTabelaOuMotivo(m, m.TabelaEspecificacaoReceita(), m.CdsVer))
         m.RegistrarOcorrencia(a.tag + QStringLiteral(".0000"),
@@ -113,9 +113,9 @@ void carregarEspecificacao(TDmArqs& m, const TArquivoDividaAtiva& a)
 // The query of an active-debt file: the inscriptions registered in the window
 // (the month, or the years before the exercise in the loads without a month) or
 // the collections of the month, grouped by all but the amount.
-QString consultaDividaAtiva(TDmArqs& m, QVariantList& p, const TArquivoDividaAtiva& a)
+QString consultaDividaAtiva(const TContextoRodada& rod, QVariantList& p, const TArquivoDividaAtiva& a)
 {
-    const bool mensal = m.Rodada().tipoCarga == TiposCarga::CargaMensal;
+    const bool mensal = rod.tipoCarga == TiposCarga::CargaMensal;
     const QString inscricao = a.execucao ? QStringLiteral("B") : QStringLiteral("A");
     const QString tabelaInscricao = a.tributaria ? QStringLiteral("ZOVEV_INSCDIVTRIB") : QStringLiteral("ZOVEV_INSCDIVNTRIB");
     auto col = [&inscricao](const char* c) -> QString { return inscricao + QLatin1Char('.') + QLatin1String(c); };
@@ -132,34 +132,34 @@ QString consultaDividaAtiva(TDmArqs& m, QVariantList& p, const TArquivoDividaAti
     if (!a.execucao) {
         de = QStringLiteral(" FROM ") + tabelaInscricao + QStringLiteral(" A");
         if (!a.tributaria) {
-            de += QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = A.CODIF") + m.Rodada().FiltraDB(QStringLiteral("D"));
+            de += QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = A.CODIF") + rod.FiltraDB(QStringLiteral("D"));
             colunas << QStringLiteral("D.INSMF") << QStringLiteral("A.PROCESSOTCE") << QStringLiteral("A.DESCRICAO")
                     << QStringLiteral("A.CODIGO");
         }
         if (mensal)
-            janela = condicaoMes(m.Rodada(), QStringLiteral("A.DATACADASTRO"), p);
+            janela = condicaoMes(rod, QStringLiteral("A.DATACADASTRO"), p);
         else
-            janela = QStringLiteral("EXTRACT(YEAR FROM A.DATACADASTRO) < ") + exercicio(m);
+            janela = QStringLiteral("EXTRACT(YEAR FROM A.DATACADASTRO) < ") + exercicio(rod);
         soma = QStringLiteral("SUM(A.VALOR) AS VALOR");
     } else {
         de = QStringLiteral(" FROM ") + (a.tributaria ? QStringLiteral("ZOVEV_EXECDIVTRIB") : QStringLiteral("ZOVEV_EXECDIVNTRIB"))
              + QStringLiteral(" A LEFT JOIN ") + tabelaInscricao + QStringLiteral(" B ON B.CODIGO = A.CODINSC")
-             + m.Rodada().FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = ")
-             + (a.tributaria ? QStringLiteral("A.CODIF") : QStringLiteral("B.CODIF")) + m.Rodada().FiltraDB(QStringLiteral("D"));
+             + rod.FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = ")
+             + (a.tributaria ? QStringLiteral("A.CODIF") : QStringLiteral("B.CODIF")) + rod.FiltraDB(QStringLiteral("D"));
         if (a.tributaria)
             colunas << QStringLiteral("D.INSMF") << QStringLiteral("A.DATAEXEC") << QStringLiteral("A.NUMPROTOC")
                     << QStringLiteral("A.SITUACAO");
         else
             colunas << QStringLiteral("D.INSMF") << QStringLiteral("A.NUMPROTOC") << QStringLiteral("B.CODIGO")
                     << QStringLiteral("A.DATAEXEC") << QStringLiteral("A.SITUACAO");
-        janela = condicaoMes(m.Rodada(), QStringLiteral("A.DATAEXEC"), p);
+        janela = condicaoMes(rod, QStringLiteral("A.DATAEXEC"), p);
         soma = QStringLiteral("SUM(A.VALOREXEC) AS VALOR");
     }
     QStringList grupo;
     for (int i = 1; i <= colunas.size(); ++i)
         grupo << QString::number(i);
     return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(", ") + soma + de
-           + QStringLiteral(" WHERE ") + janela + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ")
+           + QStringLiteral(" WHERE ") + janela + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ")
            + grupo.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
 }
 
@@ -180,13 +180,13 @@ TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<Pa
     TEscritorTabela e;
     e.tag = a.tag;
     e.campos = campos;
-    definirConsulta(e, [a](TDmArqs& m, QVariantList& p) -> QString { return consultaDividaAtiva(m, p, a); });
+    definirConsulta(e, [a](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString { return consultaDividaAtiva(rod, p, a); });
     auto origens = std::make_shared<QHash<QString, QString>>();
-    e.aoAbrir = [a, origens](TDmArqs& m) {
+    e.aoAbrir = [a, origens](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         carregarEspecificacao(m, a);
         *origens = lerOrigensReceita(m);
     };
-    e.mapear = [a, origens](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [a, origens](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString r = resolverReceita(m, a, *origens, texto(m, "CODRE"));
         if (!analitica(m, r)) {
             // An inscription of a revenue that is not analytic is left out silently;
@@ -205,10 +205,10 @@ TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<Pa
         const QVariant codigo =
             a.tributaria ? QVariant() : QVariant(formatado(QStringLiteral("I"), texto(m, "CODIGO").trimmed(), 0).toLongLong());
         if (!a.tributaria && !a.execucao) {
-            m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
-            if (EmBranco(m.Arquivo().cpfCnpj))
+            arq.cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
+            if (EmBranco(arq.cpfCnpj))
                 m.RegistrarOcorrencia(a.tag + QStringLiteral(".0001"), QStringLiteral("Código do Devedor"),
-                                      QStringLiteral("E"), m.Arquivo().tag,
+                                      QStringLiteral("E"), arq.tag,
                                       QStringLiteral("Código do Devedor não pode ser vazio (Código Cadastro:")
                                           + texto(m, "CODIGO") + QStringLiteral(")"),
                                       QStringLiteral("Módulo ZOV - EV > Lançamento Manual > Dívida Ativa > NÃO Tributária"),
@@ -230,7 +230,7 @@ TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<Pa
         if (!a.execucao) {
             if (!a.tributaria) {
                 const QString descricao = texto(m, "DESCRICAO");
-                Definir(saida, linha, "CG_Identificacao", m.Arquivo().cpfCnpj);
+                Definir(saida, linha, "CG_Identificacao", arq.cpfCnpj);
                 Definir(saida, linha, "IDVATN_Descricao", EmBranco(descricao) ? QString() : descricao);
                 Definir(saida, linha, "IDVATN_NumProcessoTCE", processoTce(r, texto(m, "PROCESSOTCE")));
             }
@@ -259,7 +259,7 @@ const QString DicaDividaPublica = QStringLiteral("Menu Aplic > Lançamento Manua
 // Where the debts live: the accounting product's integrated tables (parameter
 // DIVIDA_INTEG of DADIRE "S") or the court-module tables. Read when the file runs,
 // unless the layout year knows the court-module tables alone.
-bool dividaIntegrada(TDmArqs& m, const TParametrosDividas& par)
+bool dividaIntegrada(TServicosEscrita& m, const TParametrosDividas& par)
 {
     if (par.somenteTabelasModulo)
         return false;
@@ -271,14 +271,14 @@ bool dividaIntegrada(TDmArqs& m, const TParametrosDividas& par)
 
 // The inscription-date window: on or before 1 January (strictly before for the
 // balances) in the loads without a month, else the run's month.
-QString janelaDivida(TDmArqs& m, QVariantList& p, const QString& coluna, bool estritamente)
+QString janelaDivida(const TContextoRodada& rod, QVariantList& p, const QString& coluna, bool estritamente)
 {
-    if (m.Rodada().tipoCarga == TiposCarga::CargaMensal)
-        return condicaoMes(m.Rodada(), coluna, p);
+    if (rod.tipoCarga == TiposCarga::CargaMensal)
+        return condicaoMes(rod, coluna, p);
     bool ok = false;
-    const int ano = m.Rodada().anoTexto.trimmed().toInt(&ok);
+    const int ano = rod.anoTexto.trimmed().toInt(&ok);
     if (!ok)
-        throw ErroGeracao(QStringLiteral("Ano de referência inválido para a carga: %1.").arg(m.Rodada().anoTexto));
+        throw ErroGeracao(QStringLiteral("Ano de referência inválido para a carga: %1.").arg(rod.anoTexto));
     p << QDate(ano, 1, 1);
     return QStringLiteral("CAST(%1 AS DATE) %2 ?").arg(coluna, estritamente ? QStringLiteral("<") : QStringLiteral("<="));
 }
@@ -290,7 +290,7 @@ QString janelaDivida(TDmArqs& m, QVariantList& p, const QString& coluna, bool es
 // come after the query's own, as the join gave them (NULL without a contract): the
 // keys of the contract's amendment in force, as every contract number of the run, and
 // the contract's own.
-void completarContratoDivida(TDmArqs& m, const QString& tabela, const QString& janela, const QVariantList& parametros)
+void completarContratoDivida(TServicosEscrita& m, const QString& tabela, const QString& janela, const QVariantList& parametros)
 {
     auto contratos = std::make_shared<TConsultaUnica>();
     contratos->Carregar(m.Base(),
@@ -322,7 +322,7 @@ void completarContratoDivida(TDmArqs& m, const QString& tabela, const QString& j
     });
 }
 
-QString consultaDividaPublica(TDmArqs& m, QVariantList& p, const TParametrosDividas& par)
+QString consultaDividaPublica(TServicosEscrita& m, QVariantList& p, const TParametrosDividas& par)
 {
     const bool integrada = dividaIntegrada(m, par);
     // The debt's contract code last: completarContratoDivida takes it from there.
@@ -352,7 +352,7 @@ QString consultaDividaPublica(TDmArqs& m, QVariantList& p, const TParametrosDivi
     }
     const qsizetype antes = p.size();
     const QString janela =
-        janelaDivida(m, p, integrada ? QStringLiteral("A.DATA_INSCR") : QStringLiteral("A.DATAINSC"), false);
+        janelaDivida(m.Rodada(), p, integrada ? QStringLiteral("A.DATA_INSCR") : QStringLiteral("A.DATAINSC"), false);
     completarContratoDivida(m, integrada ? QStringLiteral("DIVIDA") : QStringLiteral("ZOVEV_DIVIDAPUBLICA"), janela,
                             p.mid(antes));
     sql += QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = A.CODIF") + m.Rodada().FiltraDB(QStringLiteral("F"))
@@ -360,7 +360,7 @@ QString consultaDividaPublica(TDmArqs& m, QVariantList& p, const TParametrosDivi
     return sql;
 }
 
-void registrarDivida(TDmArqs& m, const char* numero, const QString& titulo, const QString& problema)
+void registrarDivida(TServicosEscrita& m, const char* numero, const QString& titulo, const QString& problema)
 {
     m.RegistrarOcorrencia(QStringLiteral("DIVIDA_PUBLICA.") + QLatin1String(numero), titulo, QStringLiteral("E"), m.Arquivo().tag,
                           problema + QStringLiteral(" Código: \"") + texto(m, "DVPB_NUMSEQUENCIAL") + QStringLiteral("\""),
@@ -380,11 +380,11 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
     e.tag = QStringLiteral("DIVIDA_PUBLICA");
     e.campos = LayoutDividaPublica();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [par, aditivos](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [par, aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         aditivos->CarregarContratos(m);
         return consultaDividaPublica(m, p, par);
     });
-    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString tipo = ZerosAEsquerda(texto(m, "TDVPB_CODIGO").trimmed(), 2);
         const bool tipo11 = tipo == QLatin1String("11");
         static const QStringList comDocumento = {"01", "06", "07", "08", "09", "10", "11", "12"};
@@ -398,20 +398,20 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
         // b.
         if (comContrato) {
             FormatarNumeroContrato(m, aditivos->Contrato(m), true);
-            if (EmBranco(m.Arquivo().contNumero))
+            if (EmBranco(arq.contNumero))
                 registrarDivida(m, "0001", QStringLiteral("Número do Contrato"),
                                 QStringLiteral("O Número do Contrato da Divida Pública não pode ser vazio quando "
                                                "DVPB_ContratoTitulo for igual a 1."));
         } else {
-            m.Arquivo().contNumero.clear();
-            m.Arquivo().contNumAdit.clear();
+            arq.contNumero.clear();
+            arq.contNumAdit.clear();
         }
         // c.
-        m.Arquivo().leiNumero.clear();
+        arq.leiNumero.clear();
         if (!tipo11) {
-            m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("DIVIDAPUBLICA"), SomenteNumeros(texto(m, "LEI_NUMERO")),
+            arq.leiNumero = m.VerificarLei(QStringLiteral("DIVIDAPUBLICA"), SomenteNumeros(texto(m, "LEI_NUMERO")),
                                             texto(m, "ANOLEI"), texto(m, "EMPRESA"), QString(), true);
-            if (EmBranco(m.Arquivo().leiNumero))
+            if (EmBranco(arq.leiNumero))
                 registrarDivida(m, "0002", QStringLiteral("Lei da Dívida Pública"),
                                 QStringLiteral("A Lei da Dívida Pública não pode ser vazio."));
         }
@@ -449,10 +449,10 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
                                 QStringLiteral("O Código do Banco não foi Informado."));
         }
         // h.
-        m.Arquivo().cpfCnpj.clear();
+        arq.cpfCnpj.clear();
         if (comCredor.contains(tipo)) {
-            m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-            if (SomenteNumeros(m.Arquivo().cpfCnpj).isEmpty())
+            arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+            if (SomenteNumeros(arq.cpfCnpj).isEmpty())
                 registrarDivida(m, "0007", QStringLiteral("Identificação da Empresa"),
                                 QStringLiteral("A Identificação da Empresa (CNPJ/CPF) não foi Informado."));
         }
@@ -482,11 +482,11 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
         Definir(saida, r, "DVPB_SeqInscricao", tipo11 ? inteiroOuVazio(texto(m, "DVPB_SEQINSCRICAO")) : QVariant());
         Definir(saida, r, "DVPB_ContratoTitulo", titulo);
         Definir(saida, r, "CONT_Tipo", tipoContrato.isEmpty() ? QVariant() : QVariant(tipoContrato.toLongLong()));
-        Definir(saida, r, "CONT_Numero", m.Arquivo().contNumero);
-        Definir(saida, r, "CONT_NumAditivo", m.Arquivo().contNumAdit);
+        Definir(saida, r, "CONT_Numero", arq.contNumero);
+        Definir(saida, r, "CONT_NumAditivo", arq.contNumAdit);
         Definir(saida, r, "BCO_Codigo", banco);
-        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
-        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
+        Definir(saida, r, "CG_Identificacao", arq.cpfCnpj);
+        Definir(saida, r, "LEI_Numero", arq.leiNumero);
         Definir(saida, r, "TDVPB_Outro", outro);
     };
     return e;
@@ -497,21 +497,21 @@ TEscritorTabela EscritorDividaPublicaSaldo(const TParametrosDividas& par)
     TEscritorTabela e;
     e.tag = QStringLiteral("DIVIDA_PUBLICA_SALDO");
     e.campos = LayoutDividaPublicaSaldo();
-    definirConsulta(e, [par](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [par](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         if (dividaIntegrada(m, par))
             return QStringLiteral("SELECT A.EMPRESA, COALESCE(A.MT_SEQUENCIAL, A.NDIV) AS DVPB_NUMSEQUENCIAL, "
                                   "SUM(P.SALDO_ATUAL) AS SALDO, COUNT(P.PK_DIVIDA_PARCELA) AS PARCELAS "
                                   "FROM DIVIDA A LEFT JOIN DIVIDA_PARCELA P ON P.FK_DIVIDA = A.PK_DIVIDA")
-                   + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" WHERE ")
-                   + janelaDivida(m, p, QStringLiteral("A.DATA_INSCR"), true) + m.Rodada().FiltraDB(QStringLiteral("A"))
+                   + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" WHERE ")
+                   + janelaDivida(rod, p, QStringLiteral("A.DATA_INSCR"), true) + rod.FiltraDB(QStringLiteral("A"))
                    + QStringLiteral(" GROUP BY A.EMPRESA, A.PK_DIVIDA, 2 ORDER BY 2, A.PK_DIVIDA");
         return QStringLiteral("SELECT B.EMPRESA, B.CODIGO AS DVPB_NUMSEQUENCIAL, A.VALOR AS SALDO, A.QTDPARCELA AS PARCELAS "
                               "FROM ZOVEV_DIVIDASALDO A INNER JOIN ZOVEV_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA")
-               + m.Rodada().FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE ")
-               + janelaDivida(m, p, QStringLiteral("A.DATAREF"), true) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + rod.FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE ")
+               + janelaDivida(rod, p, QStringLiteral("A.DATAREF"), true) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 2, A.DATAREF, A.PK_ZOVEV_DIVIDASALDO");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "DVPB_NumSequencial", inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
         Definir(saida, r, "DVPBS_Saldo", V(texto(m, "SALDO")));
@@ -535,7 +535,7 @@ struct TParteMovimento {
     bool soma = false;
 };
 
-QString sqlParte(TDmArqs& m, QVariantList& p, const TParteMovimento& t)
+QString sqlParte(const TContextoRodada& rod, QVariantList& p, const TParteMovimento& t)
 {
     auto ou = [](const QString& v) -> QString { return v.isEmpty() ? QStringLiteral("NULL") : v; };
     const QStringList chaves = {t.empresa,        QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.divida)),
@@ -556,8 +556,8 @@ QString sqlParte(TDmArqs& m, QVariantList& p, const TParteMovimento& t)
         colunas << chaves.at(k) + QStringLiteral(" AS ") + nomes.at(k);
     colunas << QStringLiteral("CAST(%1 AS NUMERIC(18, 2)) AS MDVPB_VALOR").arg(t.valor);
     QString sql = QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.de
-                  + QStringLiteral(" WHERE ") + t.condicao + QStringLiteral(" AND ") + condicaoMes(m.Rodada(), t.colunaMes, p)
-                  + m.Rodada().FiltraDB(QStringLiteral("A"));
+                  + QStringLiteral(" WHERE ") + t.condicao + QStringLiteral(" AND ") + condicaoMes(rod, t.colunaMes, p)
+                  + rod.FiltraDB(QStringLiteral("A"));
     if (t.soma) {
         QStringList grupo;
         for (const QString& c : chaves)
@@ -570,28 +570,28 @@ QString sqlParte(TDmArqs& m, QVariantList& p, const TParteMovimento& t)
 
 // The commitment's (E) budget line (D): by the year's policy, or by its FICHA
 // within the partition (`porChaveNatural`).
-QString fichaDoEmpenho(const TDmArqs& m, bool porChaveNatural = false)
+QString fichaDoEmpenho(const TContextoRodada& rod, bool porChaveNatural = false)
 {
-    return CondicaoJuncao(porChaveNatural || m.Politica().juncoesPorChaveNatural, juncao::FichaDespesa,
+    return CondicaoJuncao(porChaveNatural || rod.Politica().juncoesPorChaveNatural, juncao::FichaDespesa,
                           QStringLiteral("E"), QStringLiteral("D"));
 }
 
 // The court-module movements: liquidations and payment apportionments of the
 // commitments of the debt elements, the debt named by the commitment.
-QList<TParteMovimento> partesModulo(const TDmArqs& m, const TParametrosDividas& par)
+QList<TParteMovimento> partesModulo(const TContextoRodada& rod, const TParametrosDividas& par)
 {
     const QString elementos = QStringLiteral("E.ELEMENTO IN ('71', '72', '73', '74', '77')");
     const QString juros = QStringLiteral("(E.CATEC STARTING WITH '3.2.90.21' OR E.CATEC STARTING WITH '3.2.90.22')");
     const bool natural = par.movimentoModuloPorChaveNatural;
     const QString liquidacao = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON ")
                                + CondicaoJuncao(natural, juncao::EmpenhoLiquidacao, QStringLiteral("A"), QStringLiteral("E"))
-                               + m.Rodada().FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON ")
-                               + fichaDoEmpenho(m, natural) + m.Rodada().FiltraDB(QStringLiteral("D"));
+                               + rod.FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON ")
+                               + fichaDoEmpenho(rod, natural) + rod.FiltraDB(QStringLiteral("D"));
     const QString rateio =
-        QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP") + m.Rodada().FiltraDB(QStringLiteral("E"))
-        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB") + m.Rodada().FiltraDB(QStringLiteral("S"))
-        + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ") + m.Rodada().FiltraDB(QStringLiteral("L"))
-        + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m, natural) + m.Rodada().FiltraDB(QStringLiteral("D"));
+        QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP") + rod.FiltraDB(QStringLiteral("E"))
+        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB") + rod.FiltraDB(QStringLiteral("S"))
+        + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ") + rod.FiltraDB(QStringLiteral("L"))
+        + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(rod, natural) + rod.FiltraDB(QStringLiteral("D"));
     auto liq = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
         return {tipo, QStringLiteral("D.EMPRESA"), QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("CAST(A.DATAE AS DATE)"),
                 QString(), valor, QString(), QString(), QString(), QStringLiteral("E.NEMPG"),
@@ -618,28 +618,28 @@ QList<TParteMovimento> partesModulo(const TDmArqs& m, const TParametrosDividas& 
 
 // The integrated movements: liquidations of the commitments of a debt with
 // their instalment, and the instalments' own movements by kind of entry.
-QList<TParteMovimento> partesIntegradas(const TDmArqs& m)
+QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod)
 {
     const QString divida = QStringLiteral("COALESCE(V.MT_SEQUENCIAL, V.NDIV)");
     const QString liquidacao =
-        QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES") + m.Rodada().FiltraDB(QStringLiteral("E"))
-        + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA") + m.Rodada().FiltraDB(QStringLiteral("V"))
-        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMLIQ = A.NUMSUB") + m.Rodada().FiltraDB(QStringLiteral("S"))
+        QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES") + rod.FiltraDB(QStringLiteral("E"))
+        + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA") + rod.FiltraDB(QStringLiteral("V"))
+        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMLIQ = A.NUMSUB") + rod.FiltraDB(QStringLiteral("S"))
         + QStringLiteral(" INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = S.FK_DIVIDA_PARCELA")
-        + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(m)
-        + m.Rodada().FiltraDB(QStringLiteral("D"));
+        + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(rod)
+        + rod.FiltraDB(QStringLiteral("D"));
     const QString pagamento =
         QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
-        + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
-        + m.Rodada().FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA")
-        + m.Rodada().FiltraDB(QStringLiteral("V")) + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
-        + m.Rodada().FiltraDB(QStringLiteral("S")) + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
-        + m.Rodada().FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = A.FICHA")
-        + m.Rodada().FiltraDB(QStringLiteral("D"));
+        + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
+        + rod.FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA")
+        + rod.FiltraDB(QStringLiteral("V")) + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
+        + rod.FiltraDB(QStringLiteral("S")) + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
+        + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = A.FICHA")
+        + rod.FiltraDB(QStringLiteral("D"));
     const QString parcela =
         QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
-        + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = P.FK_DIVIDA")
-        + m.Rodada().FiltraDB(QStringLiteral("V"));
+        + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = P.FK_DIVIDA")
+        + rod.FiltraDB(QStringLiteral("V"));
     auto liq = [&](int tipo, const QString& cond) -> TParteMovimento {
         return {tipo, QStringLiteral("D.EMPRESA"), divida, QStringLiteral("CAST(A.DATAE AS DATE)"),
                 QStringLiteral("P.PARCELA"), QStringLiteral("A.VADEM"), QStringLiteral("P.VENCI"), QStringLiteral("D.ORGAO"),
@@ -668,12 +668,12 @@ QList<TParteMovimento> partesIntegradas(const TDmArqs& m)
             mov(7, QStringLiteral("'18', '19'"), QStringLiteral("SUM(A.VALOR)"))};
 }
 
-QString consultaMovimentoDivida(TDmArqs& m, QVariantList& p, const TParametrosDividas& par)
+QString consultaMovimentoDivida(TServicosEscrita& m, QVariantList& p, const TParametrosDividas& par)
 {
-    const QList<TParteMovimento> partes = dividaIntegrada(m, par) ? partesIntegradas(m) : partesModulo(m, par);
+    const QList<TParteMovimento> partes = dividaIntegrada(m, par) ? partesIntegradas(m.Rodada()) : partesModulo(m.Rodada(), par);
     QStringList sqls;
     for (const TParteMovimento& t : partes)
-        sqls << sqlParte(m, p, t);
+        sqls << sqlParte(m.Rodada(), p, t);
     // The row number is the movement's sequence: date, debt, type, instalment,
     // then commitment and value keep it the same from one run to the next.
     return sqls.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 2, 4, 5, 9, 11");
@@ -684,20 +684,20 @@ TEscritorTabela EscritorMovimentoDividaPublica(const TParametrosDividas& par)
     TEscritorTabela e;
     e.tag = QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA");
     e.campos = LayoutMovimentoDividaPublica();
-    definirConsulta(e, [par](TDmArqs& m, QVariantList& p) -> QString { return consultaMovimentoDivida(m, p, par); });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    definirConsulta(e, [par](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString { return consultaMovimentoDivida(m, p, par); });
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString k = RemoveEspacos(texto(m, "MDVPB_TIPO"));
         const bool pagamento = k == QLatin1String("4");
         const QString empenho = texto(m, "EMP_NUMERO");
         const QString parcela = texto(m, "MDVPB_NUMPARCELA");
         if (pagamento && EmBranco(parcela))
             m.RegistrarOcorrencia(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00001"), QStringLiteral("Número da Parcela"),
-                                  QStringLiteral("E"), m.Arquivo().tag, QStringLiteral("Número da Parcela da Divida não pode ser vazio"),
+                                  QStringLiteral("E"), arq.tag, QStringLiteral("Número da Parcela da Divida não pode ser vazio"),
                                   QStringLiteral("Entre no Módulo Dadire > Parcela > e altere a Parcela do Empenho: ") + empenho,
                                   m.CdsGeral.RecNo());
         if (EmBranco(texto(m, "DVPB_NUMSEQUENCIAL")))
             m.RegistrarOcorrencia(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00002"), QStringLiteral("Número da Dívida"),
-                                  QStringLiteral("E"), m.Arquivo().tag,
+                                  QStringLiteral("E"), arq.tag,
                                   QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho,
                                   QStringLiteral("Entre no Módulo Dadire > Empenho > e altere o Empenho: ") + empenho,
                                   m.CdsGeral.RecNo());
@@ -713,11 +713,11 @@ TEscritorTabela EscritorMovimentoDividaPublica(const TParametrosDividas& par)
         Definir(saida, r, "MDVPB_DataVencimento", D(texto(m, "MDVPB_DATAVENCIMENTO")));
         Definir(saida, r, "ORG_Codigo", texto(m, "ORG_CODIGO"));
         const QString unidade = texto(m, "UNOR_CODIGO");
-        if (m.Rodada().zeroADireitaNaUnidade)
-            m.Arquivo().unorCodigo = QString(unidade + QLatin1Char('0')).left(3);
+        if (rod.zeroADireitaNaUnidade)
+            arq.unorCodigo = QString(unidade + QLatin1Char('0')).left(3);
         else
-            m.Arquivo().unorCodigo = QString(QLatin1Char('0') + unidade).left(3);
-        Definir(saida, r, "UNOR_Codigo", m.Arquivo().unorCodigo);
+            arq.unorCodigo = QString(QLatin1Char('0') + unidade).left(3);
+        Definir(saida, r, "UNOR_Codigo", arq.unorCodigo);
         Definir(saida, r, "EMP_Numero", ZerosAEsquerda(empenho, 6) + QLatin1Char('/') + texto(m, "EMP_ANO"));
     };
     return e;

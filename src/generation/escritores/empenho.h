@@ -53,33 +53,33 @@ const QList<PacketField>& LayoutDescontoReciboPagtoEventual();
 // The findings the family's writers raise.
 const TTabelaAchados& AchadosEmpenho();
 
-TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs& modulo);
-TEscritorTabela EscritorEmpenhoObraProjeto(const TDmArqs& modulo);
-TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs& modulo);
+TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorAnulacaoEmpenho(const TServicosEscrita& modulo);
+TEscritorTabela EscritorEmpenhoObraProjeto(const TServicosEscrita& modulo);
+TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita& modulo);
 // The month's liquidated items with the bid, batch and bid item they were bought under.
-TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs& modulo);
-TEscritorTabela EscritorDescontoLiquidado(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs& modulo);
-TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs& modulo);
-TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TServicosEscrita& modulo);
+TEscritorTabela EscritorDescontoLiquidado(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorDescontoLiquidadoPago(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorPagamentoEmpenho(const TServicosEscrita& modulo);
+TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita& modulo);
+TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
 // Outstanding commitments: inscribed (initial load; the monthly load of December)
 // and the month's liquidation movements of them.
-TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
 // The month's cancellations, payments, liquidations and their annulments of them.
-TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
 // The invoices of the month's liquidations, their PDFs copied beside the run's files.
-TEscritorTabela EscritorNotaFiscal(const TDmArqs& modulo, const TParametrosEmpenho& parametros);
+TEscritorTabela EscritorNotaFiscal(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
 // The receipts of occasional payments of the month and the discounts withheld from them.
-TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs& modulo);
-TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs& modulo);
+TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita& modulo);
+TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita& modulo);
 
 // The select-list item EMP_MDE_ASPS of a budget line (alias `desdis`) or a
 // carried commitment: "1" for MSC type "ED" (education), "2" for "SD" (health),

@@ -156,7 +156,7 @@ namespace empenho {
 
 // The field in the court's format; a value that does not convert becomes a finding
 // of the row and an empty field.
-QString formatado(TDmArqs& m, const QString& tipo, const QString& valor, int tamanho, const char* campo)
+QString formatado(TServicosEscrita& m, const QString& tipo, const QString& valor, int tamanho, const char* campo)
 {
     QString r;
     try {
@@ -171,7 +171,7 @@ QString formatado(TDmArqs& m, const QString& tipo, const QString& valor, int tam
 }
 
 // An integer field: empty gives no value; text that is not an integer a finding.
-QVariant I(TDmArqs& m, const QString& valor, const char* campo)
+QVariant I(TServicosEscrita& m, const QString& valor, const char* campo)
 {
     const QString v = valor.trimmed();
     if (v.isEmpty())
@@ -188,7 +188,7 @@ QVariant I(TDmArqs& m, const QString& valor, const char* campo)
 
 // "0" completes the two-character unit code on the left, or on the right when the
 // option says so; the court's field keeps three characters.
-QString unidade(TDmArqs& m, const QString& codigo)
+QString unidade(TServicosEscrita& m, const QString& codigo)
 {
     m.Arquivo().unorCodigo = UnidadeTce(codigo, SimNao(m.Rodada().zeroADireitaNaUnidade)).left(3);
     return m.Arquivo().unorCodigo;
@@ -197,7 +197,7 @@ QString unidade(TDmArqs& m, const QString& codigo)
 // A commitment, liquidation or note number with its year ("000015/2026"). A number of
 // more than six digits is an error of the row; its first six digits are written so
 // the year stays whole and every file names the document the same way.
-QString numeroAno(TDmArqs& m, const QString& numero, const QString& ano, const QString& oque)
+QString numeroAno(TServicosEscrita& m, const QString& numero, const QString& ano, const QString& oque)
 {
     QString n = ZerosAEsquerda(numero.trimmed(), 6);
     if (n.size() > 6) {
@@ -210,19 +210,19 @@ QString numeroAno(TDmArqs& m, const QString& numero, const QString& ano, const Q
 }
 
 // The date column falls in the run's month of the exercise.
-QString mesDoExercicio(const TDmArqs& m, const QString& coluna, QVariantList& p)
+QString mesDoExercicio(const TContextoRodada& rod, const QString& coluna, QVariantList& p)
 {
-    return condicaoMes(m.Rodada(), coluna, p);
+    return condicaoMes(rod, coluna, p);
 }
 
 // The date column between the first and the last day of the run's month.
-QString entreDatasDoMes(const TDmArqs& m, const QString& coluna, QVariantList& p)
+QString entreDatasDoMes(const TContextoRodada& rod, const QString& coluna, QVariantList& p)
 {
-    p << dataSql(m.Rodada().janela.inicio) << dataSql(m.Rodada().janela.fim);
+    p << dataSql(rod.janela.inicio) << dataSql(rod.janela.fim);
     return coluna + QStringLiteral(" BETWEEN ? AND ?");
 }
 
-QString primeiroValor(TDmArqs& m, const QString& sql, const QVariantList& p)
+QString primeiroValor(TServicosEscrita& m, const QString& sql, const QVariantList& p)
 {
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
@@ -244,12 +244,12 @@ QString localResto(bool codificacaoTce, const QString& b)
                           : QStringLiteral("%1.CODLO_ANT").arg(b);
 }
 
-TContaBancaria contaBancaria(TDmArqs& m, const QString& banco, const QString& agencia, const QString& agenciaXml,
+TContaBancaria contaBancaria(const TContextoRodada& rod, const QString& banco, const QString& agencia, const QString& agenciaXml,
                              const QString& conta, const QString& tipoConta)
 {
     TContaBancaria c;
     c.banco = S(banco, 3);
-    if (!m.Rodada().zeroAEsquerdaNaContaBancaria) {
+    if (!rod.zeroAEsquerdaNaContaBancaria) {
         c.agencia = (EmBranco(agenciaXml) ? agencia : agenciaXml).left(10);
         c.conta = conta.left(16);
     } else {
@@ -278,18 +278,18 @@ bool temCampo(const QList<PacketField>& campos, const QString& nome)
 }
 
 // The join of child alias `filho` to its parent `pai` as the year's policy joins them.
-QString juntar(const TDmArqs& m, const TChaveJuncao& chave, const QString& filho, const QString& pai)
+QString juntar(const TContextoRodada& rod, const TChaveJuncao& chave, const QString& filho, const QString& pai)
 {
-    return CondicaoJuncao(m.Politica(), chave, filho, pai);
+    return CondicaoJuncao(rod.Politica(), chave, filho, pai);
 }
 
 // " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the
 // liquidation `l` and its budget line, as the year's policy joins them (by their
 // surrogate keys whatever the policy, `substitutas`).
-QString juntarEmpenhoEDotacao(const TDmArqs& m, const QString& l, const QString& e, const QString& d,
+QString juntarEmpenhoEDotacao(const TContextoRodada& rod, const QString& l, const QString& e, const QString& d,
                               bool substitutas)
 {
-    const bool natural = m.Politica().juncoesPorChaveNatural && !substitutas;
+    const bool natural = rod.Politica().juncoesPorChaveNatural && !substitutas;
     return QStringLiteral(" INNER JOIN DESPES %1 ON ").arg(e) + CondicaoJuncao(natural, juncao::EmpenhoLiquidacao, l, e)
            + QStringLiteral(" AND %1.DB = %2.DB INNER JOIN DESDIS %3 ON ").arg(e, l, d)
            + CondicaoJuncao(natural, juncao::FichaDespesa, e, d) + QStringLiteral(" AND %1.DB = %2.DB ").arg(d, e);
@@ -343,7 +343,7 @@ QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteR
 // `manual`) writes the bid's court number; the others the process number. No
 // process, no number. Without `l` the columns are those of a commitment without a
 // bid (TLicitacoesDosEmpenhos gives the bid's values afterwards).
-QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l, bool* manual)
+QString colunasLicitacaoEmpenho(TServicosEscrita& m, const QString& d, const QString& l, bool* manual)
 {
     const bool numeracaoManual =
         primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
@@ -387,12 +387,12 @@ int colunaDaConsulta(const QStringList& colunas, const QString& nome)
     throw ErroGeracao(QStringLiteral("Campo '%1' não encontrado na consulta do arquivo.").arg(nome));
 }
 
-QString empenhoDesconto(TDmArqs& m)
+QString empenhoDesconto(TServicosEscrita& m)
 {
     return S(numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11);
 }
 
-QString liquidacaoDesconto(TDmArqs& m)
+QString liquidacaoDesconto(TServicosEscrita& m)
 {
     return S(numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")), 11);
 }

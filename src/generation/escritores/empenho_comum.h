@@ -39,23 +39,23 @@ extern const QString TituloDes35;
 
 // The field in the court's format, or an integer field; a value that does not convert
 // is a finding of the row (CodigoConversao) and gives an empty field.
-QString formatado(TDmArqs& m, const QString& tipo, const QString& valor, int tamanho, const char* campo = "");
-QVariant I(TDmArqs& m, const QString& valor, const char* campo);
+QString formatado(TServicosEscrita& m, const QString& tipo, const QString& valor, int tamanho, const char* campo = "");
+QVariant I(TServicosEscrita& m, const QString& valor, const char* campo);
 
 // The court's three-character unit code (kept in the module's VarUNOR_Codigo).
-QString unidade(TDmArqs& m, const QString& codigo);
+QString unidade(TServicosEscrita& m, const QString& codigo);
 
 // A commitment, liquidation or note number with its year ("000015/2026"); `oque` names
 // the document in the finding of a number of more than six digits.
-QString numeroAno(TDmArqs& m, const QString& numero, const QString& ano, const QString& oque);
+QString numeroAno(TServicosEscrita& m, const QString& numero, const QString& ano, const QString& oque);
 
 // The date column in the run's month of the exercise; between the first and the last
 // day of the run's month (DatIni_, DatFim_). Both add their parameters to `p`.
-QString mesDoExercicio(const TDmArqs& m, const QString& coluna, QVariantList& p);
-QString entreDatasDoMes(const TDmArqs& m, const QString& coluna, QVariantList& p);
+QString mesDoExercicio(const TContextoRodada& rod, const QString& coluna, QVariantList& p);
+QString entreDatasDoMes(const TContextoRodada& rod, const QString& coluna, QVariantList& p);
 
 // The first column of the first row of `sql`, as text (empty without a row).
-QString primeiroValor(TDmArqs& m, const QString& sql, const QVariantList& p = {});
+QString primeiroValor(TServicosEscrita& m, const QString& sql, const QVariantList& p = {});
 
 // The parts trimmed and joined by "|": the key of an in-memory look-up.
 QString chave(std::initializer_list<QString> partes);
@@ -68,7 +68,7 @@ struct TContaBancaria {
     QString banco, agencia, conta, tipo;
 };
 
-TContaBancaria contaBancaria(TDmArqs& m, const QString& banco, const QString& agencia, const QString& agenciaXml,
+TContaBancaria contaBancaria(const TContextoRodada& rod, const QString& banco, const QString& agencia, const QString& agenciaXml,
                              const QString& conta, const QString& tipoConta);
 
 // Exact decimal of a query value (NUMERIC text with a point; empty is zero).
@@ -81,11 +81,11 @@ extern const QString FiltroTiposPagos;
 bool temCampo(const QList<PacketField>& campos, const QString& nome);
 
 // The join of child alias `filho` to its parent `pai` as the year's policy joins them.
-QString juntar(const TDmArqs& m, const TChaveJuncao& chave, const QString& filho, const QString& pai);
+QString juntar(const TContextoRodada& rod, const TChaveJuncao& chave, const QString& filho, const QString& pai);
 
 // " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the liquidation
 // `l` and its budget line (by their surrogate keys whatever the policy, `substitutas`).
-QString juntarEmpenhoEDotacao(const TDmArqs& m, const QString& l, const QString& e, const QString& d,
+QString juntarEmpenhoEDotacao(const TContextoRodada& rod, const QString& l, const QString& e, const QString& d,
                               bool substitutas = false);
 
 // The layout with its source-of-resources block as the year writes it.
@@ -95,7 +95,7 @@ QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteR
 // The select-list items PLIC_NUMERO1, PLIC_NUMERO2 and MLIC_CODIGO of a commitment
 // (alias `d`) and its bid (CADLIC alias `l`, empty for none); `manual` is told whether
 // the client numbers its bids by hand.
-QString colunasLicitacaoEmpenho(TDmArqs& m, const QString& d, const QString& l, bool* manual = nullptr);
+QString colunasLicitacaoEmpenho(TServicosEscrita& m, const QString& d, const QString& l, bool* manual = nullptr);
 
 // The index of column `nome` in a query's columns, without regard to case; a column
 // the query lacks is an error of the file.
@@ -103,8 +103,8 @@ int colunaDaConsulta(const QStringList& colunas, const QString& nome);
 
 // The commitment and the liquidation number of the row (EMP_NUMERO and ANOEMPENHO,
 // LIQ_NUMERO and ANOLIQUIDACAO) as the deduction and payment files write them.
-QString empenhoDesconto(TDmArqs& m);
-QString liquidacaoDesconto(TDmArqs& m);
+QString empenhoDesconto(TServicosEscrita& m);
+QString liquidacaoDesconto(TServicosEscrita& m);
 
 // Rows read with their relatives joined in memory, grouped and sorted as a query's
 // GROUP BY and ORDER BY would: one row per distinct value of every column but `soma`

@@ -35,7 +35,7 @@ const QSet<QString> FundamentosSemLicitacao = {QStringLiteral("2"),  QStringLite
 // contracts of one code, and of the bids of one number, the first by its key counts.
 class TContratoELicitacaoDosEmpenhos {
 public:
-    void Carregar(TDmArqs& m, bool numeracaoManual)
+    void Carregar(TServicosEscrita& m, bool numeracaoManual)
     {
         m_numeracaoManual = numeracaoManual;
         CarregarContratosPorCodigo(m, m_contratos, true);
@@ -48,7 +48,7 @@ public:
     }
 
     // The next opening of the file's query completed with those of `lidos`.
-    static void Completar(TDmArqs& m, std::shared_ptr<const TContratoELicitacaoDosEmpenhos> lidos)
+    static void Completar(TServicosEscrita& m, std::shared_ptr<const TContratoELicitacaoDosEmpenhos> lidos)
     {
         m.CompletarConsultaGeral([lidos](std::unique_ptr<ICursorConsulta> cursor) {
             return CursorCompletado(
@@ -104,7 +104,7 @@ private:
 
 // ---- EMPENHO ------------------------------------------------------------------------
 
-TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("EMPENHO");
@@ -114,7 +114,7 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
     const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
     auto aditivos = std::make_shared<TAditivosVigentes>();
     auto contratoELicitacao = std::make_shared<TContratoELicitacaoDosEmpenhos>();
-    definirConsulta(e, [mdeAsps, fonte, aditivos, contratoELicitacao](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mdeAsps, fonte, aditivos, contratoELicitacao](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         aditivos->CarregarContratos(m);
         aditivos->CarregarConvenios(m);
         bool numeracaoManual = false;
@@ -124,8 +124,8 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
             "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, "
             "B.PROGRAMA AS PRG_CODIGO, ")
             // The project/activity by the run's option, or the number the product keeps for the court.
-            + (m.Politica().projetoAtividadePelaOpcao
-                   ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
+            + (rod.Politica().projetoAtividadePelaOpcao
+                   ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"), SimNao(rod.zeroADireitaNoProjetoAtividade))
                    : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(B.PROJATIV FROM 1 FOR 1) || '0' || "
                                     "SUBSTRING(B.PROJATIV FROM 2 FOR 3))"))
             + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
@@ -135,13 +135,13 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
             + fonterecurso::SqlDestinacao(fonte, QStringLiteral("B.FONRO"))
             + QStringLiteral(" AS DESTREC_CODIGO, A.DATAE AS EMP_DATA, "
                              "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO, ");
-        if (m.Rodada().tratarEmpenhoGlobal) {
+        if (rod.tratarEmpenhoGlobal) {
             // Every event of the month with the same number and type, in the row's own
             // entity and in the year of each event's own date.
             valor = QStringLiteral("(SELECT SUM(X.VADEM) FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA + 0 "
                                    "AND Y.DB = X.DB WHERE X.NEMPG = A.NEMPG AND X.TPEM = A.TPEM AND "
                                    "Y.EMPRESA = B.EMPRESA AND Y.EXTRA = 'N' AND ")
-                    + mesDoExercicio(m, QStringLiteral("X.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
+                    + mesDoExercicio(rod, QStringLiteral("X.DATAE"), p) + rod.FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
         }
         sql += valor + QStringLiteral(
             " AS EMP_VALOR, SUBSTRING(A.PRODU FROM 1 FOR 255) AS EMP_DESCRICAO, "
@@ -171,8 +171,8 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                    "LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA AND F.DB = A.DB "
                    "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
                    "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
-        sql += mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
-               + m.Rodada().FiltraDB(QStringLiteral("A"))
+        sql += mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
+               + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
         contratoELicitacao->Carregar(m, numeracaoManual);
         TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
@@ -180,14 +180,14 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
     });
     e.mapear = [des35 = parametros.achadoDes35, valorExigido = parametros.achadoValorEmpenho,
                  semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
-                 ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte, aditivos](TDmArqs& m, DataPacket& saida) {
+                 ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
-        m.Arquivo().contNumero.clear();
-        m.Arquivo().contNumAdit.clear();
+        arq.contNumero.clear();
+        arq.contNumAdit.clear();
         // 1-3: supplier's document, agreement and contract numbers
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         if (texto(m, "EMP_INSTRUMENTOCONTRATO") == QLatin1String("1"))
             FormatarNumeroContrato(m, aditivos->Contrato(m), true);
         // 4: checks
@@ -228,15 +228,15 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
                                   && ((nf >= 3 && nf <= 23) || nf == 30 || nf == 31 || (nf >= 40 && nf <= ultimoComProcesso));
         const QString processo = pedeProcesso ? S(texto(m, "EMP_COMPRADIRETAPROCESSO"), 1) : QString();
         // 7: bid number and modality; no bid empties both
-        m.Arquivo().plicNumero = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
-        m.Arquivo().mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
+        arq.plicNumero = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
+        arq.mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
         const bool compraDireta = f == QLatin1String("2") || processo == QLatin1String("N");
-        if (m.Arquivo().plicNumero == QLatin1String("00000000000/0000") || (semLicitacaoNaCompraDireta && compraDireta)) {
-            m.Arquivo().plicNumero.clear();
-            m.Arquivo().mlicCodigo.clear();
+        if (arq.plicNumero == QLatin1String("00000000000/0000") || (semLicitacaoNaCompraDireta && compraDireta)) {
+            arq.plicNumero.clear();
+            arq.mlicCodigo.clear();
         }
         // The ground as selected, untrimmed, against the grounds without a bid.
-        if (des35 && !FundamentosSemLicitacao.contains(fundamento) && m.Arquivo().plicNumero.isEmpty())
+        if (des35 && !FundamentosSemLicitacao.contains(fundamento) && arq.plicNumero.isEmpty())
             RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloDes35,
                                     QStringLiteral("Se EMP_FundamentoCompraDireta for diferente de 2, 3, 4, 49, 50 ou 59; "
                                                    "EMP_FundamentoCompraDireta: ")
@@ -270,27 +270,27 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
         Definir(saida, r, QStringLiteral("DRGRP_Codigo"), fonterecurso::Grupo(texto(m, "DRGRP_CODIGO")));
         Definir(saida, r, QStringLiteral("DRESP_Codigo"), fonterecurso::Especificacao(fonte, texto(m, "DRESP_CODIGO")));
         Definir(saida, r, QStringLiteral("DESTREC_CODIGO"), fonterecurso::Destinacao(fonte, texto(m, "DESTREC_CODIGO")));
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), arq.cpfCnpj);
         Definir(saida, r, QStringLiteral("EMP_Data"), formatado(m, QStringLiteral("D"), texto(m, "EMP_DATA"), 0, "EMP_Data"));
         Definir(saida, r, QStringLiteral("EMP_Descricao"), descricao);
         Definir(saida, r, QStringLiteral("EMP_Tipo"), texto(m, "EMP_TIPO"));
         Definir(saida, r, QStringLiteral("EMP_Valor"), formatado(m, QStringLiteral("V"), valor, 2, "EMP_Valor"));
         Definir(saida, r, QStringLiteral("EMP_BenefAssistenciaSocial"), beneficiario.left(1));
-        Definir(saida, r, QStringLiteral("EMP_InstrumentoContrato"), EmBranco(m.Arquivo().contNumero) ? 3 : 1);
+        Definir(saida, r, QStringLiteral("EMP_InstrumentoContrato"), EmBranco(arq.contNumero) ? 3 : 1);
         Definir(saida, r, QStringLiteral("EMP_TipoServicoEngenharia"), I(m, tipoEngenharia, "EMP_TipoServicoEngenharia"));
         Definir(saida, r, QStringLiteral("EMP_TipoDespesaRPPS"),
                 I(m, S(texto(m, "TIPO_DESPESA_RPPS"), 2), "EMP_TipoDespesaRPPS"));
         Definir(saida, r, QStringLiteral("EMP_FundamentoCompraDireta"),
                 I(m, formatado(m, QStringLiteral("I"), fundamento, 0), "EMP_FundamentoCompraDireta"));
         Definir(saida, r, QStringLiteral("EMP_CompraDiretaProcesso"), processo);
-        Definir(saida, r, QStringLiteral("PLIC_Numero"), m.Arquivo().plicNumero);
-        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.Arquivo().mlicCodigo);
+        Definir(saida, r, QStringLiteral("PLIC_Numero"), arq.plicNumero);
+        Definir(saida, r, QStringLiteral("MLIC_Codigo"), arq.mlicCodigo);
         // the consortium fields, in the layouts that have them (a layout without
         // them raises no finding of their values)
         DefinirSeHouver(saida, r, "CONC_Numero", texto(m, "CONC_NUMERO"));
         DefinirSeHouver(saida, r, "CONC_Tipo", [&] { return I(m, S(texto(m, "CONC_TIPO"), 1), "CONC_Tipo"); });
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), arq.convNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), arq.convNumAditivo);
         DefinirSeHouver(saida, r, "EMP_MDE_ASPS", [&] { return I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"); });
     };
     return e;
@@ -298,12 +298,12 @@ TEscritorTabela EscritorEmpenho(const TDmArqs& modulo, const TParametrosEmpenho&
 
 // ---- ANULACAO_EMPENHO -----------------------------------------------------------------
 
-TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs&)
+TEscritorTabela EscritorAnulacaoEmpenho(const TServicosEscrita&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ANULACAO_EMPENHO");
     e.campos = LayoutAnulacaoEmpenho();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                               "A.PKEMP AS ANUL_NUMNOTAANULACAO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMP, "
                               "A.DATAE AS ANUL_DATA, A.VADEM * -1 AS ANUL_VALOR, "
@@ -311,11 +311,11 @@ TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs&)
                               "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
                               "INNER JOIN DESPES C ON C.PKEMP = A.PKEMPA AND C.DB = A.DB "
                               "WHERE A.TPEM IN ('AN', 'DA') AND ")
-               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p)
-               + QStringLiteral(" AND B.EXTRA = 'N' AND C.TPEM <> 'RD' AND A.VADEM <> 0") + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p)
+               + QStringLiteral(" AND B.EXTRA = 'N' AND C.TPEM <> 'RD' AND A.VADEM <> 0") + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAE, A.NEMPG, A.PKEMP");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString ano = texto(m, "ANOEMP");
         const QString numero = numeroAno(m, texto(m, "EMP_NUMERO"), ano, QStringLiteral("empenho"));
         const QString motivo = texto(m, "ANUL_MOTIVO");
@@ -341,12 +341,12 @@ TEscritorTabela EscritorAnulacaoEmpenho(const TDmArqs&)
 
 // ---- EMPENHO_OBRA_PROJETO -------------------------------------------------------------
 
-TEscritorTabela EscritorEmpenhoObraProjeto(const TDmArqs&)
+TEscritorTabela EscritorEmpenhoObraProjeto(const TServicosEscrita&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("EMPENHO_OBRA_PROJETO");
     e.campos = LayoutEmpenhoObraProjeto();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT B.EMPRESA, CASE WHEN COALESCE(C.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') = '03' "
                               "THEN '2' ELSE '1' END AS EMPOP_TIPO, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, "
                               "A.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, A.CODOBRA, "
@@ -354,10 +354,10 @@ TEscritorTabela EscritorEmpenhoObraProjeto(const TDmArqs&)
                               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
                               "INNER JOIN CADOBRA C ON C.NUMERO = A.CODOBRA AND C.DB = A.DB "
                               "WHERE C.ZOVEV_TIPOENG IS NOT NULL AND ")
-               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 6, 5, 3, 4, A.DATAE, A.PK_DESPES");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "EMPOP_CODIGO");
         if (EmBranco(codigo))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO_OBRA_PROJETO.00001"),

@@ -35,7 +35,7 @@ struct TConsultasLiquidacao {
     QHash<QString, Periodo> periodos; // PKEMP|NUMSUB -> first period post
 };
 
-void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
+void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c)
 {
     c = TConsultasLiquidacao();
     c.matrRespLiq = primeiroValor(m, QStringLiteral("SELECT FIRST 1 VALOR FROM CONFIG_ZEVA WHERE "
@@ -50,7 +50,7 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
                                  "INNER JOIN DESSUB DS ON DS.PKEMP = VP.PKEMP AND DS.NUMSUB = VP.NUMSUB AND DS.DB = VP.DB "
                                  "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ AND VL.DB = DS.DB "
                                  "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA + 0 AND DD.DB = DP.DB WHERE ")
-                  + entreDatasDoMes(m, QStringLiteral("VL.DATAE"), p)
+                  + entreDatasDoMes(m.Rodada(), QStringLiteral("VL.DATAE"), p)
                   + QStringLiteral(" AND DD.EXTRA = 'N' AND VL.DOC CONTAINING 'RECIBO'") + m.Rodada().FiltraDB(QStringLiteral("VP"));
     for (const auto& l : m.Base().Consultar(sql, p).linhas)
         c.recibosPagos.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
@@ -62,7 +62,7 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
                          "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
                          "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
                          "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
-          + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"));
+          + entreDatasDoMes(m.Rodada(), QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"));
     for (const auto& l : m.Base().Consultar(sql, p).linhas)
         c.notasFiscais.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
                                      TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
@@ -72,7 +72,7 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
     sql = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, B.PORT, B.CPF, C.MATRICULA FROM VIEWLIQ A "
                          "INNER JOIN ORDENPER B ON B.CODPER = A.CODPER AND B.DB = A.DB "
                          "LEFT JOIN DESFOR C ON C.INSMF = B.CPF AND C.DB = B.DB WHERE ")
-          + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+          + entreDatasDoMes(m.Rodada(), QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
           + QStringLiteral(" ORDER BY A.PKEMP, A.NUMSUB, B.PK_ORDENPER, C.PK_DESFOR");
     for (const auto& l : m.Base().Consultar(sql, p).linhas) {
         const QString k = chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1))});
@@ -83,7 +83,7 @@ void lerConsultasLiquidacao(TDmArqs& m, TConsultasLiquidacao& c)
 
 } // namespace
 
-TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LIQUIDACAO_EMPENHO");
@@ -91,7 +91,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
     auto consultas = std::make_shared<TConsultasLiquidacao>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
     const QString outroDocumento = parametros.tipoDocumentoHabilOutro;
-    definirConsulta(e, [consultas, aditivos, outroDocumento](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [consultas, aditivos, outroDocumento](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         lerConsultasLiquidacao(m, *consultas);
         aditivos->CarregarConvenios(m);
         const QString matricula = consultas->matrRespLiq == QLatin1String("U") ? QStringLiteral("FLIQ.MATRICULA")
@@ -109,7 +109,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                                 "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, SUBSTRING(F.MATRICULA FROM 1 "
                                 "FOR 10) AS PESS_MATRICULARESPATESTO, A.DTATESTO AS LIQ_DATAATESTO, A.CODIF_RESPATESTO, "
                                 "A.CODPER FROM VIEWLIQ A")
-               + juntarEmpenhoEDotacao(m, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
+               + juntarEmpenhoEDotacao(rod, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
                + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB "
                                 "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO AND CV.DB = B.DB "
                                 "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
@@ -118,15 +118,15 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                                 "LEFT JOIN DESFOR FLIQ ON FLIQ.CODIF = A.CODIF_LOGIN AND FLIQ.DB = A.DB "
                                 "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ")
                + FiltroTiposPagos + QStringLiteral(" AND A.VADEM > 0 AND ");
-        sql += entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+        sql += entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
         return sql;
     });
-    e.mapear = [consultas, aditivos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [consultas, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString empresa = texto(m, "EMPRESA"), orgao = texto(m, "ORG_CODIGO"), unid = texto(m, "UNOR_CODIGO");
         const QString empenho = texto(m, "EMP_NUMERO"), liquidacao = texto(m, "LIQ_NUMERO");
-        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+        arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         // supporting document
         const QString tipoDocumento = texto(m, "LIQ_TIPODOCUMENTOHABIL").trimmed();
         const QString k = chave({empresa, orgao, unid, empenho, liquidacao});
@@ -151,7 +151,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
         QString matricula;
         if (consultas->matrRespLiq == QLatin1String("L"))
             matricula = periodo.matricula;
-        else if (m.Rodada().autorizacaoDaLiquidacaoPorPeriodo)
+        else if (rod.autorizacaoDaLiquidacaoPorPeriodo)
             matricula = periodo.port;
         else
             matricula = texto(m, "PESS_MATRICULA");
@@ -190,8 +190,8 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TDmArqs&, const TParametrosEmpen
                 formatado(m, QStringLiteral("D"), texto(m, "LIQ_DATAATESTO"), 0, "LIQ_DataAtesto"));
         Definir(saida, r, QStringLiteral("LIQ_Valor"), formatado(m, QStringLiteral("V"), texto(m, "LIQ_VALOR"), 2, "LIQ_Valor"));
         Definir(saida, r, QStringLiteral("PESS_MatriculaRespAtesto"), ZerosAEsquerda(atesto.trimmed(), 10));
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), arq.convNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), arq.convNumero);
         Definir(saida, r, QStringLiteral("LIQ_TipoDocumentoHabil"), I(m, S(tipoDocumento, 1), "LIQ_TipoDocumentoHabil"));
     };
     return e;
@@ -208,12 +208,12 @@ const QString TextoEngenharia = QStringLiteral(
 
 } // namespace
 
-TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs&)
+TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_LIQUIDACAO_EMPENHO");
     e.campos = LayoutItemLiquidacaoEmpenho();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         const QString comum = QStringLiteral(
             "D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
             "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, %1 AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, "
@@ -226,25 +226,25 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs&)
             "LEFT JOIN CADOBRA O ON O.NUMERO = B.CODOBRA AND O.DB = B.DB WHERE D.EXTRA = 'N' AND ");
         QString sql = QStringLiteral("SELECT ") + comum.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"))
                       + QStringLiteral("C.VADEM AS ILIQ_VALOR") + origem
-                      + mesDoExercicio(m, QStringLiteral("C.DATAE"), p)
+                      + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p)
                       + QStringLiteral(" AND C.VADEM > 0 AND B.TPEM NOT IN ") + FiltroTiposPagos
-                      + m.Rodada().FiltraDB(QStringLiteral("C"));
+                      + rod.FiltraDB(QStringLiteral("C"));
         sql += QStringLiteral(" UNION ALL SELECT ") + comum.arg(QStringLiteral("COALESCE(C.NUMSUBA, 1)"), QStringLiteral("1"))
                + QStringLiteral("SUM(C.VADEM) * -1 AS ILIQ_VALOR") + origem
-               + mesDoExercicio(m, QStringLiteral("C.DATAE"), p) + QStringLiteral(" AND C.VADEM < 0")
-               + m.Rodada().FiltraDB(QStringLiteral("C"))
+               + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p) + QStringLiteral(" AND C.VADEM < 0")
+               + rod.FiltraDB(QStringLiteral("C"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"
                                 " ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10");
         return sql;
     });
-    e.aoAbrir = [](TDmArqs& m) {
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::SubelementoDespesa, m.CdsVer3))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000"),
                       QStringLiteral("Falha ao carregar/arquivo não encontrado: \"SUBELEMENTO_DESPESA.XML\", erro: \"")
                           + *erro + QLatin1Char('"'),
                       0);
     };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         const QString empenho = S(numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")), 11);
         const QString elemento = S(texto(m, "ELDE_CODIGO"), 2);
@@ -297,7 +297,7 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TDmArqs&)
 
 // ---- ANULACAO_LIQUIDACAO_EMPENHO ------------------------------------------------------
 
-TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
+TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TServicosEscrita&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO");
@@ -305,10 +305,10 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
     // The year of each annulled liquidation, read once: the month's annulments'
     // liquidations of the partition by commitment, number and partition.
     auto liquidacoes = std::make_shared<TConsultaUnica>();
-    definirConsulta(e, [liquidacoes](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [liquidacoes](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         QVariantList q;
         const QString anulacoes = QStringLiteral("SELECT DISTINCT X.PKEMP, X.NUMSUBA, X.DB FROM VIEWLIQ X WHERE X.VADEM < 0 AND ")
-                                  + mesDoExercicio(m, QStringLiteral("X.DATAE"), q) + m.Rodada().FiltraDB(QStringLiteral("X"));
+                                  + mesDoExercicio(rod, QStringLiteral("X.DATAE"), q) + rod.FiltraDB(QStringLiteral("X"));
         liquidacoes->Carregar(m.Base(),
                               QStringLiteral("SELECT E.PKEMP, E.NUMSUB, E.DB, EXTRACT(YEAR FROM E.DATAE) FROM VIEWLIQ E "
                                              "INNER JOIN (")
@@ -324,18 +324,18 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
                               "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
                               "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
                               "WHERE A.VADEM < 0 AND ")
-               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
-               + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
+               + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
                                 "ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
     });
-    e.mapear = [liquidacoes](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [liquidacoes](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString empenho = numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho"));
         const QString anoLiquidacao = TextoDoValor(liquidacoes->Valor(
             {m.CdsGeral.Valor(QStringLiteral("LIQ_PKEMP")), m.CdsGeral.Valor(QStringLiteral("LIQ_NUMSUBA")),
              m.CdsGeral.Valor(QStringLiteral("LIQ_DB"))},
             3));
-        const QString nota = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), m.Rodada().anoTexto, QStringLiteral("anulação de liquidação"));
+        const QString nota = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), rod.anoTexto, QStringLiteral("anulação de liquidação"));
         const QString motivo = texto(m, "ANUL_MOTIVO");
         if (EmBranco(motivo))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"),
@@ -347,7 +347,7 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TDmArqs&)
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
         Definir(saida, r, QStringLiteral("EMP_Numero"), empenho);
         Definir(saida, r, QStringLiteral("LIQ_Numero"),
-                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(anoLiquidacao) ? m.Rodada().anoTexto : anoLiquidacao,
+                numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(anoLiquidacao) ? rod.anoTexto : anoLiquidacao,
                           QStringLiteral("liquidação")));
         Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"), nota);
         Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
@@ -383,7 +383,7 @@ Decimal valorUnitario(const Decimal& total, const Decimal& quantidade)
 
 // The batch of a bid item as the court reads it: "0" (no batch), the number of
 // the digits typed, or empty with the row's error.
-QString numeroLote(TDmArqs& m, const QString& lote, const QString& processo, int linha)
+QString numeroLote(TServicosEscrita& m, const QString& lote, const QString& processo, int linha)
 {
     if (lote == QLatin1String("0")) {
         m.Arquivo().plicLoteItem = QStringLiteral("2");
@@ -429,7 +429,7 @@ namespace {
 // the published number of the bid's item (ITEM1), each the first by its key.
 class TItensLicitacao {
 public:
-    void Carregar(TDmArqs& m)
+    void Carregar(TServicosEscrita& m)
     {
         const QString itemValido = QStringLiteral("P.ITEMP IS NOT NULL AND COALESCE(P.SUBEM, 0) > 0");
         m_item1.Carregar(m.Base(),
@@ -460,7 +460,7 @@ public:
     }
 
     // The four numbers of the row in hand, in the order they count.
-    QList<QPair<const char*, QString>> Do(const TDmArqs& m) const
+    QList<QPair<const char*, QString>> Do(const TServicosEscrita& m) const
     {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         const QVariant cadpro = m.CdsGeral.Valor(QStringLiteral("CADPRO"));
@@ -488,7 +488,7 @@ namespace {
 // NUMLIC and the reference-table purchase order (ID_CADPED_REF) come after the query's
 // own, NULL without a bid, and a bid's court modality and number replace the others
 // as the join's COALESCE did. Of the bids of one number the first by its key counts.
-void completarLicitacaoDosItens(TDmArqs& m, bool numeracaoManual)
+void completarLicitacaoDosItens(TServicosEscrita& m, bool numeracaoManual)
 {
     auto licitacoes = std::make_shared<TConsultaUnica>();
     licitacoes->Carregar(m.Base(),
@@ -523,7 +523,7 @@ void completarLicitacaoDosItens(TDmArqs& m, bool numeracaoManual)
 
 } // namespace
 
-TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = TagProcLicit;
@@ -531,7 +531,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                                                                    : parametros.layoutItemLiquidacaoProcLicit;
     const bool sequencial = temCampo(e.campos, QStringLiteral("ILIQPLIC_NumSequencial"));
     auto itens = std::make_shared<TItensLicitacao>();
-    definirConsulta(e, [sequencial, itens](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [sequencial, itens](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         itens->Carregar(m);
         bool numeracaoManual = false;
         QString sql =
@@ -558,7 +558,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                              "LEFT JOIN CADEST G ON G.CADPRO = A.CADPRO AND G.DB = A.DB "
                              "WHERE D.EXTRA = 'N' AND C.TPEM NOT IN ")
             + FiltroTiposPagos + QStringLiteral(" AND C.VADEM > 0 AND ")
-            + entreDatasDoMes(m, QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+            + entreDatasDoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
             + QStringLiteral(") SELECT T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, T.ANOEMPENHO, T.LIQ_NUMERO, "
                              "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
                              "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
@@ -575,7 +575,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
         return sql;
     });
     e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao,
-                 itens](TDmArqs& m, DataPacket& saida) {
+                 itens](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         // 1: bids of processes before 2018 are not sent, nor annulments unless the layout lists them
         const QString processo = texto(m, "PROCLIC");
@@ -607,15 +607,15 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                       0);
         // 3: batch, looked up for every item (a bid not imported has none: "0")
         if (EmBranco(numLic))
-            m.Arquivo().loteNumeroLote = QStringLiteral("0");
+            arq.loteNumeroLote = QStringLiteral("0");
         else if (lotePelaLicitacao)
             BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), processo, texto(m, "PLICLOTE_NUMEROLOTE"));
         else
-            m.Arquivo().loteNumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
+            arq.loteNumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
         // 4: bid number and modality
         const QString licitacao =
             ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
-        m.Arquivo().mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
+        arq.mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
         // 5: bid item number: the joined minute's, the register's, the purchase
         // order's, the bid's; "0" looks the commitment's bid up once more
         QString item;
@@ -638,7 +638,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
                                "INNER JOIN CADLICITACAO E ON E.NLICITACAO = DESPES.NUMLIC AND E.DB = DESPES.DB "
                                "WHERE DESPES.NEMPG = ? AND EXTRACT(YEAR FROM DESPES.DATAE) = ? AND D.EMPRESA = ? "
                                "AND DESPES.TPEM NOT IN ")
-                    + FiltroTiposPagos + QStringLiteral(" AND D.EXTRA = 'N'") + m.Rodada().FiltraDB(QStringLiteral("DESPES"))
+                    + FiltroTiposPagos + QStringLiteral(" AND D.EXTRA = 'N'") + rod.FiltraDB(QStringLiteral("DESPES"))
                     + QStringLiteral(" ORDER BY DESPES.PK_DESPES"),
                 QVariantList{produto, empenho.trimmed().toLongLong(), texto(m, "ANOEMPENHO").trimmed().toInt(),
                              texto(m, "EMPRESA").trimmed().toLongLong()});
@@ -672,9 +672,9 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TDmArqs&, const TParametro
             return I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial");
         });
         Definir(saida, r, QStringLiteral("PLIC_Numero"), licitacao);
-        Definir(saida, r, QStringLiteral("MLIC_Codigo"), m.Arquivo().mlicCodigo);
+        Definir(saida, r, QStringLiteral("MLIC_Codigo"), arq.mlicCodigo);
         Definir(saida, r, QStringLiteral("PLICLOTE_NumeroLote"),
-                I(m, formatado(m, QStringLiteral("I"), m.Arquivo().loteNumeroLote, 0), "PLICLOTE_NumeroLote"));
+                I(m, formatado(m, QStringLiteral("I"), arq.loteNumeroLote, 0), "PLICLOTE_NumeroLote"));
         Definir(saida, r, QStringLiteral("IPLIC_NumeroItem"), I(m, item, "IPLIC_NumeroItem"));
         Definir(saida, r, QStringLiteral("TIPL_Codigo"), tipl);
         Definir(saida, r, QStringLiteral("UNDFRN_Codigo"), I(m, SomenteNumeros(unidadeMedida), "UNDFRN_Codigo"));

@@ -77,7 +77,7 @@ QString entradaNaPasta(const QString& pasta, const QString& nome)
 }
 
 // The folder of the invoices' PDFs: NOTAS in the suite's data folder.
-QString pastaNotas(const TDmArqs& m)
+QString pastaNotas(const TServicosEscrita& m)
 {
     QString dados = m.Ambiente().pastaDados;
     if (dados.isEmpty()) {
@@ -106,7 +106,7 @@ bool nomeArquivoSimples(const QString& nome)
 
 } // namespace
 
-TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("NOTA_FISCAL");
@@ -116,7 +116,7 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
     const int largura = CampoDoLeiaute(e.campos, QStringLiteral("NTFSC_Numero")).width;
     // The notes folder, found when the first PDF is looked for.
     auto notas = std::make_shared<std::optional<QString>>();
-    definirConsulta(e, [notas, parametros](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [notas, parametros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         notas->reset();
         QStringList marcas;
         for (const QString& modelo : parametros.modelosNotaServico) {
@@ -142,12 +142,12 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                    "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
                    "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
                    "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
-               + mesDoExercicio(m, QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + mesDoExercicio(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
     });
-    e.mapear = [notas, parametros, largura](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [notas, parametros, largura](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         const QString empenho = texto(m, "EMP_NUMERO");
         const QString liquidacao = texto(m, "LIQ_NUMERO");
         const QString nota = texto(m, "NTFSC_NUMERO");
@@ -195,10 +195,10 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                                   + QStringLiteral("\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: ") + empenhoNota
                                   + QLatin1Char(')'),
                               linha);
-                else if (!m.CopiarParaSaida(origem, m.Rodada().pastaSaida + pdf))
+                else if (!m.CopiarParaSaida(origem, rod.pastaSaida + pdf))
                     RegistrarAchado(m, AchadosEmpenho(), CodigoCopiaPdf,
                               QStringLiteral("Não foi possível copiar o Arquivo PDF da Nota Fiscal \"") + origem
-                                  + QStringLiteral("\" para \"") + m.Rodada().pastaSaida + pdf
+                                  + QStringLiteral("\" para \"") + rod.pastaSaida + pdf
                                   + QStringLiteral("\". (Empenho/Nº da NF: ") + empenhoNota + QLatin1Char(')'),
                               linha);
             }
@@ -231,7 +231,7 @@ TEscritorTabela EscritorNotaFiscal(const TDmArqs&, const TParametrosEmpenho& par
                                    : parametros.numeroNotaCompletado ? ZerosAEsquerda(numero, largura)
                                                                      : numero;
         const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), arq.cpfCnpj);
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
         Definir(saida, r, QStringLiteral("EMP_Numero"),
@@ -266,12 +266,12 @@ const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS 
 
 } // namespace
 
-TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
+TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("RECIBO_PAGTO_EVENTUAL");
     e.campos = LayoutReciboPagtoEventual();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The receipts of the month's liquidations of services and goods; the
         // description is the name of the commitment's category (its current one,
         // else the one it was carried with), one name per receipt.
@@ -292,12 +292,12 @@ TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
                              "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
                              "WHERE F.EXTRA = 'N' AND L.DOC CONTAINING 'RECIBO' AND C.ELEMENTO IN "
                              "('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
-        sql += CondicaoEntidadeDaRodada(m.Rodada(), QStringLiteral("F.EMPRESA"), p);
-        sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("L.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("L"))
+        sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
+        sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("L.DATAE"), p) + rod.FiltraDB(QStringLiteral("L"))
                + QStringLiteral(" ORDER BY 6, 7, 2");
         return sql;
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString recibo = texto(m, "RPGPS_NUMERO");
         const QString empenho = texto(m, "EMP_NUMERO") + QLatin1Char('/') + texto(m, "ANOEMPENHO");
@@ -307,16 +307,16 @@ TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
                       QStringLiteral("Data de Emissão do Recibo: ") + recibo + QStringLiteral(" é Obrigatório (Empenho: ")
                           + empenho + QLatin1Char(')'),
                       linha);
-        else if (emissao.mid(6, 4) != m.Rodada().anoTexto.trimmed())
+        else if (emissao.mid(6, 4) != rod.anoTexto.trimmed())
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("RECIBO_PAGTO_EVENTUAL.00002"),
                       QStringLiteral("Verifique o Ano da Data de Emissão (") + texto(m, "RCPGTOEV_DATAEMISSAO")
                           + QStringLiteral(") do Recibo (") + recibo + QStringLiteral(") na Liquidação do Empenho: ")
                           + empenho + QLatin1Char(')'),
                       linha);
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("RPGPS_Numero"), recibo);
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), arq.cpfCnpj);
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
         Definir(saida, r, QStringLiteral("EMP_Numero"),
@@ -333,12 +333,12 @@ TEscritorTabela EscritorReciboPagtoEventual(const TDmArqs&)
     return e;
 }
 
-TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
+TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL");
     e.campos = LayoutDescontoReciboPagtoEventual();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The discounts withheld on settled payments of the month's receipts of
         // element 34.
         QString sql = QStringLiteral("SELECT F.EMPRESA, ") + NumeroRecibo
@@ -356,16 +356,16 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TDmArqs&)
                                        "LEFT JOIN RECTAB R ON R.CODRE = D.CODRE AND R.DB = D.DB "
                                        "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC CONTAINING 'RECIBO' "
                                        "AND E.ELEMENTO = '34'");
-        sql += CondicaoEntidadeDaRodada(m.Rodada(), QStringLiteral("F.EMPRESA"), p);
-        sql += QStringLiteral(" AND ") + mesDoExercicio(m, QStringLiteral("I.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+        sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
+        sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("I.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");
         return sql;
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         const QString tipo = texto(m, "TDBG_CODIGO").trimmed().left(2);
         const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), arq.cpfCnpj);
         Definir(saida, r, QStringLiteral("RPGPS_Numero"), texto(m, "RPGPS_NUMERO"));
         if (tipo == QLatin1String("98")) {
             Definir(saida, r, QStringLiteral("TDBG_Codigo"), 98);

@@ -103,7 +103,7 @@ bool orcamentaria(const QVariant& extra)
 // and sorted as the query did (NULL first, texts as the database sorts them).
 class TAnulacoesDePagamento {
 public:
-    void Carregar(TDmArqs& m, bool pelaOrdemAnulada)
+    void Carregar(TServicosEscrita& m, bool pelaOrdemAnulada)
     {
         m_pelaOrdemAnulada = pelaOrdemAnulada;
         const auto filtro = [&m](const QString& a) { return m.Rodada().FiltraDB(a); };
@@ -139,7 +139,7 @@ public:
 
     // The next opening of the file's query (the month's apportionments: ORDPG, PKEMP,
     // NUMSUB, DB, DTLAN, VALOR) gives the file's rows instead.
-    static void Completar(TDmArqs& m, std::shared_ptr<const TAnulacoesDePagamento> lidos)
+    static void Completar(TServicosEscrita& m, std::shared_ptr<const TAnulacoesDePagamento> lidos)
     {
         m.CompletarConsultaGeral([lidos](std::unique_ptr<ICursorConsulta> cursor) {
             return CursorDoResultado(lidos->agrupar(*cursor));
@@ -210,27 +210,27 @@ private:
 
 } // namespace
 
-TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO");
     e.campos = LayoutAnulacaoPagamentoEmpenho();
     auto anulacoes = std::make_shared<TAnulacoesDePagamento>();
     // The annulment's number: the annulling order's own, or the annulled order's.
-    definirConsulta(e, [anulacoes, pelaOrdemAnulada = parametros.anulacaoPagamentoPelaOrdemAnulada](TDmArqs& m,
+    definirConsulta(e, [anulacoes, pelaOrdemAnulada = parametros.anulacaoPagamentoPelaOrdemAnulada](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
                                                                                                 QVariantList& p) -> QString {
         // Movements without a cheque number are annulments too; only the deduction
         // movements stay out.
         const QString sql = QStringLiteral("SELECT A.ORDPG, A.PKEMP, A.NUMSUB, A.DB, A.DTLAN, A.VALOR "
                                            "FROM RATEIO_PAGAMENTO A WHERE A.VALOR < 0 AND ")
-                            + mesDoExercicio(m, QStringLiteral("A.DTLAN"), p)
+                            + mesDoExercicio(rod, QStringLiteral("A.DTLAN"), p)
                             + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL)")
-                            + m.Rodada().FiltraDB(QStringLiteral("A"));
+                            + rod.FiltraDB(QStringLiteral("A"));
         anulacoes->Carregar(m, pelaOrdemAnulada);
         TAnulacoesDePagamento::Completar(m, anulacoes);
         return sql;
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("PGTO_Numero"),
                 ZerosAEsquerda(texto(m, "PGTO_NUMERO").trimmed(), 11) + QLatin1Char('/') + texto(m, "ANOPAGAMENTO"));
@@ -249,14 +249,14 @@ namespace {
 
 // The month's apportioned payments of the exercise's budget commitments (A the
 // apportionment, E/C the commitment, F/D its allocation).
-QString condicaoPagamentos(TDmArqs& m, const QString& despes, const QString& desdis, QVariantList& p)
+QString condicaoPagamentos(const TContextoRodada& rod, const QString& despes, const QString& desdis, QVariantList& p)
 {
     return despes + QStringLiteral(".TPEM NOT IN ") + FiltroTiposPagos + QStringLiteral(" AND ") + desdis
-           + QStringLiteral(".EXTRA = 'N' AND ") + entreDatasDoMes(m, QStringLiteral("A.DTLAN"), p)
-           + m.Rodada().FiltraDB(QStringLiteral("A"));
+           + QStringLiteral(".EXTRA = 'N' AND ") + entreDatasDoMes(rod, QStringLiteral("A.DTLAN"), p)
+           + rod.FiltraDB(QStringLiteral("A"));
 }
 
-QString numeroPagamento(TDmArqs& m)
+QString numeroPagamento(TServicosEscrita& m)
 {
     return S(ZerosAEsquerda(texto(m, "PGTO_NUMERO").trimmed(), 11) + QLatin1Char('/') + texto(m, "ANOPAGAMENTO"), 16);
 }
@@ -265,15 +265,15 @@ const QString SemDesconto = QStringLiteral("(A.CHEQN <> 'DESCONTO' OR A.CHEQN IS
 
 } // namespace
 
-TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
+TEscritorTabela EscritorPagamentoEmpenho(const TServicosEscrita&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO");
     e.campos = LayoutPagamentoEmpenho();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         aditivos->CarregarConvenios(m);
-        auto selecao = [&m, &p](const QString& valor, const QString& condicao) -> QString {
+        auto selecao = [&m, &rod, &arq, &p](const QString& valor, const QString& condicao) -> QString {
             QString s = QStringLiteral("SELECT D.EMPRESA, A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS "
                                        "ANOPAGAMENTO, A.DTLAN AS PGTO_DATA, CV.NUMCONV AS CONV_NUMERO, "
                                        "CV.ANO AS ANOCONVENIO, ");
@@ -283,7 +283,7 @@ TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
                                   "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
                                   "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
                                   "LEFT JOIN CADCONV CV ON CV.CONVENIO = C.CONVENIO AND CV.DB = C.DB WHERE ");
-            s += condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), p) + QStringLiteral(" AND A.VALOR >= 0 AND ")
+            s += condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p) + QStringLiteral(" AND A.VALOR >= 0 AND ")
                  + condicao
                         + QStringLiteral(" GROUP BY D.EMPRESA, A.ORDPGSEQ, EXTRACT(YEAR FROM A.DTLAN), A.DTLAN, "
                                          "CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC");
@@ -298,24 +298,24 @@ TEscritorTabela EscritorPagamentoEmpenho(const TDmArqs&)
                + QStringLiteral(", SUM(PGTO_VALOR) AS PGTO_VALOR FROM TABPAGAMENTO "
                                 "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8, 9");
     });
-    e.mapear = [aditivos](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+    e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
         Definir(saida, r, QStringLiteral("PGTO_Data"), formatado(m, QStringLiteral("D"), texto(m, "PGTO_DATA"), 0, "PGTO_Data"));
         Definir(saida, r, QStringLiteral("PGTO_Valor"), formatado(m, QStringLiteral("V"), texto(m, "PGTO_VALOR"), 2, "PGTO_Valor"));
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), arq.convNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), arq.convNumAditivo);
     };
     return e;
 }
 
-TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
+TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO");
     e.campos = LayoutPagamentoEmpenhoDocumento();
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         const QString semNumero = QStringLiteral("A.CHEQN IS NULL OR SUBSTRING(A.CHEQN FROM 1 FOR 1) = ''");
         const QString inicio = QStringLiteral(", A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO, ");
         const QString deRateio = QStringLiteral(" FROM RATEIO_PAGAMENTO A ");
@@ -336,21 +336,21 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
                                        "C.CONTAC AS CCBCO_NUMERO, COALESCE(C.CLASSPI, 0) || '-' || "
                                        "SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4) AS CCBCO_TIPO, SUM(A.VALOR) AS PGTODOC_VALOR")
                       + deRateio + detalhe + QStringLiteral("LEFT JOIN AGENCIA G ON G.AGENCIA = C.AGENCIA AND G.DB = C.DB ")
-                      + despesa + QStringLiteral("WHERE ") + condicaoPagamentos(m, QStringLiteral("E"), QStringLiteral("F"), p)
+                      + despesa + QStringLiteral("WHERE ") + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
                       + QStringLiteral(" AND A.VALOR > 0 AND COALESCE(CD.BALCO_ZEVA, '') NOT LIKE '3111%' AND ") + SemDesconto + grupo;
         sql += QStringLiteral(" UNION ALL SELECT F.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
                + QStringLiteral("COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4), SUM(A.VALOR)")
                + deRateio + detalhe + despesa + QStringLiteral("WHERE ")
-               + condicaoPagamentos(m, QStringLiteral("E"), QStringLiteral("F"), p)
+               + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
                + QStringLiteral(" AND A.VALOR > 0 AND CD.BALCO_ZEVA LIKE '3111%' AND ") + SemDesconto + grupo;
         sql += QStringLiteral(" UNION ALL SELECT F.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
                + QStringLiteral("COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(C.BALCO FROM 1 FOR 4), CAST(0 AS NUMERIC(18, 2))")
                + deRateio + QStringLiteral("INNER JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB ") + despesa
                // The payment orders of no value, read in one pass and joined, not looked up per row.
                + QStringLiteral("INNER JOIN (SELECT DISTINCT O.ORDPG, O.DB FROM ORDPAG O WHERE O.VALOR = 0")
-               + m.Rodada().FiltraDB(QStringLiteral("O"))
+               + rod.FiltraDB(QStringLiteral("O"))
                + QStringLiteral(") O ON O.ORDPG = A.ORDPG AND O.DB = A.DB WHERE ")
-               + condicaoPagamentos(m, QStringLiteral("E"), QStringLiteral("F"), p)
+               + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
                + QStringLiteral(" AND A.VALOR > 0 AND A.DESCO = A.VALOR")
                + grupo + QStringLiteral(" ORDER BY 5, 4, 3, 2, 1, 6, 7, 8, 9, 10");
         return sql;
@@ -363,9 +363,9 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
         QHash<QString, Decimal> somas;
     };
     auto documentos = std::make_shared<Documentos>();
-    e.aoAbrir = [documentos](TDmArqs&) { *documentos = Documentos(); };
-    e.mapear = [documentos](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+    e.aoAbrir = [documentos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { *documentos = Documentos(); };
+    e.mapear = [documentos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
         const QString bruto = texto(m, "PGTODOC_NUMDOCUMENTO");
         QString numero, tipo;
         if (!bruto.trimmed().isEmpty()) {
@@ -400,8 +400,8 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
         Definir(saida, r, QStringLiteral("PGTODOC_Valor"), formatado(m, QStringLiteral("V"), valor->toString(), 2));
         if (tipo == QLatin1String("3"))
             return;
-        const TContaBancaria c = contaBancaria(m, texto(m, "BCO_CODIGO"), texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"),
-                                               texto(m, "CCBCO_NUMERO"), m.Arquivo().ccbcoTipo);
+        const TContaBancaria c = contaBancaria(rod, texto(m, "BCO_CODIGO"), texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"),
+                                               texto(m, "CCBCO_NUMERO"), arq.ccbcoTipo);
         Definir(saida, r, QStringLiteral("BCO_Codigo"), c.banco);
         Definir(saida, r, QStringLiteral("AGN_Codigo"), c.agencia);
         Definir(saida, r, QStringLiteral("CCBCO_Numero"), c.conta);
@@ -410,20 +410,20 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TDmArqs&)
     return e;
 }
 
-TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO");
     e.campos = LayoutPagamentoEmpenhoLiquidacao();
     auto justificativas = std::make_shared<QHash<QString, QString>>();
     definirConsulta(e, [justificativas, comJustificativa = parametros.justificativaForaOrdem,
-                        substitutas = parametros.pagamentoLiquidacaoPelasChavesSubstitutas](TDmArqs& m,
+                        substitutas = parametros.pagamentoLiquidacaoPelasChavesSubstitutas](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
                                                                                          QVariantList& p) -> QString {
         const QString origem =
             QStringLiteral(" FROM RATEIO_PAGAMENTO A "
                            "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
                            "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
-            + juntarEmpenhoEDotacao(m, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"), substitutas)
+            + juntarEmpenhoEDotacao(rod, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"), substitutas)
             + QStringLiteral("WHERE ");
         // The justifications of the month's paid sub-commitments, read once: the first of each.
         justificativas->clear();
@@ -433,8 +433,8 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParame
                 QStringLiteral("SELECT J.FK_DESSUB, CAST(SUBSTRING(K.JUSTIFICATIVA FROM 1 FOR 255) AS VARCHAR(255)) "
                                "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST "
                                "INNER JOIN (SELECT DISTINCT F.PK_DESSUB")
-                + origem + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), pj)
-                + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB") + m.Rodada().FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
+                + origem + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), pj)
+                + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB") + rod.FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
                 + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
             for (const auto& l : m.Base().Consultar(sqlJust, pj).linhas) {
                 const QString k = TextoDoValor(l.at(0)).trimmed();
@@ -450,13 +450,13 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TDmArqs&, const TParame
                               "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, A.ORDPGSEQ AS PGTO_NUMERO, "
                               "EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO")
                + (comJustificativa ? QStringLiteral(", F.PK_DESSUB") : QString())
-               + origem + condicaoPagamentos(m, QStringLiteral("C"), QStringLiteral("D"), p)
+               + origem + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p)
                + (comJustificativa ? QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
                                                     "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3, 10")
                                    : QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 "
                                                     "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3"));
     });
-    e.mapear = [justificativas, comJustificativa = parametros.justificativaForaOrdem](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [justificativas, comJustificativa = parametros.justificativaForaOrdem](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));

@@ -4,11 +4,11 @@
 
 void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros)
 {
-    auto simples = [&registro, ano](const char* tag, TEscritorTabela (*fabrica)(const TDmArqs&)) {
+    auto simples = [&registro, ano](const char* tag, TEscritorTabela (*fabrica)(const TServicosEscrita&)) {
         registro.Registrar(ano, QString::fromLatin1(tag), [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m)); });
     };
     auto comParametros = [&registro, ano, &parametros](const char* tag,
-                                                       TEscritorTabela (*fabrica)(const TDmArqs&, const TParametrosEmpenho&)) {
+                                                       TEscritorTabela (*fabrica)(const TServicosEscrita&, const TParametrosEmpenho&)) {
         registro.Registrar(ano, QString::fromLatin1(tag),
                            [fabrica, parametros](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m, parametros)); });
     };

@@ -25,17 +25,17 @@ using namespace empenho;
 namespace {
 
 // The budget line `d`, the creditor `f` and the agreement `cv` of the commitment `e`.
-QString juntarDotacaoCredorConvenio(const TDmArqs& m, const QString& e, const QString& d, const QString& f,
+QString juntarDotacaoCredorConvenio(const TContextoRodada& rod, const QString& e, const QString& d, const QString& f,
                                     const QString& cv)
 {
-    return QStringLiteral(" INNER JOIN DESDIS %1 ON ").arg(d) + juntar(m, juncao::FichaDespesa, e, d)
-           + QStringLiteral(" INNER JOIN DESFOR %1 ON ").arg(f) + juntar(m, juncao::CredorEmpenho, e, f)
-           + QStringLiteral(" LEFT JOIN CADCONV %1 ON ").arg(cv) + juntar(m, juncao::ConvenioEmpenho, e, cv);
+    return QStringLiteral(" INNER JOIN DESDIS %1 ON ").arg(d) + juntar(rod, juncao::FichaDespesa, e, d)
+           + QStringLiteral(" INNER JOIN DESFOR %1 ON ").arg(f) + juntar(rod, juncao::CredorEmpenho, e, f)
+           + QStringLiteral(" LEFT JOIN CADCONV %1 ON ").arg(cv) + juntar(rod, juncao::ConvenioEmpenho, e, cv);
 }
 
 // The description of the destination of all nines, read once for a file: FONRO's
 // own ("OUTROS" when it has none or is not there).
-QString descricaoDestinacaoOutra(TDmArqs& m)
+QString descricaoDestinacaoOutra(TServicosEscrita& m)
 {
     const TResultadoConsulta r =
         m.Base().Consultar(QStringLiteral("SELECT FIRST 1 DESCRICAO FROM FONRO WHERE FONRO = ?")
@@ -70,19 +70,19 @@ QString funcional(const QString& codigo)
 }
 
 // 31 December of the run's exercise.
-QDate fimDoExercicio(const TDmArqs& m)
+QDate fimDoExercicio(const TContextoRodada& rod)
 {
     bool ok = false;
-    const int ano = m.Rodada().anoTexto.trimmed().toInt(&ok);
+    const int ano = rod.anoTexto.trimmed().toInt(&ok);
     if (!ok || ano < 1900)
-        throw ErroGeracao(QStringLiteral("'%1' não é um ano de exercício válido.").arg(m.Rodada().anoTexto));
+        throw ErroGeracao(QStringLiteral("'%1' não é um ano de exercício válido.").arg(rod.anoTexto));
     return QDate(ano, 12, 31);
 }
 
 // The year before which a carried commitment keeps its own date as the inscription
 // date (CADCLI.ZOVEV_ANOINSCRICAO of the partition; empty: `padrao` when set, the
 // exercise's year with `vazioExercicio`, else none).
-int anoInscricao(TDmArqs& m, bool vazioExercicio, int padrao)
+int anoInscricao(TServicosEscrita& m, bool vazioExercicio, int padrao)
 {
     const QString t = primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_ANOINSCRICAO FROM CADCLI")
                                            + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
@@ -90,7 +90,7 @@ int anoInscricao(TDmArqs& m, bool vazioExercicio, int padrao)
     if (t.isEmpty() && padrao > 0)
         return padrao;
     if (t.isEmpty())
-        return vazioExercicio ? fimDoExercicio(m).year() : 0;
+        return vazioExercicio ? fimDoExercicio(m.Rodada()).year() : 0;
     bool ok = false;
     const int ano = t.toInt(&ok);
     if (!ok || t.size() != 4)
@@ -103,18 +103,18 @@ int anoInscricao(TDmArqs& m, bool vazioExercicio, int padrao)
 // The latest (or, with `maisAntiga`, the earliest) liquidation date of each
 // commitment with liquidated amounts still to pay at the end of the exercise, read
 // once for the file (PKEMP -> date).
-QHash<QString, QDate> datasExigibilidade(TDmArqs& m, bool maisAntiga)
+QHash<QString, QDate> datasExigibilidade(TServicosEscrita& m, bool maisAntiga)
 {
     QVariantList p;
-    p << fimDoExercicio(m);
+    p << fimDoExercicio(m.Rodada());
     QString sql = QStringLiteral(
         "SELECT APG.PKEMP, APG.NEMPG, L.DATAE AS VENCI FROM CALCULA_LIQ_APAGAR(?) APG "
         "INNER JOIN DESPES D ON D.PKEMP = APG.PKEMP AND D.DB = APG.DB INNER JOIN DESDIS DD ON ")
-        + juntar(m, juncao::FichaDespesa, QStringLiteral("D"), QStringLiteral("DD"))
-        + QStringLiteral(" INNER JOIN DESFOR F ON ") + juntar(m, juncao::CredorEmpenho, QStringLiteral("D"), QStringLiteral("F"))
+        + juntar(m.Rodada(), juncao::FichaDespesa, QStringLiteral("D"), QStringLiteral("DD"))
+        + QStringLiteral(" INNER JOIN DESFOR F ON ") + juntar(m.Rodada(), juncao::CredorEmpenho, QStringLiteral("D"), QStringLiteral("F"))
         // An inner join, which the engine joins in one pass: a commitment without a
         // liquidation has no due date either way.
-        + QStringLiteral(" INNER JOIN VIEWLIQ L ON ") + juntar(m, juncao::EmpenhoLiquidacao, QStringLiteral("L"), QStringLiteral("D"))
+        + QStringLiteral(" INNER JOIN VIEWLIQ L ON ") + juntar(m.Rodada(), juncao::EmpenhoLiquidacao, QStringLiteral("L"), QStringLiteral("D"))
         + QStringLiteral(" AND L.DB = D.DB "
         "WHERE DD.EXTRA = 'N' AND D.TPEM IN ('OR', 'ES', 'GL', 'AD') AND APG.VALOR_APAGAR <> 0");
     // Entity 0 is every entity of the run: no entity condition then.
@@ -138,7 +138,7 @@ QHash<QString, QDate> datasExigibilidade(TDmArqs& m, bool maisAntiga)
 
 // An outstanding commitment without the court's organ (finding .00001 of the file)
 // or unit (.00002); the commitment is named with five digits here.
-void verificarUnidadeResto(TDmArqs& m, const QString& arquivo)
+void verificarUnidadeResto(TServicosEscrita& m, const QString& arquivo)
 {
     const int linha = m.CdsGeral.RecNo();
     const QString empenho =
@@ -153,7 +153,7 @@ void verificarUnidadeResto(TDmArqs& m, const QString& arquivo)
 
 } // namespace
 
-TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("INSCRICAO_RESTO_PAGAR");
@@ -176,7 +176,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                         tce = parametros.restosPelaCodificacaoTce,
                         vazioExercicio = parametros.anoInscricaoVazioExercicio,
                         anoPadrao = parametros.anoInscricaoPadrao,
-                        maisAntiga = parametros.vencimentoMaisAntigo](TDmArqs& m, QVariantList& p) -> QString {
+                        maisAntiga = parametros.vencimentoMaisAntigo](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         exigibilidade->clear();
         aditivos->CarregarConvenios(m);
         *descricaoOutra = outro ? descricaoDestinacaoOutra(m) : QString();
@@ -217,14 +217,14 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
                     bloco += SqlMdeAsps(QStringLiteral("A"), false) + QStringLiteral(", ");
                 bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
                          + QStringLiteral(" AS IRP_TIPO FROM DESPES A")
-                         + juntarDotacaoCredorConvenio(m, QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B"),
+                         + juntarDotacaoCredorConvenio(rod, QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B"),
                                                        QStringLiteral("CV"))
                          + QStringLiteral(" WHERE EXTRACT(YEAR FROM A.DATAE) < ")
-                         + exercicio(m)
+                         + exercicio(rod)
                          + QStringLiteral(" AND A.VADEM > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND ")
                          + (processado ? QStringLiteral("C.RPROC = 'S'")
                                        : QStringLiteral("(C.RPROC = 'N' OR C.RPROC IS NULL)"))
-                         + m.Rodada().FiltraDB(QStringLiteral("A"));
+                         + rod.FiltraDB(QStringLiteral("A"));
                 blocos << bloco;
             }
             const QString grupo = QStringLiteral(
@@ -240,10 +240,10 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         }
         // The monthly load writes the balances still to pay only at the end of the
         // exercise, in December.
-        if (m.Rodada().mesTexto.trimmed() != QLatin1String("12"))
+        if (rod.mesTexto.trimmed() != QLatin1String("12"))
             return QStringLiteral("SELECT CAST(NULL AS INTEGER) AS EMPRESA FROM RDB$DATABASE WHERE 1 = 0");
         *exigibilidade = datasExigibilidade(m, maisAntiga);
-        const QDate fim = fimDoExercicio(m);
+        const QDate fim = fimDoExercicio(rod);
         QStringList blocos;
         for (const bool processado : {true, false}) {
             const QString saldo = processado ? QStringLiteral("A.PROCESSADO") : QStringLiteral("A.NPROCESSADO");
@@ -267,21 +267,21 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
             bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
                      + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A "
                                       "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB")
-                     + juntarDotacaoCredorConvenio(m, QStringLiteral("C"), QStringLiteral("DD"), QStringLiteral("B"),
+                     + juntarDotacaoCredorConvenio(rod, QStringLiteral("C"), QStringLiteral("DD"), QStringLiteral("B"),
                                                    QStringLiteral("CV"))
                      + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ")
-                     + exercicio(m)
+                     + exercicio(rod)
                      + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo
-                     + QStringLiteral(" > 0") + m.Rodada().FiltraDB(QStringLiteral("A"));
+                     + QStringLiteral(" > 0") + rod.FiltraDB(QStringLiteral("A"));
             blocos << bloco;
         }
         return QStringLiteral("SELECT * FROM (") + blocos.join(QStringLiteral(" UNION ALL "))
                + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.IRP_TIPO DESC, X.ORG_CODIGO, "
                                 "X.UNOR_CODIGO");
     });
-    e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, aditivos, fonte, outro](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
-        m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
+    e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, aditivos, fonte, outro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
+        arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const QString tipo = texto(m, "IRP_TIPO").trimmed();
         // Only a processed commitment is due at a date.
         QString vencimento;
@@ -299,7 +299,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         Definir(saida, r, QStringLiteral("EMP_Numero"),
                 numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
         Definir(saida, r, QStringLiteral("IRP_Tipo"), tipo);
-        Definir(saida, r, QStringLiteral("CG_Identificacao"), m.Arquivo().cpfCnpj);
+        Definir(saida, r, QStringLiteral("CG_Identificacao"), arq.cpfCnpj);
         Definir(saida, r, QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO"));
         Definir(saida, r, QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO"));
         Definir(saida, r, QStringLiteral("CTEC_CODIGO"), texto(m, "CTEC_CODIGO"));
@@ -318,19 +318,19 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TDmArqs& modulo, const TParame
         Definir(saida, r, QStringLiteral("IRP_Data"), formatado(m, QStringLiteral("D"), texto(m, "IRP_DATA"), 0, "IRP_Data"));
         Definir(saida, r, QStringLiteral("IRP_DataExigibilidade"), vencimento);
         Definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
-        Definir(saida, r, QStringLiteral("CONV_Numero"), m.Arquivo().convNumero);
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), m.Arquivo().convNumAditivo);
+        Definir(saida, r, QStringLiteral("CONV_Numero"), arq.convNumero);
+        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), arq.convNumAditivo);
         DefinirSeHouver(saida, r, "EMP_MDE_ASPS", [&] { return I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"); });
     };
     return e;
 }
 
-TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD");
     e.campos = LayoutItemRestoPagarNaoProcessad();
-    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // Every liquidation movement of the month of an outstanding commitment,
         // processed or not, summed per day, element and sub-element.
         return QStringLiteral("SELECT C.EMPRESA, ")
@@ -343,10 +343,10 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&, const TParame
                                 "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
                                 "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB "
                                 "WHERE C.BALCO LIKE '3211%' AND ")
-               + mesDoExercicio(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 7, 8, 4, 2, 3, 5, 6, 9");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         verificarUnidadeResto(m, QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"));
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
@@ -367,13 +367,13 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TDmArqs&, const TParame
 
 // ---- MOVIMENTO_RESTO_PAGAR -------------------------------------------------------------
 
-TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
     e.campos = LayoutMovimentoRestoPagar();
     definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce,
-                        retencoes = parametros.movimentoRestoComRetencoes](TDmArqs& m, QVariantList& p) -> QString {
+                        retencoes = parametros.movimentoRestoComRetencoes](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The outstanding commitments: extra-budgetary lines of the 3211 accounts.
         const auto restos = [](const QString& d) -> QString {
             return QStringLiteral(" AND ") + d + QStringLiteral(".EXTRA = 'S' AND ") + d
@@ -395,7 +395,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                                        "INNER JOIN DESPES D ON D.PKEMP = A.PKEMPA AND D.DB = A.DB "
                                        "WHERE A.VADEM < 0")
                       + restos(QStringLiteral("B")) + QStringLiteral(" AND ")
-                      + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+                      + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
                       + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         // Payments and their annulments by apportionment; a payment without cheque
         // text is no discount, and the cash accounts (3111) pay in cash: an account
@@ -431,8 +431,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                                     "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB ")
                    + (g.conta ? QStringLiteral("INNER JOIN DESCON E ON E.CONTA = A.CONTA AND E.DB = A.DB ") : QString())
                    + QStringLiteral("WHERE ") + QString::fromLatin1(g.condicao) + restos(QStringLiteral("D"))
-                   + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DTLAN"), p)
-                   + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+                   + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DTLAN"), p)
+                   + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         }
         // Liquidations of unprocessed ones and their annulments; a line without the
         // processed flag is unprocessed.
@@ -451,8 +451,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                                     "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB "
                                     "WHERE COALESCE(C.RPROC, 'N') <> 'S' AND A.VADEM ")
                    + (anulacao ? QStringLiteral("< 0") : QStringLiteral("> 0")) + restos(QStringLiteral("C"))
-                   + QStringLiteral(" AND ") + entreDatasDoMes(m, QStringLiteral("A.DATAE"), p)
-                   + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+                   + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p)
+                   + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         }
         // One record per commitment, modality and day; its reason and justification
         // are that day's.
@@ -464,8 +464,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
                          "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 7, 5, 4, CAST(TMOVRP_MODALIDADEMOVIMENTO AS INTEGER), "
                          "2, 3, 6, 1");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().dataLanc = texto(m, "MOVRP_DATA");
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.dataLanc = texto(m, "MOVRP_DATA");
         verificarUnidadeResto(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR"));
         const QString modalidade = texto(m, "TMOVRP_MODALIDADEMOVIMENTO").trimmed();
         const int r = saida.appendRow();
@@ -474,7 +474,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TDmArqs&, const TParametrosEmp
         Definir(saida, r, QStringLiteral("EMP_Numero"),
                 numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
         Definir(saida, r, QStringLiteral("IRP_Tipo"), texto(m, "IRP_TIPO"));
-        Definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), m.Arquivo().dataLanc, 0, "MOVRP_Data"));
+        Definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), arq.dataLanc, 0, "MOVRP_Data"));
         Definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"),
                 I(m, formatado(m, QStringLiteral("I"), modalidade, 0), "TMOVRP_ModalidadeMovimento"));
         Definir(saida, r, QStringLiteral("MOVRP_Valor"),

@@ -31,7 +31,7 @@ QString orgaoUnidadeDesconto(const QString& d, const QString& b, bool codificaca
         .arg(d, codlo);
 }
 
-QString tipoDesconto(TDmArqs& m)
+QString tipoDesconto(TServicosEscrita& m)
 {
     const QString t = ZerosAEsquerda(texto(m, "TDBG_CODIGO").trimmed(), 2);
     return EmBranco(texto(m, "TDBG_CODIGO")) ? QStringLiteral("98") : t;
@@ -39,7 +39,7 @@ QString tipoDesconto(TDmArqs& m)
 
 // The deductions of the month's payments by commitment, liquidation and deduction
 // type: non-negative ones, or the reversed (negative) ones negated.
-QString consultaDescontos(TDmArqs& m, QVariantList& p, bool estornos, bool codificacaoTce)
+QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool estornos, bool codificacaoTce)
 {
     const QString texto = estornos ? QStringLiteral("'ANULAÇÃO DE PAGAMENTO' AS AEDLP_MOTIVO, "
                                                     "COALESCE(SUM(C.VALOR), 0) * -1 AS AEDLP_VALOR")
@@ -60,27 +60,27 @@ QString consultaDescontos(TDmArqs& m, QVariantList& p, bool estornos, bool codif
                             "LEFT JOIN RECDIS E ON E.FICHA = C.FICHA AND E.DB = C.DB "
                             "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE AND F.DB = E.DB "
                             "WHERE D.EXTRA = 'N' AND ")
-           + mesDoExercicio(m, QStringLiteral("Y.DTPAG"), p) + m.Rodada().FiltraDB(QStringLiteral("C"))
+           + mesDoExercicio(rod, QStringLiteral("Y.DTPAG"), p) + rod.FiltraDB(QStringLiteral("C"))
            + (estornos ? QStringLiteral(" AND C.VALOR < 0") : QStringLiteral(" AND C.VALOR >= 0"))
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
 }
 
 // Below, with the withholdings paid over.
-QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool todasEntidades,
+QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool anulacoes, bool todasEntidades,
                                bool codificacaoTce, bool comSequencia = true,
                                TEstornoRetencoesOrcamentarias orcamentarias = TEstornoRetencoesOrcamentarias::Todas);
 
 } // namespace
 
-TEscritorTabela EscritorDescontoLiquidado(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorDescontoLiquidado(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DESCONTO_LIQUIDADO");
     e.campos = LayoutDescontoLiquidado();
-    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
-        return consultaDescontos(m, p, false, tce);
+    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        return consultaDescontos(rod, p, false, tce);
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString tipo = tipoDesconto(m);
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
@@ -96,7 +96,7 @@ TEscritorTabela EscritorDescontoLiquidado(const TDmArqs&, const TParametrosEmpen
     return e;
 }
 
-TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD");
@@ -104,15 +104,15 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TDmArqs&, const TParam
     if (parametros.estornoDescontoPelasRetencoes) {
         e.filtroEntidade = false; // the entity is the paying order's, a condition of the query
         definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades, tce = parametros.restosPelaCodificacaoTce,
-                            orcamentarias = parametros.estornoRetencoesOrcamentarias](TDmArqs& m, QVariantList& p) -> QString {
-            return consultaDescontosPagos(m, p, true, todas, tce, false, orcamentarias);
+                            orcamentarias = parametros.estornoRetencoesOrcamentarias](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+            return consultaDescontosPagos(rod, p, true, todas, tce, false, orcamentarias);
         });
     } else {
-        definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
-            return consultaDescontos(m, p, true, tce);
+        definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+            return consultaDescontos(rod, p, true, tce);
         });
     }
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
         Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
@@ -137,7 +137,7 @@ namespace {
 // the same commitment, within the partition and in a fixed order. The revenue entry is
 // an inner join: a deduction without one never met TABAUX anyway, and so the engine may
 // start from the month's withholdings instead of looking the entry up per deduction.
-QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool todasEntidades,
+QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool anulacoes, bool todasEntidades,
                                bool codificacaoTce, bool comSequencia, TEstornoRetencoesOrcamentarias orcamentarias)
 {
     // The annulments' sequence (the first payment-over of the revenue entry on the same
@@ -154,14 +154,14 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
                                    "AND c.NUMSUB = a.NUMSUB AND c.DB = a.DB INNER JOIN ORDPAG d ON d.ORDPG = c.ORDPG "
                                    "AND d.DB = c.DB INNER JOIN DESPES e ON e.PKEMP = c.PKEMP AND e.DB = c.DB "
                                    "WHERE d.COMP = 'S' AND ")
-                  + mesDoExercicio(m, QStringLiteral("b.DTPAG"), p);
+                  + mesDoExercicio(rod, QStringLiteral("b.DTPAG"), p);
     if (todasEntidades) {
-        sql += CondicaoEntidadeDaRodada(m.Rodada(), QStringLiteral("d.EMPRESA"), p);
+        sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("d.EMPRESA"), p);
     } else {
         sql += QStringLiteral(" AND d.EMPRESA = ?");
-        p << EntidadeDaRodada(m.Rodada());
+        p << EntidadeDaRodada(rod);
     }
-    sql += m.Rodada().FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT F.EMPRESA, ")
+    sql += rod.FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT F.EMPRESA, ")
            + orgaoUnidadeDesconto(QStringLiteral("F"), QStringLiteral("E"), codificacaoTce)
            + QStringLiteral("E.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMSUB AS LIQ_NUMERO, "
                             "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, "
@@ -199,7 +199,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
         if (orcamentarias == TEstornoRetencoesOrcamentarias::DaDespesaEDaReceita)
             sql += QStringLiteral(" AND D.EXTRA = 'N'");
     }
-    sql += m.Rodada().FiltraDB(QStringLiteral("A"));
+    sql += rod.FiltraDB(QStringLiteral("A"));
     if (anulacoes && !comSequencia)
         sql += QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 5, 4, 7, 6, 9, 1, 2, 3, 8");
     else
@@ -218,7 +218,7 @@ QString consultaDescontosPagos(TDmArqs& m, QVariantList& p, bool anulacoes, bool
 // (ORDER BY 5, 4, 7, 6, 9, 10, 1, 2, 3, 8).
 class TSequenciasDasRetencoes {
 public:
-    void Carregar(TDmArqs& m)
+    void Carregar(TServicosEscrita& m)
     {
         m_primeiras.Carregar(m.Base(),
                              QStringLiteral("SELECT r2.RECEIT, r2.PKEMP, r2.CODRETPAGO FROM DESSUB_RETENCAO r2 "
@@ -233,7 +233,7 @@ public:
                           {}, 2);
     }
 
-    static void Completar(TDmArqs& m, std::shared_ptr<const TSequenciasDasRetencoes> lidas)
+    static void Completar(TServicosEscrita& m, std::shared_ptr<const TSequenciasDasRetencoes> lidas)
     {
         m.CompletarConsultaGeral([lidas](std::unique_ptr<ICursorConsulta> cursor) {
             return CursorDoResultado(lidas->agrupar(*cursor));
@@ -281,21 +281,21 @@ private:
 
 } // namespace
 
-TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorDescontoLiquidadoPago(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DESCONTO_LIQUIDADO_PAGO");
     e.campos = LayoutDescontoLiquidadoPago();
     e.filtroEntidade = false; // the entity is a condition of the query
     definirConsulta(e, [todas = parametros.retencoesDeTodasEntidades,
-                        tce = parametros.restosPelaCodificacaoTce](TDmArqs& m, QVariantList& p) -> QString {
-        return consultaDescontosPagos(m, p, false, todas, tce);
+                        tce = parametros.restosPelaCodificacaoTce](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        return consultaDescontosPagos(rod, p, false, todas, tce);
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const std::optional<Decimal> valor = decimal(texto(m, "DLP_VALOR"));
         if (!valor || valor->sign() <= 0)
             return;
-        m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
+        arq.ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
         const QString tipoDocumento = texto(m, "DLP_TIPODOCUMENTO").trimmed();
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
@@ -312,8 +312,8 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&, const TParametrosE
         Definir(saida, r, QStringLiteral("DLP_TipoDocumento"), tipoDocumento);
         Definir(saida, r, QStringLiteral("DLP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "DLP_VALOR"), 2, "DLP_Valor"));
         if (!tipoDocumento.isEmpty() && QStringLiteral("1,2,4,5").split(QLatin1Char(',')).contains(tipoDocumento)) {
-            const TContaBancaria c = contaBancaria(m, texto(m, "BCO_CODIGO"), texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"),
-                                                   texto(m, "CCBCO_NUMERO"), m.Arquivo().ccbcoTipo);
+            const TContaBancaria c = contaBancaria(rod, texto(m, "BCO_CODIGO"), texto(m, "AGN_CODIGO"), texto(m, "AGENCIA_XML"),
+                                                   texto(m, "CCBCO_NUMERO"), arq.ccbcoTipo);
             Definir(saida, r, QStringLiteral("AGN_Codigo"), c.agencia);
             Definir(saida, r, QStringLiteral("BCO_Codigo"), c.banco);
             Definir(saida, r, QStringLiteral("CCBCO_Numero"), c.conta);
@@ -323,7 +323,7 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TDmArqs&, const TParametrosE
     return e;
 }
 
-TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs&, const TParametrosEmpenho& parametros)
+TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO");
@@ -331,13 +331,13 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TDmArqs&, const TParame
     e.filtroEntidade = false;
     auto sequencias = std::make_shared<TSequenciasDasRetencoes>();
     definirConsulta(e, [sequencias, todas = parametros.retencoesDeTodasEntidades, tce = parametros.restosPelaCodificacaoTce,
-                        orcamentarias = parametros.estornoRetencoesOrcamentarias](TDmArqs& m, QVariantList& p) -> QString {
-        const QString sql = consultaDescontosPagos(m, p, true, todas, tce, true, orcamentarias);
+                        orcamentarias = parametros.estornoRetencoesOrcamentarias](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        const QString sql = consultaDescontosPagos(rod, p, true, todas, tce, true, orcamentarias);
         sequencias->Carregar(m);
         TSequenciasDasRetencoes::Completar(m, sequencias);
         return sql;
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
         Definir(saida, r, QStringLiteral("DLP_NumSequencial"),

@@ -65,7 +65,7 @@ struct TDocumento {
 struct TArquivo {
     QString tag;
     QList<TCampo> campos;
-    std::function<QString(TDmArqs&, QVariantList&)> consulta;
+    TMontagemConsultaComLeitura consulta;
     // The table and key column of the PDFs' BLOBs.
     QString tabela{};
     const char* chave = nullptr;
@@ -74,12 +74,12 @@ struct TArquivo {
 
 // ---- values ---------------------------------------------------------------------
 
-int ano(const TDmArqs& m)
+int ano(const TServicosEscrita& m)
 {
     return m.Rodada().Ano();
 }
 
-qint64 entidade(const TDmArqs& m)
+qint64 entidade(const TServicosEscrita& m)
 {
     const QString e = m.Rodada().entidadeTexto.trimmed();
     if (e.isEmpty())
@@ -91,7 +91,7 @@ qint64 entidade(const TDmArqs& m)
     return n;
 }
 
-QVariant inteiro(const TDmArqs& m, const char* coluna)
+QVariant inteiro(const TServicosEscrita& m, const char* coluna)
 {
     const QString t = texto(m, coluna).trimmed();
     if (t.isEmpty())
@@ -104,7 +104,7 @@ QVariant inteiro(const TDmArqs& m, const char* coluna)
     return n;
 }
 
-QVariant valor(TDmArqs& m, const TCampo& c)
+QVariant valor(TServicosEscrita& m, const TCampo& c)
 {
     switch (c.formato) {
     case TFormato::S:
@@ -147,55 +147,55 @@ TLeiaute layoutDe(const QList<TCampo>& campos)
 
 // The columns of a table's rows of the exercise (alias A), with the tables
 // `juncao` joins to them.
-std::function<QString(TDmArqs&, QVariantList&)> doExercicio(const QString& colunas, const QString& tabela,
+TMontagemConsultaComLeitura doExercicio(const QString& colunas, const QString& tabela,
                                                             const QString& juncao = QString())
 {
-    return [colunas, tabela, juncao](TDmArqs& m, QVariantList& p) -> QString {
+    return [colunas, tabela, juncao](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         p << ano(m);
         return QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, ") + colunas + QStringLiteral(" FROM ") + tabela
                + QStringLiteral(" A ") + juncao + QStringLiteral(" WHERE A.EXERCICIO = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_") + tabela;
+               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_") + tabela;
     };
 }
 
 // The yearly information row (capitalisation, census, certificate, plans, policy).
-std::function<QString(TDmArqs&, QVariantList&)> daInformacao(const QString& colunas)
+TMontagemConsultaComLeitura daInformacao(const QString& colunas)
 {
     return doExercicio(colunas, QStringLiteral("ZOVEV_RPPS_RN_INFO"));
 }
 
 // Planned ("P") or realised ("R") asset contributions dated in the exercise.
-std::function<QString(TDmArqs&, QVariantList&)> aportes(const char* tipo)
+TMontagemConsultaComLeitura aportes(const char* tipo)
 {
     const QString t = QString::fromLatin1(tipo);
-    return [t](TDmArqs& m, QVariantList& p) -> QString {
+    return [t](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         p << ano(m) << t;
         return QStringLiteral("SELECT A.EMPRESA, A.DT_APORTE, A.VLR_APORTE FROM ZOVEV_RPPS_RN_APORTES A "
                               "WHERE EXTRACT(YEAR FROM A.DT_APORTE) = ? AND A.TIPO_APORTE = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_APORTES");
+               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_APORTES");
     };
 }
 
-QString sqlAliquotas(TDmArqs& m, QVariantList& p)
+QString sqlAliquotas(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
 {
     // The only file that asks for the entity in its query: a run for every
     // entity ("0") finds the rates of entity 0 only.
     p << entidade(m) << ano(m);
     return QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.PERCALIQSERV, A.PERCALIQPATR, A.PERCALIQSUPL "
                           "FROM ZOVEV_RPPS_RN_ALIQUOTAS A WHERE A.EMPRESA = ? AND A.EXERCICIO = ?")
-           + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_ALIQUOTAS");
+           + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_ALIQUOTAS");
 }
 
 // The person or supplier of the row (DESFOR, alias B).
 const QString ComFornecedor = QStringLiteral("INNER JOIN DESFOR B ON B.PK_DESFOR = A.FK_DESFOR");
 
-QString sqlDespesas(TDmArqs& m, QVariantList& p)
+QString sqlDespesas(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
 {
     // Each expense with the exercise's allocation it points to. The detail level
     // is the open partition's own CADCLI row: one row per expense, whatever the
     // number of partitions. Only the exercise's expenses: the rows the screen keeps
     // for other exercises are not this year's.
-    p << m.Rodada().anoTexto.trimmed() << ano(m);
+    p << rod.anoTexto.trimmed() << ano(m);
     return QStringLiteral("SELECT A.EMPRESA, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, "
                           "COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.PROJATIV FROM 1 FOR 1) || '0' || "
                           "SUBSTRING(A.PROJATIV FROM 2 FOR 3)) AS PRAT_NUMERO, A.CATEGORIA, A.GRUPO, A.MODALIDADE, "
@@ -204,17 +204,17 @@ QString sqlDespesas(TDmArqs& m, QVariantList& p)
                           "LPAD(COALESCE(A.FONRO, '0'), 7, '0') AS DESTREC_CODIGO, T.TCDA_CODIGO, T.RNDA_VALORTOTAL "
                           "FROM ZOVEV_RPPS_RN_DESPESA T INNER JOIN DESDIS A ON A.PK_DESDIS = T.FK_DESDIS "
                           "LEFT JOIN CADCLI CLI ON CLI.MEXER = ?")
-           + m.Rodada().FiltraDB(QStringLiteral("CLI"))
+           + rod.FiltraDB(QStringLiteral("CLI"))
            + QStringLiteral(" LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB "
                             "WHERE A.EXTRA = 'N' AND T.EXERCICIO = ?")
-           + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY T.PK_ZOVEV_RPPS_RN_DESPESA");
+           + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY T.PK_ZOVEV_RPPS_RN_DESPESA");
 }
 
 // The columns the agreement and its instalments share: the debtor, the law and the periods.
 const QString ColunasParcelamento = QStringLiteral(
     "P.EMPRESA, P.EXERCICIO, P.UG_CODIGO, L.LEI_NUMERO, L.LEI_ANO, P.RP_PERIODOINICIAL, P.RP_PERIODOFINAL");
 
-QString sqlParcelamentos(TDmArqs& m, QVariantList& p)
+QString sqlParcelamentos(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
 {
     p << ano(m);
     return QStringLiteral("SELECT ") + ColunasParcelamento
@@ -222,10 +222,10 @@ QString sqlParcelamentos(TDmArqs& m, QVariantList& p)
                             "P.PK_ZOVEV_RPPS_RN_PARC, P.RP_NOMEARQPDFTERMO, P.RP_NOMEARQPDFDEMONSTRATIVO, "
                             "P.ID_FX_ARQUIVO_TERMO, P.ID_FX_ARQUIVO_DEMONSTRATIVO FROM ZOVEV_RPPS_RN_PARC P "
                             "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = P.FK_ZOVEV_LEI WHERE P.EXERCICIO = ?")
-           + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC");
+           + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC");
 }
 
-QString sqlMovimentos(TDmArqs& m, QVariantList& p)
+QString sqlMovimentos(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
 {
     p << ano(m);
     return QStringLiteral("SELECT ") + ColunasParcelamento
@@ -235,7 +235,7 @@ QString sqlMovimentos(TDmArqs& m, QVariantList& p)
                             "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = P.FK_ZOVEV_LEI "
                             "INNER JOIN ZOVEV_RPPS_RN_PARC_MOV M ON M.FK_ZOVEV_RPPS_RN_PARC = P.PK_ZOVEV_RPPS_RN_PARC "
                             "WHERE P.EXERCICIO = ?")
-           + m.Rodada().FiltraDB(QStringLiteral("M")) + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC, M.PK_ZOVEV_RPPS_RN_PARC_MOV");
+           + rod.FiltraDB(QStringLiteral("M")) + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC, M.PK_ZOVEV_RPPS_RN_PARC_MOV");
 }
 
 // ---- the files ---------------------------------------------------------------------
@@ -406,7 +406,7 @@ const QList<TArquivo>& arquivos()
           s("QEST_NomeArqPDFLeiAlteraRemuneracao", 22, "QEST_NOMEARQPDF_REMUN"),
           s("QEST_NomeArqPDFLeiPlanoAmortiza", 22, "QEST_NOMEARQPDF_AMORT"),
           s("QEST_NomeArqPDFEstudoViabilidade", 22, "QEST_NOMEARQPDF_VIAB")},
-         [](TDmArqs& m, QVariantList& p) -> QString {
+         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
              // The entity in the query as well as in the rows' filter.
              p << entidade(m) << ano(m);
              QString sql = QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.QP_CODIGO, A.QR_CODIGO, "
@@ -415,7 +415,7 @@ const QList<TArquivo>& arquivos()
              for (const char* d : {"PARCEL", "CONTRIB", "NORMAT", "ESTUDO", "REMUN", "AMORT", "VIAB"})
                  sql += QStringLiteral(", A.QEST_NOMEARQPDF_%1, A.ID_FX_ARQUIVO_%1").arg(QString::fromLatin1(d));
              return sql + QStringLiteral(" FROM ZOVEV_RPPS_RN_QUEST A WHERE A.EMPRESA = ? AND A.EXERCICIO = ?")
-                    + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_QUEST");
+                    + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_QUEST");
          },
          QStringLiteral("ZOVEV_RPPS_RN_QUEST"), "PK_ZOVEV_RPPS_RN_QUEST",
          {{"QEST_NOMEARQPDF_PARCEL", "ARQDIGITAL_PARCEL", "ID_FX_ARQUIVO_PARCEL",
@@ -456,7 +456,7 @@ int larguraDaColuna(const TArquivo& a, const char* coluna)
 
 // Each PDF of the record, in the layout's order; a failed download is the
 // record's error and the record is written all the same.
-void exportarDocumentos(TDmArqs& m, const TArquivo& a)
+void exportarDocumentos(TServicosEscrita& m, const TArquivo& a)
 {
     for (const TDocumento& d : a.documentos) {
         TAnexo x;
@@ -483,7 +483,7 @@ TEscritorTabela escritor(const TArquivo& a)
     e.campos = layoutDe(a.campos);
     e.filtroEntidade = true;
     definirConsulta(e, a.consulta);
-    e.mapear = [a](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [a](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         for (const TCampo& c : a.campos)
             Definir(saida, r, c.nome, valor(m, c));

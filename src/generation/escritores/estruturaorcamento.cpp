@@ -17,20 +17,20 @@ namespace {
 
 const QString DicaTabelaDespesa = QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 1 - Tabela da Despesa");
 
-bool cargaMensal(const TDmArqs& m)
+bool cargaMensal(const TContextoRodada& rod)
 {
-    return m.Rodada().tipoCarga == TiposCarga::CargaMensal;
+    return rod.tipoCarga == TiposCarga::CargaMensal;
 }
 
 // What the programme and project files read differently from each plan source.
 struct TFonteEstrutura {
     // PROGRAMA's rows; `anoInicialPpa` the plan's first exercise.
-    QString (*consultaProgramas)(TDmArqs& m, bool mensal, int anoInicialPpa, QVariantList& p);
+    QString (*consultaProgramas)(TServicosEscrita& m, bool mensal, int anoInicialPpa, QVariantList& p);
     // PROJETO_ATIVIDADE's field order, its rows and, in the monthly load, the
     // check run when the file opens (none: nullptr).
     const QList<PacketField>& (*layoutProjetos)();
-    QString (*consultaProjetos)(TDmArqs& m, bool mensal, QVariantList& p);
-    void (*projetosDoMesAoAbrir)(TDmArqs& m);
+    QString (*consultaProjetos)(TServicosEscrita& m, bool mensal, QVariantList& p);
+    void (*projetosDoMesAoAbrir)(TServicosEscrita& m);
 };
 
 const TPorFontePlano<TFonteEstrutura>& fontes();
@@ -38,7 +38,7 @@ const TPorFontePlano<TFonteEstrutura>& fontes();
 
 
 // A city hall's organ files leave out the organs of court types 24 and 27.
-QString condicaoTipoEntidade(TDmArqs& m)
+QString condicaoTipoEntidade(TServicosEscrita& m)
 {
     bool ok = false;
     const qint64 entidade = m.Rodada().entidadeTexto.trimmed().toLongLong(&ok);
@@ -54,10 +54,10 @@ QString condicaoTipoEntidade(TDmArqs& m)
 
 // The budget lines moved in the month: FICHA of DESALD Y of the partition (another
 // municipality numbers its lines alike).
-QString fichasMovidasNoMes(TDmArqs& m, QVariantList& parametros)
+QString fichasMovidasNoMes(const TContextoRodada& rod, QVariantList& parametros)
 {
-    return QStringLiteral("A.FICHA IN (SELECT Y.FICHA FROM DESALD Y WHERE ") + condicaoMes(m.Rodada(), QStringLiteral("Y.DTLAN"), parametros)
-           + m.Rodada().FiltraDB(QStringLiteral("Y")) + QLatin1Char(')');
+    return QStringLiteral("A.FICHA IN (SELECT Y.FICHA FROM DESALD Y WHERE ") + condicaoMes(rod, QStringLiteral("Y.DTLAN"), parametros)
+           + rod.FiltraDB(QStringLiteral("Y")) + QLatin1Char(')');
 }
 
 // The court's project/activity number of a TABPROJATIV row (alias).
@@ -84,17 +84,17 @@ QString acoesDoPlano()
 
 // A day of the run's month; day "00" (none chosen) is the month's last day, as
 // the generation form sets it for the monthly load.
-QDate dataDaCarga(const TDmArqs& m, const QString& dia)
+QDate dataDaCarga(const TContextoRodada& rod, const QString& dia)
 {
-    const int ano = m.Rodada().Ano();
-    const int mes = m.Rodada().Mes();
+    const int ano = rod.Ano();
+    const int mes = rod.Mes();
     int d = dia.trimmed().toInt();
     if (d == 0 && QDate(ano, mes, 1).isValid())
         d = QDate(ano, mes, 1).daysInMonth();
     const QDate data(ano, mes, d);
     if (!data.isValid())
         throw ErroGeracao(QStringLiteral("Data de referência inválida para a carga: %1.%2.%3.")
-                              .arg(dia, m.Rodada().mesTexto, m.Rodada().anoTexto));
+                              .arg(dia, rod.mesTexto, rod.anoTexto));
     return data;
 }
 
@@ -160,18 +160,18 @@ const QList<PacketField>& LayoutProjetoAtividadePpaCadastro()
 
 // ---- ORGAO ----------------------------------------------------------------
 
-TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
+TEscritorTabela EscritorOrgao(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ORGAO");
     e.campos = LayoutOrgao();
     // A code already written is a duplicate: the mapping looks back at the rows.
     e.revisaLinhasGravadas = true;
-    const bool mensal = cargaMensal(modulo);
+    const bool mensal = cargaMensal(rod);
     // The planning and immediate-send files list the organs of every entity's
     // budget in the partition.
     e.filtroEntidade = mensal;
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const QString tipoEntidade = condicaoTipoEntidade(m);
         // An organ without a name is kept, so that its check reports it.
         const QString semExtra = QStringLiteral("(UPPER(SUBSTRING(COALESCE(B.NOME, '') FROM 1 FOR 5)) <> 'EXTRA' "
@@ -179,25 +179,25 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
         if (!mensal)
             return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESORC A "
                                   "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE ")
-                   + semExtra + tipoEntidade + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
+                   + semExtra + tipoEntidade + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESDIS A "
                               "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
                               "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
                               "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL")
-               + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + QStringLiteral(" AND ") + semExtra + tipoEntidade
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3");
+               + rod.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(rod, p) + QStringLiteral(" AND ") + semExtra + tipoEntidade
+               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "ORG_CODIGO");
         const QString nome = texto(m, "ORG_NOME");
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(nome))
             m.RegistrarOcorrencia(QStringLiteral("ORGAO.00001"), QStringLiteral("Nome do Orgão"), QStringLiteral("E"),
-                                  m.Arquivo().tag, QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigo + QLatin1Char(')'),
+                                  arq.tag, QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigo + QLatin1Char(')'),
                                   DicaTabelaDespesa, linha);
         if (codigo.size() > 2)
             m.RegistrarOcorrencia(QStringLiteral("ORGAO.00002"), QStringLiteral("Código do Orgão"),
-                                  QStringLiteral("E"), m.Arquivo().tag,
+                                  QStringLiteral("E"), arq.tag,
                                   QStringLiteral("Código do Orgão não pode ser maior que 2 Digitos (Orgão:") + codigo
                                       + QLatin1Char(')'),
                                   DicaTabelaDespesa, linha);
@@ -205,7 +205,7 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
         for (int r = 0; r < saida.rowCount(); ++r)
             if (saida.value(r, QStringLiteral("ORG_Codigo")).toString() == cortado) {
                 m.RegistrarOcorrencia(QStringLiteral("ORGAO.00003"), QStringLiteral("Código do Orgão"),
-                                      QStringLiteral("E"), m.Arquivo().tag,
+                                      QStringLiteral("E"), arq.tag,
                                       QStringLiteral("Código do Orgão em Duplicidade (Orgão: ") + codigo + QLatin1Char(')'),
                                       DicaTabelaDespesa
                                           + QStringLiteral(". (Só pode haver um orgão para cada entidade. Tente "
@@ -225,19 +225,19 @@ TEscritorTabela EscritorOrgao(const TDmArqs& modulo)
 
 // ---- ORGAO_TIPO -------------------------------------------------------------
 
-TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
+TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ORGAO_TIPO");
     e.campos = LayoutOrgaoTipo();
-    const bool mensal = cargaMensal(modulo);
+    const bool mensal = cargaMensal(rod);
     e.filtroEntidade = mensal;
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const QString tipoEntidade = condicaoTipoEntidade(m);
         if (!mensal)
             return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESORC A "
                                   "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE COALESCE(B.PODER, 0) <> 99 ")
-                   + tipoEntidade + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
+                   + tipoEntidade + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
         // The month's movements and the initial budget of the partition, as ORGAO reads
         // them: another municipality's line of the same number moved in the month is not
         // this budget's, and the two files name the same organs.
@@ -245,16 +245,16 @@ TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
                               "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
                               "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
                               "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL")
-               + m.Rodada().FiltraDB(QStringLiteral("Z"))
-               + QStringLiteral(") AND COALESCE(B.PODER, 0) <> 99 AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + tipoEntidade + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + rod.FiltraDB(QStringLiteral("Z"))
+               + QStringLiteral(") AND COALESCE(B.PODER, 0) <> 99 AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(rod, p) + tipoEntidade + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "ORG_CODIGO");
         const QString tipo = texto(m, "ORG_TIPO");
         if (EmBranco(tipo))
             m.RegistrarOcorrencia(QStringLiteral("ORGAO_TIPO.00001"), QStringLiteral("Tipo do Orgão"),
-                                  QStringLiteral("E"), m.Arquivo().tag,
+                                  QStringLiteral("E"), arq.tag,
                                   QStringLiteral("Tipo do Orgão não pode ser vazio (Orgao:") + codigo + QLatin1Char(')'),
                                   QStringLiteral("Módulo Aplic > Configurações > Tipo de Orgão"), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
@@ -266,21 +266,21 @@ TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo)
 
 // ---- UNIDADE_ORCAMENTARIA -----------------------------------------------------
 
-TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros)
+TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("UNIDADE_ORCAMENTARIA");
     e.campos = LayoutUnidadeOrcamentaria();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(modulo);
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    const bool mensal = cargaMensal(rod);
+    definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         if (!mensal) {
             const QString daUnidade = QStringLiteral("FROM TABUNIDADE U WHERE U.PODER IS NOT DISTINCT FROM X.PODER AND U.ORGAO = X.ORGAO "
                                                      "AND U.UNIDADE = X.UNIDADE AND U.DB = X.DB");
             return QStringLiteral("WITH TABAUX AS (SELECT DISTINCT A.DB, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE "
                                   "FROM DESORC A LEFT JOIN TABUNIDADE B ON B.PODER IS NOT DISTINCT FROM A.PODER AND B.ORGAO = A.ORGAO "
                                   "AND B.UNIDADE = A.UNIDADE AND B.DB = A.DB WHERE COALESCE(B.PODER, 0) <> 99")
-                   + m.Rodada().FiltraDB(QStringLiteral("A"))
+                   + rod.FiltraDB(QStringLiteral("A"))
                    + QStringLiteral(") SELECT DISTINCT X.EMPRESA, X.ORGAO AS ORG_CODIGO, X.UNIDADE AS UNOR_CODIGO, "
                                     "(SELECT FIRST 1 U.NOME ")
                    + daUnidade + QStringLiteral(" ORDER BY U.PK_TABUNIDADE) AS UNOR_NOME, (SELECT FIRST 1 U.LEI_NUMERO ")
@@ -294,10 +294,10 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo, const TParame
                               "LEFT JOIN ZOVEV_LEI C ON C.LEI_NUMERO = B.LEI_NUMERO AND C.DB = B.DB "
                               "WHERE A.ORGAO || A.UNIDADE NOT IN (SELECT DISTINCT Z.ORGAO || Z.UNIDADE FROM DESORC Z "
                               "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO || Z.UNIDADE IS NOT NULL")
-               + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(m, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + rod.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(rod, p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
     });
-    e.mapear = [tituloSemNome = parametros.tituloUnidadeSemNome](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [tituloSemNome = parametros.tituloUnidadeSemNome](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString orgao = texto(m, "ORG_CODIGO");
         const QString unidade = texto(m, "UNOR_CODIGO");
         const QString nome = texto(m, "UNOR_NOME");
@@ -307,41 +307,41 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo, const TParame
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(leiNumero)) {
             m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00001"), QStringLiteral("Número da Lei"),
-                                  QStringLiteral("E"), m.Arquivo().tag,
+                                  QStringLiteral("E"), arq.tag,
                                   QStringLiteral("Lei da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:")
                                       + orgao + QLatin1Char('.') + unidade3 + QStringLiteral(" - ") + nome
                                       + QLatin1Char(')'),
                                   QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária"), linha);
-            m.Arquivo().leiNumero.clear();
+            arq.leiNumero.clear();
         } else if (EmBranco(anoLei)) {
             m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00002"), QStringLiteral("Ano da Lei"),
-                                  QStringLiteral("E"), m.Arquivo().tag,
+                                  QStringLiteral("E"), arq.tag,
                                   QStringLiteral("Ano da Lei ") + leiNumero
                                       + QStringLiteral(" da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:")
                                       + orgao + QLatin1Char('.') + unidade3 + QLatin1Char(')'),
                                   QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária e > 01 - Cad. Leis"),
                                   linha);
-            m.Arquivo().leiNumero.clear();
+            arq.leiNumero.clear();
         } else {
-            m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("LEI"), leiNumero, anoLei, texto(m, "EMPRESA"), QString(), true);
+            arq.leiNumero = m.VerificarLei(QStringLiteral("LEI"), leiNumero, anoLei, texto(m, "EMPRESA"), QString(), true);
         }
         if (EmBranco(nome))
             m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00003"), tituloSemNome,
-                                  QStringLiteral("E"), m.Arquivo().tag,
+                                  QStringLiteral("E"), arq.tag,
                                   QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + orgao + QLatin1Char('.')
                                       + unidade3 + QLatin1Char(')'),
                                   DicaTabelaDespesa, linha);
         // "0" completes the unit's code on the left, or on the right when the
         // option says so; the court's field keeps three characters.
-        const QString unidadeCompleta = m.Rodada().zeroADireitaNaUnidade
+        const QString unidadeCompleta = rod.zeroADireitaNaUnidade
                                             ? QString(unidade + QLatin1Char('0'))
                                             : QString(QLatin1Char('0') + unidade);
-        m.Arquivo().unorCodigo = unidadeCompleta.left(3);
+        arq.unorCodigo = unidadeCompleta.left(3);
         const int r = saida.appendRow();
         Definir(saida, r, "ORG_Codigo", orgao);
-        Definir(saida, r, "UNOR_Codigo", m.Arquivo().unorCodigo);
+        Definir(saida, r, "UNOR_Codigo", arq.unorCodigo);
         Definir(saida, r, "UNOR_Nome", nome);
-        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
+        Definir(saida, r, "LEI_Numero", arq.leiNumero);
     };
     return e;
 }
@@ -361,7 +361,7 @@ const QString TipoPrograma = QStringLiteral("CASE WHEN %1.CLASSIF = '1' THEN '1'
 // plus the month's changes. The approved allocation is summed per programme
 // and entity before the join, so that neither a programme's several lines nor
 // its several plan rows count it more than once.
-QString consultaProgramasPpaCadastro(TDmArqs& m, bool mensal, int, QVariantList& p)
+QString consultaProgramasPpaCadastro(TServicosEscrita& m, bool mensal, int, QVariantList& p)
 {
     const QString tipo = TipoPrograma.arg(QStringLiteral("TP"));
     const QString aprovado = QStringLiteral("(SELECT O.EMPRESA, O.PROGRAMA, SUM(O.DOTAC) AS DOTAC FROM DESORC O")
@@ -377,7 +377,7 @@ QString consultaProgramasPpaCadastro(TDmArqs& m, bool mensal, int, QVariantList&
                + QStringLiteral("INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DR.PROGRAMA")
                + m.Rodada().FiltraDB(QStringLiteral("TP")) + QLatin1Char(' ') + plano
                + QStringLiteral("ORDER BY 1, 2, 3, 4, 5, 6, 7");
-    p << dataDaCarga(m, QStringLiteral("1")) << dataDaCarga(m, m.Rodada().diaTexto);
+    p << dataDaCarga(m.Rodada(), QStringLiteral("1")) << dataDaCarga(m.Rodada(), m.Rodada().diaTexto);
     const QString sql = QStringLiteral("SELECT DD.EMPRESA, DD.PROGRAMA AS PRG_CODIGO, ") + colunas
                         + QStringLiteral("MAX(COALESCE(DR.DOTAC, 0)) + SUM(DN.ALTDO) AS PRG_VALORFINANCEIRO "
                                          "FROM DESPESA_NIVEL(?, ?) DN "
@@ -394,7 +394,7 @@ QString consultaProgramasPpaCadastro(TDmArqs& m, bool mensal, int, QVariantList&
 // The programmes of the plan tables: the planning load the plan's programmes
 // with the plan's value of the exercise, the monthly load those the month's
 // budget laws created outside the plan's PPA and LDO laws.
-QString consultaProgramasTabelas(TDmArqs& m, bool mensal, int anoInicialPpa, QVariantList& p)
+QString consultaProgramasTabelas(TServicosEscrita& m, bool mensal, int anoInicialPpa, QVariantList& p)
 {
     const QString tipo = TipoPrograma;
     if (!mensal) {
@@ -424,7 +424,7 @@ QString consultaProgramasTabelas(TDmArqs& m, bool mensal, int anoInicialPpa, QVa
     // several details, or several actions under one law, repeat nothing), and the
     // approved allocation is taken once per programme, not once per moved line.
     // Every table is read within the run's partition.
-    p << dataDaCarga(m, QStringLiteral("1")) << dataDaCarga(m, m.Rodada().diaTexto);
+    p << dataDaCarga(m.Rodada(), QStringLiteral("1")) << dataDaCarga(m.Rodada(), m.Rodada().diaTexto);
     QString sql =
         QStringLiteral("SELECT L.EMPRESA, c.PROGRAMA AS PRG_CODIGO, c.NOME AS PRG_DESCRICAO, "
                        "CAST(SUBSTRING(c.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
@@ -459,22 +459,22 @@ QString consultaProgramasTabelas(TDmArqs& m, bool mensal, int anoInicialPpa, QVa
 
 } // namespace
 
-TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros)
+TEscritorTabela EscritorPrograma(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROGRAMA");
     e.campos = LayoutPrograma();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(modulo);
+    const bool mensal = cargaMensal(rod);
     const int anoInicialPpa = parametros.anoInicialPpa;
-    const TFonteEstrutura& fonte = fontes().DaRodada(modulo);
-    definirConsulta(e, [mensal, anoInicialPpa, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+    const TFonteEstrutura& fonte = fontes().DaRodada(rod);
+    definirConsulta(e, [mensal, anoInicialPpa, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return fonte.consultaProgramas(m, mensal, anoInicialPpa, p);
     });
     const bool achadosAntesDaLei = parametros.programaAchadosAntesDaLei;
-    e.mapear = [achadosAntesDaLei](TDmArqs& m, DataPacket& saida) {
-        const auto verificarLei = [&m] {
-            m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+    e.mapear = [achadosAntesDaLei](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        const auto verificarLei = [&m, &rod, &arq] {
+            arq.leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                             texto(m, "EMPRESA"), QString(), true);
         };
         if (!achadosAntesDaLei)
@@ -484,11 +484,11 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(objetivo))
             m.RegistrarOcorrencia(QStringLiteral("PROGRAMA.00001"), QStringLiteral("Objetivo do Programa"),
-                                  QStringLiteral("E"), m.Arquivo().tag, QStringLiteral("Objetivo do Programa não pode ser vazio"),
+                                  QStringLiteral("E"), arq.tag, QStringLiteral("Objetivo do Programa não pode ser vazio"),
                                   QStringLiteral("Módulo Orçamento > Despesa > Metas e Indicadores "), linha);
         if (EmBranco(nome))
             m.RegistrarOcorrencia(QStringLiteral("PROGRAMA.00002"), QStringLiteral("Nome do Programa"),
-                                  QStringLiteral("E"), m.Arquivo().tag, QStringLiteral("Nome do Programa não pode ser vazio"),
+                                  QStringLiteral("E"), arq.tag, QStringLiteral("Nome do Programa não pode ser vazio"),
                                   QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa"), linha);
         if (achadosAntesDaLei)
             verificarLei();
@@ -498,7 +498,7 @@ TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstrutu
         Definir(saida, r, "PRG_Objetivo", objetivo);
         Definir(saida, r, "PRG_ValorFinanceiro", formatado(QStringLiteral("V"), texto(m, "PRG_VALORFINANCEIRO"), 2));
         Definir(saida, r, "TPRG_Codigo", formatado(QStringLiteral("I"), texto(m, "TPRG_CODIGO"), 0).toInt());
-        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
+        Definir(saida, r, "LEI_Numero", arq.leiNumero);
     };
     return e;
 }
@@ -512,39 +512,39 @@ namespace {
 // programme. Monthly load: the projects and activities registered in the month
 // for lines created outside the budget; with `semInclusao`, only those the plan
 // did not include in the same month (each one is an error of the file).
-QString consultaProjetosPpaCadastro(TDmArqs& m, bool mensal, bool semInclusao, QVariantList& p)
+QString consultaProjetosPpaCadastro(const TContextoRodada& rod, bool mensal, bool semInclusao, QVariantList& p)
 {
     if (!mensal)
-        return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + NumeroProjetoAtividadePlano(m, QStringLiteral("PRJ"), QStringLiteral("PA"))
+        return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + NumeroProjetoAtividadePlano(rod, QStringLiteral("PRJ"), QStringLiteral("PA"))
                + QStringLiteral(" AS PRAT_NUMERO, PP.PROGRAMA AS PRG_CODIGO, "
                                 "(SELECT FIRST 1 Z.ORGAO FROM PPA_ACOES Z WHERE Z.PROJATIV = PA.PROJATIV "
                                 "AND Z.CODPROG = PA.CODPROG")
-               + m.Rodada().FiltraDB(QStringLiteral("Z"))
+               + rod.FiltraDB(QStringLiteral("Z"))
                + QStringLiteral(" ORDER BY Z.CODACAO) AS ORG_CODIGO, PRJ.NOME AS PRAT_DESCRICAO, PRJ.NOME AS PRAT_OBJETIVO, ")
                + tipoProjetoAtividade(QStringLiteral("PRJ"))
                + QStringLiteral(" AS TPRAT_CODIGO, PA.PROJATIV AS PRUM_CODIGO FROM PPA_ACOES PA "
                                 "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
                                 "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB "
                                 "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = PA.PROJATIV AND PRJ.DB = PA.DB")
-               + m.Rodada().FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+               + rod.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
     QString sql = QStringLiteral("SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, A.EMPRESA, ")
-                  + NumeroProjetoAtividadePlano(m, QStringLiteral("B"), QStringLiteral("A")) + QStringLiteral(" AS PRAT_NUMERO, ")
+                  + NumeroProjetoAtividadePlano(rod, QStringLiteral("B"), QStringLiteral("A")) + QStringLiteral(" AS PRAT_NUMERO, ")
                   + tipoProjetoAtividade(QStringLiteral("B"))
                   + QStringLiteral(" AS TPRAT_CODIGO, B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, "
                                    "A.PROJATIV AS PRUM_CODIGO FROM DESDIS A "
                                    "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
                                    "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
                                    "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
-                  + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
-                  + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p) + m.Rodada().FiltraDB(QStringLiteral("A"));
+                  + rod.FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
+                  + condicaoMes(rod, QStringLiteral("B.DT_INSERIR"), p) + rod.FiltraDB(QStringLiteral("A"));
     if (semInclusao) {
         sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PPA_ACOES E "
                               "LEFT JOIN PPA_CADASTRO EC ON EC.CODLEI = E.CODLEI AND EC.DB = E.DB "
                               "LEFT JOIN PPA_PROGRAMA ED ON ED.CODPROG = E.CODPROG AND ED.DB = E.DB "
                               "WHERE E.TIPO_LANC = 'IN' AND ")
-               + DentroDoMes(QStringLiteral("EC.DTINIALT"), m.Rodada().Ano(), m.Rodada().Mes(), p)
+               + DentroDoMes(QStringLiteral("EC.DTINIALT"), rod.Ano(), rod.Mes(), p)
                + QStringLiteral(" AND ED.PROGRAMA = A.PROGRAMA AND E.EMPRESA = A.EMPRESA AND E.PROJATIV = A.PROJATIV")
-               + m.Rodada().FiltraDB(QStringLiteral("E")) + QLatin1Char(')');
+               + rod.FiltraDB(QStringLiteral("E")) + QLatin1Char(')');
     }
     return sql + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
@@ -553,10 +553,10 @@ const QString DicaProjetoAtividade = QStringLiteral("PPA > Programas > Programas
 
 // The month's projects and activities the plan did not include in the month:
 // one error each, numbered in the order of their query, for the run's entity.
-void projetosSemInclusao(TDmArqs& m)
+void projetosSemInclusao(TServicosEscrita& m)
 {
     QVariantList p;
-    const QString sql = consultaProjetosPpaCadastro(m, true, true, p);
+    const QString sql = consultaProjetosPpaCadastro(m.Rodada(), true, true, p);
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     const QString entidade = m.Rodada().entidadeTexto.trimmed();
     const bool todas = entidade.isEmpty() || entidade == QLatin1String("0");
@@ -579,7 +579,7 @@ void projetosSemInclusao(TDmArqs& m)
 // action of the plan; the monthly load the new projects and activities of the
 // month on lines outside the initial budget, unless the plan already has them
 // under the same programme.
-QString consultaProjetosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
+QString consultaProjetosTabelas(TServicosEscrita& m, bool mensal, QVariantList& p)
 {
     if (!mensal)
         return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
@@ -609,36 +609,38 @@ QString consultaProjetosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
            + QLatin1Char(')') + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
 
-QString consultaProjetosCadastro(TDmArqs& m, bool mensal, QVariantList& p)
+QString consultaProjetosCadastro(TServicosEscrita& m, bool mensal, QVariantList& p)
 {
-    return consultaProjetosPpaCadastro(m, mensal, false, p);
+    return consultaProjetosPpaCadastro(m.Rodada(), mensal, false, p);
 }
 
 } // namespace
 
-TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros)
+TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROJETO_ATIVIDADE");
-    const TFonteEstrutura& fonte = fontes().DaRodada(modulo);
+    const TFonteEstrutura& fonte = fontes().DaRodada(rod);
     e.campos = fonte.layoutProjetos();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(modulo);
-    definirConsulta(e, [mensal, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+    const bool mensal = cargaMensal(rod);
+    definirConsulta(e, [mensal, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return fonte.consultaProjetos(m, mensal, p);
     });
     if (!mensal)
-        e.aoAbrir = [](TDmArqs& m) {
+        e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
             if (m.CdsGeral.Vazia())
                 m.RegistrarOcorrencia(QStringLiteral("PROJETO_ATIVIDADE.00001"), QStringLiteral("Projeto Atividade"),
-                                      QStringLiteral("E"), m.Arquivo().tag,
+                                      QStringLiteral("E"), arq.tag,
                                       QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."),
                                       DicaProjetoAtividade, m.CdsGeral.RecNo());
         };
     else if (fonte.projetosDoMesAoAbrir)
-        e.aoAbrir = fonte.projetosDoMesAoAbrir;
+        e.aoAbrir = [f = fonte.projetosDoMesAoAbrir](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m) {
+            f(m);
+        };
     // By name: the layouts before 2026 hold the same fields in another order.
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString descricao = texto(m, "PRAT_DESCRICAO");
         const QString objetivo = texto(m, "PRAT_OBJETIVO");
         const int r = saida.appendRow();
@@ -656,15 +658,15 @@ TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo, const TParametro
 void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int ano,
                                            const TParametrosEstruturaOrcamento& parametros)
 {
-    registro.Registrar(ano, QStringLiteral("ORGAO"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgao(m)); });
+    registro.Registrar(ano, QStringLiteral("ORGAO"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgao(m.Rodada())); });
     registro.Registrar(ano, QStringLiteral("ORGAO_TIPO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgaoTipo(m)); });
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgaoTipo(m.Rodada())); });
     registro.Registrar(ano, QStringLiteral("UNIDADE_ORCAMENTARIA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorUnidadeOrcamentaria(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorUnidadeOrcamentaria(m.Rodada(), parametros)); });
     registro.Registrar(ano, QStringLiteral("PROGRAMA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrograma(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrograma(m.Rodada(), parametros)); });
     registro.Registrar(ano, QStringLiteral("PROJETO_ATIVIDADE"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProjetoAtividade(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProjetoAtividade(m.Rodada(), parametros)); });
 }
 
 namespace {

@@ -19,11 +19,11 @@ const QList<PacketField>& LayoutProjetoAtividade();
 const QList<PacketField>& LayoutProjetoAtividadePpaCadastro();
 
 // The writers for the run's load type (query, checks, row mapping).
-TEscritorTabela EscritorOrgao(const TDmArqs& modulo);
-TEscritorTabela EscritorOrgaoTipo(const TDmArqs& modulo);
-TEscritorTabela EscritorUnidadeOrcamentaria(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros = {});
-TEscritorTabela EscritorPrograma(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros);
-TEscritorTabela EscritorProjetoAtividade(const TDmArqs& modulo, const TParametrosEstruturaOrcamento& parametros = {});
+TEscritorTabela EscritorOrgao(const TContextoRodada& rod);
+TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rod);
+TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros = {});
+TEscritorTabela EscritorPrograma(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros);
+TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros = {});
 
 // Registers the five writers under the layout year.
 void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int ano,

@@ -25,5 +25,5 @@ struct TPorFontePlano {
         throw ErroGeracao(QStringLiteral("Fonte do plano desconhecida no valor do ano."));
     }
     // The piece of the run's year.
-    const T& DaRodada(const TDmArqs& m) const { return Da(m.Politica().fontePlano); }
+    const T& DaRodada(const TContextoRodada& rod) const { return Da(rod.Politica().fontePlano); }
 };

@@ -100,10 +100,10 @@ TEscritorTabela escritorOrgao(const QString& campo)
     e.tag = QStringLiteral("ORGAO");
     e.campos = {CampoTexto("ORG_Codigo", 2), CampoTexto("ORG_Nome", 10)};
     e.filtroEntidade = false;
-    e.sql = [](TDmArqs&) -> QString {
+    e.sql = [](const TContextoRodada& rod, const TContextoArquivo& arq) -> QString {
         return QStringLiteral("SELECT '7' AS ORG_CODIGO, 'SECRETARIA DE OBRAS' AS ORG_NOME FROM RDB$DATABASE");
     };
-    e.mapear = [campo](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [campo](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "ORG_Codigo", m.CdsGeral.Texto(QStringLiteral("ORG_CODIGO")));
         Definir(saida, r, campo, m.CdsGeral.Texto(QStringLiteral("ORG_NOME")));

@@ -15,7 +15,7 @@
 namespace licitacao {
 
 
-QString ColunasNumeroLicitacao(TDmArqs& m, const QString& alias)
+QString ColunasNumeroLicitacao(TServicosEscrita& m, const QString& alias)
 {
     const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
                                                     + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
@@ -157,7 +157,7 @@ QString PublicacaoDoDocumento()
                           "INNER JOIN PUBLICLIC P ON P.NUMLIC = B.NUMLIC AND P.CODPUBL = L.CODPUBL AND P.DB = B.DB ");
 }
 
-QVariant UltimoDocumentoLicitacao(TDmArqs& m, const QString& nome, const QString& valor, const QString& juncoes,
+QVariant UltimoDocumentoLicitacao(TServicosEscrita& m, const QString& nome, const QString& valor, const QString& juncoes,
                                   const QString& condicao, bool dbNuloCasa, const QVariant& numlic, const QVariant& db)
 {
     TConsultaUnica& documentos = m.ConsultaDoArquivo<TConsultaUnica>(QStringLiteral("UltimoDocumento:") + nome);
@@ -183,19 +183,19 @@ const QString ComSituacao = QStringLiteral("COALESCE(TRIM(C.SITUACAOTCE), '') <>
 
 } // namespace
 
-QVariant SituacaoUltimoDocumento(TDmArqs& m, const QVariant& numlic, const QVariant& db)
+QVariant SituacaoUltimoDocumento(TServicosEscrita& m, const QVariant& numlic, const QVariant& db)
 {
     return UltimoDocumentoLicitacao(m, QStringLiteral("Situacao"), QStringLiteral("TRIM(C.SITUACAOTCE)"), ModeloDoDocumento,
                                     ComSituacao, false, numlic, db);
 }
 
-QVariant DataPublicacaoUltimoDocumento(TDmArqs& m, const QVariant& numlic, const QVariant& db)
+QVariant DataPublicacaoUltimoDocumento(TServicosEscrita& m, const QVariant& numlic, const QVariant& db)
 {
     return UltimoDocumentoLicitacao(m, QStringLiteral("DataPublicacao"), QStringLiteral("P.DTPUB"), PublicacaoDoDocumento(),
                                     ComSituacao, false, numlic, db);
 }
 
-QVariant SituacaoAberturaPublicada(TDmArqs& m, const QVariant& numlic, const QVariant& db)
+QVariant SituacaoAberturaPublicada(TServicosEscrita& m, const QVariant& numlic, const QVariant& db)
 {
     return UltimoDocumentoLicitacao(m, QStringLiteral("AberturaPublicada"), QStringLiteral("TRIM(C.SITUACAOTCE)"),
                                     PublicacaoDoDocumento(),
@@ -215,14 +215,14 @@ QString chaveLicitacao(const QVariant& db, const QVariant& numlic)
     return TextoDoValor(db) + QLatin1Char('|') + TextoDoValor(numlic);
 }
 
-QHash<QString, QSet<int>> DocumentosPublicados(TDmArqs& m)
+QHash<QString, QSet<int>> DocumentosPublicados(TServicosEscrita& m)
 {
     QHash<QString, QSet<int>> documentos;
     QVariantList p;
     const QString sql = QStringLiteral("SELECT A.DB, A.NUMLIC, C.CODIGO_TCE FROM CADLIC A "
                                        "INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC AND B.DB = A.DB ")
                         + PublicacaoDoDocumento() + QStringLiteral("WHERE ")
-                        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().condicaoSituacoes;
+                        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().condicaoSituacoes;
     for (const QList<QVariant>& linha : m.Base().Consultar(sql, p).linhas) {
         bool ok = false;
         const int codigo = TextoDoValor(linha.value(2)).trimmed().toInt(&ok);
@@ -232,13 +232,13 @@ QHash<QString, QSet<int>> DocumentosPublicados(TDmArqs& m)
     return documentos;
 }
 
-QString NumeroDaLinha(const TDmArqs& m)
+QString NumeroDaLinha(const TServicosEscrita& m)
 {
     return NumeroLicitacao(TextoDoValor(m.CdsGeral.Valor(QStringLiteral("NUMERO_LIC"))),
                            TextoDoValor(m.CdsGeral.Valor(QStringLiteral("ANOLICITACAO"))));
 }
 
-QString ModalidadeDaLinha(const TDmArqs& m)
+QString ModalidadeDaLinha(const TServicosEscrita& m)
 {
     return ModalidadeFormatada(CodigoModalidade(TextoDoValor(m.CdsGeral.Valor(QStringLiteral("ESPECIETCE"))),
                                                 TextoDoValor(m.CdsGeral.Valor(QStringLiteral("LICIT")))));
@@ -246,7 +246,7 @@ QString ModalidadeDaLinha(const TDmArqs& m)
 
 namespace {
 
-QString dataPublicadaOu(TDmArqs& m, const char* coluna, const QString& codigoTce)
+QString dataPublicadaOu(TServicosEscrita& m, const char* coluna, const QString& codigoTce)
 {
     const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
     if (m.Rodada().dataEdital && !TextoDoValor(numlic).isEmpty()) {
@@ -259,17 +259,17 @@ QString dataPublicadaOu(TDmArqs& m, const char* coluna, const QString& codigoTce
 
 } // namespace
 
-QString DataLicitacaoDaLinha(TDmArqs& m)
+QString DataLicitacaoDaLinha(TServicosEscrita& m)
 {
     return dataPublicadaOu(m, "DATAE", QStringLiteral("07"));
 }
 
-QString DataHomologacaoDaLinha(TDmArqs& m)
+QString DataHomologacaoDaLinha(TServicosEscrita& m)
 {
     return dataPublicadaOu(m, "DTHOM", QStringLiteral("13"));
 }
 
-QVariant ParticaoDaRodada(TDmArqs& m)
+QVariant ParticaoDaRodada(TServicosEscrita& m)
 {
     const QString condicao = m.Rodada().FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE"));
     if (condicao.trimmed().isEmpty())
@@ -307,12 +307,12 @@ void LocalizarDocumento(TAnexo& anexo, TDocumentosRtf& documentos, const QVarian
     }
 }
 
-QString MesDoEnvio(const TDmArqs& m)
+QString MesDoEnvio(const TContextoRodada& rod)
 {
-    return m.Rodada().dataEnvioTexto.trimmed().mid(3, 2);
+    return rod.dataEnvioTexto.trimmed().mid(3, 2);
 }
 
-QString ProximaSequenciaAnexo(TDmArqs& m, const QString& tabela, const QString& mes, bool porMes)
+QString ProximaSequenciaAnexo(TServicosEscrita& m, const QString& tabela, const QString& mes, bool porMes)
 {
     IBaseGeracao& base = m.Base();
     const QString ano = m.Rodada().anoTexto.trimmed();
@@ -350,7 +350,7 @@ QString ProximaSequenciaAnexo(TDmArqs& m, const QString& tabela, const QString& 
     }
 }
 
-void ComTransacaoDaRodada(TDmArqs& m, const std::function<void(QStringList& exportados)>& corpo)
+void ComTransacaoDaRodada(TServicosEscrita& m, const std::function<void(QStringList& exportados)>& corpo)
 {
     QStringList exportados;
     try {

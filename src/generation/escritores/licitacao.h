@@ -12,9 +12,9 @@ const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133 = false);
 const QList<PacketField>& LayoutComissaoProcLicit();
 const QList<PacketField>& LayoutMembroComissaoProcLicit();
 
-TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorComissaoProcLicit(const TDmArqs& modulo);
-TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorComissaoProcLicit(const TContextoRodada& rod);
+TEscritorTabela EscritorMembroComissaoProcLicit(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
 
 // The published documents of the run's bids. It numbers them for the court
 // (from the counter of the days before the send date, in the run's partition),
@@ -26,16 +26,16 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& modulo, const TParametrosLicit
 // The budget allocations and the demanding organs of the items of the run's bids.
 const QList<PacketField>& LayoutProcessoLicitatorioDotacao();
 const QList<PacketField>& LayoutProcLicitOrgaoDemandante();
-TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorProcLicitOrgaoDemandante(const TDmArqs& modulo);
+TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorProcLicitOrgaoDemandante(const TContextoRodada& rod);
 
 // Where each bid of the run stands past its opening (situation from its documents).
 const QList<PacketField>& LayoutProcessoLicitatorioSituacao();
-TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
 
 // The opening notice (or its rectification) of each bid of the run in phases 0 to 7.
 const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia = false, bool comMotivo = false);
-TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs& modulo,
+TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod,
                                                 const TParametrosLicitacao& parametros = {});
 
 // The items of the run's bids, the decisions of their last session, the lots of
@@ -45,18 +45,18 @@ const QList<PacketField>& LayoutItemProcLicitSituacao();
 const QList<PacketField>& LayoutCancelamentoItemProcLicit();
 const QList<PacketField>& LayoutProcLicitLote();
 const QList<PacketField>& LayoutCancelamentoProcLicitLote();
-TEscritorTabela EscritorItemProcLicit(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs& modulo);
-TEscritorTabela EscritorProcLicitLote(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorCancelamentoProcLicitLote(const TDmArqs& modulo);
+TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorItemProcLicitSituacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorCancelamentoItemProcLicit(const TContextoRodada& rod);
+TEscritorTabela EscritorProcLicitLote(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorCancelamentoProcLicitLote(const TContextoRodada& rod);
 
 // The suppliers of the latest session of each bid of the run, and the awarded
 // items they subcontract (the run's entity and partition).
 const QList<PacketField>& LayoutParticipanteProcLicit();
 const QList<PacketField>& LayoutSubcontratacaoProcLicit();
-TEscritorTabela EscritorParticipanteProcLicit(const TDmArqs& modulo);
-TEscritorTabela EscritorSubcontratacaoProcLicit(const TDmArqs& modulo);
+TEscritorTabela EscritorParticipanteProcLicit(const TContextoRodada& rod);
+TEscritorTabela EscritorSubcontratacaoProcLicit(const TContextoRodada& rod);
 
 // The registration certificates the participants presented in each bid's latest
 // session, and the suppliers invited to the run's bids; both export the PDFs
@@ -72,9 +72,9 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& modulo);
 const QList<PacketField>& LayoutParticipacaoProcLicitItem();
 const QList<PacketField>& LayoutParticipacaoProcLicitLote();
 const QList<PacketField>& LayoutProcLicitLoteItemHomolog();
-TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs& modulo, const TParametrosLicitacao& parametros);
-TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rod, const TParametrosLicitacao& parametros);
+TEscritorTabela EscritorParticipacaoProcLicitLote(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
 
 // The price-registration minutes of the run's homologated bids (exporting the
 // minute documents and keeping their court names, in one transaction with the
@@ -86,20 +86,20 @@ const QList<PacketField>& LayoutParticipAtaRegPrecoItem();
 const QList<PacketField>& LayoutItemProcLicitAdesao();
 const QList<PacketField>& LayoutProcLicitFornecedorCotacao();
 void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorItemProcLicitAdesao(const TDmArqs& modulo);
-TEscritorTabela EscritorProcLicitFornecedorCotacao(const TDmArqs& modulo);
+TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorItemProcLicitAdesao(const TContextoRodada& rod);
+TEscritorTabela EscritorProcLicitFornecedorCotacao(const TContextoRodada& rod);
 
 // The bidding plans tied to the run's bids, their situations and documents, with
 // their PDFs (plans and situations also from the file service).
 const QList<PacketField>& LayoutProcLicitPlanejamento();
 const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao();
 const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento(bool comContratacaoViavel = false);
-TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs& modulo,
+TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod,
                                                       const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs& modulo,
+TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TContextoRodada& rod,
                                                        const TParametrosLicitacao& parametros = {});
 
 // Registers the bid files under the layout year.

@@ -202,13 +202,13 @@ const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC");
     e.campos = parametros.layoutAbertura.isEmpty() ? LayoutProcLicitAberturaRetific() : parametros.layoutAbertura;
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const QString ultimaSessao = QStringLiteral("(SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
                                                     "AND S.DB IS NOT DISTINCT FROM A.DB)");
         // The first legal opinion (not a technical one) of the last session.
@@ -237,18 +237,18 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
                                 "LEFT JOIN LICITCOMISS LC ON LC.NUMLIC = A.NUMLIC AND LC.DB IS NOT DISTINCT FROM A.DB "
                                 "LEFT JOIN COMISSAO CM ON CM.CODCOMISS = LC.CODCOMISS AND CM.DB IS NOT DISTINCT FROM LC.DB "
                                 "WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)
                + QStringLiteral(" AND ") + FaseEntre(QStringLiteral("A"), 0, 7)
                + QStringLiteral(" ORDER BY 3, 1, 26, 27");
     });
     auto documentos = std::make_shared<QHash<QString, QSet<int>>>();
-    e.aoAbrir = [documentos](TDmArqs& m) { *documentos = DocumentosPublicados(m); };
-    e.mapear = [documentos, parametros](TDmArqs& m, DataPacket& saida) {
+    e.aoAbrir = [documentos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { *documentos = DocumentosPublicados(m); };
+    e.mapear = [documentos, parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         const QString numeroAno = ZerosAEsquerda(texto(m, "NUMERO_LIC"), 11) + QLatin1Char('/') + texto(m, "ANOLICITACAO");
         const QString numero = NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
         const QString modalidade = ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
-        auto registrar = [&m](const char* codigo, const QString& problema, int linha, const QString& detalhe) {
+        auto registrar = [&m, &rod, &arq](const char* codigo, const QString& problema, int linha, const QString& detalhe) {
             RegistrarAchado(m, AchadosAbertura(), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.") + QLatin1String(codigo),
                             problema, linha, detalhe);
         };
@@ -258,7 +258,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
 
         QString situacao = SituacaoLicitacao(m, numlic, texto(m, "NUMERO_LIC"), true);
         QString dataLic = texto(m, "DATAE");
-        if (m.Rodada().dataEdital) {
+        if (rod.dataEdital) {
             const QString edital = DataPublicacaoModelo07(m, numlic);
             if (!edital.isEmpty())
                 dataLic = edital;
@@ -269,7 +269,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
         }
 
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), QStringLiteral("1"), parametros.aberturaSemItensPorLote);
-        const QString loteItem = m.Arquivo().plicLoteItem;
+        const QString loteItem = arq.plicLoteItem;
 
         const QString situacao2 = FormataNumeroZeros(situacao, 2);
         if (situacao2 != QLatin1String("01") && situacao2 != QLatin1String("02"))
@@ -372,7 +372,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TDmArqs&, const TParametr
             if (!publicados.contains(d.codigo) && (d.codigo != CodigoEstudoTecnico || parametros.aberturaExigeEstudoTecnico))
                 m.RegistrarOcorrencia(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.") + QLatin1String(d.verificacao),
                                       QStringLiteral("Documento PDF ou RTF obrigatório na Abertura não encontrado!"),
-                                      QStringLiteral("A"), m.Arquivo().tag, d.texto + texto(m, "PROCLIC"),
+                                      QStringLiteral("A"), arq.tag, d.texto + texto(m, "PROCLIC"),
                                       QStringLiteral("Compras > 04 - Licitações > Doctos > Imprimir, Criar o Modelo de "
                                                      "Documento correspondente"),
                                       0);

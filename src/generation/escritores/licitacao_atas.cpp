@@ -89,7 +89,7 @@ QString documentoAta(const QString& documento, const QString& modelo)
 // With `somenteComSituacao` a bid without a situation, or in its opening one, is no row.
 // `antes`, when given, completes the query's cursor first (its columns come before these).
 using TEtapaCursor = std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)>;
-void completarSituacoes(TDmArqs& m, bool comItem, const QString& colunaDb, bool somenteComSituacao,
+void completarSituacoes(TServicosEscrita& m, bool comItem, const QString& colunaDb, bool somenteComSituacao,
                         TEtapaCursor antes = {})
 {
     QStringList novas = {QStringLiteral("SITUACAO")};
@@ -243,7 +243,7 @@ QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool a
             QStringLiteral("SELECT D.NUMLIC, D.DB, D.CODIF, D.CONTROLE_ATA_RP FROM PROLIC D "
                            "INNER JOIN CADLIC A ON A.NUMLIC = D.NUMLIC AND A.DB IS NOT DISTINCT FROM D.DB WHERE ")
             + definido(QStringLiteral("D.CONTROLE_ATA_RP")) + QStringLiteral(" AND ")
-            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), pf) + QStringLiteral(" ORDER BY D.PK_PROLIC");
+            + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), pf) + QStringLiteral(" ORDER BY D.PK_PROLIC");
         for (const QList<QVariant>& l : m.Base().Consultar(sqlFornecedores, pf).linhas) {
             const QString lic = TextoDoValor(l.value(0)) + QLatin1Char('|') + TextoDoValor(l.value(1));
             ++fornecedoresComAta[lic];
@@ -262,7 +262,7 @@ QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool a
                        "INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC AND A.DB IS NOT DISTINCT FROM B.DB "
                        "INNER JOIN MODELO_RTF C ON ")
         + documentoAta(QStringLiteral("B"), QStringLiteral("C")) + QStringLiteral(" WHERE B.ARQDIGITAL IS NOT NULL AND ")
-        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC, B.ID_DOC");
+        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC, B.ID_DOC");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     TDocumentosRtf linhasDocumentos(m);
     for (const QList<QVariant>& linha : r.linhas) {
@@ -289,7 +289,7 @@ QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool a
         const QVariant idDoc = linha.value(r.Indice(QStringLiteral("ID_DOC")));
         TAnexo anexo;
         anexo.nomeArquivo = QStringLiteral("PLICATA_") + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : valor("ANO_DATAE"))
-                            + MesDoEnvio(m) + QLatin1Char('_') + sequencia + QLatin1Char('.')
+                            + MesDoEnvio(m.Rodada()) + QLatin1Char('_') + sequencia + QLatin1Char('.')
                             + valor("TPARQDIGITAL").trimmed();
         anexo.tamanhoMaximo = 24;
         anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
@@ -336,7 +336,7 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
                                                  "A.DB AS DB_SITUACAO");
         QString onde = FaseEntre(QStringLiteral("A"), 0, 7)
                        + QStringLiteral(" AND A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
-        onde += CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p);
+        onde += CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p);
         // The condition is repeated in each of the selections.
         int selecoes = 0;
         const QString sql = QStringLiteral("SELECT DISTINCT * FROM (")
@@ -380,7 +380,7 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
             // The name of the minute's file sent beside the packet; without one, the
             // name a PDF of the minute would have.
             const QString nomePadrao = QStringLiteral("PLICATA_")
-                                       + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : texto(m, "ANOLICITACAO")) + MesDoEnvio(m)
+                                       + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : texto(m, "ANOLICITACAO")) + MesDoEnvio(m.Rodada())
                                        + QLatin1Char('_') + sequencia + QStringLiteral(".PDF");
             Definir(saida, r, "PLICATA_NomeArqPDF",
                     exportadas.value(chaveArquivoAta(m.CdsGeral.Valor(QStringLiteral("NUMLIC")), sequencia), nomePadrao));
@@ -421,7 +421,7 @@ QString chave(const QStringList& partes)
     return partes.join(QLatin1Char('|'));
 }
 
-void lerAtasDaRodada(TDmArqs& m, TAtasDaRodada& a)
+void lerAtasDaRodada(TServicosEscrita& m, TAtasDaRodada& a)
 {
     a = TAtasDaRodada();
     for (const QList<QVariant>& l :
@@ -479,7 +479,7 @@ struct TDecisoesDaSessao {
 
 // The item row's decision (ITEMP, ACEITO): its own, else its lot's or the whole bid's;
 // false for an item of a lot the session failed or deserted, which no minute holds.
-TEtapaCursor decisoesDaSessao(TDmArqs& m)
+TEtapaCursor decisoesDaSessao(TServicosEscrita& m)
 {
     return [&m](std::unique_ptr<ICursorConsulta> cursor) {
         const QStringList novas = {QStringLiteral("ITEMP"), QStringLiteral("ACEITO")};
@@ -493,7 +493,7 @@ TEtapaCursor decisoesDaSessao(TDmArqs& m)
                                    "INNER JOIN CADLIC A ON A.NUMLIC = S.NUMLIC AND A.DB IS NOT DISTINCT FROM S.DB "
                                    "WHERE S.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
                                    "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
-                    + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
+                    + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p)
                     + QStringLiteral(" ORDER BY S.PK_CADPRO_STATUS");
                 for (const QList<QVariant>& l : m.Base().Consultar(sql, p).linhas)
                     d.porLicitacao[chave({TextoDoValor(l.value(0)), TextoDoValor(l.value(1))})].append(
@@ -535,7 +535,7 @@ TEtapaCursor decisoesDaSessao(TDmArqs& m)
 
 // An item the bid's latest session deserted or failed (its own status or its lot's)
 // is in no minute.
-bool itemDecididoNaSessao(TDmArqs& m)
+bool itemDecididoNaSessao(TServicosEscrita& m)
 {
     const QString aceito = texto(m, "ACEITO").trimmed();
     return aceito == QLatin1String("D") || aceito == QLatin1String("F");
@@ -546,7 +546,7 @@ bool itemDecididoNaSessao(TDmArqs& m)
 // belongs only to the minute of the supplier that won it. Sets the row's lot: the
 // item's own, or with `pelaBusca` the lot lookup's for a row that stays. Without
 // `peloLance` an item not in a lot stays whatever its bids.
-bool itemDaAta(TDmArqs& m, const TAtasDaRodada& atas, bool dosFornecedores, bool pelaBusca, bool peloLance,
+bool itemDaAta(TServicosEscrita& m, const TAtasDaRodada& atas, bool dosFornecedores, bool pelaBusca, bool peloLance,
                const QString& ata)
 {
     const QString loteLinha = texto(m, "LOTELIC").trimmed();
@@ -572,7 +572,7 @@ bool itemDaAta(TDmArqs& m, const TAtasDaRodada& atas, bool dosFornecedores, bool
 
 // A new record of the minutes' item files with the columns both files share: the bid,
 // its situation, the minute, the item's situation, its lot and number.
-int linhaDoItemDaAta(TDmArqs& m, DataPacket& saida, const QString& numero, const QString& ata)
+int linhaDoItemDaAta(TServicosEscrita& m, DataPacket& saida, const QString& numero, const QString& ata)
 {
     const QString situacaoItem = texto(m, "SITUACAO_ITEM").trimmed();
     const int r = saida.appendRow();
@@ -590,7 +590,7 @@ int linhaDoItemDaAta(TDmArqs& m, DataPacket& saida, const QString& numero, const
 
 } // namespace
 
-TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     const bool dosFornecedores = parametros.ataDosFornecedores;
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
@@ -600,7 +600,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
     e.campos = LayoutProcLicitAtaRegPrecoItem();
     e.filtroEntidade = false;
     auto atas = std::make_shared<TAtasDaRodada>();
-    definirConsulta(e, [dosFornecedores](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [dosFornecedores](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The item's decision in the bid's latest session (its own, else its lot's) is
         // found in memory for each row of the result (decisoesDaSessao).
         const QString colunas =
@@ -608,7 +608,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
             + ColunasNumeroLicitacao(m, QStringLiteral("A")) + QStringLiteral(", I.LOTELIC, ")
             + QStringLiteral("%1 AS ATA, COALESCE(A.QTDEMAXADESOES, 5) AS FATOR, I.QUAN1");
         QString onde = QStringLiteral("A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
-        onde += CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p);
+        onde += CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p);
         const QString de = QStringLiteral("CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC "
                                           "AND A.DB IS NOT DISTINCT FROM I.DB "
                                           "INNER JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM I.DB");
@@ -625,8 +625,8 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TDmArqs&, const TParametr
                + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
                                 "ORDER BY 1, 2, 3, 12");
     });
-    e.aoAbrir = [atas](TDmArqs& m) { lerAtasDaRodada(m, *atas); };
-    e.mapear = [atas, dosFornecedores, pelaBusca, peloLance](TDmArqs& m, DataPacket& saida) {
+    e.aoAbrir = [atas](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { lerAtasDaRodada(m, *atas); };
+    e.mapear = [atas, dosFornecedores, pelaBusca, peloLance](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         if (itemDecididoNaSessao(m))
             return;
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
@@ -669,14 +669,14 @@ namespace {
 
 // The models of the run's bids' documents without a court situation, one per document,
 // in one warning.
-void verificarModelosSemSituacao(TDmArqs& m)
+void verificarModelosSemSituacao(TServicosEscrita& m)
 {
     QVariantList p;
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT C.CODIGO FROM DOCUMENTOS_RTF B INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC "
                        "AND A.DB IS NOT DISTINCT FROM B.DB INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
                        "AND C.DB IS NOT DISTINCT FROM B.DB WHERE COALESCE(TRIM(C.SITUACAOTCE), '') = '' AND ")
-            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("B"))
+            + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("B"))
             + QStringLiteral(" ORDER BY B.NUMLIC, B.ID_DOC"),
         p);
     QStringList modelos;
@@ -690,21 +690,21 @@ void verificarModelosSemSituacao(TDmArqs& m)
 // The client entity as participant of every item its minutes register: the item file's
 // rows (its selection and the items it leaves out), each with the client's CNPJ and the
 // item's registered quantity.
-TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametrosLicitacao& parametros)
+TEscritorTabela participantesPelosItens(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e = EscritorProcLicitAtaRegPrecoItem(modulo, parametros);
+    TEscritorTabela e = EscritorProcLicitAtaRegPrecoItem(rod, parametros);
     e.tag = QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM");
     e.campos = LayoutParticipAtaRegPrecoItem();
     // The client row of the bid's entity, else the partition's first.
     auto clientes = std::make_shared<QHash<QString, QString>>();
     auto cnpjPadrao = std::make_shared<QString>();
     auto atas = std::make_shared<TAtasDaRodada>();
-    e.aoAbrir = [clientes, cnpjPadrao, atas](TDmArqs& m) {
+    e.aoAbrir = [clientes, cnpjPadrao, atas](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         lerAtasDaRodada(m, *atas);
         clientes->clear();
         cnpjPadrao->clear();
         const TResultadoConsulta c = m.Base().Consultar(
-            QStringLiteral("SELECT EMPRESA, CGC FROM CADCLI") + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+            QStringLiteral("SELECT EMPRESA, CGC FROM CADCLI") + rod.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
             + QStringLiteral(" ORDER BY PK_CADCLI"));
         for (const QList<QVariant>& l : c.linhas) {
             if (cnpjPadrao->isEmpty())
@@ -718,7 +718,7 @@ TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametros
     const bool dosFornecedores = parametros.ataDosFornecedores;
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
     const bool peloLance = parametros.ataItemPeloLance;
-    e.mapear = [clientes, cnpjPadrao, atas, dosFornecedores, pelaBusca, peloLance](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [clientes, cnpjPadrao, atas, dosFornecedores, pelaBusca, peloLance](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         if (itemDecididoNaSessao(m))
             return;
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
@@ -730,11 +730,11 @@ TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametros
         if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, peloLance, texto(m, "ATA")))
             return;
         const QString cgc = clientes->value(texto(m, "EMPRESA").trimmed());
-        m.Arquivo().cpfCnpj = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
+        arq.cpfCnpj = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
         const double quantidade = texto(m, "QUANTIDADE").toDouble();
         const int r = linhaDoItemDaAta(m, saida, numero, ata);
         Definir(saida, r, "PLICATAI_TipoParticipacao", 1);
-        Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), m.Arquivo().cpfCnpj, 20));
+        Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), arq.cpfCnpj, 20));
         Definir(saida, r, "PLICATAI_Quantidade", formatado(QStringLiteral("V"), QString::number(quantidade, 'f', 4), 2));
     };
     return e;
@@ -742,17 +742,17 @@ TEscritorTabela participantesPelosItens(const TDmArqs& modulo, const TParametros
 
 } // namespace
 
-TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     if (parametros.participanteAtaPelosItens)
-        return participantesPelosItens(modulo, parametros);
+        return participantesPelosItens(rod, parametros);
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM");
     e.campos = LayoutParticipAtaRegPrecoItem();
     e.filtroEntidade = false;
     const bool peloCliente = parametros.participanteAtaPeloCliente;
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
-    definirConsulta(e, [peloCliente](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [peloCliente](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const QString ultimaSessao = QStringLiteral("(SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
                                                     "AND SS.DB IS NOT DISTINCT FROM A.DB)");
         const QString colunas =
@@ -780,7 +780,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
                              "WHERE A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL "
                              "AND COALESCE(TRIM(S.ACEITO), '') IN ('', 'S') AND ");
         QVariantList um;
-        const QString rodada = CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), um);
+        const QString rodada = CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), um);
         p = um + um;
         const QString global = QStringLiteral("UPPER(TRIM(COALESCE(A.DISCR7, ''))) CONTAINING 'GLOBAL'");
         completarSituacoes(m, true, QStringLiteral("DB_SITUACAO"), false);
@@ -799,12 +799,12 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
     auto cnpjPadrao = std::make_shared<QString>();
     auto escritos = std::make_shared<QSet<QString>>();
     // The models of the run's bids' documents without a court situation, one per document.
-    e.aoAbrir = [peloCliente, cnpjPadrao, escritos](TDmArqs& m) {
+    e.aoAbrir = [peloCliente, cnpjPadrao, escritos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         escritos->clear();
         cnpjPadrao->clear();
         if (peloCliente) {
             const TResultadoConsulta c = m.Base().Consultar(
-                QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI") + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+                QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI") + rod.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
                 + QStringLiteral(" ORDER BY PK_CADCLI"));
             if (!c.linhas.isEmpty())
                 *cnpjPadrao = TextoDoValor(c.linhas.first().value(0));
@@ -812,7 +812,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
         verificarModelosSemSituacao(m);
     };
     const bool peloLance = parametros.ataItemPeloLance;
-    e.mapear = [peloCliente, pelaBusca, peloLance, cnpjPadrao, escritos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [peloCliente, pelaBusca, peloLance, cnpjPadrao, escritos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString numero =
             formatado(QStringLiteral("S"), NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANO")), 16);
         QString ata = texto(m, "ATA");
@@ -821,20 +821,20 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
             ata = QStringLiteral("00000");
         }
         const bool porLote = texto(m, "TIPO") == QLatin1String("LOTE");
-        m.Arquivo().plicLoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
-        m.Arquivo().loteNumeroLote = porLote ? texto(m, "LOTELIC").trimmed() : QStringLiteral("0");
+        arq.plicLoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
+        arq.loteNumeroLote = porLote ? texto(m, "LOTELIC").trimmed() : QStringLiteral("0");
         if (peloLance && !porLote
             && !ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))
             return;
         if (peloCliente) {
-            const QString chave = QStringList{texto(m, "NUMLIC"), ata, m.Arquivo().loteNumeroLote, texto(m, "ITEM")}.join(QLatin1Char('|'));
+            const QString chave = QStringList{texto(m, "NUMLIC"), ata, arq.loteNumeroLote, texto(m, "ITEM")}.join(QLatin1Char('|'));
             if (escritos->contains(chave))
                 return;
             escritos->insert(chave);
             const QString cgc = texto(m, "CGC_CLIENTE");
-            m.Arquivo().cpfCnpj = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
+            arq.cpfCnpj = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);
         } else {
-            m.Arquivo().cpfCnpj = texto(m, "INSMF");
+            arq.cpfCnpj = texto(m, "INSMF");
         }
         if (pelaBusca)
             BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), numero, texto(m, "LOTELIC"));
@@ -847,10 +847,10 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TDmArqs& modulo, const TPa
         Definir(saida, r, "PLICATA_NumAta", ata);
         Definir(saida, r, "PLIC_SituacaoItem", InteiroDoCampo(situacaoItem.isEmpty() ? QStringLiteral("1") : situacaoItem));
         Definir(saida, r, "PLIC_DataSituacaoItem", formatado(QStringLiteral("D"), texto(m, "DATAE"), 10));
-        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.Arquivo().loteNumeroLote));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(arq.loteNumeroLote));
         Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEM")));
         Definir(saida, r, "PLICATAI_TipoParticipacao", 1);
-        Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), m.Arquivo().cpfCnpj, 20));
+        Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), arq.cpfCnpj, 20));
         const double quantidade = texto(m, "QUAN1").toDouble();
         Definir(saida, r, "PLICATAI_Quantidade", formatado(QStringLiteral("V"), quantidade == 0 ? QStringLiteral("0") : texto(m, "QUAN1"), 2));
     };
@@ -873,13 +873,13 @@ const QList<PacketField>& LayoutItemProcLicitAdesao()
     return campos;
 }
 
-TEscritorTabela EscritorItemProcLicitAdesao(const TDmArqs&)
+TEscritorTabela EscritorItemProcLicitAdesao(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_PROC_LICIT_ADESAO");
     e.campos = LayoutItemProcLicitAdesao();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The situation is read within the bid's own partition; a bid without one, or in
         // its opening one, is no row.
         completarSituacoes(m, false, QStringLiteral("DB_SITUACAO"), true);
@@ -892,10 +892,10 @@ TEscritorTabela EscritorItemProcLicitAdesao(const TDmArqs&)
                                 "INNER JOIN CADLIC_CARONA_ITEM B ON B.NUMLIC = A.NUMLIC AND B.DB IS NOT DISTINCT FROM A.DB "
                                 "INNER JOIN CADEST C ON C.CADPRO = B.CADPRO AND C.DB IS NOT DISTINCT FROM B.DB "
                                 "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB IS NOT DISTINCT FROM B.DB WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)
                + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 5, 8");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
         const QString modalidade = ModalidadeDaLinha(m);
         const QString situacao = modalidade == QLatin1String("17") ? QStringLiteral("12") : texto(m, "SITUACAO");
@@ -931,13 +931,13 @@ const QList<PacketField>& LayoutProcLicitFornecedorCotacao()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitFornecedorCotacao(const TDmArqs&)
+TEscritorTabela EscritorProcLicitFornecedorCotacao(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO");
     e.campos = LayoutProcLicitFornecedorCotacao();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The suppliers consulted in the released price surveys of the run's bids.
         return QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, L.ESPECIETCE, L.LICIT, D.INSMF, ")
                + ColunasNumeroLicitacao(m, QStringLiteral("L"))
@@ -946,10 +946,10 @@ TEscritorTabela EscritorProcLicitFornecedorCotacao(const TDmArqs&)
                                 "LEFT JOIN FCADORC F ON F.ID_CADORC = C.ID_CADORC AND F.DB IS NOT DISTINCT FROM C.DB "
                                 "LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM C.DB "
                                 "WHERE COALESCE(C.LIBERADO_TELA, '') = 'L' AND ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.Rodada().FiltraDB(QStringLiteral("C"))
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L"), p) + rod.FiltraDB(QStringLiteral("C"))
                + QStringLiteral(" ORDER BY 2, 5");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "PLIC_Numero", NumeroDaLinha(m));
         Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));

@@ -55,9 +55,9 @@ const QList<TAchadoEscritor>& Achados()
 }
 
 // The court name of an exported PDF: prefix, year, month, "_", sequence, ".", type.
-QString nomeTce(const TDmArqs& m, const QString& prefixo, const QString& sequencia, const QString& tipo)
+QString nomeTce(const TContextoRodada& rod, const QString& prefixo, const QString& sequencia, const QString& tipo)
 {
-    return prefixo + m.Rodada().anoTexto.trimmed() + MesDoEnvio(m) + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo.trimmed();
+    return prefixo + rod.anoTexto.trimmed() + MesDoEnvio(rod) + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo.trimmed();
 }
 
 } // namespace
@@ -100,7 +100,7 @@ void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m, const TParametrosLicitacao&
                              "INNER JOIN DESFORCRC M ON M.CODCRC = N.CODCRC AND M.DB IS NOT DISTINCT FROM N.DB "
                              "WHERE P.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
                              "AND S.DB IS NOT DISTINCT FROM A.DB) AND ")
-            + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("P"))
+            + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("P"))
             + QStringLiteral(" ORDER BY 1, 2, 8, 13");
         m.AbrirConsultaGeral(sql, false, p);
         while (!m.CdsGeral.Eof()) {
@@ -111,8 +111,8 @@ void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m, const TParametrosLicitacao&
             // Only a certificate with a stored file takes a number of the counter.
             if (comArquivo && texto(m, "TEM_ARQUIVO") == QLatin1String("S")) {
                 TAnexo anexo;
-                anexo.nomeArquivo = nomeTce(m, QStringLiteral("CERTP_"),
-                                            ProximaSequenciaAnexo(m, ContadorCertidao, MesDoEnvio(m), false),
+                anexo.nomeArquivo = nomeTce(m.Rodada(), QStringLiteral("CERTP_"),
+                                            ProximaSequenciaAnexo(m, ContadorCertidao, MesDoEnvio(m.Rodada()), false),
                                             texto(m, "TPARQDIGITAL"));
                 anexo.tamanhoMaximo = 22;
                 anexo.tabela = QStringLiteral("DESFORCRC");
@@ -175,7 +175,7 @@ namespace {
 
 // The invitations of the run's bids: documents addressed to a supplier whose model
 // is the opening of the contest (court code 6) or its notice (7).
-QString consultaConvites(TDmArqs& m, QVariantList& p)
+QString consultaConvites(TServicosEscrita& m, QVariantList& p)
 {
     return QStringLiteral("SELECT DISTINCT B.EMPRESA, B.NUMLIC, ") + ColunasNumeroLicitacao(m, QStringLiteral("B"))
            + QStringLiteral(", B.ESPECIETCE, B.LICIT, C.CODIF, C.INSMF, A.DATADOC, A.NOME_ARQDIGITAL_TCE, A.ID_DOC, "
@@ -185,7 +185,7 @@ QString consultaConvites(TDmArqs& m, QVariantList& p)
                             "INNER JOIN MODELO_RTF M ON M.CODIGO = A.TIPO AND M.DB IS NOT DISTINCT FROM A.DB "
                             "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB IS NOT DISTINCT FROM A.DB "
                             "WHERE TRIM(M.CODIGO_TCE) IN ('6', '06', '7', '07') AND ")
-           + CondicaoLicitacoesDaRodada(m, QStringLiteral("B"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+           + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("B"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
            + QStringLiteral(" ORDER BY 2, 7, 11");
 }
 
@@ -210,8 +210,8 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
                 continue;
             const QVariant idDoc = m.CdsGeral.Valor(QStringLiteral("ID_DOC"));
             TAnexo anexo;
-            anexo.nomeArquivo = nomeTce(m, QStringLiteral("CVLIC_"),
-                                        ProximaSequenciaAnexo(m, ContadorConvidado, MesDoEnvio(m), true),
+            anexo.nomeArquivo = nomeTce(m.Rodada(), QStringLiteral("CVLIC_"),
+                                        ProximaSequenciaAnexo(m, ContadorConvidado, MesDoEnvio(m.Rodada()), true),
                                         texto(m, "TPARQDIGITAL"));
             anexo.tamanhoMaximo = 22;
             anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");

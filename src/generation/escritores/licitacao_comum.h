@@ -31,7 +31,7 @@ const QList<PacketField>& CamposChaveSituacao();
 // process's own when the client numbers bids by hand, CADCLI.ZOVEV_NUMLIC "M";
 // else the first six characters of PROCLIC) and ANOLICITACAO ("20" and the
 // two-digit year of PROCLIC) for the bid under `alias`.
-QString ColunasNumeroLicitacao(TDmArqs& m, const QString& alias);
+QString ColunasNumeroLicitacao(TServicosEscrita& m, const QString& alias);
 
 // The court's bid number: the raw number left-filled with "0" to 11, "/", the
 // year, cut to 16 characters.
@@ -93,24 +93,24 @@ QString PublicacaoDoDocumento();
 // `nome`) and looked up in memory, not once per row. With `dbNuloCasa` a document
 // without partition belongs to a bid without one (IS NOT DISTINCT FROM). Null when the
 // bid has none.
-QVariant UltimoDocumentoLicitacao(TDmArqs& m, const QString& nome, const QString& valor, const QString& juncoes,
+QVariant UltimoDocumentoLicitacao(TServicosEscrita& m, const QString& nome, const QString& valor, const QString& juncoes,
                                   const QString& condicao, bool dbNuloCasa, const QVariant& numlic, const QVariant& db);
 // The situations and dates above for the bid of a row (NUMLIC, DB): the trimmed situation
 // of its latest document with one; the first publication date of its latest published
 // document with one; the trimmed situation of its latest published document with an
 // opening situation ('1', '2', '01', '02').
-QVariant SituacaoUltimoDocumento(TDmArqs& m, const QVariant& numlic, const QVariant& db);
-QVariant DataPublicacaoUltimoDocumento(TDmArqs& m, const QVariant& numlic, const QVariant& db);
-QVariant SituacaoAberturaPublicada(TDmArqs& m, const QVariant& numlic, const QVariant& db);
+QVariant SituacaoUltimoDocumento(TServicosEscrita& m, const QVariant& numlic, const QVariant& db);
+QVariant DataPublicacaoUltimoDocumento(TServicosEscrita& m, const QVariant& numlic, const QVariant& db);
+QVariant SituacaoAberturaPublicada(TServicosEscrita& m, const QVariant& numlic, const QVariant& db);
 // The index of column `nome` in `colunas` (-1 when none), without regard to case.
 int ColunaDe(const QStringList& colunas, const QString& nome);
 
 // The publication date of the bid's latest published document whose model has
 // the court document code (07 the notice, 13 the homologation act), in the run's
 // partition; empty when there is none.
-QString DataPublicacaoModelo(TDmArqs& m, const QVariant& numlic, const QString& codigoTce);
-QString DataPublicacaoModelo07(TDmArqs& m, const QVariant& numlic);
-QString DataPublicacaoModelo13(TDmArqs& m, const QVariant& numlic);
+QString DataPublicacaoModelo(TServicosEscrita& m, const QVariant& numlic, const QString& codigoTce);
+QString DataPublicacaoModelo07(TServicosEscrita& m, const QVariant& numlic);
+QString DataPublicacaoModelo13(TServicosEscrita& m, const QVariant& numlic);
 
 // The validity in months of a price registration, from the end of validity as
 // keyed ("dd/mm/yyyy") and the homologation: the month difference within the same
@@ -141,7 +141,7 @@ QString chaveLicitacao(const QVariant& db, const QVariant& numlic);
 
 // The court document codes of the published documents of each bid of the run
 // (by chaveLicitacao), under the option Situacoes.
-QHash<QString, QSet<int>> DocumentosPublicados(TDmArqs& m);
+QHash<QString, QSet<int>> DocumentosPublicados(TServicosEscrita& m);
 
 // An item's amounts as the item file writes them: the quantity to 2 places, the
 // unit price (the estimate to 2 places over that quantity) to 4, and the total
@@ -160,7 +160,7 @@ QString ValorUnitarioAdesao(const QString& quantidade, const QString& total);
 
 // The estimated value of a bid (3 decimals, as text): the sum over its items, in
 // the run's partition, of each item's estimate taken to 3 places.
-QString ValorEstimadoLicitacao(TDmArqs& m, const QVariant& numlic);
+QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic);
 
 // The reason of a bid that ended without a contract, from its phase (CADLIC.COMP):
 // 4 annulled, 5 deserted, 6 failed, 7 revoked; any other phase has none.
@@ -168,23 +168,23 @@ QString MotivoCancelamento(const QString& fase);
 
 // The court situation of the bid from its latest document that has one (only
 // those of the opening when `somenteAbertura`), with the lookup's error when none.
-QString SituacaoLicitacao(TDmArqs& m, const QVariant& numlic, const QString& numero, bool somenteAbertura = false);
+QString SituacaoLicitacao(TServicosEscrita& m, const QVariant& numlic, const QString& numero, bool somenteAbertura = false);
 
 // Whether the bids on the item in the bid's last session settle it: true when
 // there is no bid at all, else whether one is a dispute round of a qualified
 // supplier on a standing proposal. In the run's partition.
-bool ExisteLanceItem(TDmArqs& m, const QVariant& numlic, const QVariant& item);
+bool ExisteLanceItem(TServicosEscrita& m, const QVariant& numlic, const QVariant& item);
 
 // The bid number (B2) and the formatted modality of the general query's row
 // (columns NUMERO_LIC, ANOLICITACAO, ESPECIETCE, LICIT).
-QString NumeroDaLinha(const TDmArqs& m);
-QString ModalidadeDaLinha(const TDmArqs& m);
+QString NumeroDaLinha(const TServicosEscrita& m);
+QString ModalidadeDaLinha(const TServicosEscrita& m);
 // The bid date of the row (DATAE), or its notice's publication under the option
 // DtEdital when it has one; DD/MM/YYYY.
-QString DataLicitacaoDaLinha(TDmArqs& m);
+QString DataLicitacaoDaLinha(TServicosEscrita& m);
 // The homologation date of the row (DTHOM), or the publication of its
 // homologation act under the option DtEdital when it has one; DD/MM/YYYY.
-QString DataHomologacaoDaLinha(TDmArqs& m);
+QString DataHomologacaoDaLinha(TServicosEscrita& m);
 
 // The text of a failure, as the run shows it.
 QString MensagemDoErro(const std::exception& e);
@@ -198,22 +198,22 @@ void GravarNaRodada(IBaseGeracao& base, const QString& sql, const QVariantList& 
 void LocalizarDocumento(TAnexo& anexo, TDocumentosRtf& documentos, const QVariant& db, const QVariant& idDoc);
 
 // The two month digits of the run's send date ("dd.mm.yyyy").
-QString MesDoEnvio(const TDmArqs& m);
+QString MesDoEnvio(const TContextoRodada& rod);
 
 // The run's partition number for a row a writer inserts (null without partitions).
-QVariant ParticaoDaRodada(TDmArqs& m);
+QVariant ParticaoDaRodada(TServicosEscrita& m);
 
 // Draws the next five-digit sequence of an attachment counter of PR_SEQGERENCIA
 // (IDPESSOA 1, the run's year, `tabela`; also the month when `porMes`, else the
 // month only names the row when it is created), in the run's partition. The
 // number is drawn and stored by one statement inside the writer's transaction, so
 // a failed run gives it back. A counter that is not a number or is spent raises.
-QString ProximaSequenciaAnexo(TDmArqs& m, const QString& tabela, const QString& mes, bool porMes);
+QString ProximaSequenciaAnexo(TServicosEscrita& m, const QString& tabela, const QString& mes, bool porMes);
 
 // Runs a writer that writes to the database and exports files inside one
 // transaction: on any failure nothing it wrote stays in the database and the
 // files it exported (named in `exportados`) and its XML file are removed.
-void ComTransacaoDaRodada(TDmArqs& m, const std::function<void(QStringList& exportados)>& corpo);
+void ComTransacaoDaRodada(TServicosEscrita& m, const std::function<void(QStringList& exportados)>& corpo);
 
 // A minute number as the minutes file writes it: the digits of its first 11
 // characters left-filled to 11, "/", the digits of its characters 13 to 16

@@ -56,7 +56,7 @@ const QList<TAchadoEscritor>& AchadosDocumentos()
 }
 
 // The send date of the run ("dd.mm.yyyy").
-QDate dataEnvio(const TDmArqs& m)
+QDate dataEnvio(const TServicosEscrita& m)
 {
     const QDate data = QDate::fromString(m.Rodada().dataEnvioTexto.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!data.isValid())
@@ -66,7 +66,7 @@ QDate dataEnvio(const TDmArqs& m)
 
 // The documents of the run's bids with their first publication, in the order
 // they are numbered: by bid, document date and document key.
-QString consultaDocumentos(TDmArqs& m, QVariantList& p)
+QString consultaDocumentos(TServicosEscrita& m, QVariantList& p)
 {
     return QStringLiteral("SELECT A.DB, A.NUMLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
            + QStringLiteral(
@@ -78,13 +78,13 @@ QString consultaDocumentos(TDmArqs& m, QVariantList& p)
                "FROM CADLIC A "
                "INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC AND B.DB = A.DB ")
            + PublicacaoDoDocumento() + QStringLiteral("WHERE ")
-           + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().condicaoSituacoes
+           + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().condicaoSituacoes
            + QStringLiteral(" ORDER BY A.NUMLIC, B.DATADOC, B.ID_DOC");
 }
 
 // The counter of the document numbers: the last number given up to the day
 // before the send date, in the run's partition.
-int inicioNumeracao(TDmArqs& m, const QDate& envio)
+int inicioNumeracao(TServicosEscrita& m, const QDate& envio)
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT X.IDPESSOA, X.MES, X.ANO, X.ULTSEQ FROM PR_SEQGERENCIA X WHERE X.TABELA = ?")
@@ -211,7 +211,7 @@ QHash<int, bool> tiposDocumento(const TTabelaReferencia& tabela)
     return tipos;
 }
 
-void mapearDocumento(TDmArqs& m, DataPacket& saida, const std::optional<QHash<int, bool>>& tipos)
+void mapearDocumento(TServicosEscrita& m, DataPacket& saida, const std::optional<QHash<int, bool>>& tipos)
 {
     const int linha = m.CdsGeral.RecNo();
     QString situacao = texto(m, "SITUACAOTCE").trimmed();
@@ -363,13 +363,13 @@ namespace {
 // and the requests' allocations (PF), each read once; a line without a request, or
 // with a request without the line's item, takes one allocation of nulls, as the outer
 // joins gave it (the line and request pairs counted with and without a partner).
-QString linhasDosItens(TDmArqs& m, QVariantList& p, const QString& colunas)
+QString linhasDosItens(const TContextoRodada& rod, QVariantList& p, const QString& colunas)
 {
     const QString linhasDaRodada =
         QStringLiteral("WITH R AS (SELECT DISTINCT X1.PK_CADPROLIC_DETALHE AS LINHA, X1.NUMORC, X1.ITEMORC, X1.DB, "
                        "L1.EMPRESA FROM CADPROLIC_DETALHE X1 INNER JOIN CADLIC L1 ON L1.NUMLIC = X1.NUMLIC "
                        "AND L1.DB = X1.DB WHERE ")
-        + CondicaoLicitacoesDaRodada(m, QStringLiteral("L1"), p) + m.Rodada().FiltraDB(QStringLiteral("X1"))
+        + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L1"), p) + rod.FiltraDB(QStringLiteral("X1"))
         + QStringLiteral("), "
                          "PO AS (SELECT R.LINHA, O1.ID_CADORC, R.ITEMORC, R.DB FROM R INNER JOIN CADORC O1 "
                          "ON O1.NUMORC = R.NUMORC AND O1.EMPRESA = R.EMPRESA AND O1.DB = R.DB), "
@@ -391,15 +391,15 @@ QString linhasDosItens(TDmArqs& m, QVariantList& p, const QString& colunas)
                             "LEFT JOIN DESDIS D ON D.FICHA = F.FICHA AND D.DB = X.DB "
                             "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = D.PROJATIV AND PRJ.DB = D.DB "
                             "WHERE ")
-           + CondicaoLicitacoesDaRodada(m, QStringLiteral("L"), p) + m.Rodada().FiltraDB(QStringLiteral("X"));
+           + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L"), p) + rod.FiltraDB(QStringLiteral("X"));
 }
 
-QString numeroDaLinha(const TDmArqs& m)
+QString numeroDaLinha(const TServicosEscrita& m)
 {
     return formatado(QStringLiteral("S"), NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO")), 16);
 }
 
-QString modalidadeDaLinha(const TDmArqs& m)
+QString modalidadeDaLinha(const TServicosEscrita& m)
 {
     return formatado(QStringLiteral("S"), ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"))),
                      2);
@@ -425,19 +425,19 @@ const QList<PacketField>& LayoutProcLicitOrgaoDemandante()
     return campos;
 }
 
-TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROCESSO_LICITATORIO_DOTACAO");
     e.campos = LayoutProcessoLicitatorioDotacao();
     e.filtroEntidade = false;
     const bool projetoAtividadeTce = parametros.dotacaoProjetoAtividadeTce;
-    definirConsulta(e, [projetoAtividadeTce](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [projetoAtividadeTce](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The source of resources with the year's widths (and its use indicator).
-        const TFonteRecurso& fonte = m.Politica().fonteRecurso;
+        const TFonteRecurso& fonte = rod.Politica().fonteRecurso;
         // Under the year's option policy the number is built from the line's own code when the row is read.
         const QString projetoAtividade =
-            projetoAtividadeTce && !m.Politica().projetoAtividadePelaOpcao ? QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(D.PROJATIV FROM 1 FOR 1) || '0' || "
+            projetoAtividadeTce && !rod.Politica().projetoAtividadePelaOpcao ? QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(D.PROJATIV FROM 1 FOR 1) || '0' || "
                                                  "SUBSTRING(D.PROJATIV FROM 2 FOR 3))")
                                 : QStringLiteral("D.PROJATIV");
         const QString colunas =
@@ -452,23 +452,23 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParame
                                 "F.DESDOBRO, D.FONINDUSO, D.FONGRUPO, ")
                + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("D.FONCODIGO")) + QStringLiteral(" AS FONCODIGO, ")
                + fonterecurso::SqlDestinacao(fonte, QStringLiteral("D.FONRO")) + QStringLiteral(" AS FONRO");
-        return linhasDosItens(m, p, colunas) + QStringLiteral(" ORDER BY 1, 7");
+        return linhasDosItens(rod, p, colunas) + QStringLiteral(" ORDER BY 1, 7");
     });
     // The level of detail of the client's budget, read once; the codes written, per file.
     auto porModalidade = std::make_shared<bool>(false);
     auto vistos = std::make_shared<QSet<QString>>();
     const bool detalhePeloCadastro = parametros.dotacaoDetalhePeloCadastro;
-    e.aoAbrir = [porModalidade, vistos, detalhePeloCadastro](TDmArqs& m) {
+    e.aoAbrir = [porModalidade, vistos, detalhePeloCadastro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         vistos->clear();
         if (!detalhePeloCadastro) {
-            *porModalidade = m.Rodada().orcamentoPorModalidadeDeAplicacao;
+            *porModalidade = rod.orcamentoPorModalidadeDeAplicacao;
             return;
         }
         const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI")
-                                                        + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+                                                        + rod.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
         *porModalidade = !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("M");
     };
-    e.mapear = [porModalidade, vistos, detalhePeloCadastro](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [porModalidade, vistos, detalhePeloCadastro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString numero = numeroDaLinha(m);
         const QString modalidade = modalidadeDaLinha(m);
         // Sales and disposals have no budget allocation.
@@ -491,13 +491,13 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParame
         const QString unidade = texto(m, "UNIDADE");
         QStringList partes = {
             texto(m, "ORGAO"),
-            m.Rodada().zeroADireitaNaUnidade ? QString(unidade + QLatin1Char('0'))
+            rod.zeroADireitaNaUnidade ? QString(unidade + QLatin1Char('0'))
                                                             : QString(QLatin1Char('0') + unidade),
             texto(m, "FUNCAO"),
             texto(m, "SUBFUNCAO"),
             texto(m, "PROGRAMA"),
-            m.Politica().projetoAtividadePelaOpcao
-                ? ProjetoAtividadePelaOpcao(texto(m, "PROJATIV"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
+            rod.Politica().projetoAtividadePelaOpcao
+                ? ProjetoAtividadePelaOpcao(texto(m, "PROJATIV"), SimNao(rod.zeroADireitaNoProjetoAtividade))
                 : texto(m, "PROJATIV"),
             texto(m, "CATEGORIA"),
             texto(m, "GRUPO"),
@@ -505,7 +505,7 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParame
             *porModalidade && detalhePeloCadastro ? QStringLiteral("00") : texto(m, "ELEMENTO"),
             *porModalidade ? QStringLiteral("00") : texto(m, "DESDOBRO"),
         };
-        if (m.Politica().fonteRecurso.indicadorUso)
+        if (rod.Politica().fonteRecurso.indicadorUso)
             partes << texto(m, "FONINDUSO");
         partes << texto(m, "FONGRUPO") << texto(m, "FONCODIGO") << texto(m, "FONRO");
         const QString codigo = formatado(QStringLiteral("S"), partes.join(QLatin1Char('.')), 51);
@@ -521,20 +521,20 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TDmArqs&, const TParame
     return e;
 }
 
-TEscritorTabela EscritorProcLicitOrgaoDemandante(const TDmArqs&)
+TEscritorTabela EscritorProcLicitOrgaoDemandante(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE");
     e.campos = LayoutProcLicitOrgaoDemandante();
     e.filtroEntidade = false;
     // The expenditure line is joined within the partition, as the allocation file does.
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        return linhasDosItens(m, p,
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        return linhasDosItens(rod, p,
                               QStringLiteral("L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
                                   + QStringLiteral(", L.ESPECIETCE, L.LICIT, D.ORGAO"))
                + QStringLiteral(" ORDER BY 1, 7");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "ORG_CODIGO", texto(m, "ORGAO"));
         Definir(saida, r, "MLIC_Codigo", modalidadeDaLinha(m));

@@ -58,7 +58,7 @@ QString dataOuVazio(const QString& valor)
 
 // The bid's date: the notice date, or the publication of its notice under the
 // option DtEdital when it has one.
-QString dataLicitacao(TDmArqs& m)
+QString dataLicitacao(TServicosEscrita& m)
 {
     if (m.Rodada().dataEdital) {
         const QString edital = DataPublicacaoModelo07(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
@@ -68,24 +68,24 @@ QString dataLicitacao(TDmArqs& m)
     return data(texto(m, "DATAE"));
 }
 
-QString numeroDaLinha(const TDmArqs& m)
+QString numeroDaLinha(const TServicosEscrita& m)
 {
     return NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
 }
 
-QString modalidadeDaLinha(const TDmArqs& m)
+QString modalidadeDaLinha(const TServicosEscrita& m)
 {
     return ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
 }
 
 // The bid's court situation of the row (any, or its opening only), with the
 // lookup's own finding when there is none.
-QString situacaoDaLinha(TDmArqs& m, bool somenteAbertura = false)
+QString situacaoDaLinha(TServicosEscrita& m, bool somenteAbertura = false)
 {
     return SituacaoLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), texto(m, "NUMERO_LIC"), somenteAbertura);
 }
 
-void loteDaLinha(TDmArqs& m)
+void loteDaLinha(TServicosEscrita& m)
 {
     BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), texto(m, "PROCLIC"), texto(m, "LOTELIC"));
 }
@@ -96,7 +96,7 @@ struct TCabecalho {
     QString numero, modalidade, data, situacao, lote;
 };
 
-TCabecalho cabecalhoDaLinha(TDmArqs& m)
+TCabecalho cabecalhoDaLinha(TServicosEscrita& m)
 {
     TCabecalho c;
     loteDaLinha(m);
@@ -133,7 +133,7 @@ QString chave(std::initializer_list<QString> valores)
 }
 
 // Columns every bid file of this group reads from the bid under A.
-QString colunasLicitacao(TDmArqs& m)
+QString colunasLicitacao(TServicosEscrita& m)
 {
     return QStringLiteral("A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
            + QStringLiteral(", A.ESPECIETCE, A.LICIT, A.DATAE");
@@ -205,7 +205,7 @@ struct TEstimativasLicitacoes {
 
 } // namespace
 
-QString ValorEstimadoLicitacao(TDmArqs& m, const QVariant& numlic)
+QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic)
 {
     TEstimativasLicitacoes& e = m.ConsultaDoArquivo<TEstimativasLicitacoes>(QStringLiteral("EstimativasLicitacoes"));
     if (!e.lidas) {
@@ -242,7 +242,7 @@ QString MotivoCancelamento(const QString& fase)
 // SITUACAO_ABERTURA of the bid of each row of the file's query (NUMLIC, DB): the
 // situation of its latest published document with an opening one, from the
 // partition's documents read once.
-void completarSituacaoAbertura(TDmArqs& m)
+void completarSituacaoAbertura(TServicosEscrita& m)
 {
     m.CompletarConsultaGeral([&m](std::unique_ptr<ICursorConsulta> cursor) {
         return CursorCompletado(std::move(cursor), {QStringLiteral("SITUACAO_ABERTURA")},
@@ -255,14 +255,14 @@ void completarSituacaoAbertura(TDmArqs& m)
     });
 }
 
-QString SituacaoLicitacao(TDmArqs& m, const QVariant& numlic, const QString& numero, bool somenteAbertura)
+QString SituacaoLicitacao(TServicosEscrita& m, const QVariant& numlic, const QString& numero, bool somenteAbertura)
 {
     // The situation of the bid's latest document that has one (by date, then key),
     // not whichever document its query meets first; the file's documents read once.
     return SituacaoUltimoDocumentoLicitacao(m, numlic, numero, somenteAbertura).trimmed();
 }
 
-bool ExisteLanceItem(TDmArqs& m, const QVariant& numlic, const QVariant& item)
+bool ExisteLanceItem(TServicosEscrita& m, const QVariant& numlic, const QVariant& item)
 {
     const QString ultimaSessao = QStringLiteral("(SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.NUMLIC = L.NUMLIC "
                                                 "AND X.DB IS NOT DISTINCT FROM L.DB)");
@@ -319,13 +319,13 @@ const QList<PacketField>& LayoutItemProcLicit()
     return campos;
 }
 
-TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_PROC_LICIT");
     e.campos = LayoutItemProcLicit();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         completarSituacaoAbertura(m);
         return QStringLiteral("SELECT T.* FROM (SELECT ") + colunasLicitacao(m)
                + QStringLiteral(", A.HOUVE_RETIF, A.DTRETIF, A.REGISTROPRECO, A.QTDEMAXADESOES, "
@@ -340,7 +340,7 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao
                                 "INNER JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM I.DB "
                                 "LEFT JOIN CADUNIMEDIDA U ON U.SIGLA = E.UNID1 AND U.DB IS NOT DISTINCT FROM I.DB "
                                 "WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("I"))
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + rod.FiltraDB(QStringLiteral("I"))
                + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
                                 "A.ESPECIETCE, A.LICIT, A.DATAE, A.HOUVE_RETIF, A.DTRETIF, A.REGISTROPRECO, "
                                 "A.QTDEMAXADESOES, I.LOTELIC, I.ITEM, E.DISC1, I.ELEMENTO, I.DESDOBRO, I.SUBDESDOBRO, "
@@ -348,14 +348,14 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao
                                 "ORDER BY T.PROCLIC, T.NUMLIC, T.ITEM");
     });
     auto registros = std::make_shared<int>(0);
-    e.aoAbrir = [registros](TDmArqs&) { *registros = 0; };
+    e.aoAbrir = [registros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { *registros = 0; };
     const TParametrosLicitacao::TModalidadesItem listas = parametros.modalidadesItem;
     const bool unidadeNoAchado = parametros.unidadeFornecedorNoAchado;
-    e.mapear = [registros, listas, unidadeNoAchado](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().loteNumeroLote = QStringLiteral("0");
-        if (!EmBranco(texto(m, "LOTELIC")) || m.Politica().loteEmBrancoZero)
+    e.mapear = [registros, listas, unidadeNoAchado](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.loteNumeroLote = QStringLiteral("0");
+        if (!EmBranco(texto(m, "LOTELIC")) || rod.Politica().loteEmBrancoZero)
             loteDaLinha(m);
-        const QString lote = m.Arquivo().loteNumeroLote;
+        const QString lote = arq.loteNumeroLote;
         QString situacao = texto(m, "SITUACAO_ABERTURA");
         if (situacao.isEmpty())
             situacao = QStringLiteral("1");
@@ -438,7 +438,7 @@ TEscritorTabela EscritorItemProcLicit(const TDmArqs&, const TParametrosLicitacao
     };
     if (!parametros.itemSemRegistrosAchado)
         return e;
-    e.aoTerminar = [registros](TDmArqs& m) {
+    e.aoTerminar = [registros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         if (*registros == 0)
             RegistrarAchado(m, AchadosItens(), QStringLiteral("ITEM_PROC_LICIT.00003"),
                       QStringLiteral("Quando o arquivo ITEM_PROC_LICIT.XML é gerado com 0 registros, mas possui "
@@ -464,7 +464,7 @@ const QList<PacketField>& LayoutItemProcLicitSituacao()
     return campos;
 }
 
-TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorItemProcLicitSituacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_PROC_LICIT_SITUACAO");
@@ -472,7 +472,7 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
     e.filtroEntidade = false;
     const QString semItem = parametros.itemSituacaoMenosUmSemItem ? QStringLiteral("COALESCE(S.ITEM, -1) = -1")
                                                                   : QStringLiteral("S.ITEM IS NULL");
-    definirConsulta(e, [semItem](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [semItem](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The decisions of the bid's last session: on the whole bid or on a lot
         // (bids judged by lot), on an item (the others); one row per item concerned.
         const QString base =
@@ -496,8 +496,8 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
              QStringLiteral("NOT (") + JulgadaPorLote + QStringLiteral(")")},
         };
         for (const QStringList& s : selecoes)
-            partes << base.arg(s[0], s[1], s[2]) + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
-                          + m.Rodada().FiltraDB(QStringLiteral("I"));
+            partes << base.arg(s[0], s[1], s[2]) + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)
+                          + rod.FiltraDB(QStringLiteral("I"));
         completarSituacaoAbertura(m);
         return QStringLiteral("SELECT U.* FROM (") + partes.join(QStringLiteral(" UNION "))
                + QStringLiteral(") U ORDER BY U.PROCLIC, U.NUMLIC, U.LOTELIC, U.ITEM, U.TIPO");
@@ -505,14 +505,14 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
     const bool comAceitos = parametros.itemSituacaoComAceitos;
     const bool comIndecisos = parametros.itemSituacaoComIndecisos;
     const bool lotePelaBusca = parametros.itemSituacaoLotePelaBusca;
-    e.mapear = [comAceitos, comIndecisos, lotePelaBusca](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [comAceitos, comIndecisos, lotePelaBusca](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString loteLinha = texto(m, "LOTELIC").trimmed();
         bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
         QString lote = porLote ? loteLinha : QStringLiteral("0");
         if (lotePelaBusca) {
             loteDaLinha(m);
-            porLote = m.Arquivo().plicLoteItem == QLatin1String("1");
-            lote = m.Arquivo().loteNumeroLote;
+            porLote = arq.plicLoteItem == QLatin1String("1");
+            lote = arq.loteNumeroLote;
         }
 
         int decisao = InteiroDoCampo(texto(m, "MFRAC_CODIGO"));
@@ -544,7 +544,7 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TDmArqs&, const TParametrosL
         if (texto(m, "HOUVE_HOM") == QLatin1String("S")) {
             situacaoPosterior = 5;
             dataPosterior = dataOuVazio(texto(m, "DTHOM"));
-            if (m.Rodada().dataEdital) {
+            if (rod.dataEdital) {
                 const QString homologacao = DataPublicacaoModelo13(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
                 if (!homologacao.isEmpty())
                     dataPosterior = data(homologacao);
@@ -579,22 +579,22 @@ const QList<PacketField>& LayoutCancelamentoItemProcLicit()
     return campos;
 }
 
-TEscritorTabela EscritorCancelamentoItemProcLicit(const TDmArqs&)
+TEscritorTabela EscritorCancelamentoItemProcLicit(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT");
     e.campos = LayoutCancelamentoItemProcLicit();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return QStringLiteral("SELECT ") + colunasLicitacao(m)
                + QStringLiteral(", A.COMP, I.ITEM, MIN(I.LOTELIC) AS LOTELIC FROM CADPROLIC I "
                                 "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" AND ") + FaseEncerrada
-               + m.Rodada().FiltraDB(QStringLiteral("I"))
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" AND ") + FaseEncerrada
+               + rod.FiltraDB(QStringLiteral("I"))
                + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
                                 "A.ESPECIETCE, A.LICIT, A.DATAE, A.COMP, I.ITEM ORDER BY A.PROCLIC, A.NUMLIC, I.ITEM");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TCabecalho c = cabecalhoDaLinha(m);
         const int item = InteiroDoCampo(texto(m, "ITEM"));
         if (cabecalhoCompleto(c))
@@ -626,7 +626,7 @@ const QList<PacketField>& LayoutProcLicitLote()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitLote(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitLote(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_LOTE");
@@ -635,7 +635,7 @@ TEscritorTabela EscritorProcLicitLote(const TDmArqs&, const TParametrosLicitacao
     // The lot's rows joined to its items: one row with no item for a lot without any.
     const QString contagem = parametros.loteSemItensContaUm ? QStringLiteral("COUNT(*)")
                                                             : QStringLiteral("COUNT(F.PK_CADPROLIC)");
-    definirConsulta(e, [contagem](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [contagem](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // Each item's estimate is its quantity times its average price to five
         // places; the lot sums them and counts its item rows. The items of the run's
         // bids are read once and joined to their lots, with one empty item for a lot
@@ -645,14 +645,14 @@ TEscritorTabela EscritorProcLicitLote(const TDmArqs&, const TParametrosLicitacao
         const QString itensDaRodada = QStringLiteral("FROM CADPROLIC F1 INNER JOIN CADLIC A1 ON A1.NUMLIC = F1.NUMLIC "
                                                      "AND A1.DB IS NOT DISTINCT FROM F1.DB WHERE ");
         QString itens = QStringLiteral("(SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, F1.PK_CADPROLIC, F1.QUAN1, F1.VAMED1 ")
-                        + itensDaRodada + CondicaoLicitacoesDaRodada(m, QStringLiteral("A1"), p);
+                        + itensDaRodada + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A1"), p);
         itens += QStringLiteral(" UNION ALL SELECT K.NUMLIC, K.DB, K.LOTELIC, NULL, NULL, NULL FROM ("
                                 "SELECT C1.NUMLIC, C1.DB, C1.LOTELIC, 0 AS PAR FROM CADLOTELIC C1 "
                                 "INNER JOIN CADLIC A1 ON A1.NUMLIC = C1.NUMLIC AND A1.DB IS NOT DISTINCT FROM C1.DB "
                                 "WHERE C1.LOTELIC IS NOT NULL AND ")
-                 + CondicaoLicitacoesDaRodada(m, QStringLiteral("A1"), p)
+                 + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A1"), p)
                  + QStringLiteral(" UNION ALL SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, 1 ") + itensDaRodada
-                 + CondicaoLicitacoesDaRodada(m, QStringLiteral("A1"), p)
+                 + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A1"), p)
                  + QStringLiteral(") K GROUP BY K.NUMLIC, K.DB, K.LOTELIC HAVING MAX(K.PAR) = 0)");
         return QStringLiteral("SELECT ") + colunasLicitacao(m)
                + QStringLiteral(", C.LOTELIC, C.DESCR, C.MICROEMPRESA, ") + contagem
@@ -665,14 +665,14 @@ TEscritorTabela EscritorProcLicitLote(const TDmArqs&, const TParametrosLicitacao
                + itens
                + QStringLiteral(" F ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC "
                                 "AND F.DB IS NOT DISTINCT FROM A.DB WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" AND ") + JulgadaPorLote
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" AND ") + JulgadaPorLote
                + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
                                 "A.ESPECIETCE, A.LICIT, A.DATAE, C.LOTELIC, C.DESCR, C.MICROEMPRESA "
                                 "ORDER BY A.PROCLIC, A.NUMLIC, C.LOTELIC");
     });
     auto registros = std::make_shared<int>(0);
-    e.aoAbrir = [registros](TDmArqs&) { *registros = 0; };
-    e.mapear = [registros](TDmArqs& m, DataPacket& saida) {
+    e.aoAbrir = [registros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { *registros = 0; };
+    e.mapear = [registros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         ++*registros;
         const TCabecalho c = cabecalhoDaLinha(m);
         if (EmBranco(texto(m, "DESCR")))
@@ -690,7 +690,7 @@ TEscritorTabela EscritorProcLicitLote(const TDmArqs&, const TParametrosLicitacao
         Definir(saida, r, "PLICLOTE_ValEstimado", formatado(QStringLiteral("V"), texto(m, "ESTIMADO"), 2));
         Definir(saida, r, "PLICLOTE_LoteMicroEmpresa", texto(m, "MICROEMPRESA"));
     };
-    e.aoTerminar = [registros](TDmArqs& m) {
+    e.aoTerminar = [registros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         if (*registros == 0)
             RegistrarAchado(m, AchadosItens(), QStringLiteral("PROC_LICIT_LOTE.00001"), QStringLiteral("Não há Licitações por Lote."), 0);
     };
@@ -707,21 +707,21 @@ const QList<PacketField>& LayoutCancelamentoProcLicitLote()
     return campos;
 }
 
-TEscritorTabela EscritorCancelamentoProcLicitLote(const TDmArqs&)
+TEscritorTabela EscritorCancelamentoProcLicitLote(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE");
     e.campos = LayoutCancelamentoProcLicitLote();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return QStringLiteral("SELECT DISTINCT ") + colunasLicitacao(m)
                + QStringLiteral(", A.COMP, C.LOTELIC FROM CADLIC A "
                                 "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
                                 "AND C.LOTELIC IS NOT NULL WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" AND ") + FaseEncerrada
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" AND ") + FaseEncerrada
                + QStringLiteral(" AND ") + JulgadaPorLote + QStringLiteral(" ORDER BY 3, 1, 11");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TCabecalho c = cabecalhoDaLinha(m);
         if (cabecalhoCompleto(c))
             m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_LOTE"),

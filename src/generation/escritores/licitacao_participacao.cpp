@@ -21,7 +21,7 @@ QString decimal(const QString& valor, int casas)
     return formatado(QStringLiteral("V"), valor, casas);
 }
 
-double numero(const TDmArqs& m, const char* coluna)
+double numero(const TServicosEscrita& m, const char* coluna)
 {
     return texto(m, coluna).trimmed().toDouble();
 }
@@ -38,42 +38,42 @@ QString textoNumero(double valor)
 }
 
 // The run's bids (alias A0), with the run's parameters in `p`.
-QString licitacoesDaRodada(TDmArqs& m, QVariantList& p)
+QString licitacoesDaRodada(const TContextoRodada& rod, QVariantList& p)
 {
-    return CondicaoLicitacoesDaRodada(m, QStringLiteral("A0"), p);
+    return CondicaoLicitacoesDaRodada(rod, QStringLiteral("A0"), p);
 }
 
 // The rows of `tabela` (alias T0) of the run's bids.
-QString daRodada(TDmArqs& m, const QString& tabela, QVariantList& p)
+QString daRodada(const TContextoRodada& rod, const QString& tabela, QVariantList& p)
 {
     return QStringLiteral(" FROM ") + tabela + QStringLiteral(" T0 INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC "
                                                               "AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
-           + licitacoesDaRodada(m, p);
+           + licitacoesDaRodada(rod, p);
 }
 
 // `selecao` (on T0) of the rows of `tabela` of the run's bids and, after UNION ALL, the
 // run's bids themselves with `dasLicitacoes` (on A0): the parameters in text order.
-QString daRodadaEDasLicitacoes(TDmArqs& m, const QString& selecao, const QString& tabela,
+QString daRodadaEDasLicitacoes(const TContextoRodada& rod, const QString& selecao, const QString& tabela,
                                const QString& dasLicitacoes, QVariantList& p)
 {
-    const QString linhas = selecao + daRodada(m, tabela, p);
+    const QString linhas = selecao + daRodada(rod, tabela, p);
     return linhas + QStringLiteral(" UNION ALL SELECT ") + dasLicitacoes + QStringLiteral(" FROM CADLIC A0 WHERE ")
-           + licitacoesDaRodada(m, p);
+           + licitacoesDaRodada(rod, p);
 }
 
 // " INNER JOIN ... I ON ...": the run's bid items (CADPROLIC) with `colunas`, as an
 // outer join on the bid, item and partition `expressoes` gave them; `chaves` selects
 // (on T0 of `tabela`, and after it on the run's bids A0 with `dasLicitacoes`) the keys
 // the query's rows can present.
-QString juncaoItens(TDmArqs& m, QVariantList& p, const QStringList& colunas, const QString& chaves,
+QString juncaoItens(const TContextoRodada& rod, QVariantList& p, const QStringList& colunas, const QString& chaves,
                     const QString& tabela, const QString& dasLicitacoes, const QStringList& expressoes)
 {
     const QStringList nomes = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_ITEM"), QStringLiteral("CH_DB")};
     QVariantList pl, pc;
     const QString linhas = QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB, T0.")
-                           + colunas.join(QStringLiteral(", T0.")) + daRodada(m, QStringLiteral("CADPROLIC"), pl)
+                           + colunas.join(QStringLiteral(", T0.")) + daRodada(rod, QStringLiteral("CADPROLIC"), pl)
                            + QStringLiteral(" AND T0.ITEM IS NOT NULL");
-    const QString dasChaves = daRodadaEDasLicitacoes(m, chaves, tabela, dasLicitacoes, pc);
+    const QString dasChaves = daRodadaEDasLicitacoes(rod, chaves, tabela, dasLicitacoes, pc);
     const QString itens = LinhasOuNulas(nomes, colunas, linhas, pl, dasChaves, pc, p);
     return QStringLiteral(" INNER JOIN ") + itens + QStringLiteral(" I ON ")
            + JuncaoLinhasOuNulas(QStringLiteral("I"), nomes, expressoes);
@@ -84,9 +84,9 @@ QString juncaoItens(TDmArqs& m, QVariantList& p, const QStringList& colunas, con
 // in the session `sessao` for the item `itemp`, as outer joins on CADPROLIC and
 // CADPRO_STATUS gave them, but read once for the run's bids (neither table has an
 // index on the bid we can count on).
-QString juncoesParticipacao(TDmArqs& m, QVariantList& p, const QString& sessao, const QString& itemp)
+QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const QString& sessao, const QString& itemp)
 {
-    QString juncoes = juncaoItens(m, p, {QStringLiteral("CADPRO"), QStringLiteral("ITEM")},
+    QString juncoes = juncaoItens(rod, p, {QStringLiteral("CADPRO"), QStringLiteral("ITEM")},
                                   QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB"),
                                   QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, NULL, A0.DB"),
                                   {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.ITEM"), QStringLiteral("F.DB")});
@@ -102,9 +102,9 @@ QString juncoesParticipacao(TDmArqs& m, QVariantList& p, const QString& sessao, 
             + QStringLiteral(" ORDER BY T0.ITEM) AS N FROM CADPROLIC T0 "
                              "INNER JOIN CADEST E0 ON E0.CADPRO = T0.CADPRO AND E0.DB IS NOT DISTINCT FROM T0.DB "
                              "INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
-            + licitacoesDaRodada(m, pl) + QStringLiteral(") W WHERE W.N = 1");
+            + licitacoesDaRodada(rod, pl) + QStringLiteral(") W WHERE W.N = 1");
         const QString daProposta = daRodadaEDasLicitacoes(
-            m, QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.DB AS CH_DB, COALESCE(T0.LOTELIC, '') AS CH_LOTE"),
+            rod, QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.DB AS CH_DB, COALESCE(T0.LOTELIC, '') AS CH_LOTE"),
             QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, A0.DB, ''"), pc);
         juncoes += QStringLiteral(" INNER JOIN ")
                    + LinhasOuNulas(chaves, {QStringLiteral("TIPOPRO")}, linhas, pl, daProposta, pc, p)
@@ -123,11 +123,11 @@ QString juncoesParticipacao(TDmArqs& m, QVariantList& p, const QString& sessao, 
         QVariantList pl, pc;
         const QString linhas = QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.SESSAO AS CH_SESSAO, "
                                               "T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB, T0.ACEITO")
-                               + daRodada(m, QStringLiteral("CADPRO_STATUS"), pl)
+                               + daRodada(rod, QStringLiteral("CADPRO_STATUS"), pl)
                                + QStringLiteral(" AND T0.SESSAO IS NOT NULL AND T0.ITEMP IS NOT NULL");
         // A final result's own session and item, and none for a result without a proposal.
         const QString dosResultados =
-            daRodadaEDasLicitacoes(m,
+            daRodadaEDasLicitacoes(rod,
                                    QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, "
                                                   "T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB"),
                                    QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB"), pc);
@@ -146,7 +146,7 @@ QString juncoesParticipacao(TDmArqs& m, QVariantList& p, const QString& sessao, 
 // item decision is the one of the session `sessao` on the item `itemp`. The rows are
 // read from a derived table so that every plain column, sub-selects included, can
 // be grouped by name.
-QString consultaParticipacao(TDmArqs& m, QVariantList& p, const QStringList& colunas, const QStringList& somas,
+QString consultaParticipacao(TServicosEscrita& m, QVariantList& p, const QStringList& colunas, const QStringList& somas,
                              const QString& sessao, const QString& itemp, const QString& condicao,
                              const QString& ordem)
 {
@@ -180,7 +180,7 @@ QString consultaParticipacao(TDmArqs& m, QVariantList& p, const QStringList& col
         internas << s.left(as) + QStringLiteral(" AS S_") + nome;
         somadas << QStringLiteral("SUM(COALESCE(X.S_") + nome + QStringLiteral(", 0)) AS ") + nome;
     }
-    const QString juncoes = juncoesParticipacao(m, p, sessao, itemp);
+    const QString juncoes = juncoesParticipacao(m.Rodada(), p, sessao, itemp);
     const QString interna =
         QStringLiteral("SELECT ") + internas.join(QStringLiteral(", ")) + QStringLiteral(", ")
         + ColunasNumeroLicitacao(m, QStringLiteral("A"))
@@ -191,7 +191,7 @@ QString consultaParticipacao(TDmArqs& m, QVariantList& p, const QStringList& col
         + juncoes
         + QStringLiteral(" WHERE F.ULT_SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
                          "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
-        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("F")) + condicao;
+        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("F")) + condicao;
     return QStringLiteral("SELECT ") + externas.join(QStringLiteral(", "))
            + QStringLiteral(", X.NUMERO_LIC, X.ANOLICITACAO, ") + somadas.join(QStringLiteral(", "))
            + QStringLiteral(" FROM (") + interna + QStringLiteral(") X GROUP BY ") + externas.join(QStringLiteral(", "))
@@ -199,7 +199,7 @@ QString consultaParticipacao(TDmArqs& m, QVariantList& p, const QStringList& col
 }
 
 // The supplier's CNPJ or CPF, checked against the participants file.
-QString participanteVerificado(TDmArqs& m)
+QString participanteVerificado(TServicosEscrita& m)
 {
     const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
     if (!EmBranco(cpfCnpj))
@@ -236,7 +236,7 @@ const QList<PacketField>& LayoutParticipacaoProcLicitItem()
     return campos;
 }
 
-TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM");
@@ -246,7 +246,7 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
     const bool habilitadoPeloVencedor = parametros.participacaoHabilitadoPeloVencedor;
     const QString modalidadesChamada = parametros.chamadaPublicaComIE01 ? QStringLiteral("('DIS1', 'INE9', 'IE01')")
                                                                         : QStringLiteral("('DIS1', 'INE9')");
-    definirConsulta(e, [originalDaProposta, habilitadoPeloVencedor, modalidadesChamada](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [originalDaProposta, habilitadoPeloVencedor, modalidadesChamada](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         QStringList colunas = {
             QStringLiteral("CASE WHEN A.CHAMADAPUB = 'S' AND A.MODLIC IN ") + modalidadesChamada
                 + QStringLiteral(" THEN 'S' ELSE 'N' END AS CHAMADAPUBLICA"),
@@ -291,7 +291,7 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
     });
     const bool semRetificacao = parametros.participacaoItemSemRetificacao;
     const bool marcasDaProposta = parametros.participacaoItemMarcasDaProposta;
-    e.mapear = [originalDaProposta, habilitadoPeloVencedor, semRetificacao, marcasDaProposta](TDmArqs& m,
+    e.mapear = [originalDaProposta, habilitadoPeloVencedor, semRetificacao, marcasDaProposta](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
                                                                                               DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
@@ -365,7 +365,7 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TDmArqs&, const TParamet
         Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
         Definir(saida, r, "PLIC_Data", dataLicitacao);
         Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(situacao));
-        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(m.Arquivo().loteNumeroLote));
+        Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(arq.loteNumeroLote));
         Definir(saida, r, "IPLIC_NumeroItem", InteiroDoCampo(texto(m, "ITEMP")));
         Definir(saida, r, "PLIC_SituacaoPLS", InteiroDoCampo(texto(m, "SITUACAOPLS")));
         Definir(saida, r, "PLIC_DataSituacaoPLS", dataHomologacao);
@@ -411,14 +411,14 @@ const QList<PacketField>& LayoutParticipacaoProcLicitLote()
     return campos;
 }
 
-TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorParticipacaoProcLicitLote(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE");
     e.campos = LayoutParticipacaoProcLicitLote();
     e.filtroEntidade = false;
     const bool chamadaPublica = parametros.lotesComChamadaPublica;
-    definirConsulta(e, [chamadaPublica](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [chamadaPublica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const QStringList colunas = {
             QStringLiteral("CASE WHEN (F.SUBEM = '1' AND COALESCE(S.ACEITO, 'S') = 'S')")
                 + (chamadaPublica ? QStringLiteral(" OR A.CHAMADAPUB = 'S'") : QString())
@@ -436,10 +436,10 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TDmArqs&, const TParamet
         return consultaParticipacao(m, p, colunas, somas, QStringLiteral("F.ULT_SESSAO"), QStringLiteral("F.ITEMP"),
                                     QStringLiteral(" AND ") + PorPrecoGlobal, QStringLiteral("X.PROCLIC, X.LOTELIC, X.INSMF"));
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
-        const QString lote = m.Arquivo().loteNumeroLote;
+        const QString lote = arq.loteNumeroLote;
         const QString numeroLic = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
         const QString modalidade = ModalidadeDaLinha(m);
         const QString dataLicitacao = DataLicitacaoDaLinha(m);
@@ -519,20 +519,20 @@ const QList<TAchadoEscritor>& AchadosHomologacao()
     return tabela;
 }
 
-TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG");
     e.campos = LayoutProcLicitLoteItemHomolog();
     e.filtroEntidade = false;
     const bool chamadaPublica = parametros.lotesComChamadaPublica;
-    definirConsulta(e, [chamadaPublica](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [chamadaPublica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The homologated quotas of the closed bids judged by global price, per lot,
         // item and supplier; a public call's shared quotas are priced at the estimate.
         // The bid item of each quota's budget line as an outer join gave it, read once
         // for the run's bids (CADPROLIC has no index on the bid we can count on).
         const QString itens = juncaoItens(
-            m, p, {QStringLiteral("LOTELIC"), QStringLiteral("ITEM"), QStringLiteral("VAMED1")},
+            rod, p, {QStringLiteral("LOTELIC"), QStringLiteral("ITEM"), QStringLiteral("VAMED1")},
             QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
             QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB"),
             {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"), QStringLiteral("Q.DB")});
@@ -554,11 +554,11 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TDmArqs&, const TParametr
                + (chamadaPublica ? QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND (Q.SUBEM = 1 OR A.CHAMADAPUB = 'S') ")
                                  : QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND Q.SUBEM = 1 "))
                + QStringLiteral("AND (Q.STATUS = 'C' OR Q.STATUS IS NULL) AND ")
-               + PorPrecoGlobal + QStringLiteral(" AND ") + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p)
-               + m.Rodada().FiltraDB(QStringLiteral("Q"))
+               + PorPrecoGlobal + QStringLiteral(" AND ") + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)
+               + rod.FiltraDB(QStringLiteral("Q"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ORDER BY 8, 9, 10");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         const QString lote = texto(m, "LOTELIC").trimmed();
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), lote);

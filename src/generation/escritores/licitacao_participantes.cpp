@@ -12,18 +12,18 @@ using namespace licitacao;
 
 namespace {
 
-QString numeroDaLinha(const TDmArqs& m)
+QString numeroDaLinha(const TServicosEscrita& m)
 {
     return NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
 }
 
-QString modalidadeDaLinha(const TDmArqs& m)
+QString modalidadeDaLinha(const TServicosEscrita& m)
 {
     return ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
 }
 
 // The supplier's CNPJ or CPF as the registry file has it, checked against it.
-QString identificacaoVerificada(TDmArqs& m)
+QString identificacaoVerificada(TServicosEscrita& m)
 {
     const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
     if (!EmBranco(cpfCnpj))
@@ -43,13 +43,13 @@ const QList<PacketField>& LayoutParticipanteProcLicit()
     return campos;
 }
 
-TEscritorTabela EscritorParticipanteProcLicit(const TDmArqs&)
+TEscritorTabela EscritorParticipanteProcLicit(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIPANTE_PROC_LICIT");
     e.campos = LayoutParticipanteProcLicit();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // One row per supplier of the bid's latest session, whatever its proposals.
         return QStringLiteral("SELECT DISTINCT A.NUMPRO, A.NUMLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
                + QStringLiteral(", A.ESPECIETCE, A.LICIT, F.INSMF FROM PROLICS P "
@@ -57,10 +57,10 @@ TEscritorTabela EscritorParticipanteProcLicit(const TDmArqs&)
                                 "INNER JOIN DESFOR F ON F.CODIF = P.CODIF AND F.DB IS NOT DISTINCT FROM P.DB "
                                 "WHERE P.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
                                 "AND S.DB IS NOT DISTINCT FROM A.DB) AND ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("P"))
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + rod.FiltraDB(QStringLiteral("P"))
                + QStringLiteral(" ORDER BY 1, 2, 8");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString cpfCnpj = identificacaoVerificada(m);
         const QString numero = numeroDaLinha(m);
         const QString modalidade = modalidadeDaLinha(m);
@@ -89,13 +89,13 @@ const QList<PacketField>& LayoutSubcontratacaoProcLicit()
     return campos;
 }
 
-TEscritorTabela EscritorSubcontratacaoProcLicit(const TDmArqs&)
+TEscritorTabela EscritorSubcontratacaoProcLicit(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("SUBCONTRATACAO_PROC_LICIT");
     e.campos = LayoutSubcontratacaoProcLicit();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The awarded final results of the run's entity's bids, in the run's
         // partition, summed per bid, lot, item and supplier.
         return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
@@ -106,14 +106,14 @@ TEscritorTabela EscritorSubcontratacaoProcLicit(const TDmArqs&)
                                 "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB "
                                 "LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM F.DB "
                                 "WHERE COALESCE(TRIM(F.SUBEM), '') NOT IN ('', '0') AND ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("F"))
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + rod.FiltraDB(QStringLiteral("F"))
                + QStringLiteral(" GROUP BY A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, A.ESPECIETCE, "
                                 "A.LICIT, A.DATAE, PP.LOTELIC, D.INSMF, F.ITEMP ORDER BY 2, 1, 11, 10");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
-        const QString lote = m.Arquivo().loteNumeroLote;
+        const QString lote = arq.loteNumeroLote;
         const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
         const QString situacao = SituacaoLicitacao(m, numlic, texto(m, "NUMERO_LIC"));
         if (!EmBranco(cpfCnpj))

@@ -24,7 +24,7 @@ const QList<TAchadoEscritor>& Achados()
 
 // The plans tied to the run's bids (alias B) through their links (P); `tabela`
 // (alias A) is the plan or one of its situations, joined by the plan's key.
-QString planosDaRodada(TDmArqs& m, QVariantList& p, const QString& tabela)
+QString planosDaRodada(const TContextoRodada& rod, QVariantList& p, const QString& tabela)
 {
     return QStringLiteral(" FROM CADLIC B "
                           "INNER JOIN ZOVEV_PROC_LICIT_PLAN_CADLIC P ON P.EMPRESA = B.EMPRESA AND P.NUMLIC = B.NUMLIC "
@@ -34,12 +34,12 @@ QString planosDaRodada(TDmArqs& m, QVariantList& p, const QString& tabela)
            + QStringLiteral(" A ON A.EMPRESA = P.EMPRESA AND A.NUMERO = P.NUMERO AND A.ANO = P.ANO "
                             "AND A.MODALIDADE = P.MODALIDADE AND A.DTPUBLIC = P.DTPUBLIC AND A.SITUACAO = P.SITUACAO "
                             "AND A.DB IS NOT DISTINCT FROM P.DB WHERE ")
-           + CondicaoLicitacoesDaRodada(m, QStringLiteral("B"), p);
+           + CondicaoLicitacoesDaRodada(rod, QStringLiteral("B"), p);
 }
 
 // The plan's number: its number ("0" when none) left-filled to 11 (to 9 with
 // `noveDigitos`), "/", its year.
-QString numeroPlano(const TDmArqs& m, bool noveDigitos)
+QString numeroPlano(const TServicosEscrita& m, bool noveDigitos)
 {
     const QString numero = texto(m, "NUMERO").trimmed();
     return ZerosAEsquerda(numero.isEmpty() ? QStringLiteral("0") : numero, noveDigitos ? 9 : 11) + QLatin1Char('/')
@@ -47,7 +47,7 @@ QString numeroPlano(const TDmArqs& m, bool noveDigitos)
 }
 
 // The plan's modality, "0" when empty unless it is written as stored.
-QString modalidadePlano(const TDmArqs& m, bool comoGravada)
+QString modalidadePlano(const TServicosEscrita& m, bool comoGravada)
 {
     const QString modalidade = texto(m, "MODALIDADE").trimmed();
     return formatado(QStringLiteral("S"), modalidade.isEmpty() && !comoGravada ? QStringLiteral("0") : modalidade, 2);
@@ -55,7 +55,7 @@ QString modalidadePlano(const TDmArqs& m, bool comoGravada)
 
 // The record's PDF: from the file service when the run uses it and the row has a
 // file there (`servico`), else the BLOB of the row by its own key.
-void exportar(TDmArqs& m, const QString& tag, const QString& tabela, const QString& colunaChave, int tamanho,
+void exportar(TServicosEscrita& m, const QString& tag, const QString& tabela, const QString& colunaChave, int tamanho,
               bool servico, bool noveDigitos)
 {
     const QString numero = numeroPlano(m, noveDigitos);
@@ -75,7 +75,7 @@ void exportar(TDmArqs& m, const QString& tag, const QString& tabela, const QStri
 }
 
 // The plan key columns every file writes first.
-void chavePlano(TDmArqs& m, DataPacket& saida, int r, bool noveDigitos)
+void chavePlano(TServicosEscrita& m, DataPacket& saida, int r, bool noveDigitos)
 {
     Definir(saida, r, "PLIC_Numero", numeroPlano(m, noveDigitos));
     Definir(saida, r, "MLIC_Codigo", modalidadePlano(m, noveDigitos));
@@ -104,22 +104,22 @@ const QList<PacketField>& LayoutProcLicitPlanejamento()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO");
     e.campos = LayoutProcLicitPlanejamento();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT DISTINCT A.PK_ZOVEV_PROC_LICIT_PLANEJAMEN AS CHAVE, ") + ColunasPlano
                + QStringLiteral(", A.TPPLANEJAMENTO, A.OBJETO, A.VALOR, A.NOMEARQ, A.ID_FX_ARQUIVO")
-               + planosDaRodada(m, p, QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"))
+               + planosDaRodada(rod, p, QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"))
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, 1");
     });
-    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
     const int minimo = parametros.tamanhoMinimoObjetoPlanejamento;
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
-    e.mapear = [minimo, noveDigitos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [minimo, noveDigitos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString objeto = texto(m, "OBJETO");
         if (EmBranco(objeto) || objeto.size() < minimo)
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICT_PLANEJAMENTO"),
@@ -135,7 +135,7 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TDmArqs&, const TParametrosL
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"),
                  QStringLiteral("PK_ZOVEV_PROC_LICIT_PLANEJAMEN"), 22, true, noveDigitos);
     };
-    e.aoTerminar = [](TDmArqs& m) {
+    e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         InformarServidorArquivos(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO.00002"),
                                  QStringLiteral("PROC_LICIT_PLANEJAMENTO"));
     };
@@ -159,22 +159,22 @@ const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO");
     e.campos = LayoutProcLicitPlanejamentoSituacao();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT DISTINCT A.PK_ZOVEV_PROC_LICIT_PLAN_SIT AS CHAVE, ") + ColunasPlano
                + QStringLiteral(", A.DTPUBLICSIT, A.SITUACAOFASE, A.CONTRATOVIAVEL, COALESCE(A.EVENTO, 0) AS EVENTO, "
                                 "COALESCE(A.MOTIVO, 0) AS MOTIVO, A.NOMEARQ, A.ID_FX_ARQUIVO")
-               + planosDaRodada(m, p, QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"))
+               + planosDaRodada(rod, p, QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"))
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, A.DTPUBLICSIT, A.SITUACAOFASE, 1");
     });
-    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
-    e.mapear = [noveDigitos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [noveDigitos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         chavePlano(m, saida, r, noveDigitos);
         const QString situacao = texto(m, "SITUACAOFASE").trimmed();
@@ -192,7 +192,7 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TDmArqs&, const TPar
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"),
                  QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_SIT"), 23, true, noveDigitos);
     };
-    e.aoTerminar = [](TDmArqs& m) {
+    e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         InformarServidorArquivos(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO.00002"),
                                  QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"));
     };
@@ -223,19 +223,19 @@ const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento(bool comContratac
     return comContratacaoViavel ? comViavel : campos;
 }
 
-TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO");
     e.campos = parametros.layoutPlanejamentoDocumento.isEmpty() ? LayoutProcLicitPlanejamentoDocumento()
                                                                 : parametros.layoutPlanejamentoDocumento;
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The documents of every situation of the plans (alias A the situation, D the document).
         return QStringLiteral("SELECT DISTINCT D.PK_ZOVEV_PROC_LICIT_PLAN_DOC AS CHAVE, ") + ColunasPlano
                + QStringLiteral(", D.DTPUBLICSIT, D.SITUACAOFASE, D.TIPODOCUMENTO, D.NRODOCUMENTO, D.VEICCOUMUNIC, "
                                 "D.NOMEARQ")
-               + planosDaRodada(m, p, QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"))
+               + planosDaRodada(rod, p, QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"))
                      .replace(QStringLiteral(" WHERE "),
                               QStringLiteral(" INNER JOIN ZOVEV_PROC_LICIT_PLAN_DOCUMENTO D ON D.EMPRESA = A.EMPRESA "
                                              "AND D.NUMERO = A.NUMERO AND D.ANO = A.ANO AND D.MODALIDADE = A.MODALIDADE "
@@ -245,7 +245,7 @@ TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TDmArqs&, const TPa
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, D.DTPUBLICSIT, D.SITUACAOFASE, 1");
     });
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
-    e.mapear = [noveDigitos](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [noveDigitos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         chavePlano(m, saida, r, noveDigitos);
         Definir(saida, r, "PLICPS_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICSIT"), 10));

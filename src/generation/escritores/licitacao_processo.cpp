@@ -38,7 +38,7 @@ const QList<TAchadoEscritor>& AchadosProcesso()
 }
 
 // The act number of the row's commission, with its error when it holds no digit.
-QString numeroPortariaDaLinha(TDmArqs& m, const QString& codigoAchado)
+QString numeroPortariaDaLinha(TServicosEscrita& m, const QString& codigoAchado)
 {
     bool semDigitos = false;
     const QString portaria = texto(m, "PORTARIA");
@@ -101,14 +101,14 @@ const QList<PacketField>& LayoutMembroComissaoProcLicit()
 
 // ---- PROCESSO_LICITATORIO -------------------------------------------------------
 
-TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROCESSO_LICITATORIO");
     e.campos = parametros.layoutProcesso.isEmpty() ? LayoutProcessoLicitatorio() : parametros.layoutProcesso;
     // The run's entity is a condition of the query (the bids the load marks sent).
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return QStringLiteral("SELECT A.NUMLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
                + QStringLiteral(
                    ", A.ESPECIETCE, A.LICIT, F.INSMF, F.CODIGO_SAE, E.CGC, A.ESPECIETCE_NRO_ORGAO_CARONA, "
@@ -126,22 +126,22 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
                    "LEFT JOIN MODLICANO MA ON MA.PK_MODLICANO = A.FK_MODLICANO "
                    "LEFT JOIN MODLIC M ON M.PK_MODLIC = MA.FK_MODLIC "
                    "WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC");
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC");
     });
     // One record per bid number and modality: the first bid read (lowest NUMLIC) keeps it.
     auto vistos = std::make_shared<QSet<QString>>();
-    e.aoAbrir = [vistos](TDmArqs&) { vistos->clear(); };
+    e.aoAbrir = [vistos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { vistos->clear(); };
     const QList<int> planejadas = parametros.modalidadesPlanejadas;
     // Modalities of an adhesion to another organ's price-registration minute.
     const QList<int> carona = parametros.modalidadesOrgaoGerenciador;
     const bool participacaoPelaCarona = parametros.participacaoPelaCarona;
-    e.mapear = [vistos, planejadas, carona, participacaoPelaCarona](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [vistos, planejadas, carona, participacaoPelaCarona](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString bruto = texto(m, "NUMERO_LIC");
         const QString ano = texto(m, "ANOLICITACAO");
         const QString codigo = CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"));
-        m.Arquivo().plicNumero = formatado(QStringLiteral("S"), NumeroLicitacao(bruto, ano), 16);
-        m.Arquivo().mlicCodigo = formatado(QStringLiteral("S"), ModalidadeFormatada(codigo), 2);
-        const QString chave = m.Arquivo().plicNumero + QLatin1Char('|') + m.Arquivo().mlicCodigo;
+        arq.plicNumero = formatado(QStringLiteral("S"), NumeroLicitacao(bruto, ano), 16);
+        arq.mlicCodigo = formatado(QStringLiteral("S"), ModalidadeFormatada(codigo), 2);
+        const QString chave = arq.plicNumero + QLatin1Char('|') + arq.mlicCodigo;
         if (vistos->contains(chave))
             return;
         vistos->insert(chave);
@@ -149,8 +149,8 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
         const int linha = m.CdsGeral.RecNo();
         const QString cnpj = texto(m, "CGC");
         const int r = saida.appendRow();
-        Definir(saida, r, "PLIC_Numero", m.Arquivo().plicNumero);
-        Definir(saida, r, "MLIC_Codigo", m.Arquivo().mlicCodigo);
+        Definir(saida, r, "PLIC_Numero", arq.plicNumero);
+        Definir(saida, r, "MLIC_Codigo", arq.mlicCodigo);
         Definir(saida, r, "CG_IdentificAutorProjeto", FormatarCnpjCpf(cnpj));
         // The fields after the planning situation, as far as the layout goes.
         bool numerica = false;
@@ -210,28 +210,28 @@ TEscritorTabela EscritorProcessoLicitatorio(const TDmArqs&, const TParametrosLic
 
 // ---- COMISSAO_PROC_LICIT ----------------------------------------------------------
 
-TEscritorTabela EscritorComissaoProcLicit(const TDmArqs&)
+TEscritorTabela EscritorComissaoProcLicit(const TContextoRodada& rod)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("COMISSAO_PROC_LICIT");
     e.campos = LayoutComissaoProcLicit();
     e.filtroEntidade = false;
     // A commission running several bids of the run is one record.
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT DISTINCT A.PORTARIA, EXTRACT(YEAR FROM A.DATA) AS ANO, A.DATA, A.CODCOMISS, "
                               "A.NOME_ARQDIGITAL_TCE FROM COMISSAO A "
                               "INNER JOIN LICITCOMISS B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
                               "INNER JOIN CADLIC C ON C.NUMLIC = B.NUMLIC AND C.DB = B.DB WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("C"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("C"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATA, A.CODCOMISS, A.PORTARIA");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString numero = numeroPortariaDaLinha(m, QStringLiteral("COMISSAO_PROC_LICIT.00001"));
-        m.Arquivo().arqPdf = texto(m, "NOME_ARQDIGITAL_TCE");
+        arq.arqPdf = texto(m, "NOME_ARQDIGITAL_TCE");
         const QVariant codigo = m.CdsGeral.Valor(QStringLiteral("CODCOMISS"));
 
         TAnexo anexo;
-        anexo.nomeArquivo = m.Arquivo().arqPdf.trimmed();
+        anexo.nomeArquivo = arq.arqPdf.trimmed();
         anexo.tamanhoMaximo = 23;
         anexo.tabela = QStringLiteral("COMISSAO");
         anexo.condicaoChave = QStringLiteral("CODCOMISS = ?");
@@ -246,14 +246,14 @@ TEscritorTabela EscritorComissaoProcLicit(const TDmArqs&)
         const int r = saida.appendRow();
         Definir(saida, r, "CMPLIC_NumPortaria", numero);
         Definir(saida, r, "CMPLIC_DataPortaria", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
-        Definir(saida, r, "CMPLIC_NomeArqPDF", m.Arquivo().arqPdf);
+        Definir(saida, r, "CMPLIC_NomeArqPDF", arq.arqPdf);
     };
     return e;
 }
 
 // ---- MEMBRO_COMISSAO_PROC_LICIT ---------------------------------------------------
 
-TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorMembroComissaoProcLicit(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT");
@@ -261,23 +261,23 @@ TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&, const TParametro
     e.filtroEntidade = false;
     const bool substituta = parametros.membrosComissaoPelaChaveSubstituta;
     const bool doExercicio = parametros.membroComissaoSoPortariaDoExercicio;
-    definirConsulta(e, [substituta, doExercicio](TDmArqs& m, QVariantList& p) -> QString {
-        const bool natural = m.Politica().juncoesPorChaveNatural && !substituta;
+    definirConsulta(e, [substituta, doExercicio](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        const bool natural = rod.Politica().juncoesPorChaveNatural && !substituta;
         QString sql = QStringLiteral("SELECT DISTINCT A.CODIGO, A.NOME, A.CARGO, A.CPF, B.PORTARIA, "
                                      "EXTRACT(YEAR FROM B.DATA) AS ANO FROM MEMBROS A "
                                      "INNER JOIN COMISSAO B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
                                      "INNER JOIN LICITCOMISS C ON ")
                       + CondicaoJuncao(natural, juncao::ComissaoLicitacao, QStringLiteral("C"), QStringLiteral("B"))
                       + QStringLiteral(" INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC AND D.DB = C.DB WHERE ")
-                      + CondicaoLicitacoesDaRodada(m, QStringLiteral("D"), p);
+                      + CondicaoLicitacoesDaRodada(rod, QStringLiteral("D"), p);
         if (doExercicio) {
-            p << m.Rodada().anoTexto.toInt();
+            p << rod.anoTexto.toInt();
             sql += QStringLiteral(" AND EXTRACT(YEAR FROM B.DATA) = ?");
         }
-        return sql + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
+        return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().cpfCnpj = CpfMembro(texto(m, "CPF"));
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.cpfCnpj = CpfMembro(texto(m, "CPF"));
         const QString numero = formatado(QStringLiteral("S"),
                                          numeroPortariaDaLinha(m, QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.00001")), 16);
         m.ValidarChaveXmlPai(QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("CMPLIC_NumPortaria"), numero);
@@ -286,7 +286,7 @@ TEscritorTabela EscritorMembroComissaoProcLicit(const TDmArqs&, const TParametro
         Definir(saida, r, "MCMPLIC_Tipo", QStringLiteral("1"));
         Definir(saida, r, "MCMPLIC_NumSequencial", InteiroDoCampo(texto(m, "CODIGO")));
         Definir(saida, r, "MCMPLIC_Funcao", FuncaoMembro(texto(m, "CARGO")));
-        Definir(saida, r, "CG_Identificacao", m.Arquivo().cpfCnpj);
+        Definir(saida, r, "CG_Identificacao", arq.cpfCnpj);
     };
     return e;
 }

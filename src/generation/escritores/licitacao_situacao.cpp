@@ -118,7 +118,7 @@ struct TDadosSituacao {
     QHash<QString, qint64> totalCotado;   // "DB|NUMLIC" -> quoted total, in cents
 };
 
-void lerDadosSituacao(TDmArqs& m, TDadosSituacao& d)
+void lerDadosSituacao(TServicosEscrita& m, TDadosSituacao& d)
 {
     d.documentos = DocumentosPublicados(m);
     d.totalCotado.clear();
@@ -133,11 +133,11 @@ void lerDadosSituacao(TDmArqs& m, TDadosSituacao& d)
         QStringLiteral("SELECT S0.NUMLIC AS CH_NUMLIC, S0.SESSAO AS CH_SESSAO, S0.ITEMP AS CH_ITEMP, S0.DB AS CH_DB, "
                        "S0.ACEITO FROM CADPRO_STATUS S0 INNER JOIN CADLIC A0 ON A0.NUMLIC = S0.NUMLIC AND A0.DB = S0.DB "
                        "WHERE S0.SESSAO IS NOT NULL AND S0.ITEMP IS NOT NULL AND ")
-        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A0"), pl);
+        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A0"), pl);
     const QString resultados =
         QStringLiteral("SELECT F0.NUMLIC AS CH_NUMLIC, F0.ULT_SESSAO AS CH_SESSAO, F0.ITEMP AS CH_ITEMP, F0.DB AS CH_DB "
                        "FROM CADPRO_FINAL F0 INNER JOIN CADLIC A0 ON A0.NUMLIC = F0.NUMLIC AND A0.DB = F0.DB WHERE ")
-        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A0"), pc);
+        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A0"), pc);
     const QString decisoes = LinhasOuNulas(chaves, {QStringLiteral("ACEITO")}, linhas, pl, resultados, pc, q);
     const QString finais =
         QStringLiteral("SELECT F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF, "
@@ -161,7 +161,7 @@ void lerDadosSituacao(TDmArqs& m, TDadosSituacao& d)
                        "AND A.MODLIC IN ('DIS1', 'INE9', 'IE01') "
                        "AND UPPER(TRIM(COALESCE(A.DISCR7, ''))) NOT CONTAINING 'GLOBAL' "
                        "AND COALESCE(S.ACEITO, '') <> 'F' AND ")
-        + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), q) + m.Rodada().FiltraDB(QStringLiteral("F"))
+        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), q) + m.Rodada().FiltraDB(QStringLiteral("F"))
         + QStringLiteral(" GROUP BY F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF");
     for (const QList<QVariant>& linha : m.Base().Consultar(finais, q).linhas) {
         QVariant valor = linha.value(5);
@@ -177,7 +177,7 @@ void lerDadosSituacao(TDmArqs& m, TDadosSituacao& d)
 
 namespace licitacao {
 
-QString DataPublicacaoModelo(TDmArqs& m, const QVariant& numlic, const QString& codigoTce)
+QString DataPublicacaoModelo(TServicosEscrita& m, const QVariant& numlic, const QString& codigoTce)
 {
     QString codigo = codigoTce.trimmed();
     while (codigo.size() > 1 && codigo.startsWith(QLatin1Char('0')))
@@ -200,12 +200,12 @@ QString DataPublicacaoModelo(TDmArqs& m, const QVariant& numlic, const QString& 
     return TextoDoValor(publicacoes.Valor({numlic, codigo}, 2));
 }
 
-QString DataPublicacaoModelo07(TDmArqs& m, const QVariant& numlic)
+QString DataPublicacaoModelo07(TServicosEscrita& m, const QVariant& numlic)
 {
     return DataPublicacaoModelo(m, numlic, QStringLiteral("07"));
 }
 
-QString DataPublicacaoModelo13(TDmArqs& m, const QVariant& numlic)
+QString DataPublicacaoModelo13(TServicosEscrita& m, const QVariant& numlic)
 {
     return DataPublicacaoModelo(m, numlic, QStringLiteral("13"));
 }
@@ -222,7 +222,7 @@ const QList<PacketField>& LayoutProcessoLicitatorioSituacao()
     return campos;
 }
 
-TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROCESSO_LICITATORIO_SITUACAO");
@@ -232,11 +232,11 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParam
     // its date, the first publication of its latest published document with one.
     // Both looked up in memory from the partition's documents read once; a bid without a
     // situation, or still in its opening one, is no row of the file.
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        m.CompletarConsultaGeral([&m](std::unique_ptr<ICursorConsulta> cursor) {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        m.CompletarConsultaGeral([&m, &rod, &arq](std::unique_ptr<ICursorConsulta> cursor) {
             return CursorCompletado(
                 std::move(cursor), {QStringLiteral("SITUACAO"), QStringLiteral("DATA_SITUACAO")},
-                [&m](const QStringList& colunas, QList<QVariant>& linha) {
+                [&m, &rod, &arq](const QStringList& colunas, QList<QVariant>& linha) {
                     const QVariant& numlic = linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC")));
                     const QVariant& db = linha.at(ColunaDe(colunas, QStringLiteral("DB")));
                     const QVariant situacao = SituacaoUltimoDocumento(m, numlic, db);
@@ -254,14 +254,14 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParam
                + QStringLiteral(
                    ", A.ESPECIETCE, A.LICIT, A.CHAMADAPUB, A.DTADJ, COALESCE(A.DTENC, A.DTREAL) AS DTJULGAMENTO, "
                    "A.VALOR1, A.DISCR7 FROM CADLIC A WHERE ")
-               + CondicaoLicitacoesDaRodada(m, QStringLiteral("A"), p) + QStringLiteral(") T ORDER BY T.NUMLIC");
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(") T ORDER BY T.NUMLIC");
     });
     auto dados = std::make_shared<TDadosSituacao>();
-    e.aoAbrir = [dados](TDmArqs& m) { lerDadosSituacao(m, *dados); };
+    e.aoAbrir = [dados](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { lerDadosSituacao(m, *dados); };
     const bool documentosObrigatorios = parametros.documentosObrigatorios;
     const bool totalDaChamadaPublica = parametros.totalHomologadoDaChamadaPublica;
     const QList<int> modalidadesJulgamento = parametros.modalidadesDataJulgamento;
-    e.mapear = [dados, documentosObrigatorios, totalDaChamadaPublica, modalidadesJulgamento](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [dados, documentosObrigatorios, totalDaChamadaPublica, modalidadesJulgamento](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString numero = NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
         const QString modalidade = ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
         const QString situacao = texto(m, "SITUACAO");
@@ -307,7 +307,7 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TDmArqs&, const TParam
                                        + (d.codigo == 13 ? QStringLiteral("RTF") : QStringLiteral("PDF"))
                                        + QStringLiteral(" obrigatório na ") + g.nome + QStringLiteral(" não encontrado!");
                 m.RegistrarOcorrencia(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.%1").arg(d.codigo, 5, 10, QLatin1Char('0')),
-                                      titulo, QStringLiteral("A"), m.Arquivo().tag, d.texto + texto(m, "PROCLIC"),
+                                      titulo, QStringLiteral("A"), arq.tag, d.texto + texto(m, "PROCLIC"),
                                       DicaDocumentosModelo, 0);
             }
         }

@@ -38,18 +38,18 @@ const TTabelaAchados& AchadosOrcamento();
 // The description of the entity's type (TABEMPRESA.TIPO of the partition):
 // "PREFEITURA MUNICIPAL", "CAMARA MUNICIPAL", ...; empty when the entity is
 // not registered or its type is not one of the eleven.
-QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade);
+QString DescricaoTipoEntidade(TServicosEscrita& m, const QString& entidade);
 
-TEscritorTabela EscritorLoa(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
-TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
-TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
-TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
-TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
-TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorLoa(const TContextoRodada& rod, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorLoaUgDetalhe(const TContextoRodada& rod, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rod, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorDotacao(const TContextoRodada& rod, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorProdutoUnidadeMedida(const TContextoRodada& rod, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorProgramaCategoriaEconomica(const TContextoRodada& rod, const TParametrosOrcamento& parametros);
 TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TContextoRodada& rodada);
-TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorAlteracaoLoa(const TContextoRodada& rod, const TParametrosOrcamento& parametros);
 // January's schedule of monthly disbursements: twelve rows per allocation.
-TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TParametrosOrcamento& parametros);
+TEscritorTabela EscritorLrfCronogramaDesembolso(const TContextoRodada& rod, const TParametrosOrcamento& parametros);
 
 // Registers the budget files under the layout year (the revenue forecast and
 // targets, which take the same parameters, register in receita.h).

@@ -37,11 +37,11 @@ Decimal absoluto(const Decimal& d)
 // indicator 9 become types 9 and 10, unless the type is tipo_ms's alone); at the level of the element the
 // transpositions (indicators 7 and 8) are split by sign, so that the credit
 // taken and the credit given each make their own row.
-QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs, bool modalidadeSoCreditos,
+QString consultaAlteracoes(const TContextoRodada& rod, bool nivelModalidade, bool tipoSoDoTipoMs, bool modalidadeSoCreditos,
                            QVariantList& p)
 {
-    const TFonteRecurso& f = m.Politica().fonteRecurso;
-    auto bloco = [&m, &p, &f, nivelModalidade, tipoSoDoTipoMs, modalidadeSoCreditos](const QString& ie,
+    const TFonteRecurso& f = rod.Politica().fonteRecurso;
+    auto bloco = [&rod, &p, &f, nivelModalidade, tipoSoDoTipoMs, modalidadeSoCreditos](const QString& ie,
                                                                                       const QString& condicao) -> QString {
         const QString tipo =
             nivelModalidade && !tipoSoDoTipoMs
@@ -53,11 +53,11 @@ QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs
                                      ? QStringLiteral("'00'")
                                      : QStringLiteral("CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE C.ELEMENTO END");
         // The values are bound in the order their "?" appear: the join's year, then the month.
-        const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("C"), p);
-        const QString mes = condicaoMes(m.Rodada(), QStringLiteral("A.DTLAN"), p);
+        const QString juncoes = juncoesClienteProjeto(rod, QStringLiteral("C"), p);
+        const QString mes = condicaoMes(rod, QStringLiteral("A.DTLAN"), p);
         QString sql =
             QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, ")
-            + numeroAcaoDaLinha(m, QStringLiteral("C"))
+            + numeroAcaoDaLinha(rod, QStringLiteral("C"))
             + QStringLiteral(" AS PRAT_NUMERO, C.CATEGORIA AS CTEC_CODIGO, C.GRUPO AS NDESP_CODIGO, "
                              "C.MODALIDADE AS MDAP_CODIGO, ")
             + elemento + QStringLiteral(" AS ELDE_CODIGO, ")
@@ -73,11 +73,11 @@ QString consultaAlteracoes(TDmArqs& m, bool nivelModalidade, bool tipoSoDoTipoMs
             + QStringLiteral(" AS ALTLOA_TIPOALTERACAO, SUBSTRING(A.TIPO_RECURSO FROM 1 FOR 1) AS ALTLOA_TIPORECURSOS, "
                              "C.DOTAC, C.CREDITO, SUM(A.VALOR) AS ALTLOA_VALOR "
                              "FROM DESALD A INNER JOIN CADDECRETO B ON ")
-            + CondicaoJuncao(m.Politica(), juncao::DecretoAlteracao, QStringLiteral("A"), QStringLiteral("B"))
+            + CondicaoJuncao(rod.Politica(), juncao::DecretoAlteracao, QStringLiteral("A"), QStringLiteral("B"))
             + QStringLiteral(" INNER JOIN DESDIS C ON ")
-            + CondicaoJuncao(m.Politica(), juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("C"))
+            + CondicaoJuncao(rod.Politica(), juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("C"))
             + juncoes + QStringLiteral("WHERE ") + mes + QStringLiteral(" AND ") + condicao
-            + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ") + posicoes(1, 26)
+            + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ") + posicoes(1, 26)
             + QStringLiteral(" HAVING CAST(SUM(A.VALOR) AS NUMERIC(14, 2)) <> 0");
         return sql;
     };
@@ -129,11 +129,11 @@ struct TEstadoAlteracao {
 
 } // namespace
 
-TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorAlteracaoLoa(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ALTERACAO_LOA");
-    e.campos = LayoutAlteracaoLoa(modulo.Politica().fonteRecurso);
+    e.campos = LayoutAlteracaoLoa(rod.Politica().fonteRecurso);
     e.filtroEntidade = true;
     auto estado = std::make_shared<TEstadoAlteracao>();
     estado->leiaute = e.campos;
@@ -143,16 +143,16 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
     const TDecretoAlteracaoLoa verificaDecreto = parametros.decretoAlteracaoLoa;
     // The last type that stands on the budget law (types 5 up to it).
     const int ultimoTipoNaLeiOrcamento = parametros.transposicaoNaLeiOrcamento ? 10 : 8;
-    definirConsulta(e, [tipoSoDoTipoMs, modalidadeSoCreditos](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [tipoSoDoTipoMs, modalidadeSoCreditos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const TResultadoConsulta nivel = m.Base().Consultar(
-            QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+            QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") + rod.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
         const bool modalidade =
             !nivel.linhas.isEmpty() && TextoDoValor(nivel.linhas.first().value(0)).trimmed() == QLatin1String("M");
-        return consultaAlteracoes(m, modalidade, tipoSoDoTipoMs, modalidadeSoCreditos, p);
+        return consultaAlteracoes(rod, modalidade, tipoSoDoTipoMs, modalidadeSoCreditos, p);
     });
-    e.aoAbrir = [estado](TDmArqs& m) {
+    e.aoAbrir = [estado](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         const TResultadoConsulta r = m.Base().Consultar(
-            QStringLiteral("SELECT FIRST 1 LEI, DTLEI FROM PARAMORC") + m.Rodada().FiltraDB(QStringLiteral("PARAMORC"), QStringLiteral("WHERE"))
+            QStringLiteral("SELECT FIRST 1 LEI, DTLEI FROM PARAMORC") + rod.FiltraDB(QStringLiteral("PARAMORC"), QStringLiteral("WHERE"))
             + QStringLiteral(" ORDER BY PK_PARAMORC"));
         if (!r.linhas.isEmpty()) {
             estado->leiOrcamento = TextoDoValor(r.linhas.first().value(0)).trimmed();
@@ -161,9 +161,9 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
     };
     const bool semTipoEnviada = parametros.alteracaoSemTipoEnviada;
     e.mapear = [estado, tipoSoDoTipoMs, verificaDecreto, ultimoTipoNaLeiOrcamento, naturezas,
-                semTipoEnviada](TDmArqs& m, DataPacket& saida) {
+                semTipoEnviada](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
-        m.Arquivo().leiNumero.clear();
+        arq.leiNumero.clear();
         QString decreto;
         const QString tipo = tipoAlteracao(texto(m, "ALTLOA_TIPOALTERACAO"), tipoSoDoTipoMs);
         const Decimal valor = absoluto(decimalDoTexto(texto(m, "ALTLOA_VALOR")));
@@ -188,14 +188,14 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
         if (numeroTipo >= 5 && numeroTipo <= ultimoTipoNaLeiOrcamento) {
             // Changes of detail and of source (and, in some layouts, the
             // transpositions) stand on the budget law itself.
-            m.Arquivo().leiNumero = ZerosAEsquerda(estado->leiOrcamento, 5) + QLatin1Char('/') + estado->anoLeiOrcamento;
+            arq.leiNumero = ZerosAEsquerda(estado->leiOrcamento, 5) + QLatin1Char('/') + estado->anoLeiOrcamento;
         } else if (!tipo.isEmpty()) {
             if (EmBranco(texto(m, "LEI_NUMERO")) || EmBranco(texto(m, "ANOLEI")))
                 RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00005"),
                                          QStringLiteral("Número da Lei está em branco"), linha, dicaLei);
-            m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("DADIRE DOTACAO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+            arq.leiNumero = m.VerificarLei(QStringLiteral("DADIRE DOTACAO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                             texto(m, "EMPRESA"), naturezas, true);
-            if (SomenteNumeros(RemoveEspacos(m.Arquivo().leiNumero)).isEmpty())
+            if (SomenteNumeros(RemoveEspacos(arq.leiNumero)).isEmpty())
                 RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("ALTERACAO_LOA.00003"),
                                          QStringLiteral("Número da Lei não pode ser vazio quando "
                                                         "ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
@@ -223,14 +223,14 @@ TEscritorTabela EscritorAlteracaoLoa(const TDmArqs& modulo, const TParametrosOrc
         if (!semTipoEnviada && (tipo.isEmpty() || recursos.isEmpty()))
             return;
 
-        const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), SimNao(m.Rodada().zeroADireitaNaUnidade)).left(3);
-        m.Arquivo().unorCodigo = unidade;
-        auto z = [&m](const char* campo, int largura) -> QString {
+        const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), SimNao(rod.zeroADireitaNaUnidade)).left(3);
+        arq.unorCodigo = unidade;
+        auto z = [&m, &rod, &arq](const char* campo, int largura) -> QString {
             return ZerosAEsquerda(texto(m, campo).trimmed(), largura);
         };
-        const QString lei = m.Arquivo().leiNumero.isEmpty() ? QStringLiteral("00000/0000") : m.Arquivo().leiNumero;
+        const QString lei = arq.leiNumero.isEmpty() ? QStringLiteral("00000/0000") : arq.leiNumero;
         // The fields but the amount, which is set apart.
-        const TCamposLinha campos = TCamposLinha{{QStringLiteral("LOA_AnoExercicio"), m.Rodada().anoTexto.trimmed()},
+        const TCamposLinha campos = TCamposLinha{{QStringLiteral("LOA_AnoExercicio"), rod.anoTexto.trimmed()},
                                      {QStringLiteral("ORG_Codigo"), z("ORG_CODIGO", 2)},
                                      {QStringLiteral("UNOR_Codigo"), unidade},
                                      {QStringLiteral("PRAT_Numero"), z("PRAT_NUMERO", 5)},

@@ -12,18 +12,18 @@
 
 namespace orcamento {
 
-bool cargaMensal(const TDmArqs& m)
+bool cargaMensal(const TContextoRodada& rod)
 {
-    return m.Rodada().tipoCarga == TiposCarga::CargaMensal;
+    return rod.tipoCarga == TiposCarga::CargaMensal;
 }
 
 // The court's action number of a budget line: the project/activity's own court
 // number when it has one, else 1001 becomes 10001 (PRJ: TABPROJATIV, `linha`: the line).
 // A year whose number follows the run's option builds it from the line's code alone.
-QString numeroAcaoDaLinha(const TDmArqs& m, const QString& linha)
+QString numeroAcaoDaLinha(const TContextoRodada& rod, const QString& linha)
 {
-    if (m.Politica().projetoAtividadePelaOpcao)
-        return SqlProjetoAtividadePelaOpcao(linha + QStringLiteral(".PROJATIV"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade));
+    if (rod.Politica().projetoAtividadePelaOpcao)
+        return SqlProjetoAtividadePelaOpcao(linha + QStringLiteral(".PROJATIV"), SimNao(rod.zeroADireitaNoProjetoAtividade));
     return QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(%1.PROJATIV FROM 1 FOR 1) || '0' || "
                           "SUBSTRING(%1.PROJATIV FROM 2 FOR 3))")
         .arg(linha);
@@ -31,9 +31,9 @@ QString numeroAcaoDaLinha(const TDmArqs& m, const QString& linha)
 
 // The client row of the exercise (CLI) and the line's project/activity (PRJ),
 // both of the line's own partition.
-QString juncoesClienteProjeto(TDmArqs& m, const QString& linha, QVariantList& p)
+QString juncoesClienteProjeto(const TContextoRodada& rod, const QString& linha, QVariantList& p)
 {
-    p << m.Rodada().anoTexto.trimmed();
+    p << rod.anoTexto.trimmed();
     return QStringLiteral(" LEFT JOIN CADCLI CLI ON CLI.MEXER = ? AND CLI.DB = %1.DB "
                           "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = %1.PROJATIV AND PRJ.DB = %1.DB ")
         .arg(linha);
@@ -61,7 +61,7 @@ Decimal decimalDoTexto(const QString& texto)
 // The source of resources of the row in hand as the year writes it (the use
 // indicator when the year has it, group, source code, destination), under
 // the file's names.
-TCamposLinha fonteDaLinha(const TDmArqs& m, const fonterecurso::TNomesFonte& nomes)
+TCamposLinha fonteDaLinha(const TServicosEscrita& m, const fonterecurso::TNomesFonte& nomes)
 {
     const TFonteRecurso& f = m.Politica().fonteRecurso;
     TCamposLinha c;

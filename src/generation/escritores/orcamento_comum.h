@@ -14,18 +14,18 @@
 namespace orcamento {
 
 // The monthly load.
-bool cargaMensal(const TDmArqs& m);
+bool cargaMensal(const TContextoRodada& rod);
 // The court's action number of the budget line `linha` (its project/activity PRJ).
-QString numeroAcaoDaLinha(const TDmArqs& m, const QString& linha);
+QString numeroAcaoDaLinha(const TContextoRodada& rod, const QString& linha);
 // " LEFT JOIN CADCLI CLI ... LEFT JOIN TABPROJATIV PRJ ...": the exercise's client
 // row and the line's project/activity (the exercise is bound in `p`).
-QString juncoesClienteProjeto(TDmArqs& m, const QString& linha, QVariantList& p);
+QString juncoesClienteProjeto(const TContextoRodada& rod, const QString& linha, QVariantList& p);
 // "1, 2, ..., n": the positions of a select, for GROUP BY and ORDER BY.
 QString posicoes(int de, int ate);
 // An amount of the query as an exact decimal ("" is zero).
 Decimal decimalDoTexto(const QString& texto);
 // The row's source of resources as the year writes it, under the file's names.
-TCamposLinha fonteDaLinha(const TDmArqs& m, const fonterecurso::TNomesFonte& nomes = {});
+TCamposLinha fonteDaLinha(const TServicosEscrita& m, const fonterecurso::TNomesFonte& nomes = {});
 // The names the alteration file gives the source's fields.
 extern const fonterecurso::TNomesFonte NomesFonteAlteracao;
 

@@ -23,7 +23,7 @@ namespace {
 // The fourteen codes of an allocation as DOTACAO writes them (organ to
 // sub-element, then the fund source), from the columns of the row in hand;
 // `unidade` is the unit in the court's form.
-TCamposLinha codigosDaDotacao(const TDmArqs& m, const QString& unidade)
+TCamposLinha codigosDaDotacao(const TServicosEscrita& m, const QString& unidade)
 {
     return TCamposLinha{{QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO").trimmed()},
             {QStringLiteral("UNOR_Codigo"), unidade},
@@ -43,25 +43,25 @@ TCamposLinha codigosDaDotacao(const TDmArqs& m, const QString& unidade)
 
 // ---- DOTACAO --------------------------------------------------------------------
 
-TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorDotacao(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DOTACAO");
-    e.campos = LayoutDotacao(modulo.Politica().fonteRecurso);
+    e.campos = LayoutDotacao(rod.Politica().fonteRecurso);
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(modulo);
+    const bool mensal = cargaMensal(rod);
     const bool comValorZero = parametros.dotacaoComValorZero;
     const bool resumoComDesdobro = mensal || parametros.dotacaoResumoComDesdobro;
-    definirConsulta(e, [mensal, comValorZero, resumoComDesdobro](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [mensal, comValorZero, resumoComDesdobro](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The planning load lists the approved budget's lines (DESORC); the monthly
         // load the lines created in the month outside it (DESDIS), at value zero.
-        const TFonteRecurso& f = m.Politica().fonteRecurso;
-        QString juncoes = juncoesClienteProjeto(m, QStringLiteral("A"), p);
+        const TFonteRecurso& f = rod.Politica().fonteRecurso;
+        QString juncoes = juncoesClienteProjeto(rod, QStringLiteral("A"), p);
         if (f.destinacaoOutro)
             juncoes += QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = A.FONRO AND FO.DB = A.DB ");
         QString sql = QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
                                      "A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
-                      + numeroAcaoDaLinha(m, QStringLiteral("A"))
+                      + numeroAcaoDaLinha(rod, QStringLiteral("A"))
                       + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
                                        "A.MODALIDADE AS MDAP_CODIGO, "
                                        "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, ")
@@ -77,24 +77,24 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcament
                       + (mensal ? QStringLiteral("DESDIS A") : QStringLiteral("DESORC A")) + juncoes;
         if (!mensal) {
             sql += (comValorZero ? QStringLiteral("WHERE 1 = 1") : QStringLiteral("WHERE A.DOTAC <> 0"))
-                   + m.Rodada().FiltraDB(QStringLiteral("A"));
+                   + rod.FiltraDB(QStringLiteral("A"));
         } else {
-            p << m.Rodada().Mes();
+            p << rod.Mes();
             sql += QStringLiteral("WHERE A.EXTRA = 'N' AND A.DOTAC = 0 AND NOT EXISTS (SELECT 1 FROM DESORC O "
                                   "WHERE O.FICHA = A.FICHA")
-                   + m.Rodada().FiltraDB(QStringLiteral("O"))
+                   + rod.FiltraDB(QStringLiteral("O"))
                    + QStringLiteral(") AND (SELECT MIN(EXTRACT(MONTH FROM Y.DTLAN)) FROM DESALD Y WHERE Y.FICHA = A.FICHA")
-                   + m.Rodada().FiltraDB(QStringLiteral("Y")) + QStringLiteral(") = ?") + m.Rodada().FiltraDB(QStringLiteral("A"));
+                   + rod.FiltraDB(QStringLiteral("Y")) + QStringLiteral(") = ?") + rod.FiltraDB(QStringLiteral("A"));
         }
         // Lines alike in every code and in the source-use indicator add up.
         return sql + QStringLiteral(" GROUP BY ") + posicoes(1, 18) + QStringLiteral(" ORDER BY ") + posicoes(2, 18)
                + QStringLiteral(", 1");
     });
-    e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
-        const TFonteRecurso& f = m.Politica().fonteRecurso;
+    e.mapear = [mensal](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        const TFonteRecurso& f = rod.Politica().fonteRecurso;
         const QString orgao = texto(m, "ORG_CODIGO").trimmed();
-        const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), SimNao(m.Rodada().zeroADireitaNaUnidade));
-        m.Arquivo().unorCodigo = unidade;
+        const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), SimNao(rod.zeroADireitaNaUnidade));
+        arq.unorCodigo = unidade;
         const QString fonte = texto(m, "DRESP_CODIGO");
         const QString destinacao = texto(m, "DESTREC_CODIGO");
         const QStringList partes = {orgao,
@@ -117,7 +117,7 @@ TEscritorTabela EscritorDotacao(const TDmArqs& modulo, const TParametrosOrcament
         const int r = saida.appendRow();
         DefinirCampos(saida, r, codigosDaDotacao(m, unidade));
         Definir(saida, r, "SELDE_Codigo", QStringLiteral("00"));
-        Definir(saida, r, "DOT_MesCriacao", mensal ? m.Rodada().mesTexto.trimmed() : QStringLiteral("00"));
+        Definir(saida, r, "DOT_MesCriacao", mensal ? rod.mesTexto.trimmed() : QStringLiteral("00"));
         Definir(saida, r, "DOT_ValorOrcado", formatado(QStringLiteral("V"), texto(m, "DOT_VALORORCADO"), 2));
         Definir(saida, r, "DOT_CodigoResumido", (partes + fonteResumo).join(QLatin1Char('.')));
         if (f.destinacaoOutro)
@@ -146,23 +146,23 @@ QList<PacketField> LayoutLrfCronogramaDesembolso(const TFonteRecurso& fonte)
     return codigos + fonteCampos + mes;
 }
 
-TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorLrfCronogramaDesembolso(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO");
     e.campos = parametros.layoutCronogramaDesembolso.isEmpty()
-                   ? LayoutLrfCronogramaDesembolso(modulo.Politica().fonteRecurso)
+                   ? LayoutLrfCronogramaDesembolso(rod.Politica().fonteRecurso)
                    : parametros.layoutCronogramaDesembolso;
     e.filtroEntidade = true;
     const QString grupo = parametros.cronogramaGrupoDaDotacaoAtual ? QStringLiteral("C.FONGRUPO") : QStringLiteral("A.FONGRUPO");
-    definirConsulta(e, [grupo](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [grupo](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The schedule is the budget's, sent once, with January's load.
-        const bool janeiro = m.Rodada().mesTexto.trimmed() == QLatin1String("01");
-        const TFonteRecurso& f = m.Politica().fonteRecurso;
-        const QString juncoes = juncoesClienteProjeto(m, QStringLiteral("A"), p);
+        const bool janeiro = rod.mesTexto.trimmed() == QLatin1String("01");
+        const TFonteRecurso& f = rod.Politica().fonteRecurso;
+        const QString juncoes = juncoesClienteProjeto(rod, QStringLiteral("A"), p);
         return QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
                               "A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
-               + numeroAcaoDaLinha(m, QStringLiteral("A"))
+               + numeroAcaoDaLinha(rod, QStringLiteral("A"))
                + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
                                 "A.MODALIDADE AS MDAP_CODIGO, "
                                 "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, "
@@ -174,10 +174,10 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TPa
                                 "SUM(CAST(A.DOTAC AS NUMERIC(18, 2))) AS TOTAL FROM DESORC A "
                                 "LEFT JOIN DESDIS C ON C.FICHA = A.FICHA AND C.DB = A.DB")
                + juncoes + QStringLiteral("WHERE ") + (janeiro ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"))
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ") + posicoes(1, 16)
+               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY ") + posicoes(1, 16)
                + QStringLiteral(" ORDER BY ") + posicoes(2, 16) + QStringLiteral(", 1");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         // The total in cents spread evenly: each month the twelfth cut to the
         // cent, December the rest, so that the twelve add up to the total.
         const QString total = decimalDoTexto(texto(m, "TOTAL")).toString(2);
@@ -189,9 +189,9 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TDmArqs& modulo, const TPa
                    + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
         };
         for (int mes = 1; mes <= 12; ++mes) {
-            m.Arquivo().unorCodigo = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), SimNao(m.Rodada().zeroADireitaNaUnidade));
+            arq.unorCodigo = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), SimNao(rod.zeroADireitaNaUnidade));
             const int r = saida.appendRow();
-            DefinirCampos(saida, r, codigosDaDotacao(m, m.Arquivo().unorCodigo));
+            DefinirCampos(saida, r, codigosDaDotacao(m, arq.unorCodigo));
             Definir(saida, r, "LRFCD_MesReferencia", ZerosAEsquerdaNumero(2, mes));
             Definir(saida, r, "LRFCD_Valor", emReais(mes == 12 ? centavos - 11 * mensal : mensal));
         }

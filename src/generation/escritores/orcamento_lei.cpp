@@ -15,7 +15,7 @@
 
 // ---- LOA --------------------------------------------------------------------
 
-TEscritorTabela EscritorLoa(const TDmArqs&, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorLoa(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LOA");
@@ -23,25 +23,25 @@ TEscritorTabela EscritorLoa(const TDmArqs&, const TParametrosOrcamento& parametr
     e.filtroEntidade = false;
     // The budget's totals are those of the exercise database in hand (its partition),
     // all entities together, as the law approves them.
-    definirConsulta(e, [](TDmArqs& m, QVariantList&) -> QString {
-        return QStringLiteral("SELECT ") + exercicio(m)
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList&) -> QString {
+        return QStringLiteral("SELECT ") + exercicio(rod)
                + QStringLiteral(" AS LOA_ANOEXERCICIO, A.PERCE AS LOA_PERCCREDSUP, A.LEI AS LEI_NUMERO, "
                                 "EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI, "
                                 "(SELECT SUM(D.DOTAC) FROM DESORC D")
-               + m.Rodada().FiltraDB(QStringLiteral("D"), QStringLiteral("WHERE"))
+               + rod.FiltraDB(QStringLiteral("D"), QStringLiteral("WHERE"))
                + QStringLiteral(") AS LOA_TOTALDESPESA, (SELECT SUM(R.TOTOR) FROM RECORC R")
-               + m.Rodada().FiltraDB(QStringLiteral("R"), QStringLiteral("WHERE"))
+               + rod.FiltraDB(QStringLiteral("R"), QStringLiteral("WHERE"))
                + QStringLiteral(") AS LOA_TOTALRECEITA FROM PARAMORC A")
-               + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY A.PK_PARAMORC");
+               + rod.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY A.PK_PARAMORC");
     });
     const bool receitaZeroEscrita = parametros.loaReceitaZeroEscrita;
-    e.mapear = [receitaZeroEscrita](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+    e.mapear = [receitaZeroEscrita](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.leiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         QString(), QStringLiteral("05"), true);
         const QString receita = formatado(QStringLiteral("V"), texto(m, "LOA_TOTALRECEITA"), 2);
         const int r = saida.appendRow();
         Definir(saida, r, "LOA_AnoExercicio", texto(m, "LOA_ANOEXERCICIO"));
-        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
+        Definir(saida, r, "LEI_Numero", arq.leiNumero);
         Definir(saida, r, "LOA_PercARO", formatado(QStringLiteral("V"), QStringLiteral("0"), 2));
         Definir(saida, r, "LOA_PercCredSup", formatado(QStringLiteral("V"), texto(m, "LOA_PERCCREDSUP"), 2));
         Definir(saida, r, "LOA_TOTALDESPESA", formatado(QStringLiteral("V"), texto(m, "LOA_TOTALDESPESA"), 2));
@@ -54,21 +54,21 @@ TEscritorTabela EscritorLoa(const TDmArqs&, const TParametrosOrcamento& parametr
 
 // ---- LOA_UG_DETALHE -----------------------------------------------------------
 
-TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs&, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorLoaUgDetalhe(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LOA_UG_DETALHE");
     e.campos = LayoutLoaUgDetalhe();
     e.filtroEntidade = false;
-    definirConsulta(e, [](TDmArqs& m, QVariantList&) -> QString {
-        return QStringLiteral("SELECT E.EMPRESA, ") + exercicio(m)
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList&) -> QString {
+        return QStringLiteral("SELECT E.EMPRESA, ") + exercicio(rod)
                + QStringLiteral(" AS ANO, E.COD_TCE, (SELECT SUM(D.DOTAC) FROM DESORC D WHERE D.EMPRESA = E.EMPRESA")
-               + m.Rodada().FiltraDB(QStringLiteral("D"))
+               + rod.FiltraDB(QStringLiteral("D"))
                + QStringLiteral(") AS DESPESA, (SELECT SUM(R.TOTOR) FROM RECORC R WHERE R.EMPRESA = E.EMPRESA")
-               + m.Rodada().FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS RECEITA FROM TABEMPRESA E")
-               + m.Rodada().FiltraDB(QStringLiteral("E"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY E.EMPRESA");
+               + rod.FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS RECEITA FROM TABEMPRESA E")
+               + rod.FiltraDB(QStringLiteral("E"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY E.EMPRESA");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "LOA_AnoExercicio", texto(m, "ANO"));
         Definir(saida, r, "UG_CODIGO", texto(m, "COD_TCE"));
@@ -80,34 +80,34 @@ TEscritorTabela EscritorLoaUgDetalhe(const TDmArqs&, const TParametrosOrcamento&
 
 // ---- LRF_ESTIMATIVA_IMPACTO -------------------------------------------------------
 
-TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
     e.campos = LayoutLrfEstimativaImpacto();
     e.filtroEntidade = true;
-    const bool planejamento = modulo.Rodada().tipoCarga == TiposCarga::PecasPlanejamento;
-    definirConsulta(e, [planejamento](TDmArqs& m, QVariantList& p) -> QString {
+    const bool planejamento = rod.tipoCarga == TiposCarga::PecasPlanejamento;
+    definirConsulta(e, [planejamento](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The planning load sends the estimates made before the exercise; any
         // other load those of its month.
         const QString janela = planejamento
-                                   ? QStringLiteral("EXTRACT(YEAR FROM A.DATA) < ") + exercicio(m)
-                                   : condicaoMes(m.Rodada(), QStringLiteral("A.DATA"), p);
+                                   ? QStringLiteral("EXTRACT(YEAR FROM A.DATA) < ") + exercicio(rod)
+                                   : condicaoMes(rod, QStringLiteral("A.DATA"), p);
         // The entity as the estimates screen keeps it (ENTIDADE); a row without it
         // is taken by its EMPRESA.
         return QStringLiteral("SELECT A.CODIGO, A.DATA, COALESCE(A.ENTIDADE, A.EMPRESA) AS EMPRESA, A.TIPO, "
                               "A.DECLARACAO, A.ATO, "
                               "A.NOMEARQ AS LRFEI_NOMEARQPDF, A.ID_FX_ARQUIVO FROM ZOVEV_LRF_ESTIMATIVA A WHERE ")
-               + janela + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATA, A.CODIGO");
+               + janela + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.DATA, A.CODIGO");
     });
     const bool nomeDaRodada = parametros.estimativaNomeDaRodada;
     const bool pdfPeloUsuario = parametros.estimativaPdfPeloUsuario;
     if (!pdfPeloUsuario)
-        e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
-    e.mapear = [nomeDaRodada, pdfPeloUsuario](TDmArqs& m, DataPacket& saida) {
+        e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
+    e.mapear = [nomeDaRodada, pdfPeloUsuario](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "CODIGO").trimmed();
         // The name the estimate keeps, or one after the run and the estimate.
-        m.Arquivo().arqPdf = nomeDaRodada ? QStringLiteral("LRFEI_") + m.Rodada().anoTexto.trimmed() + m.Rodada().mesTexto.trimmed() + QLatin1Char('_')
+        arq.arqPdf = nomeDaRodada ? QStringLiteral("LRFEI_") + rod.anoTexto.trimmed() + rod.mesTexto.trimmed() + QLatin1Char('_')
                                          + ZerosAEsquerda(codigo, 5) + QStringLiteral(".PDF")
                                    : texto(m, "LRFEI_NOMEARQPDF").trimmed();
         const int r = saida.appendRow();
@@ -115,20 +115,20 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
         Definir(saida, r, "LRFEI_Data", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
         Definir(saida, r, "TIMPLRF_Codigo", formatado(QStringLiteral("I"), texto(m, "TIPO").trimmed(), 0));
         Definir(saida, r, "LRFEI_ExisteDeclaracao", texto(m, "DECLARACAO"));
-        Definir(saida, r, "LRFEI_NomeArqPDF", m.Arquivo().arqPdf);
+        Definir(saida, r, "LRFEI_NomeArqPDF", arq.arqPdf);
         Definir(saida, r, "LRFEI_Ato", texto(m, "ATO"));
         if (pdfPeloUsuario) {
             // A name longer than the record holds names no file the user could add:
             // the record's error, as when the PDF goes beside the files.
-            if (const QString problema = ProblemaTamanhoNomeArquivo(m.Arquivo().arqPdf, 22); !problema.isEmpty()) {
+            if (const QString problema = ProblemaTamanhoNomeArquivo(arq.arqPdf, 22); !problema.isEmpty()) {
                 m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
-                                      QStringLiteral("E"), m.Arquivo().tag, problema + QStringLiteral(" Sequencial n.º ") + codigo,
+                                      QStringLiteral("E"), arq.tag, problema + QStringLiteral(" Sequencial n.º ") + codigo,
                                       DicaNomeArquivoPdf, m.CdsGeral.RecNo());
                 return;
             }
             // Titled by the load, as the other notices of a file to add by hand.
-            m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), m.Rodada().tipoCarga, QStringLiteral("A"), m.Arquivo().tag,
-                                  QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + m.Arquivo().arqPdf
+            m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), rod.tipoCarga, QStringLiteral("A"), arq.tag,
+                                  QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + arq.arqPdf
                                       + QStringLiteral(" confome solicitado pelo Aplic"),
                                   QString(), m.CdsGeral.RecNo());
             return;
@@ -136,7 +136,7 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
         // The PDF goes under the very name the record gives; a longer name than the
         // field holds is the record's error, never a file of another name.
         TAnexo anexo;
-        anexo.nomeArquivo = m.Arquivo().arqPdf;
+        anexo.nomeArquivo = arq.arqPdf;
         anexo.tamanhoMaximo = 22;
         anexo.tabela = QStringLiteral("ZOVEV_LRF_ESTIMATIVA");
         anexo.condicaoChave = QStringLiteral("CODIGO = ?");
@@ -151,7 +151,7 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TDmArqs& modulo, const TParam
     };
     if (pdfPeloUsuario)
         return e;
-    e.aoTerminar = [](TDmArqs& m) {
+    e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         InformarServidorArquivos(m, QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"));
     };
     return e;

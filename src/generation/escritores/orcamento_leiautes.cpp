@@ -155,7 +155,7 @@ const TTabelaAchados& AchadosOrcamento()
     return tabela;
 }
 
-QString DescricaoTipoEntidade(TDmArqs& m, const QString& entidade)
+QString DescricaoTipoEntidade(TServicosEscrita& m, const QString& entidade)
 {
     bool ok = false;
     const qint64 codigo = entidade.trimmed().toLongLong(&ok);

@@ -24,14 +24,14 @@ namespace {
 struct TFonteOrcamento {
     // PRODUTO_UNIDADE_MEDIDA's rows and the findings on a row's unit and
     // description (product code, unit, description, record).
-    QString (*consultaProdutos)(TDmArqs& m, bool mensal, QVariantList& p);
-    void (*achadosProduto)(TDmArqs& m, const QString& produto, const QString& unidade, const QString& descricao,
+    QString (*consultaProdutos)(TServicosEscrita& m, bool mensal, QVariantList& p);
+    void (*achadosProduto)(TServicosEscrita& m, const QString& produto, const QString& unidade, const QString& descricao,
                            int linha);
     // PROGRAMA_CATEGORIA_ECONOMICA: the planning load's values per programme,
     // category and plan year (EMPRESA, PRG_CODIGO, CTEC_CODIGO, EXERC_COMPET,
     // PRGCTEC_VALOR), and the monthly load's rows.
-    QString (*valoresDoPlano)(TDmArqs& m, const QStringList& anos, QVariantList& p);
-    QString (*categoriasDoMes)(TDmArqs& m, const QStringList& anos, QVariantList& p);
+    QString (*valoresDoPlano)(TServicosEscrita& m, const QStringList& anos, QVariantList& p);
+    QString (*categoriasDoMes)(TServicosEscrita& m, const QStringList& anos, QVariantList& p);
 };
 
 const TPorFontePlano<TFonteOrcamento>& fontes();
@@ -47,7 +47,7 @@ namespace {
 // unit's court code in CADUNIMEDIDA. Planning load: every action of the plan;
 // monthly load: the actions of lines created outside the budget whose project
 // or activity was registered in the month.
-QString consultaProdutosPpaCadastro(TDmArqs& m, bool mensal, QVariantList& p)
+QString consultaProdutosPpaCadastro(TServicosEscrita& m, bool mensal, QVariantList& p)
 {
     const QString colunas = QStringLiteral(
         "SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
@@ -72,7 +72,7 @@ QString consultaProdutosPpaCadastro(TDmArqs& m, bool mensal, QVariantList& p)
 
 // The product's findings as the plan module of the exercises before 2026 names
 // them: the unit and the indicator of the project or activity.
-void achadosProdutoPpaCadastro(TDmArqs& m, const QString& produto, const QString& unidade, const QString& indicador,
+void achadosProdutoPpaCadastro(TServicosEscrita& m, const QString& produto, const QString& unidade, const QString& indicador,
                                int linha)
 {
     const QString cadastro = QStringLiteral("Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial");
@@ -95,7 +95,7 @@ void achadosProdutoPpaCadastro(TDmArqs& m, const QString& produto, const QString
 // The products of the plan tables: the planning load those of the plan's
 // actions, with the unit of the action's indicator; the monthly load those
 // registered in the month for lines created outside the budget.
-QString consultaProdutosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
+QString consultaProdutosTabelas(TServicosEscrita& m, bool mensal, QVariantList& p)
 {
     if (!mensal)
         // The products of the plan's actions, with the unit of the action's indicator.
@@ -122,7 +122,7 @@ QString consultaProdutosTabelas(TDmArqs& m, bool mensal, QVariantList& p)
 
 // The product's findings on the plan tables: the unit's court code and the
 // product's description.
-void achadosProdutoTabelas(TDmArqs& m, const QString& produto, const QString& unidade, const QString& descricao,
+void achadosProdutoTabelas(TServicosEscrita& m, const QString& produto, const QString& unidade, const QString& descricao,
                            int linha)
 {
     if (EmBranco(unidade))
@@ -137,18 +137,18 @@ void achadosProdutoTabelas(TDmArqs& m, const QString& produto, const QString& un
 
 } // namespace
 
-TEscritorTabela EscritorProdutoUnidadeMedida(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorProdutoUnidadeMedida(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PRODUTO_UNIDADE_MEDIDA");
     e.campos = LayoutProdutoUnidadeMedida();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(modulo);
-    const TFonteOrcamento& fonte = fontes().DaRodada(modulo);
-    definirConsulta(e, [mensal, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+    const bool mensal = cargaMensal(rod);
+    const TFonteOrcamento& fonte = fontes().DaRodada(rod);
+    definirConsulta(e, [mensal, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return fonte.consultaProdutos(m, mensal, p);
     });
-    e.mapear = [&fonte](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [&fonte](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString produto = texto(m, "PRUM_CODIGO");
         const QString unidade = texto(m, "UNMED_CODIGO");
@@ -169,7 +169,7 @@ namespace {
 // The plan's values per programme and category and plan year (tabAux), from
 // the plan module of the exercises before 2026: its actions' final values per
 // plan year, with the action's category. Consortia do not count.
-QString valoresDoPlanoCadastro(TDmArqs& m, const QStringList& anos, QVariantList& p)
+QString valoresDoPlanoCadastro(TServicosEscrita& m, const QStringList& anos, QVariantList& p)
 {
     QStringList blocos;
     for (int k = 1; k <= anos.size(); ++k) {
@@ -187,7 +187,7 @@ QString valoresDoPlanoCadastro(TDmArqs& m, const QStringList& anos, QVariantList
 
 // The same from the plan tables: from the actions detailed by category when the
 // partition keeps them, else from the actions with category "0".
-QString valoresDoPlanoTabelas(TDmArqs& m, const QStringList& anos, QVariantList& p)
+QString valoresDoPlanoTabelas(TServicosEscrita& m, const QStringList& anos, QVariantList& p)
 {
     const TResultadoConsulta sonda = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 A.EMPRESA FROM PLA_PPA_LISTA_ACOES_DET('I', '') A")
@@ -210,11 +210,11 @@ QString valoresDoPlanoTabelas(TDmArqs& m, const QStringList& anos, QVariantList&
 }
 
 // The month's last day as the plan procedure takes it: "31.05.2026".
-QString ultimoDiaDoMes(const TDmArqs& m)
+QString ultimoDiaDoMes(const TContextoRodada& rod)
 {
-    const QDate inicio(m.Rodada().Ano(), m.Rodada().Mes(), 1);
+    const QDate inicio(rod.Ano(), rod.Mes(), 1);
     if (!inicio.isValid())
-        throw ErroGeracao(QStringLiteral("Mês de referência inválido para a carga: %1/%2.").arg(m.Rodada().mesTexto, m.Rodada().anoTexto));
+        throw ErroGeracao(QStringLiteral("Mês de referência inválido para a carga: %1/%2.").arg(rod.mesTexto, rod.anoTexto));
     return QDate(inicio.year(), inicio.month(), inicio.daysInMonth()).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
@@ -223,7 +223,7 @@ QString ultimoDiaDoMes(const TDmArqs& m)
 // whose lines created outside the budget the month's laws touched. The value
 // is the exercise's own year of the plan; one entity chosen restricts both the
 // programmes and the actions (all entities take every row).
-QString programasIncluidosPpaCadastro(TDmArqs& m, const QStringList& anos, QVariantList& p)
+QString programasIncluidosPpaCadastro(TServicosEscrita& m, const QStringList& anos, QVariantList& p)
 {
     const int posicao = anos.indexOf(m.Rodada().anoTexto.trimmed()) + 1;
     if (posicao < 1)
@@ -262,9 +262,9 @@ QString programasIncluidosPpaCadastro(TDmArqs& m, const QStringList& anos, QVari
 
 // The plan tables, monthly load: the programmes that alteration laws of the
 // month brought into the plan, with the first plan year's final values.
-QString categoriasDoMesTabelas(TDmArqs& m, const QStringList& anos, QVariantList& p)
+QString categoriasDoMesTabelas(TServicosEscrita& m, const QStringList& anos, QVariantList& p)
 {
-    p << anos.value(0) << anos.value(0) << ultimoDiaDoMes(m);
+    p << anos.value(0) << anos.value(0) << ultimoDiaDoMes(m.Rodada());
     const QString mes = condicaoMes(m.Rodada(), QStringLiteral("H.DTLEI"), p);
     return QStringLiteral("SELECT A.EMPRESA, A.PROGRAMA AS PRG_CODIGO, A.CATEGORIA AS CTEC_CODIGO, "
                           "SUM(A.ANO1_FINAL) AS PRGCTEC_VALOR, CAST(? AS VARCHAR(4)) AS INICIO, "
@@ -289,34 +289,34 @@ QString categoriasDoMesTabelas(TDmArqs& m, const QStringList& anos, QVariantList
 // The approved budget's allocation per programme and economic category, the
 // exercise as both reference years. A line counts once, whatever the plan
 // registers of its programme.
-QString categoriasDoOrcamento(TDmArqs& m, QVariantList& p)
+QString categoriasDoOrcamento(const TContextoRodada& rod, QVariantList& p)
 {
-    p << m.Rodada().anoTexto.trimmed() << m.Rodada().anoTexto.trimmed();
+    p << rod.anoTexto.trimmed() << rod.anoTexto.trimmed();
     return QStringLiteral("SELECT DR.EMPRESA, DR.PROGRAMA AS PRG_CODIGO, DR.CATEGORIA AS CTEC_CODIGO, "
                           "SUM(DR.DOTAC) AS PRGCTEC_VALOR, CAST(? AS VARCHAR(4)) AS INICIO, "
                           "CAST(? AS VARCHAR(4)) AS FIM FROM DESORC DR "
                           "WHERE EXISTS (SELECT 1 FROM TABPROGRAMA TP WHERE TP.PROGRAMA = DR.PROGRAMA "
                           "AND TP.DB IS NOT DISTINCT FROM DR.DB)")
-           + m.Rodada().FiltraDB(QStringLiteral("DR")) + QStringLiteral(" GROUP BY 1, 2, 3, 5, 6 ORDER BY 2, 3, 1");
+           + rod.FiltraDB(QStringLiteral("DR")) + QStringLiteral(" GROUP BY 1, 2, 3, 5, 6 ORDER BY 2, 3, 1");
 }
 
 } // namespace
 
-TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorProgramaCategoriaEconomica(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
     e.campos = LayoutProgramaCategoriaEconomica();
     e.filtroEntidade = true;
-    const bool planejamento = modulo.Rodada().tipoCarga == TiposCarga::PecasPlanejamento;
+    const bool planejamento = rod.tipoCarga == TiposCarga::PecasPlanejamento;
     const QStringList anos = parametros.anosPlano;
-    const TFonteOrcamento& fonte = fontes().DaRodada(modulo);
+    const TFonteOrcamento& fonte = fontes().DaRodada(rod);
     const bool doOrcamento = parametros.categoriasDoOrcamento;
-    definirConsulta(e, [planejamento, anos, &fonte, doOrcamento](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [planejamento, anos, &fonte, doOrcamento](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         if (!planejamento)
             return fonte.categoriasDoMes(m, anos, p);
         if (doOrcamento)
-            return categoriasDoOrcamento(m, p);
+            return categoriasDoOrcamento(rod, p);
         // A programme's reference years are the first and last plan years it has
         // rows in, whatever the category and the entity.
         const QString uniao = fonte.valoresDoPlano(m, anos, p);
@@ -326,7 +326,7 @@ TEscritorTabela EscritorProgramaCategoriaEconomica(const TDmArqs& modulo, const 
                                 "(SELECT MAX(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS FIM "
                                 "FROM TABAUX X GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString valor = formatado(QStringLiteral("V"), texto(m, "PRGCTEC_VALOR"), 2);
         if (valor == QLatin1String("0.00"))
             return;

@@ -100,15 +100,15 @@ const QList<PacketField>& LayoutSolicitacao()
 
 // ---- RELACAO_BENS_PATRIMONIAIS -----------------------------------------------------------
 
-TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametrosPatrimonio& parametros)
+TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rod, const TParametrosPatrimonio& parametros)
 {
     TEscritorTabela e;
     e.tag = TagBens;
     e.campos = LayoutRelacaoBensPatrimoniais();
     const bool incorporados = parametros.bensIncorporadosNoMes;
     const bool posicaoInicial = parametros.bensIncorporadosNoMes && parametros.posicaoInicialEmJaneiro;
-    definirConsulta(e, [incorporados, posicaoInicial](TDmArqs& m, QVariantList& p) -> QString {
-        const auto [inicio, fim] = DiasDoMesDaRodada(m.Rodada());
+    definirConsulta(e, [incorporados, posicaoInicial](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        const auto [inicio, fim] = DiasDoMesDaRodada(rod);
         // The assets (H: key, partition, the account of the latest acquisition or
         // transfer up to the end of the month and, for the stock, its book value then).
         QString sql = QStringLiteral(
@@ -123,14 +123,14 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
             "SUBSTRING(PT.DISCR_PAT FROM 1 FOR 120) AS RBP_DESCRICAO, ");
         // The account of an asset's latest acquisition or transfer booked up to the date
         // (`ate`: "<=" up to and including it, "<" before it).
-        const auto contaDoBem = [&m](const char* ate) -> QString {
+        const auto contaDoBem = [&rod, &arq](const char* ate) -> QString {
             return QStringLiteral("(SELECT FIRST 1 M2.CODIGO_CPL_MOV FROM PT_MOVBEM M2 WHERE ")
-                   + CondicaoJuncao(m.Politica(), juncao::MovimentoBem, QStringLiteral("M2"), QStringLiteral("P"))
+                   + CondicaoJuncao(rod.Politica(), juncao::MovimentoBem, QStringLiteral("M2"), QStringLiteral("P"))
                    + QStringLiteral(" AND M2.DB = P.DB AND M2.DT_CONTABIL %1 ? AND M2.TIPO_MOV IN ('A', 'P') "
                                     "ORDER BY M2.DT_CONTABIL DESC, M2.CODIGO_MOV DESC) AS CODIGO_CPL_MOV")
                        .arg(QString::fromLatin1(ate));
         };
-        if (posicaoInicial && m.Rodada().mesTexto.trimmed() == QLatin1String("01")) {
+        if (posicaoInicial && rod.mesTexto.trimmed() == QLatin1String("01")) {
             // January: the opening position (assets acquired before the 1st and not written
             // off before it, valued by their movements booked before it), then the month's
             // acquisitions at their acquisition value; an asset may be in both.
@@ -139,17 +139,17 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
                    + contaDoBem("<")
                    + QStringLiteral(", G.VALOR_LIQUIDO, 1 AS SELECAO FROM (SELECT P.PK_PT_CADPAT, SUM(M.VALOR_MOV) "
                                     "AS VALOR_LIQUIDO FROM PT_CADPAT P INNER JOIN PT_MOVBEM M ON ")
-                   + CondicaoJuncao(m.Politica(), juncao::MovimentoBem, QStringLiteral("M"), QStringLiteral("P"))
+                   + CondicaoJuncao(rod.Politica(), juncao::MovimentoBem, QStringLiteral("M"), QStringLiteral("P"))
                    + QStringLiteral(" AND M.DB = P.DB WHERE M.TIPO_MOV IN ('A', 'P', 'R') AND M.DT_CONTABIL < ? "
                                     "AND P.DATAE_PAT < ? AND (P.DTPAG_PAT IS NULL OR P.DTPAG_PAT >= ?)")
-                   + m.Rodada().FiltraDB(QStringLiteral("P"))
+                   + rod.FiltraDB(QStringLiteral("P"))
                    + QStringLiteral(" GROUP BY P.PK_PT_CADPAT) G INNER JOIN PT_CADPAT P ON P.PK_PT_CADPAT = "
                                     "G.PK_PT_CADPAT UNION ALL SELECT DISTINCT P.PK_PT_CADPAT, P.DB, ")
                    + contaDoBem("<=")
                    + QStringLiteral(", P.VALAQU_PAT, 2 FROM PT_MOVBEM M INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = "
                                     "M.CODIGO_PAT_MOV AND P.DB = M.DB WHERE M.TIPO_MOV = 'A' AND M.DT_CONTABIL "
                                     "BETWEEN ? AND ? AND P.DATAE_PAT <= ?")
-                   + m.Rodada().FiltraDB(QStringLiteral("M"));
+                   + rod.FiltraDB(QStringLiteral("M"));
         } else if (incorporados) {
             // Each asset with an acquisition booked in the month, acquired by its end, once.
             p << fim << inicio << fim << fim;
@@ -158,7 +158,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
                    + QStringLiteral(
                        " FROM PT_MOVBEM M INNER JOIN PT_CADPAT P ON P.CODIGO_PAT = M.CODIGO_PAT_MOV AND P.DB = M.DB "
                        "WHERE M.TIPO_MOV = 'A' AND M.DT_CONTABIL BETWEEN ? AND ? AND P.DATAE_PAT <= ?")
-                   + m.Rodada().FiltraDB(QStringLiteral("M"));
+                   + rod.FiltraDB(QStringLiteral("M"));
         } else {
             // The assets held at the end of the month (booked, not written off).
             p << fim << fim << fim << fim;
@@ -170,7 +170,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
                        "(SELECT SUM(M.VALOR_MOV) FROM PT_MOVBEM M WHERE M.FK_PT_CADPAT = P.PK_PT_CADPAT AND M.DT_CONTABIL <= ? "
                        "AND M.TIPO_MOV IN ('A', 'P', 'R')) AS VALOR_ATUALIZADO "
                        "FROM PT_CADPAT P WHERE P.DT_CONTABIL <= ? AND (P.DTPAG_PAT IS NULL OR P.DTPAG_PAT > ?)")
-                   + m.Rodada().FiltraDB(QStringLiteral("P"));
+                   + rod.FiltraDB(QStringLiteral("P"));
         }
         sql += QStringLiteral(
             ") H INNER JOIN PT_CADPAT PT ON PT.PK_PT_CADPAT = H.PK_PT_CADPAT "
@@ -178,7 +178,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
             "LEFT JOIN CONPLA_TCE T2 ON T2.BALCO = T.N6 AND T2.DB = T.DB");
         if (!incorporados) {
             // January lists the whole stock acquired until its end; later months their own.
-            if (m.Rodada().mesTexto.trimmed() == QLatin1String("01")) {
+            if (rod.mesTexto.trimmed() == QLatin1String("01")) {
                 sql += QStringLiteral(" WHERE PT.DATAE_PAT <= ?");
                 p << fim;
             } else {
@@ -186,11 +186,11 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
                 p << inicio << fim;
             }
         }
-        if (posicaoInicial && m.Rodada().mesTexto.trimmed() == QLatin1String("01"))
+        if (posicaoInicial && rod.mesTexto.trimmed() == QLatin1String("01"))
             return sql + QStringLiteral(" ORDER BY H.SELECAO, T2.BALCO, 2, PT.PK_PT_CADPAT");
         return sql + QStringLiteral(" ORDER BY T2.BALCO, 2, PT.PK_PT_CADPAT");
     });
-    e.mapear = [incorporados, posicaoInicial](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [incorporados, posicaoInicial](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "CODIGO");
         const QString aquisicao = V(texto(m, "VALAQU_PAT"));
         const QString residual = V(texto(m, "VALRES_PAT"));
@@ -236,7 +236,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
         }
         // 6: the row
         const std::optional<QString> rbp = CodigoBemPatrimonial(
-            texto(m, "RBP_CODIGO"), texto(m, "CODIGO_TIP_PAT"), m.Rodada().numeroBemMovelDiferenciado);
+            texto(m, "RBP_CODIGO"), texto(m, "CODIGO_TIP_PAT"), rod.numeroBemMovelDiferenciado);
         const int r = saida.appendRow();
         if (rbp)
             Definir(saida, r, "RBP_Codigo", *rbp);
@@ -254,15 +254,15 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs&, const TParametro
 
 // ---- RELACAO_BENS_MOVIMENTACAO -----------------------------------------------------------
 
-TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&, const TParametrosPatrimonio& parametros)
+TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rod, const TParametrosPatrimonio& parametros)
 {
     TEscritorTabela e;
     e.tag = TagMovimentacao;
     e.campos = LayoutRelacaoBensMovimentacao();
     const bool pelaDataDoMovimento = parametros.movimentacaoPelaDataDoMovimento;
     const bool com1232106 = parametros.movimentacaoComConta1232106;
-    definirConsulta(e, [pelaDataDoMovimento, com1232106](TDmArqs& m, QVariantList& p) -> QString {
-        const auto [inicio, fim] = DiasDoMesDaRodada(m.Rodada());
+    definirConsulta(e, [pelaDataDoMovimento, com1232106](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        const auto [inicio, fim] = DiasDoMesDaRodada(rod);
         m.Arquivo().datIni = inicio.toString(QStringLiteral("dd.MM.yyyy"));
         m.Arquivo().datFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
         p << inicio << fim;
@@ -284,15 +284,15 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&, const TParametro
                    "WHERE EXISTS (SELECT 1 FROM TABEMPRESA D WHERE D.EMPRESA = C.EMPRESA_PAT) "
                    "AND B.%1 BETWEEN ? AND ?")
                    .arg(pelaDataDoMovimento ? QStringLiteral("DATA_MOV") : QStringLiteral("DT_CONTABIL"))
-               + m.Rodada().FiltraDB(QStringLiteral("B"))
+               + rod.FiltraDB(QStringLiteral("B"))
                + QStringLiteral(") X WHERE X.RBP_TIPOBEMPATRIMONIAL IS NOT NULL AND X.RBM_TIPOMOVIMENTACAO IS NOT NULL "
                                 "GROUP BY 1, 2, 3, 4 ORDER BY 2, 3, 4");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "RBP_Codigo", ZerosAEsquerda(texto(m, "RBP_CODIGO").trimmed(), 20));
         Definir(saida, r, "RBP_TipoBemPatrimonial", texto(m, "RBP_TIPOBEMPATRIMONIAL"));
-        Definir(saida, r, "RBM_MesCompetencia", m.Rodada().mesTexto);
+        Definir(saida, r, "RBM_MesCompetencia", rod.mesTexto);
         Definir(saida, r, "RBM_TipoMovimentacao", I(texto(m, "RBM_TIPOMOVIMENTACAO")));
         Definir(saida, r, "RBM_Valor", V(texto(m, "RBM_VALOR")));
     };
@@ -301,28 +301,28 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs&, const TParametro
 
 // ---- SOLICITACAO ---------------------------------------------------------------------------
 
-TEscritorTabela EscritorSolicitacao(const TDmArqs&, const QStringList& desdobrosDiaria36)
+TEscritorTabela EscritorSolicitacao(const TContextoRodada& rod, const QStringList& desdobrosDiaria36)
 {
     TEscritorTabela e;
     e.tag = TagSolicitacao;
     e.campos = LayoutSolicitacao();
-    definirConsulta(e, [desdobrosDiaria36](TDmArqs& m, QVariantList& p) -> QString {
-        const auto bloco = [&m, &p](const char* tipo, const QString& condicao) -> QString {
+    definirConsulta(e, [desdobrosDiaria36](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        const auto bloco = [&rod, &arq, &p](const char* tipo, const QString& condicao) -> QString {
             return QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, B.DATAE, "
                                   "SUBSTRING(D.MATRICULA FROM 1 FOR 10) AS MATRICULA, '%1' AS SOLIC_TIPO, "
                                   "SUBSTRING(B.PRODU FROM 1 FOR 255) AS PRODU, D.CODIF, B.PK_DESPES FROM DESPES B "
                                   "LEFT JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB "
                                   "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB WHERE ")
                        .arg(QString::fromLatin1(tipo))
-                   + condicao + QStringLiteral(" AND ") + condicaoMes(m.Rodada(), QStringLiteral("B.DATAE"), p)
-                   + m.Rodada().FiltraDB(QStringLiteral("B"));
+                   + condicao + QStringLiteral(" AND ") + condicaoMes(rod, QStringLiteral("B.DATAE"), p)
+                   + rod.FiltraDB(QStringLiteral("B"));
         };
         const QString diaria = CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobrosDiaria36);
         QString sql = bloco("2", QStringLiteral("B.TPEM = 'AD' AND NOT ") + diaria);
         sql += QStringLiteral(" UNION ALL ") + bloco("1", diaria);
         return sql + QStringLiteral(" ORDER BY 4, 2, 9");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString empenho = texto(m, "NEMPG").trimmed();
         const QString matricula = texto(m, "MATRICULA");
         if (EmBranco(matricula))
@@ -348,11 +348,11 @@ void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const
                                    const QStringList& desdobrosDiaria36)
 {
     registro.Registrar(ano, TagBens, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorRelacaoBensPatrimoniais(m, parametros));
+        GerarArquivoTabela(m, EscritorRelacaoBensPatrimoniais(m.Rodada(), parametros));
     });
     registro.Registrar(ano, TagMovimentacao,
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorRelacaoBensMovimentacao(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorRelacaoBensMovimentacao(m.Rodada(), parametros)); });
     registro.Registrar(ano, TagSolicitacao, [desdobrosDiaria36](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorSolicitacao(m, desdobrosDiaria36));
+        GerarArquivoTabela(m, EscritorSolicitacao(m.Rodada(), desdobrosDiaria36));
     });
 }

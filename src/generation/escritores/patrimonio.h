@@ -22,10 +22,10 @@ const QList<PacketField>& LayoutSolicitacao();
 // zero-filled to seven; no code for another type.
 std::optional<QString> CodigoBemPatrimonial(const QString& codigo, const QString& tipo, bool diferenciado);
 
-TEscritorTabela EscritorRelacaoBensPatrimoniais(const TDmArqs& modulo, const TParametrosPatrimonio& parametros = {});
-TEscritorTabela EscritorRelacaoBensMovimentacao(const TDmArqs& modulo, const TParametrosPatrimonio& parametros = {});
+TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rod, const TParametrosPatrimonio& parametros = {});
+TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rod, const TParametrosPatrimonio& parametros = {});
 // `desdobrosDiaria36`: the details of element 36 that are per diems (type 1), not advances (type 2).
-TEscritorTabela EscritorSolicitacao(const TDmArqs& modulo, const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
+TEscritorTabela EscritorSolicitacao(const TContextoRodada& rod, const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
 
 void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const TParametrosPatrimonio& parametros = {},
                                    const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());

@@ -19,9 +19,9 @@
 
 namespace {
 
-bool cargaMensal(const TDmArqs& m)
+bool cargaMensal(const TContextoRodada& rod)
 {
-    return m.Rodada().tipoCarga == TiposCarga::CargaMensal;
+    return rod.tipoCarga == TiposCarga::CargaMensal;
 }
 
 // A goal whose value is zero ("0", "0.00" or empty alike).
@@ -34,7 +34,7 @@ bool zero(const QString& valor)
 // What the plan files read differently from each plan source.
 struct TFontePlanejamento {
     // PPA.XML's rows (the plan's four years as the layout writes them).
-    QString (*consultaPpa)(TDmArqs& m, bool mensal, const QStringList& anos, QVariantList& p);
+    QString (*consultaPpa)(TServicosEscrita& m, bool mensal, const QStringList& anos, QVariantList& p);
     // The planning load leaves out a plan year without financial or physical
     // goal (its warning given), instead of writing it.
     bool ppaOmiteAnoSemMeta;
@@ -43,7 +43,7 @@ struct TFontePlanejamento {
     // The alterations of the plan's goals (ALTERACAO_PPA with `ppa`, else
     // ALTERACAO_LDO), from the plan's four years.
     // `semExclusoes`: no row for the exclusions (TParametrosLdo::alteracoesSemExclusoes).
-    QString (*consultaAlteracao)(TDmArqs& m, const QStringList& anos, bool ppa, bool semExclusoes, QVariantList& p);
+    QString (*consultaAlteracao)(TServicosEscrita& m, const QStringList& anos, bool ppa, bool semExclusoes, QVariantList& p);
     // ALTERACAO_LDO: an inclusion by the guidelines' own law keeps its types, as
     // an inclusion by the plan's own law does in ALTERACAO_PPA.
     bool ldoTiposDaLeiDeCriacao;
@@ -89,7 +89,7 @@ namespace {
 // actions as first registered, summed per action and year; outside the plans
 // of 2014, 2018 and 2022 only the plan still in force (ANOFIM '2099').
 // Monthly load: the actions the month's laws included, with zero goals.
-QString consultaPpaCadastro(TDmArqs& m, bool mensal, const QStringList&, QVariantList& p)
+QString consultaPpaCadastro(TServicosEscrita& m, bool mensal, const QStringList&, QVariantList& p)
 {
     const QString tabelas = QStringLiteral(
         "FROM PPA_ACOES A "
@@ -98,7 +98,7 @@ QString consultaPpaCadastro(TDmArqs& m, bool mensal, const QStringList&, QVarian
         "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB ");
     const QString colunas = QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
                                            "B.PROGRAMA AS PRG_CODIGO, ")
-                            + NumeroProjetoAtividadePlano(m, QStringLiteral("PRJ"), QStringLiteral("A"))
+                            + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("A"))
                             + QStringLiteral(" AS PRAT_NUMERO, ");
     if (mensal) {
         const QString mes = condicaoMes(m.Rodada(), QStringLiteral("C.DTLEI"), p);
@@ -132,7 +132,7 @@ QString consultaPpaCadastro(TDmArqs& m, bool mensal, const QStringList&, QVarian
 // The plan file from the plan tables: the planning load one block per plan
 // year of every action with its initial goals; the monthly load the actions
 // the month's alteration laws included, with zero goals.
-QString consultaPpaTabelas(TDmArqs& m, bool mensal, const QStringList& anos, QVariantList& p)
+QString consultaPpaTabelas(TServicosEscrita& m, bool mensal, const QStringList& anos, QVariantList& p)
 {
     if (!mensal) {
         // One block per plan year; the plan's law is the partition's.
@@ -145,8 +145,8 @@ QString consultaPpaTabelas(TDmArqs& m, bool mensal, const QStringList& anos, QVa
                 + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.META%1_INICIAL AS "
                                  "PPA_VALORMETAFISICA, A.ANO%1_INICIAL AS PPA_VALORMETAFINANCEIRA, A.EMPRESA, ")
                       .arg(k)
-                + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
-                + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+                + LeiAprovada(m.Rodada(), QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
+                + LeiAprovada(m.Rodada(), QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
                 + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A "
                                  "INNER JOIN TABPROJATIV B ON B.PK_TABPROJATIV = A.FK_TABPROJATIV")
                 + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"));
@@ -174,36 +174,36 @@ QString consultaPpaTabelas(TDmArqs& m, bool mensal, const QStringList& anos, QVa
                             "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = A.FK_TABPROJATIV "
                             "WHERE C.TIPOMOV = 'A' AND D.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
            + mes
-           + ProgramaForaDoPlano(m, QStringLiteral("H.PROGRAMA")) + m.Rodada().FiltraDB(QStringLiteral("A"))
+           + ProgramaForaDoPlano(m.Rodada(), QStringLiteral("H.PROGRAMA")) + m.Rodada().FiltraDB(QStringLiteral("A"))
            + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
 }
 
 } // namespace
 
-TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento& parametros)
+TEscritorTabela EscritorPpa(const TContextoRodada& rod, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PPA");
     e.campos = LayoutPpa();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(modulo);
+    const bool mensal = cargaMensal(rod);
     const QStringList anos = parametros.anosPlano;
-    const TFontePlanejamento& fonte = fontes().DaRodada(modulo);
-    definirConsulta(e, [mensal, anos, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+    const TFontePlanejamento& fonte = fontes().DaRodada(rod);
+    definirConsulta(e, [mensal, anos, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return fonte.consultaPpa(m, mensal, anos, p);
     });
     const bool omiteAnoSemMeta = fonte.ppaOmiteAnoSemMeta;
-    e.mapear = [mensal, omiteAnoSemMeta](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [mensal, omiteAnoSemMeta](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString funcao = texto(m, "FN_CODIGO");
         const QString subfuncao = texto(m, "SFN_CODIGO");
         const QString programa = texto(m, "PRG_CODIGO");
         const QString acao = texto(m, "PRAT_NUMERO");
         const QString financeira = texto(m, "PPA_VALORMETAFINANCEIRA");
         const QString fisica = texto(m, "PPA_VALORMETAFISICA");
-        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+        arq.leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QStringLiteral("07"), true);
         if (!mensal && (zero(financeira) || zero(fisica)))
-            m.RegistrarOcorrencia(QStringLiteral("PPA..00001"), QStringLiteral("PPA."), QStringLiteral("A"), m.Arquivo().tag,
+            m.RegistrarOcorrencia(QStringLiteral("PPA..00001"), QStringLiteral("PPA."), QStringLiteral("A"), arq.tag,
                                   QStringLiteral("Valor da Meta Financeira ou Meta Fisica com Zero."),
                                   QStringLiteral("PPA > Programas do PPA > Programas, rever dados do Programa: ") + programa
                                       + QStringLiteral(" Função: ") + funcao + QStringLiteral(" Subfunção: ") + subfuncao
@@ -219,21 +219,21 @@ TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento
         Definir(saida, r, "PRAT_NUMERO", acao);
         Definir(saida, r, "PPA_ValorMetaFinanceira", formatado(QStringLiteral("V"), financeira, 2));
         Definir(saida, r, "PPA_ValorMetaFisica", formatado(QStringLiteral("V"), fisica, 2));
-        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
+        Definir(saida, r, "LEI_Numero", arq.leiNumero);
     };
     return e;
 }
 
 // ---- LDO --------------------------------------------------------------------
 
-TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento&)
+TEscritorTabela EscritorLdo(const TContextoRodada& rod, const TParametrosPlanejamento&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LDO");
     e.campos = LayoutLdo();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(modulo);
-    definirConsulta(e, [mensal](TDmArqs& m, QVariantList& p) -> QString {
+    const bool mensal = cargaMensal(rod);
+    definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         const QString colunas =
             QStringLiteral("Acao.EMPRESA, CadProg.PROGRAMA, ") + NumeroAcaoTce(QStringLiteral("CadAcao"))
             + QStringLiteral(" AS ACAO, cadFunc.FUNCAO, cadSubFunc.SUBFUNCAO");
@@ -254,18 +254,18 @@ TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento
                                     "INNER JOIN PPA_CADUNIMEDIDA CadUniMed ON CadUniMed.PK_PPA_CADUNIMEDIDA = "
                                     "CadInd.FK_PPA_CADUNIMEDIDA "
                                     "INNER JOIN TABUNIDADE CadLocal ON CadLocal.PK_TABUNIDADE = Acao.FK_TABUNIDADE")
-                   + m.Rodada().FiltraDB(QStringLiteral("Acao"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+                   + rod.FiltraDB(QStringLiteral("Acao"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
         // The actions brought or altered by alteration laws in force in the month,
         // once each.
         return QStringLiteral("SELECT DISTINCT ") + colunas + QLatin1Char(' ') + juncoes
                + QStringLiteral("INNER JOIN AUTORCAM AU ON AU.PK_AUTORCAM = Acao.FK_AUTORCAM "
                                 "WHERE AU.TIPOLEI = 'ALT' AND ")
-               + condicaoMes(m.Rodada(), QStringLiteral("AU.DTVIG"), p) + m.Rodada().FiltraDB(QStringLiteral("Acao"))
+               + condicaoMes(rod, QStringLiteral("AU.DTVIG"), p) + rod.FiltraDB(QStringLiteral("Acao"))
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
     });
     // The guidelines law, once per file, for the run's entity.
-    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().leiNumero = LeiLdoVerificada(m); };
-    e.mapear = [mensal](TDmArqs& m, DataPacket& saida) {
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.leiNumero = LeiLdoVerificada(m); };
+    e.mapear = [mensal](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "PRG_Codigo", texto(m, "PROGRAMA"));
         Definir(saida, r, "FN_Codigo", texto(m, "FUNCAO"));
@@ -273,7 +273,7 @@ TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento
         Definir(saida, r, "PRAT_Numero", texto(m, "ACAO"));
         Definir(saida, r, "LDO_ValorMetaFinanceira", mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "VLR1_INI"), 2));
         Definir(saida, r, "LDO_ValorMetaFisica", mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "META1_INI"), 2));
-        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
+        Definir(saida, r, "LEI_Numero", arq.leiNumero);
     };
     return e;
 }
@@ -302,7 +302,7 @@ double numero(const QVariant& v)
 
 } // namespace
 
-int AnoLdoNoPlano(TDmArqs& m, QString* exercicioLdo)
+int AnoLdoNoPlano(TServicosEscrita& m, QString* exercicioLdo)
 {
     // The partition's registrations only: another partition's plan is not this one's.
     const TResultadoConsulta ldo = m.Base().Consultar(
@@ -327,7 +327,7 @@ namespace {
 
 // Whether the partition's plan parameters ask the guidelines for every action
 // with zero values (PPA_PARAMETRO.LDO_ZERO "S").
-bool ldoComValoresZero(TDmArqs& m)
+bool ldoComValoresZero(TServicosEscrita& m)
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 LDO_ZERO FROM PPA_PARAMETRO")
@@ -351,7 +351,7 @@ struct TLeituraAcoes {
 
 // The sum of the alterations in force on `ate` (PPA_ACAOALT 'AL' of a law whose
 // change starts by then) of an action's value and goal of plan year k (1-4).
-std::pair<double, double> alteracoesEmVigor(TDmArqs& m, const QVariant& codacao, const QVariant& codprog,
+std::pair<double, double> alteracoesEmVigor(TServicosEscrita& m, const QVariant& codacao, const QVariant& codprog,
                                              const QDate& ate, int k)
 {
     const TResultadoConsulta r = m.Base().Consultar(
@@ -383,7 +383,7 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
     QVariantList p;
     QString sql = QStringLiteral(
         "SELECT A.CODLEI, A.CODACAO, A.CODPROG, B.PROGRAMA, A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, A.TIPO_LANC, ")
-                  + NumeroProjetoAtividadePlano(m, QStringLiteral("PRJ"), QStringLiteral("A"))
+                  + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("A"))
                   + QStringLiteral(" AS PROJATIV, "
         "COALESCE(SUM(A.ANO1), 0), COALESCE(SUM(A.ANO2), 0), COALESCE(SUM(A.ANO3), 0), COALESCE(SUM(A.ANO4), 0), "
         "COALESCE(SUM(A.META1), 0), COALESCE(SUM(A.META2), 0), COALESCE(SUM(A.META3), 0), COALESCE(SUM(A.META4), 0) "
@@ -540,7 +540,7 @@ namespace {
 // in a movement and its physical changes are summed apart, so that neither
 // multiplies the other. A physical change that names the action is that
 // action's; one that names none is the movement's, as the layout joins it.
-QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVariantList& p)
+QString blocoAlteracao(const TContextoRodada& rod, int k, const QString& ano, bool incluido, QVariantList& p)
 {
     p << ano;
     return QStringLiteral("SELECT D.EMPRESA, CAST('%1' AS VARCHAR(10)) AS SITUACAO, F.PROGRAMA AS PRG_CODIGO, "
@@ -569,20 +569,20 @@ QString blocoAlteracao(TDmArqs& m, int k, const QString& ano, bool incluido, QVa
                             "ON J0.FK_PLA_PPAMOV = A.PK_PLA_PPAMOV "
                             "WHERE B.TIPOLEI = 'ALT'")
                  .arg(k)
-           + (incluido ? ProgramaForaDoPlano(m, QStringLiteral("F.PROGRAMA")) : QString())
-           + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+           + (incluido ? ProgramaForaDoPlano(rod, QStringLiteral("F.PROGRAMA")) : QString())
+           + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
 }
 
 // The alterations in the plan tables: the guidelines law (`ppa` off) has the
 // first plan year only. Changes, then inclusions; within them by year,
 // programme and action.
-QString consultaAlteracaoTabelas(TDmArqs& m, const QStringList& anosPlano, bool ppa, bool, QVariantList& p)
+QString consultaAlteracaoTabelas(TServicosEscrita& m, const QStringList& anosPlano, bool ppa, bool, QVariantList& p)
 {
     const QStringList anos = ppa ? anosPlano : anosPlano.mid(0, 1);
     QStringList blocos;
     for (const bool incluido : {false, true})
         for (int k = 1; k <= anos.size(); ++k)
-            blocos << blocoAlteracao(m, k, anos.at(k - 1), incluido, p);
+            blocos << blocoAlteracao(m.Rodada(), k, anos.at(k - 1), incluido, p);
     return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 7, 3, 4, 5, 6, 8, 9");
 }
 
@@ -591,7 +591,7 @@ QString consultaAlteracaoTabelas(TDmArqs& m, const QStringList& anosPlano, bool 
 // the actions the month's laws included ("INCLUIDO", their goals), altered
 // ("ALTERADO", the alteration's amounts) or excluded ("EXCLUIDO", passed over),
 // of the programmes of the plan (`ppa`) or of those the LDO takes up.
-QString consultaAlteracaoPpaCadastro(TDmArqs& m, const QStringList& anos, bool ppa, bool semExclusoes, QVariantList& p)
+QString consultaAlteracaoPpaCadastro(TServicosEscrita& m, const QStringList& anos, bool ppa, bool semExclusoes, QVariantList& p)
 {
     // The guidelines law is the exercise's: its file has no year field, so it
     // takes the changes of the exercise's year of the plan only (the other
@@ -615,7 +615,7 @@ QString consultaAlteracaoPpaCadastro(TDmArqs& m, const QStringList& anos, bool p
             p << anos.at(k - 1);
             QString sql = QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
                                          "D.PROGRAMA AS PRG_CODIGO, C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, ")
-                          + NumeroProjetoAtividadePlano(m, QStringLiteral("PRJ"), QStringLiteral("A"))
+                          + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("A"))
                           + QStringLiteral(" AS PRAT_NUMERO, C.DTINIALT AS DATAMOV, "
                                          "CAST('%1' AS VARCHAR(10)) AS SITUACAO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, "
                                          "COALESCE(SUM(%2.ANO%3), 0) AS FINANCEIRO, COALESCE(SUM(%2.META%3), 0) AS FISICO ")
@@ -653,7 +653,7 @@ struct TMudancaMeta {
     Decimal valor;
 };
 
-TMudancaMeta mudanca(const TDmArqs& m, const char* coluna)
+TMudancaMeta mudanca(const TServicosEscrita& m, const char* coluna)
 {
     const QString t = texto(m, coluna).trimmed();
     const std::optional<Decimal> d = Decimal::parse(t.isEmpty() ? QStringLiteral("0") : t);
@@ -667,7 +667,7 @@ TMudancaMeta mudanca(const TDmArqs& m, const char* coluna)
 // The laws that created the plan (module 'PPA') or the guidelines ('LDO') in
 // the plan register (launch 'NV'): an included action of such a law keeps its
 // computed types.
-QSet<QString> leisDeCriacaoDoPlano(TDmArqs& m, const QString& modulo = QStringLiteral("PPA"))
+QSet<QString> leisDeCriacaoDoPlano(TServicosEscrita& m, const QString& modulo = QStringLiteral("PPA"))
 {
     QSet<QString> leis;
     const TResultadoConsulta r = m.Base().Consultar(
@@ -715,16 +715,16 @@ const QList<PacketField>& LayoutAlteracaoPpa()
 // The two files differ in the plan years they send (the first, or all four),
 // in whether an included action of a plan-creating law keeps its types (PPA),
 // in the law's nature and in the amount of an unchanged goal (empty in LDO).
-TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosPlanejamento& parametros, bool ppa)
+TEscritorTabela EscritorAlteracaoPlano(const TContextoRodada& rod, const TParametrosPlanejamento& parametros, bool ppa)
 {
     TEscritorTabela e;
     e.tag = ppa ? QStringLiteral("ALTERACAO_PPA") : QStringLiteral("ALTERACAO_LDO");
     e.campos = ppa ? LayoutAlteracaoPpa() : LayoutAlteracaoLdo();
     e.filtroEntidade = true;
-    const TFontePlanejamento& fonte = fontes().DaRodada(modulo);
+    const TFontePlanejamento& fonte = fontes().DaRodada(rod);
     const QStringList anos = parametros.anosPlano;
     const bool semExclusoes = parametros.ldo.alteracoesSemExclusoes;
-    definirConsulta(e, [anos, ppa, semExclusoes, &fonte](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [anos, ppa, semExclusoes, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return fonte.consultaAlteracao(m, anos, ppa, semExclusoes, p);
     });
     auto leisCriacao = std::make_shared<QSet<QString>>();
@@ -732,10 +732,10 @@ TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosP
     // where the source says so, the guidelines' own law (LDO).
     const bool tiposDaLeiDeCriacao = ppa || fonte.ldoTiposDaLeiDeCriacao;
     if (tiposDaLeiDeCriacao)
-        e.aoAbrir = [leisCriacao, ppa](TDmArqs& m) {
+        e.aoAbrir = [leisCriacao, ppa](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
             *leisCriacao = leisDeCriacaoDoPlano(m, ppa ? QStringLiteral("PPA") : QStringLiteral("LDO"));
         };
-    e.mapear = [ppa, leisCriacao, tiposDaLeiDeCriacao](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [ppa, leisCriacao, tiposDaLeiDeCriacao](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString situacao = texto(m, "SITUACAO").trimmed();
         if (situacao == QLatin1String("EXCLUIDO"))
             return;
@@ -775,14 +775,14 @@ TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosP
 void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros)
 {
     registro.Registrar(ano, QStringLiteral("PPA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPpa(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPpa(m.Rodada(), parametros)); });
     registro.Registrar(ano, QStringLiteral("LDO"),
-                       [parametros](TDmArqs& m) { fontes().DaRodada(m).gerarLdo(m, parametros); });
+                       [parametros](TDmArqs& m) { fontes().DaRodada(m.Rodada()).gerarLdo(m, parametros); });
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LDO"), [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorAlteracaoPlano(m, parametros, false));
+        GerarArquivoTabela(m, EscritorAlteracaoPlano(m.Rodada(), parametros, false));
     });
     registro.Registrar(ano, QStringLiteral("ALTERACAO_PPA"), [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorAlteracaoPlano(m, parametros, true));
+        GerarArquivoTabela(m, EscritorAlteracaoPlano(m.Rodada(), parametros, true));
     });
 }
 
@@ -790,7 +790,7 @@ namespace {
 
 void gerarLdoTabelas(TDmArqs& m, const TParametrosPlanejamento& parametros)
 {
-    GerarArquivoTabela(m, EscritorLdo(m, parametros));
+    GerarArquivoTabela(m, EscritorLdo(m.Rodada(), parametros));
 }
 
 void gerarLdoCadastro(TDmArqs& m, const TParametrosPlanejamento& parametros)

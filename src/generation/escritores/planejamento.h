@@ -11,8 +11,8 @@
 const QList<PacketField>& LayoutPpa();
 const QList<PacketField>& LayoutLdo();
 
-TEscritorTabela EscritorPpa(const TDmArqs& modulo, const TParametrosPlanejamento& parametros);
-TEscritorTabela EscritorLdo(const TDmArqs& modulo, const TParametrosPlanejamento& parametros);
+TEscritorTabela EscritorPpa(const TContextoRodada& rod, const TParametrosPlanejamento& parametros);
+TEscritorTabela EscritorLdo(const TContextoRodada& rod, const TParametrosPlanejamento& parametros);
 
 // LDO.XML from the plan module of the exercises before 2026 (PPA_CADASTRO,
 // PPA_PROGRAMA, PPA_ACOES, PPA_ACAOALT): the plan's actions the guidelines law
@@ -23,14 +23,14 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros);
 // against that of the plan in force, both as the partition registered them; -1
 // when the LDO year is outside the plan or there is no plan. `exercicioLdo`: the
 // LDO's year (1900 without an LDO).
-int AnoLdoNoPlano(TDmArqs& m, QString* exercicioLdo = nullptr);
+int AnoLdoNoPlano(TServicosEscrita& m, QString* exercicioLdo = nullptr);
 
 // The month's load sends the alterations of the plan's goals made by the
 // alteration laws: ALTERACAO_LDO for the first plan year, ALTERACAO_PPA for
 // each of the four (`ppa`).
 const QList<PacketField>& LayoutAlteracaoLdo();
 const QList<PacketField>& LayoutAlteracaoPpa();
-TEscritorTabela EscritorAlteracaoPlano(const TDmArqs& modulo, const TParametrosPlanejamento& parametros, bool ppa);
+TEscritorTabela EscritorAlteracaoPlano(const TContextoRodada& rod, const TParametrosPlanejamento& parametros, bool ppa);
 
 // Registers PPA, LDO and the plan alterations under the layout year (the annexes
 // of the guidelines law, anexosldo.h, and the strategic plan files,

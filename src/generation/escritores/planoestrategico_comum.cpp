@@ -27,9 +27,9 @@ const TTabelaAchados& AchadosPlano()
     return tabela;
 }
 
-bool cargaMensal(const TDmArqs& m)
+bool cargaMensal(const TContextoRodada& rod)
 {
-    return m.Rodada().tipoCarga == TiposCarga::CargaMensal;
+    return rod.tipoCarga == TiposCarga::CargaMensal;
 }
 
 // One row, each field set by name.
@@ -44,9 +44,9 @@ void preencher(DataPacket& saida, std::initializer_list<std::pair<const char*, Q
 // queries hold only in December; outside it the goals' and objectives' files
 // are left out where the year says so (RegistrarEscritoresPlanoEstrategico),
 // and the indicators' is finished without rows.
-QString mesAcompanhamento(const TDmArqs& m)
+QString mesAcompanhamento(const TContextoRodada& rod)
 {
-    return m.Rodada().mesTexto.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
+    return rod.mesTexto.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
 }
 
 } // namespace planoestrategico

@@ -20,7 +20,7 @@ const TTabelaAchados& AchadosPlano();
 
 // The query of one strategic file from one plan source, built when the file
 // is selected (`mensal`: the monthly load).
-using TConsultaEstrategica = QString (*)(TDmArqs& m, bool mensal, const TPlanoEstrategicoDoAno& parametros,
+using TConsultaEstrategica = QString (*)(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno& parametros,
                                          QVariantList& p);
 
 // What the strategic files read differently from each plan source: each
@@ -37,11 +37,11 @@ struct TFonteEstrategica {
 const TPorFontePlano<TFonteEstrategica>& fontes();
 
 // The monthly load.
-bool cargaMensal(const TDmArqs& m);
+bool cargaMensal(const TContextoRodada& rod);
 // One row, each field set by name.
 void preencher(DataPacket& saida, std::initializer_list<std::pair<const char*, QString>> campos);
 // The follow-ups' month: "12" in December, "99" otherwise.
-QString mesAcompanhamento(const TDmArqs& m);
+QString mesAcompanhamento(const TContextoRodada& rod);
 
 // The writers of the eight files of the plan and of the three follow-ups, for the
 // load (`mensal`) and the plan source (planoestrategico_escritores.cpp).

@@ -22,18 +22,18 @@ QString juncoesEmenda(const QString& acao)
         .arg(acao);
 }
 
-QString condicaoEmenda(TDmArqs& m, const QString& acao, const QString& programa, QVariantList& p)
+QString condicaoEmenda(const TContextoRodada& rod, const QString& acao, const QString& programa, QVariantList& p)
 {
     return QStringLiteral(" WHERE EJ.TIPOMOV = 'A' AND EH.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
-           + condicaoMes(m.Rodada(), QStringLiteral("EH.DTLEI"), p) + ProgramaForaDoPlano(m, programa) + m.Rodada().FiltraDB(acao);
+           + condicaoMes(rod, QStringLiteral("EH.DTLEI"), p) + ProgramaForaDoPlano(rod, programa) + rod.FiltraDB(acao);
 }
 
 // The selection of a strategic file: the whole plan of the partition (planning
 // load) or the month's additions (monthly load), then the order.
-QString selecao(TDmArqs& m, bool mensal, const QString& base, const QString& acao, const QString& programa,
+QString selecao(TServicosEscrita& m, bool mensal, const QString& base, const QString& acao, const QString& programa,
                 const QString& ordem, QVariantList& p)
 {
-    const QString filtro = mensal ? juncoesEmenda(acao) + condicaoEmenda(m, acao, programa, p)
+    const QString filtro = mensal ? juncoesEmenda(acao) + condicaoEmenda(m.Rodada(), acao, programa, p)
                                   : m.Rodada().FiltraDB(acao, QStringLiteral("WHERE"));
     return base + filtro + QStringLiteral(" ORDER BY ") + ordem;
 }
@@ -96,21 +96,21 @@ QString leiDaMeta(bool mensal)
 // The monthly window: a line created in the year (DD outside the approved
 // budget) and a plan law (alias C, its date column `data`) of the run's month
 // of the exercise.
-QString janelaMensal(TDmArqs& m, const QString& data, QVariantList& p)
+QString janelaMensal(const TContextoRodada& rod, const QString& data, QVariantList& p)
 {
-    return QStringLiteral(" NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = DD.FICHA") + m.Rodada().FiltraDB(QStringLiteral("O"))
-           + QStringLiteral(") AND ") + condicaoMes(m.Rodada(), data, p);
+    return QStringLiteral(" NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = DD.FICHA") + rod.FiltraDB(QStringLiteral("O"))
+           + QStringLiteral(") AND ") + condicaoMes(rod, data, p);
 }
 
 // The plan's selection: the whole plan (planning load) or the month's window
 // with the file's own conditions (monthly load), the partition of `alias`, then
 // `resto` (grouping and order).
-QString selecaoPlano(TDmArqs& m, bool mensal, const QString& base, const QString& data, const QString& extra,
+QString selecaoPlano(const TContextoRodada& rod, bool mensal, const QString& base, const QString& data, const QString& extra,
                      const QString& alias, const QString& resto, QVariantList& p)
 {
     if (!mensal)
-        return base + m.Rodada().FiltraDB(alias, QStringLiteral("WHERE")) + QLatin1Char(' ') + resto;
-    return base + QStringLiteral(" WHERE") + janelaMensal(m, data, p) + extra + m.Rodada().FiltraDB(alias) + QLatin1Char(' ')
+        return base + rod.FiltraDB(alias, QStringLiteral("WHERE")) + QLatin1Char(' ') + resto;
+    return base + QStringLiteral(" WHERE") + janelaMensal(rod, data, p) + extra + rod.FiltraDB(alias) + QLatin1Char(' ')
            + resto;
 }
 
@@ -132,11 +132,11 @@ bool todaLinha(const TPlanoEstrategicoDoAno& parametros, bool indicador)
            && !(indicador && parametros.planoEstrategico.indicadorAcompanhamentoDoExercicio);
 }
 
-QString linhasDoAcompanhamento(const TDmArqs& m, const TPlanoEstrategicoDoAno& parametros, bool indicador = false)
+QString linhasDoAcompanhamento(const TContextoRodada& rod, const TPlanoEstrategicoDoAno& parametros, bool indicador = false)
 {
     if (todaLinha(parametros, indicador))
         return QString();
-    return QStringLiteral(" AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ") + exercicio(m);
+    return QStringLiteral(" AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ") + exercicio(rod);
 }
 
 // The follow-up's value above zero (`coluna`), unless every goal is followed.
@@ -149,7 +149,7 @@ QString valorDoAcompanhamento(const TPlanoEstrategicoDoAno& parametros, const QS
 
 // ---- The queries of each plan source ------------------------------------------
 
-QString planoPpaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString planoPpaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     // One row per entity of the actions of the plan laws.
@@ -160,21 +160,21 @@ QString planoPpaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unuse
            + m.Rodada().FiltraDB(QStringLiteral("PC")) + QStringLiteral(" ORDER BY 1, 2, 3");
 }
 
-QString planoPpaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString planoPpaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     // One row per entity of the plan, with the partition's approved PPA law.
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, ")
-           + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
-           + LeiAprovada(m, QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+           + LeiAprovada(m.Rodada(), QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
+           + LeiAprovada(m.Rodada(), QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
            + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A")
            + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1");
 }
 
-QString objetivoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString objetivoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
-    return selecaoPlano(m, mensal,
+    return selecaoPlano(m.Rodada(), mensal,
                         QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, "
                                        "SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, PP.CODPROG AS OBJ_CODIGO")
                                 .arg(linhas(mensal))
@@ -183,7 +183,7 @@ QString objetivoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unuse
                         QStringLiteral("ORDER BY 4, 2, 1"), p);
 }
 
-QString objetivoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString objetivoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     return selecao(m, mensal,
@@ -193,10 +193,10 @@ QString objetivoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused
                    QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 1"), p);
 }
 
-QString objetivoOrgaoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString objetivoOrgaoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
-    return selecaoPlano(m, mensal,
+    return selecaoPlano(m.Rodada(), mensal,
                         QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.CODPROG AS OBJ_CODIGO, %1.ORGAO")
                                 .arg(linhas(mensal))
                             + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
@@ -204,7 +204,7 @@ QString objetivoOrgaoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_
                         QStringLiteral("ORDER BY 2, 3, 1"), p);
 }
 
-QString objetivoOrgaoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString objetivoOrgaoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     return selecao(m, mensal,
@@ -213,11 +213,11 @@ QString objetivoOrgaoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_u
                    QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
 }
 
-QString iniciativaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString iniciativaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     // The initiative is described by its programme's objective.
-    return selecaoPlano(m, mensal,
+    return selecaoPlano(m.Rodada(), mensal,
                         QStringLiteral("SELECT PA.EMPRESA, PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO, "
                                        "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO, "
                                        "CAST(NULL AS VARCHAR(1)) AS NOME FROM PPA_ACOES PA")
@@ -233,7 +233,7 @@ QString iniciativaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unu
                         QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1"), p);
 }
 
-QString iniciativaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString iniciativaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     // Texts of the project as the layout reads them: the first 5000 characters.
@@ -246,11 +246,11 @@ QString iniciativaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unus
                    QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
 }
 
-QString iniciativaProjetoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString iniciativaProjetoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     const QString colunas =
-        QStringLiteral("SELECT PA.EMPRESA, ") + NumeroProjetoAtividadePlano(m, QStringLiteral("PRJ"), QStringLiteral("PA"))
+        QStringLiteral("SELECT PA.EMPRESA, ") + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("PA"))
         + QStringLiteral(" AS PRAT_NUMERO, PP.PROGRAMA, PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO "
                          "FROM PPA_ACOES PA ");
     const QString projeto =
@@ -274,7 +274,7 @@ QString iniciativaProjetoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[ma
            + m.Rodada().FiltraDB(QStringLiteral("PA")) + resto;
 }
 
-QString iniciativaProjetoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString iniciativaProjetoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     return selecao(m, mensal,
@@ -285,7 +285,7 @@ QString iniciativaProjetoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[may
                    QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("3, 4, 2, 1"), p);
 }
 
-QString metaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString metaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     const QString colunas = QStringLiteral("SELECT DISTINCT %1.EMPRESA, PM.CODPROG AS OBJ_CODIGO, "
@@ -294,10 +294,10 @@ QString metaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] 
                                 .arg(linhas(mensal));
     // The month's goals by their own law, or by the laws of their programme's actions.
     if (parametros.planoEstrategico.metasPelaLeiDaMeta)
-        return selecaoPlano(m, mensal, colunas + PlanoMetas + leiDaMeta(mensal) + juncaoLinhas(mensal),
+        return selecaoPlano(m.Rodada(), mensal, colunas + PlanoMetas + leiDaMeta(mensal) + juncaoLinhas(mensal),
                             QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"), QStringLiteral("ORDER BY 2, 3, 1"),
                             p);
-    return selecaoPlano(m, mensal,
+    return selecaoPlano(m.Rodada(), mensal,
                         colunas + PlanoMetas
                             + (mensal ? QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG "
                                                        "AND PA.DB = PP.DB INNER JOIN PPA_CADASTRO C ON "
@@ -308,7 +308,7 @@ QString metaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] 
                         QStringLiteral("ORDER BY 2, 3, 1"), p);
 }
 
-QString metaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString metaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     const QStringList& anos = parametros.anosPlano;
@@ -325,10 +325,10 @@ QString metaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] c
                    QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
 }
 
-QString indicadorCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString indicadorCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
-    return selecaoPlano(m, mensal,
+    return selecaoPlano(m.Rodada(), mensal,
                         QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
                                        "SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, PM.UNIDADE AS SIGLA, "
                                        "PM.INDICER AS INDICER_INI, PM.INDICEF AS INDICEF_INI")
@@ -340,7 +340,7 @@ QString indicadorCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unus
                         QStringLiteral("ORDER BY 2, 3, 1"), p);
 }
 
-QString indicadorTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString indicadorTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     return selecao(m, mensal,
@@ -350,11 +350,11 @@ QString indicadorTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unuse
                    QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
 }
 
-QString indicadorIniciativaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString indicadorIniciativaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     // Every goal of a programme with every action of it.
-    return selecaoPlano(m, mensal,
+    return selecaoPlano(m.Rodada(), mensal,
                         QStringLiteral("SELECT DISTINCT PA.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
                                        "PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO")
                             + PlanoMetas
@@ -367,7 +367,7 @@ QString indicadorIniciativaCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[
                         QStringLiteral("ORDER BY 4, 5, 3, 1"), p);
 }
 
-QString indicadorIniciativaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString indicadorIniciativaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     return selecao(m, mensal,
@@ -379,48 +379,48 @@ QString indicadorIniciativaTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[m
                    QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 4, 1"), p);
 }
 
-QString objetivoAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString objetivoAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
-    p << mesAcompanhamento(m);
+    p << mesAcompanhamento(m.Rodada());
     return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS PROGRAMA, PP.NOME_ARQDIGITAL_TCE, "
                           "PP.PROGRAMA AS PRG_NUMERO")
            + PlanoProgramas
            + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                             "WHERE CAST(? AS VARCHAR(2)) = '12'")
-           + linhasDoAcompanhamento(m, parametros) + m.Rodada().FiltraDB(QStringLiteral("PP")) + QStringLiteral(" ORDER BY 2, 1");
+           + linhasDoAcompanhamento(m.Rodada(), parametros) + m.Rodada().FiltraDB(QStringLiteral("PP")) + QStringLiteral(" ORDER BY 2, 1");
 }
 
-QString objetivoAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString objetivoAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
-    p << mesAcompanhamento(m);
+    p << mesAcompanhamento(m.Rodada());
     return QStringLiteral("SELECT DISTINCT DD.EMPRESA, TP.PROGRAMA, PP.NOME_ARQDIGITAL_TCE "
                           "FROM PLA_PPAPROG PP "
                           "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
                           "INNER JOIN DESDIS DD ON DD.PROGRAMA = TP.PROGRAMA AND DD.DB = TP.DB "
                           "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-           + exercicio(m) + m.Rodada().FiltraDB(QStringLiteral("TP")) + QStringLiteral(" ORDER BY 2, 1");
+           + exercicio(m.Rodada()) + m.Rodada().FiltraDB(QStringLiteral("TP")) + QStringLiteral(" ORDER BY 2, 1");
 }
 
-QString indicadorAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString indicadorAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
-    p << mesAcompanhamento(m);
+    p << mesAcompanhamento(m.Rodada());
     return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
                           "PM.INDICER AS INDICER_ATU")
            + PlanoMetas
            + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                             "WHERE CAST(? AS VARCHAR(2)) = '12'")
            + valorDoAcompanhamento(parametros, QStringLiteral("PM.INDICER"), true)
-           + linhasDoAcompanhamento(m, parametros, true) + m.Rodada().FiltraDB(QStringLiteral("PM"))
+           + linhasDoAcompanhamento(m.Rodada(), parametros, true) + m.Rodada().FiltraDB(QStringLiteral("PM"))
            + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
-QString indicadorAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString indicadorAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
-    p << mesAcompanhamento(m);
+    p << mesAcompanhamento(m.Rodada());
     return QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, a.INDICER_ATU, "
                           "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO "
                           "FROM PLA_PPAINDICADOR a "
@@ -430,16 +430,16 @@ QString indicadorAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal,
                           "INNER JOIN PLA_PPACADINDICADOR e ON e.PK_PLA_PPACADINDICADOR = a.FK_PLA_PPACADINDICADOR "
                           "INNER JOIN PLA_PPAACOES g ON g.FK_PLA_PPAPROG = b.PK_PLA_PPAPROG "
                           "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-           + exercicio(m) + m.Rodada().FiltraDB(QStringLiteral("g")) + QStringLiteral(" ORDER BY 2, 3, 1");
+           + exercicio(m.Rodada()) + m.Rodada().FiltraDB(QStringLiteral("g")) + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
-QString metaAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString metaAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     const QString& colunaMeta = parametros.planoEstrategico.colunaMetaAcompanhamento;
     if (!colunaMeta.isEmpty()) {
         // The goals as the plan registered them: the value of the exercise's plan year.
-        p << mesAcompanhamento(m);
+        p << mesAcompanhamento(m.Rodada());
         return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
                               "PM.%1 AS INDICEDEZ, PP.PROGRAMA AS PRG_NUMERO, PM.DESCRICAO")
                    .arg(colunaMeta)
@@ -447,28 +447,28 @@ QString metaAcompanhamentoCadastro(TDmArqs& m, [[maybe_unused]] bool mensal, [[m
                + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                                 "WHERE CAST(? AS VARCHAR(2)) = '12'")
                + valorDoAcompanhamento(parametros, QStringLiteral("PM.") + colunaMeta)
-               + linhasDoAcompanhamento(m, parametros) + m.Rodada().FiltraDB(QStringLiteral("PM"))
+               + linhasDoAcompanhamento(m.Rodada(), parametros) + m.Rodada().FiltraDB(QStringLiteral("PM"))
                + QStringLiteral(" ORDER BY 2, 3, 1");
     }
     // The goals in force at the exercise's end with what they reached by December.
-    p << QString(QStringLiteral("31.12.") + m.Rodada().anoTexto.trimmed()) << mesAcompanhamento(m);
+    p << QString(QStringLiteral("31.12.") + m.Rodada().anoTexto.trimmed()) << mesAcompanhamento(m.Rodada());
     return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
                           "MT.INDICEDEZ, PP.PROGRAMA AS PRG_NUMERO FROM PPA_LISTA_METAS('A', ?) PM "
                           "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG AND PP.DB = PM.DB "
                           "INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                           "LEFT JOIN PPA_METAS_EXEC MT ON MT.CODMETA = PM.CODMETA AND MT.DB = PM.DB "
                           "WHERE CAST(? AS VARCHAR(2)) = '12'")
-           + valorDoAcompanhamento(parametros, QStringLiteral("MT.INDICEDEZ")) + linhasDoAcompanhamento(m, parametros)
+           + valorDoAcompanhamento(parametros, QStringLiteral("MT.INDICEDEZ")) + linhasDoAcompanhamento(m.Rodada(), parametros)
            + m.Rodada().FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
-QString metaAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
+QString metaAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
     QVariantList& p)
 {
     // The goals of the action's own programme (X): an indicator register
     // shared by several programmes does not pair one programme with the
     // goal of another.
-    p << mesAcompanhamento(m);
+    p << mesAcompanhamento(m.Rodada());
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROGRAMA, D.PK_PLA_PPAINDICADOR, "
                           "COALESCE(B.INDICEDEZ, 0) AS INDICEDEZ, A.PROGRAMA AS OBJ_CODIGO, "
                           "D.PK_PLA_PPAINDICADOR AS META_CODIGO "
@@ -480,7 +480,7 @@ QString metaAcompanhamentoTabelas(TDmArqs& m, [[maybe_unused]] bool mensal, [[ma
                           "AND D.FK_PLA_PPAPROG = X.FK_PLA_PPAPROG "
                           "INNER JOIN DESDIS E ON E.PROGRAMA = A.PROGRAMA AND E.DB = A.DB "
                           "WHERE CAST(? AS VARCHAR(2)) = '12' AND B.INDICEDEZ > 0 AND EXTRACT(YEAR FROM E.DT_INSERIR) = ")
-           + exercicio(m) + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 1");
+           + exercicio(m.Rodada()) + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
 } // namespace

@@ -22,18 +22,19 @@ void consultaDaFonte(TEscritorTabela& e, TConsultaEstrategica TFonteEstrategica:
                      const TFonteEstrategica& fonte, bool mensal, const TPlanoEstrategicoDoAno& parametros)
 {
     const TConsultaEstrategica montar = fonte.*consulta;
-    definirConsulta(e, [montar, mensal, parametros](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [montar, mensal, parametros](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m,
+                                                      QVariantList& p) -> QString {
         return montar(m, mensal, parametros, p);
     });
 }
 
 // Goal and indicator codes: the last four characters of the key.
-QString ultimos4(const TDmArqs& m, const char* campo)
+QString ultimos4(const TServicosEscrita& m, const char* campo)
 {
     return texto(m, campo).trimmed().right(4);
 }
 
-QString v(const TDmArqs& m, const char* campo)
+QString v(const TServicosEscrita& m, const char* campo)
 {
     return formatado(QStringLiteral("V"), texto(m, campo), 2);
 }
@@ -48,7 +49,7 @@ TEscritorTabela escritor(const QString& tag, QList<PacketField> campos)
 }
 
 // A column the query of the plan source may not have (the warnings' texts).
-QString textoSeHouver(const TDmArqs& m, const char* campo)
+QString textoSeHouver(const TServicosEscrita& m, const char* campo)
 {
     return m.CdsGeral.PossuiCampo(QString::fromLatin1(campo)) ? texto(m, campo).trimmed() : QString();
 }
@@ -61,10 +62,10 @@ TEscritorTabela escritorPlanoPpa(bool mensal, const TFonteEstrategica& fonte, co
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_PPA"), LayoutPlanoEstrategicoPpa());
     consultaDaFonte(e, &TFonteEstrategica::planoPpa, fonte, mensal, parametros);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                         texto(m, "EMPRESA"), QStringLiteral("07"), true);
-        preencher(saida, {{"LEI_Numero", m.Arquivo().leiNumero}, {"PLNEPPA_Tipo", QStringLiteral("2")}});
+        preencher(saida, {{"LEI_Numero", arq.leiNumero}, {"PLNEPPA_Tipo", QStringLiteral("2")}});
     };
     return e;
 }
@@ -73,7 +74,7 @@ TEscritorTabela escritorObjetivo(bool mensal, const TFonteEstrategica& fonte, co
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"), LayoutPlanoEstrategicoObjetivo());
     consultaDaFonte(e, &TFonteEstrategica::objetivo, fonte, mensal, parametros);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"OBJ_Descricao", texto(m, "NOME")}, {"PRG_Codigo", texto(m, "PROGRAMA")}});
     };
     return e;
@@ -83,7 +84,7 @@ TEscritorTabela escritorObjetivoOrgao(bool mensal, const TFonteEstrategica& font
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), LayoutPlanoEstratObjetOrgao());
     consultaDaFonte(e, &TFonteEstrategica::objetivoOrgao, fonte, mensal, parametros);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) { preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"ORG_Codigo", texto(m, "ORGAO")}}); };
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) { preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"ORG_Codigo", texto(m, "ORGAO")}}); };
     return e;
 }
 
@@ -92,7 +93,7 @@ TEscritorTabela escritorIniciativa(bool mensal, const TFonteEstrategica& fonte, 
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), LayoutPlanoEstrategicoIniciativa());
     consultaDaFonte(e, &TFonteEstrategica::iniciativa, fonte, mensal, parametros);
     const bool semQuebras = parametros.planoEstrategico.iniciativaSemQuebrasDeLinha;
-    e.mapear = [semQuebras](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [semQuebras](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const auto limpo = [semQuebras](const QString& t) { return semQuebras ? RemoveQuebrasLinha(t) : t; };
         QString descricao = limpo(texto(m, "DESCRICAO"));
         if (descricao.isEmpty())
@@ -107,7 +108,7 @@ TEscritorTabela escritorIniciativaProjeto(bool mensal, const TFonteEstrategica& 
 {
     TEscritorTabela e = escritor(QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"), LayoutIniciativaProjetoAtividade());
     consultaDaFonte(e, &TFonteEstrategica::iniciativaProjeto, fonte, mensal, parametros);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"PRAT_Numero", texto(m, "PRAT_NUMERO")}, {"PRG_Codigo", texto(m, "PROGRAMA")},
                           {"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"INIC_Codigo", texto(m, "INIC_CODIGO")}});
     };
@@ -120,7 +121,7 @@ TEscritorTabela escritorMeta(bool mensal, const TFonteEstrategica& fonte, const 
     consultaDaFonte(e, &TFonteEstrategica::meta, fonte, mensal, parametros);
     // The plan's last day.
     const QString fim = QStringLiteral("31/12/") + parametros.anosPlano.value(parametros.anosPlano.size() - 1);
-    e.mapear = [fim](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [fim](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"META_Codigo", ultimos4(m, "META_CODIGO")},
                           {"META_Descricao", texto(m, "DESCRICAO")}, {"META_DataFinal", formatado(QStringLiteral("D"), fim, 10)},
                           {"META_UnidadeMedida", texto(m, "SIGLA")}, {"META_Quantidade", v(m, "QUANTIDADE")},
@@ -133,7 +134,7 @@ TEscritorTabela escritorIndicador(bool mensal, const TFonteEstrategica& fonte, c
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"), LayoutPlanoEstrategicoIndicador());
     consultaDaFonte(e, &TFonteEstrategica::indicador, fonte, mensal, parametros);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
                           {"IND_Descricao", texto(m, "DESCRICAO")}, {"IND_UnidadeMedida", texto(m, "SIGLA")},
                           {"IND_IndiceInicial", v(m, "INDICER_INI")}, {"IND_IndiceDesejado", v(m, "INDICEF_INI")}});
@@ -145,7 +146,7 @@ TEscritorTabela escritorIndicadorIniciativa(bool mensal, const TFonteEstrategica
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_INIC"), LayoutPlanoEstratIndicInic());
     consultaDaFonte(e, &TFonteEstrategica::indicadorIniciativa, fonte, mensal, parametros);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
                           {"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"INIC_Codigo", texto(m, "INIC_CODIGO")}});
     };
@@ -163,7 +164,7 @@ TEscritorTabela escritorMetaAcompanhamento(bool mensal, const TFonteEstrategica&
         throw ErroGeracao(QStringLiteral("Coluna de meta do PPA desconhecida: %1.").arg(colunaMeta));
     consultaDaFonte(e, &TFonteEstrategica::metaAcompanhamento, fonte, mensal, parametros);
     const bool avisoZero = parametros.planoEstrategico.avisoMetaAcompanhamentoZero;
-    e.mapear = [avisoZero](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [avisoZero](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString quantidade = v(m, "INDICEDEZ");
         // A goal that reached nothing is still sent: the warning asks for its quantity.
         if (avisoZero && quantidade == QLatin1String("0.00"))
@@ -186,7 +187,7 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrateg
     // own (before), whose row keeps the document.
     const bool pelaPosicao = parametros.planoEstrategico.relatorioObjetivoPelaPosicao;
     const bool semNomeAvisado = parametros.planoEstrategico.relatorioSemNomeAvisado;
-    e.mapear = [&fonte, pelaPosicao, semNomeAvisado](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [&fonte, pelaPosicao, semNomeAvisado](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString programa = texto(m, "PROGRAMA").trimmed();
         QString nome = pelaPosicao ? QString() : texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
         if (nome.isEmpty() && semNomeAvisado)
@@ -196,11 +197,11 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrateg
                                                                                          : programa),
                             m.CdsGeral.RecNo());
         else if (nome.isEmpty())
-            nome = QStringLiteral("PEOA_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
+            nome = QStringLiteral("PEOA_") + rod.anoTexto + rod.mesTexto + QLatin1Char('_')
                    + ZerosAEsquerdaNumero(5, pelaPosicao ? qint64(m.CdsGeral.RecNo()) : programa.toLongLong())
                    + QStringLiteral(".PDF");
-        m.Arquivo().arqPdf = nome;
-        preencher(saida, {{"OBJ_Codigo", programa}, {"PEOA_MesCompetencia", mesAcompanhamento(m)},
+        arq.arqPdf = nome;
+        preencher(saida, {{"OBJ_Codigo", programa}, {"PEOA_MesCompetencia", mesAcompanhamento(rod)},
                           {"PEOA_NomeArqPDF", nome}});
         // The evaluation report goes beside the files under the name written;
         // a name the field cannot hold is the record's error.
@@ -223,9 +224,9 @@ TEscritorTabela escritorIndicadorAcompanhamento(bool mensal, const TFonteEstrate
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), LayoutPlanoEstratIndicAcompanham());
     consultaDaFonte(e, &TFonteEstrategica::indicadorAcompanhamento, fonte, mensal, parametros);
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
-                          {"PEIA_MesCompetencia", mesAcompanhamento(m)}, {"PEIA_IndiceAtual", v(m, "INDICER_ATU")}});
+                          {"PEIA_MesCompetencia", mesAcompanhamento(rod)}, {"PEIA_IndiceAtual", v(m, "INDICER_ATU")}});
     };
     return e;
 }

@@ -22,7 +22,7 @@ namespace planoestrategico {
 
 namespace {
 
-QString pastaDados(const TDmArqs& m)
+QString pastaDados(const TServicosEscrita& m)
 {
     QString dados = m.Ambiente().pastaDados;
     if (dados.isEmpty()) {
@@ -39,7 +39,7 @@ QString pastaDados(const TDmArqs& m)
 
 // The court numbers of the partition's projects by their code, read once (the
 // first row of a code, as the screen keyed it).
-QHash<QString, QString> numerosProjetos(TDmArqs& m)
+QHash<QString, QString> numerosProjetos(TServicosEscrita& m)
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT P.PROJATIV, ") + NumeroAcaoTce(QStringLiteral("P"))
@@ -77,7 +77,7 @@ void gerarPpaExecucao(TDmArqs& m)
     // exchange file missing or unreadable in those months is the run's error
     // and leaves no file either: an empty one would tell the court the plan
     // had no execution in the period.
-    if (!cargaMensal(m) || !mesesExecucao.contains(mes)) {
+    if (!cargaMensal(m.Rodada()) || !mesesExecucao.contains(mes)) {
         SemArquivoNaRodada(m, QStringLiteral("PPA_EXECUCAO"));
         return;
     }

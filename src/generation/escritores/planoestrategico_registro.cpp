@@ -26,11 +26,11 @@ void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano,
             const bool soEmDezembro = parametros.planoEstrategico.acompanhamentoSoEmDezembro
                                       && (tag == QLatin1String("PLANO_ESTRAT_META_ACOMPANHAM")
                                           || tag == QLatin1String("PLANO_ESTRAT_OBJET_ACOMPANHAM"));
-            if (soEmDezembro && mesAcompanhamento(m) != QLatin1String("12")) {
+            if (soEmDezembro && mesAcompanhamento(m.Rodada()) != QLatin1String("12")) {
                 SemArquivoNaRodada(m, tag);
                 return;
             }
-            GerarArquivoTabela(m, criar(cargaMensal(m), fontes().DaRodada(m), parametros));
+            GerarArquivoTabela(m, criar(cargaMensal(m.Rodada()), fontes().DaRodada(m.Rodada()), parametros));
         });
     registro.Registrar(ano, QStringLiteral("PPA_EXECUCAO"), gerarPpaExecucao);
 }

@@ -30,7 +30,7 @@ const QList<TAchadoEscritor>& achados()
     return tabela;
 }
 
-QString processo(const TDmArqs& m)
+QString processo(const TServicosEscrita& m)
 {
     return ProcessoSolicitacao(texto(m, "NEMPG"), texto(m, "ANO"));
 }
@@ -38,7 +38,7 @@ QString processo(const TDmArqs& m)
 // The advance's accounts of the month: ADIANT_PREST P of the advance A whose
 // commitment D (DESPES, with its supplier F and allocation C) is an advance and not
 // a per diem, with any further join; the accounts' month is the exercise's.
-QString origemPrestacaoAdiantamento(TDmArqs& m, QVariantList& p, const QStringList& desdobros36,
+QString origemPrestacaoAdiantamento(const TContextoRodada& rod, QVariantList& p, const QStringList& desdobros36,
                                     const QString& juncao = QString())
 {
     return QStringLiteral(" FROM ADIANT_PREST P INNER JOIN ADIANTAMENTO A ON A.IDADIANT = P.IDADIANT AND A.DB = P.DB "
@@ -46,8 +46,8 @@ QString origemPrestacaoAdiantamento(TDmArqs& m, QVariantList& p, const QStringLi
                           "LEFT JOIN DESFOR F ON F.CODIF = D.CODIF AND F.DB = D.DB "
                           "INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB ")
            + juncao + QStringLiteral(" WHERE ")
-           + condicaoMes(m.Rodada(), QStringLiteral("P.DTPREST"), p) + QStringLiteral(" AND D.TPEM = 'AD' AND NOT ")
-           + CondicaoEmpenhoDiaria(QStringLiteral("D"), desdobros36) + m.Rodada().FiltraDB(QStringLiteral("P"));
+           + condicaoMes(rod, QStringLiteral("P.DTPREST"), p) + QStringLiteral(" AND D.TPEM = 'AD' AND NOT ")
+           + CondicaoEmpenhoDiaria(QStringLiteral("D"), desdobros36) + rod.FiltraDB(QStringLiteral("P"));
 }
 
 QString colunasPrestacaoAdiantamento()
@@ -160,21 +160,21 @@ const QList<PacketField>& LayoutPrestacaoDiaria()
     return c;
 }
 
-TEscritorTabela EscritorPrestacaoAdiantDoc(const TDmArqs&, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rod, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagDoc;
     e.campos = LayoutPrestacaoAdiantDoc();
     const QStringList desdobros = parametros.desdobrosDiaria36;
-    definirConsulta(e, [desdobros](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return colunasPrestacaoAdiantamento()
                + QStringLiteral(", G.NUMERODOC, G.TIPODOC, G.CPF_CNPJ, G.EMITENTE, "
                                 "SUBSTRING(G.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, G.VALORTOTAL")
                + origemPrestacaoAdiantamento(
-                   m, p, desdobros, QStringLiteral("INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB"))
+                   rod, p, desdobros, QStringLiteral("INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB"))
                + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, G.PK_ADIANT_PRESTDOC");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int tipo = TipoDocumentoPrestacao(texto(m, "TIPODOC"));
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", processo(m));
@@ -194,20 +194,20 @@ TEscritorTabela EscritorPrestacaoAdiantDoc(const TDmArqs&, const TParametrosDiar
     return e;
 }
 
-TEscritorTabela EscritorPrestacaoAdiantamento(const TDmArqs&, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagAdiantamento;
     e.campos = LayoutPrestacaoAdiantamento();
     const QStringList desdobros = parametros.desdobrosDiaria36;
-    definirConsulta(e, [desdobros](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return colunasPrestacaoAdiantamento()
                + QStringLiteral(", P.SITUACAO, CASE WHEN P.SITUACAO IN ('AP', 'AR') THEN 'S' ELSE 'N' END "
                                 "AS PCAD_APROVADA, SUBSTRING(P.MOTIVO_NAPRO FROM 1 FOR 250) AS MOTIVO_NAPRO, "
                                 "SUBSTRING(P.PROVIDENCIAS FROM 1 FOR 250) AS PROVIDENCIAS")
-               + origemPrestacaoAdiantamento(m, p, desdobros) + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST");
+               + origemPrestacaoAdiantamento(rod, p, desdobros) + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         QString matricula;
         if (EmBranco(texto(m, "MATRICULA")))
             RegistrarAchado(m, achados(), TagAdiantamento + QStringLiteral(".00001"),
@@ -230,7 +230,7 @@ TEscritorTabela EscritorPrestacaoAdiantamento(const TDmArqs&, const TParametrosD
     return e;
 }
 
-TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagDiaria;
@@ -238,15 +238,15 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
     const bool anteriores = parametros.prestacaoEmpenhosAnteriores;
     const QStringList desdobros = parametros.desdobrosDiaria36;
     const bool motivoExigido = parametros.prestacaoMotivoNaoAprovacaoExigido;
-    definirConsulta(e, [anteriores, desdobros](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [anteriores, desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The month is the run's own (month and year of the request), not the exercise's.
         QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT P.DB, P.IDSOLIC, P.SITUACAO FROM DIARIA_PRESTACAO P "
                                      "WHERE ")
-                      + DentroDoMes(QStringLiteral("P.DATAPREST"), m.Rodada().Ano(), m.Rodada().Mes(), p)
-                      + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(") ");
+                      + DentroDoMes(QStringLiteral("P.DATAPREST"), rod.Ano(), rod.Mes(), p)
+                      + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(") ");
         const QString despesas = QStringLiteral("FROM ADIANT_SOLIC_DESPESA Y %1WHERE Y.IDSOLIC = A.IDSOLIC AND Y.DB = A.DB");
         const QString valores = QStringLiteral("INNER JOIN DIARIA_VALOR DV ON ")
-                                + CondicaoJuncao(m.Politica(), juncao::ValorDiaria, QStringLiteral("Y"), QStringLiteral("DV"))
+                                + CondicaoJuncao(rod.Politica(), juncao::ValorDiaria, QStringLiteral("Y"), QStringLiteral("DV"))
                                 + QStringLiteral(" AND DV.DB = Y.DB ");
         sql += selecaoPrestacaoDiaria(
             QStringLiteral("C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO"),
@@ -255,7 +255,7 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
             QStringLiteral("(SELECT SUM(DT.VALOR) ")
                 + despesas.arg(valores
                                + QStringLiteral("INNER JOIN DIARIA_TIPO DT ON ")
-                               + CondicaoJuncao(m.Politica(), juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT"))
+                               + CondicaoJuncao(rod.Politica(), juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT"))
                                + QStringLiteral(" AND DT.DB = DV.DB "))
                 + QLatin1Char(')'),
             QStringLiteral("INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
@@ -275,7 +275,7 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
         // Year and number, then request and situation, so that a run writes the same file twice.
         return sql + QStringLiteral(" ORDER BY 3, 2, 6, 7");
     });
-    e.mapear = [motivoExigido](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [motivoExigido](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString empenho = texto(m, "NEMPG");
         const QString beneficiario = BeneficiarioPrestacaoDiaria(texto(m, "MATRICULA"), texto(m, "CPF"));
         if (beneficiario.isEmpty())
@@ -307,10 +307,10 @@ TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs&, const TParametrosDiaria&
 void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
 {
     registro.Registrar(ano, TagDoc,
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoAdiantDoc(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoAdiantDoc(m.Rodada(), parametros)); });
     registro.Registrar(ano, TagAdiantamento, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorPrestacaoAdiantamento(m, parametros));
+        GerarArquivoTabela(m, EscritorPrestacaoAdiantamento(m.Rodada(), parametros));
     });
     registro.Registrar(ano, TagDiaria,
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoDiaria(m, parametros)); });
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoDiaria(m.Rodada(), parametros)); });
 }

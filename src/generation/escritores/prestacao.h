@@ -23,8 +23,8 @@ QString BeneficiarioPrestacaoDiaria(const QString& matriculaFolha, const QString
 QString ValorPrestacaoDiaria(const QString& aprovada, const QString& solicitada, const QString& naoAprovada,
                              const QString& valorDiaria);
 
-TEscritorTabela EscritorPrestacaoAdiantDoc(const TDmArqs& modulo, const TParametrosDiaria& parametros = {});
-TEscritorTabela EscritorPrestacaoAdiantamento(const TDmArqs& modulo, const TParametrosDiaria& parametros = {});
-TEscritorTabela EscritorPrestacaoDiaria(const TDmArqs& modulo, const TParametrosDiaria& parametros = {});
+TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
+TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
+TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 
 void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros = {});

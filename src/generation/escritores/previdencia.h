@@ -26,7 +26,7 @@ QList<PacketField> LayoutPrevidencia(const QString& tag, const TParametrosPrevid
 // after the contribution's month (CPD_MesCompetencia), instead of CPAM_MesAtualizacao.
 QList<PacketField> LayoutAtualizacaoMultaMesDaContribuicao();
 
-TEscritorTabela EscritorPrevidencia(const TDmArqs& modulo, const QString& tag,
+TEscritorTabela EscritorPrevidencia(const TContextoRodada& rod, const QString& tag,
                                     const TParametrosPrevidencia& parametros = {});
 
 // Registers every pension-fund file under the layout year.

@@ -12,21 +12,21 @@ TEscritorTabela escritorDespesasAdministrativas(const TParametrosPrevidencia& pa
     TEscritorTabela e = novo(QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), true);
     e.campos = LayoutPrevidencia(e.tag, par);
     const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [todas](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), todas);
-        p << anoNumero(m);
+        p << anoNumero(rod);
         QString sql = QStringLiteral("SELECT A.EMPRESA, A.PK_ZOVEV_RPPS_DESPESAS_ADM AS CODIGO, A.BASE_CALCULO, A.EXERCICIO, "
                                      "A.VALOR, A.MES, A.TAXAADM, A.NOMEARQ, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_DESPESAS_ADM A "
                                      "WHERE ") + daRodada + QStringLiteral(" AND A.EXERCICIO = ?");
         // The monthly load sends the month's expenses; the initial load the exercise's.
-        if (m.Rodada().tipoCarga == TiposCarga::CargaMensal) {
+        if (rod.tipoCarga == TiposCarga::CargaMensal) {
             sql += QStringLiteral(" AND A.MES = ?");
-            p << mesNumero(m);
+            p << mesNumero(rod);
         }
-        return sql + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.MES, A.BASE_CALCULO, 2");
+        return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.MES, A.BASE_CALCULO, 2");
     });
     // The fee is a floating value: its shortest text, with a point whatever the locale.
-    const auto registro = [](TDmArqs& m, DataPacket& saida) {
+    const auto registro = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "BCDA_CODIGO", I(m, "BASE_CALCULO"));
         Definir(saida, r, "DA_EXERCICIO", texto(m, "EXERCICIO"));
@@ -50,22 +50,22 @@ TEscritorTabela escritorDespesasAdministrativas(const TParametrosPrevidencia& pa
 TEscritorTabela escritorLimiteTaxa()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"), false);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT A.LTA_EXERCICIO, A.TBTA_CODIGO, A.PTA_CODIGO, L.LEI_NUMERO, L.LEI_ANO, "
                                      "A.LTA_PERCENTUALTAXAPREVISTA, A.LTA_VALORBASEDECALCULO, "
                                      "A.LTA_VALORRESERVASCONSTITUIDAS FROM ZOVEV_RPPS_LIM_TAXA_ADM A "
                                      "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = A.FK_ZOVEV_LEI WHERE ");
         sql += somenteFundo(m, p);
-        return sql + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.LTA_EXERCICIO, A.PK_ZOVEV_RPPS_LIM_TAXA_ADM");
+        return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.LTA_EXERCICIO, A.PK_ZOVEV_RPPS_LIM_TAXA_ADM");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
-        m.Arquivo().leiNumero =
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        arq.leiNumero =
             m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"), QString(), QString(), true);
         const int r = saida.appendRow();
         Definir(saida, r, "LTA_Exercicio", texto(m, "LTA_EXERCICIO"));
         Definir(saida, r, "TBTA_Codigo", I(m, "TBTA_CODIGO"));
         Definir(saida, r, "PTA_Codigo", I(m, "PTA_CODIGO"));
-        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
+        Definir(saida, r, "LEI_Numero", arq.leiNumero);
         Definir(saida, r, "LTA_PercentualTaxaPrevista", V(texto(m, "LTA_PERCENTUALTAXAPREVISTA")));
         Definir(saida, r, "LTA_ValorBaseDeCalculo", V(texto(m, "LTA_VALORBASEDECALCULO")));
         Definir(saida, r, "LTA_ValorReservasConstituidas", V(texto(m, "LTA_VALORRESERVASCONSTITUIDAS")));
@@ -76,17 +76,17 @@ TEscritorTabela escritorLimiteTaxa()
 TEscritorTabela escritorFolha()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO"), false);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << QString::number(anoNumero(m) - 1);
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        p << QString::number(anoNumero(rod) - 1);
         QString sql = QStringLiteral("SELECT A.EXERCICIO, A.DAFP_VALORSERVIDORESESTADUAIS, A.DAFP_VALORSERVIDORESPREFEITURA, "
                                      "A.DAFP_VALORSERVIDORESCAMARA, A.DAFP_VALORSERVIDORESRPPSATIVOS, "
                                      "A.DAFP_VALORDEMAISSERVIDORES, A.DAFP_VALORAPOSENTAREFORMAPENSAO "
                                      "FROM ZOVEV_FOLHAPAGAMENTO A WHERE A.EXERCICIO = ?")
-                      + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+                      + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
         sql += somenteFundo(m, p);
         return sql + QStringLiteral(" ORDER BY A.PK_ZOVEV_FOLHAPAGAMENTO");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "DAFP_ExercicioReferencia", texto(m, "EXERCICIO"));
         Definir(saida, r, "DAFP_ValorServidoresEstaduais", V(texto(m, "DAFP_VALORSERVIDORESESTADUAIS")));

@@ -11,7 +11,7 @@ namespace previdencia {
 
 namespace {
 
-void escreverChaveAporte(TDmArqs& m, DataPacket& saida, int r)
+void escreverChaveAporte(TServicosEscrita& m, DataPacket& saida, int r)
 {
     Definir(saida, r, "RAPI_Tipo", I(m, "TIPO_APORTE"));
     Definir(saida, r, "RAPI_Exercicio", texto(m, "EXERCICIO"));
@@ -24,23 +24,23 @@ TEscritorTabela escritorAporteInscricao(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"), true);
     const bool anteriores = par.aporteInicialExerciciosAnteriores;
-    definirConsulta(e, [anteriores](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [anteriores](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // A run for every entity ("0") sends each entity's contributions.
         QString sql = QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_APORTE, A.VALOR FROM ZOVEV_RPPS_APORTE A "
                                      "WHERE ")
                       + daEntidade(m, p, QStringLiteral("A.EMPRESA"), true) + QStringLiteral(" AND ");
-        p << anoTexto(m);
+        p << anoTexto(rod);
         // The initial load: what the earlier exercises inscribed.
-        if (anteriores && m.Rodada().tipoCarga == TiposCarga::CargaInicial) {
+        if (anteriores && rod.tipoCarga == TiposCarga::CargaInicial) {
             sql += QStringLiteral("A.EXERCICIO < ?");
         } else {
             sql += QStringLiteral("A.EXERCICIO = ? AND A.MES = ?");
-            p << mesTexto(m);
+            p << mesTexto(rod);
         }
-        return sql + m.Rodada().FiltraDB(QStringLiteral("A"))
+        return sql + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.EXERCICIO, A.MES, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveAporte(m, saida, r);
         Definir(saida, r, "RAPI_Valor", V(texto(m, "VALOR")));
@@ -51,15 +51,15 @@ TEscritorTabela escritorAporteInscricao(const TParametrosPrevidencia& par)
 TEscritorTabela escritorAportePagamento()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_APORTE_PERIODICO_PGTO"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // A run for every entity ("0") sends each entity's payments.
         const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), true);
         return QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_APORTE, A.DATAPAGAMENTO, A.VALOR "
                               "FROM ZOVEV_RPPS_APORTE_PAGO A WHERE ")
-               + daRodada + QStringLiteral(" AND ") + noMes(QStringLiteral("A.DATAPAGAMENTO"), mesNumero(m), m, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + daRodada + QStringLiteral(" AND ") + noMes(QStringLiteral("A.DATAPAGAMENTO"), mesNumero(rod), rod, p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAPAGAMENTO, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE_PAGO");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveAporte(m, saida, r);
         Definir(saida, r, "RAPP_Data", D(texto(m, "DATAPAGAMENTO")));
@@ -89,19 +89,19 @@ const TDocumentoAtuarial DocumentosAtuariais[] = {
 TEscritorTabela escritorResultadoAtuarial()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_RESULTADO_ATUARIAL"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(m) << mesTexto(m);
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        p << entidade(m) << anoTexto(rod) << mesTexto(rod);
         QString sql = QStringLiteral("SELECT A.PK_ZOVEV_RPPS_RESULTADO_ATUARIA AS CODIGO, A.EMPRESA, A.EXERCICIO, "
                                      "A.MESREFERENCIA, A.VALOREXERCICIO, A.VALOREXERCICIOANT_01, A.VALOREXERCICIOANT_02, "
                                      "A.NOMEARQPDFAVALIACAO, A.NOMEARQPDFNOTATECNICA, A.NOMEARQPDFCUSTEIO, "
                                      "A.NOMEARQPDFATUARIAL, A.ID_FX_ARQUIVO_AVAL, A.ID_FX_ARQUIVO_TECN, "
                                      "A.ID_FX_ARQUIVO_CUST, A.ID_FX_ARQUIVO_ATUA FROM ZOVEV_RPPS_RESULTADO_ATUARIAL A "
                                      "WHERE A.EMPRESA = ? AND A.EXERCICIO = ? AND A.MESREFERENCIA = ?")
-                      + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+                      + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
         sql += somenteFundo(m, p);
         return sql + QStringLiteral(" ORDER BY 1");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "RATUA_Exercicio", texto(m, "EXERCICIO"));
         Definir(saida, r, "RATUA_MesReferencia", texto(m, "MESREFERENCIA"));
@@ -120,7 +120,7 @@ TEscritorTabela escritorResultadoAtuarial()
             // A document without a name gets one of its own: the row's four documents
             // numbered apart, so that none overwrites another.
             if (a.nomeArquivo.isEmpty())
-                a.nomeArquivo = QStringLiteral("RATUA_") + m.Rodada().anoTexto.trimmed() + mesTexto(m) + QLatin1Char('_')
+                a.nomeArquivo = QStringLiteral("RATUA_") + rod.anoTexto.trimmed() + mesTexto(rod) + QLatin1Char('_')
                                 + ZerosAEsquerdaNumero(5, qint64(m.CdsGeral.RecNo() - 1) * 4 + k + 1)
                                 + QStringLiteral(".PDF");
             a.tamanhoMaximo = 22;

@@ -41,7 +41,7 @@ const TTabelaAchados& achados()
 
 // An integer field ("I": "0" when empty). A stored text that is no integer is
 // the row's error and leaves the field empty, as the other files do.
-QVariant inteiro(TDmArqs& m, const QString& valor, const char* coluna)
+QVariant inteiro(TServicosEscrita& m, const QString& valor, const char* coluna)
 {
     const QString v = formatado(QStringLiteral("I"), valor.trimmed(), 0);
     bool ok = false;
@@ -54,14 +54,14 @@ QVariant inteiro(TDmArqs& m, const QString& valor, const char* coluna)
     return QVariant();
 }
 
-QVariant I(TDmArqs& m, const char* coluna)
+QVariant I(TServicosEscrita& m, const char* coluna)
 {
     return inteiro(m, texto(m, coluna), coluna);
 }
 
 // A law as "NNNNN/AAAA" (the field cuts it to its width); no law, no value
 // (a lone "00000/" would name a law that does not exist).
-QString lei(const TDmArqs& m, const char* numero, const char* ano)
+QString lei(const TServicosEscrita& m, const char* numero, const char* ano)
 {
     const QString n = texto(m, numero).trimmed();
     const QString a = texto(m, ano).trimmed();
@@ -72,7 +72,7 @@ QString lei(const TDmArqs& m, const char* numero, const char* ano)
 
 // ---- query fragments ----------------------------------------------------------
 
-QVariant entidade(const TDmArqs& m)
+QVariant entidade(const TServicosEscrita& m)
 {
     const QString e = m.Rodada().entidadeTexto.trimmed();
     if (e.isEmpty())
@@ -84,30 +84,30 @@ QVariant entidade(const TDmArqs& m)
     return QVariant(n);
 }
 
-int mesNumero(const TDmArqs& m)
+int mesNumero(const TContextoRodada& rod)
 {
-    return m.Rodada().Mes();
+    return rod.Mes();
 }
 
 // The run's month as the entry screens keep it in text columns ("03").
-QString mesTexto(const TDmArqs& m)
+QString mesTexto(const TContextoRodada& rod)
 {
-    return ZerosAEsquerda(QString::number(mesNumero(m)), 2);
+    return ZerosAEsquerda(QString::number(mesNumero(rod)), 2);
 }
 
-QString anoTexto(const TDmArqs& m)
+QString anoTexto(const TContextoRodada& rod)
 {
-    return m.Rodada().anoTexto.trimmed();
+    return rod.anoTexto.trimmed();
 }
 
-int anoNumero(const TDmArqs& m)
+int anoNumero(const TContextoRodada& rod)
 {
-    return m.Rodada().Ano();
+    return rod.Ano();
 }
 
 // Rows only for a pension-fund run: the run's entity is of type 8 in the
 // partition (entity "0" has no row, so no rows either).
-QString somenteFundo(TDmArqs& m, QVariantList& p)
+QString somenteFundo(TServicosEscrita& m, QVariantList& p)
 {
     p << entidade(m);
     return QStringLiteral("EXISTS (SELECT 1 FROM TABEMPRESA G WHERE G.EMPRESA = ? AND G.TIPO = 8")
@@ -116,7 +116,7 @@ QString somenteFundo(TDmArqs& m, QVariantList& p)
 
 // The run's entity in `coluna` ("coluna = ?", the entity bound in `p`); with
 // `todas`, a run for every entity ("0") takes the rows of each.
-QString daEntidade(const TDmArqs& m, QVariantList& p, const QString& coluna, bool todas)
+QString daEntidade(const TServicosEscrita& m, QVariantList& p, const QString& coluna, bool todas)
 {
     const QVariant e = entidade(m);
     if (todas && e.toLongLong() == 0)
@@ -126,16 +126,16 @@ QString daEntidade(const TDmArqs& m, QVariantList& p, const QString& coluna, boo
 }
 
 // A date column in the given month of the run's exercise.
-QString noMes(const QString& coluna, int mes, const TDmArqs& m, QVariantList& p)
+QString noMes(const QString& coluna, int mes, const TContextoRodada& rod, QVariantList& p)
 {
-    return DentroDoMes(coluna, anoNumero(m), mes, p);
+    return DentroDoMes(coluna, anoNumero(rod), mes, p);
 }
 
 // ---- attachments --------------------------------------------------------------
 
 namespace {
 
-void exportarDocumento(TDmArqs& m, const QString& tag, const TDocumentoPdf& d)
+void exportarDocumento(TServicosEscrita& m, const QString& tag, const TDocumentoPdf& d)
 {
     const QString rotulo = texto(m, d.rotulo);
     TAnexo a;
@@ -156,15 +156,15 @@ void exportarDocumento(TDmArqs& m, const QString& tag, const TDocumentoPdf& d)
 
 // A file whose records carry a PDF: the notice is the file's own, once.
 void comDocumentos(TEscritorTabela& e, const TDocumentoPdf& d,
-                   std::function<void(TDmArqs&, DataPacket&)> registro)
+                   TMapeamentoEscritor registro)
 {
     const QString tag = e.tag;
-    e.aoAbrir = [](TDmArqs& m) { m.Arquivo().logServidorArquivos.clear(); };
-    e.mapear = [tag, d, registro](TDmArqs& m, DataPacket& saida) {
-        registro(m, saida);
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
+    e.mapear = [tag, d, registro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        registro(rod, arq, m, saida);
         exportarDocumento(m, tag, d);
     };
-    e.aoTerminar = [tag](TDmArqs& m) { InformarServidorArquivos(m, tag + QStringLiteral(".00002"), tag); };
+    e.aoTerminar = [tag](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { InformarServidorArquivos(m, tag + QStringLiteral(".00002"), tag); };
 }
 
 // ---- layouts ------------------------------------------------------------------

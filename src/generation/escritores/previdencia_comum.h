@@ -26,29 +26,29 @@ const TTabelaAchados& achados();
 
 // An integer field ("I": "0" when empty). A stored text that is no integer is
 // the row's error and leaves the field empty, as the other files do.
-QVariant inteiro(TDmArqs& m, const QString& valor, const char* coluna);
-QVariant I(TDmArqs& m, const char* coluna);
+QVariant inteiro(TServicosEscrita& m, const QString& valor, const char* coluna);
+QVariant I(TServicosEscrita& m, const char* coluna);
 
 // A law as "NNNNN/AAAA"; no law, no value.
-QString lei(const TDmArqs& m, const char* numero, const char* ano);
+QString lei(const TServicosEscrita& m, const char* numero, const char* ano);
 
 // ---- query fragments ----------------------------------------------------------
 
 // The run's entity as a number (0 for every entity).
-QVariant entidade(const TDmArqs& m);
-int mesNumero(const TDmArqs& m);
+QVariant entidade(const TServicosEscrita& m);
+int mesNumero(const TContextoRodada& rod);
 // The run's month as the entry screens keep it in text columns ("03").
-QString mesTexto(const TDmArqs& m);
-QString anoTexto(const TDmArqs& m);
-int anoNumero(const TDmArqs& m);
+QString mesTexto(const TContextoRodada& rod);
+QString anoTexto(const TContextoRodada& rod);
+int anoNumero(const TContextoRodada& rod);
 
 // Rows only for a pension-fund run: the run's entity is of type 8 in the partition.
-QString somenteFundo(TDmArqs& m, QVariantList& p);
+QString somenteFundo(TServicosEscrita& m, QVariantList& p);
 // The run's entity in `coluna` ("coluna = ?", the entity bound in `p`); with
 // `todas`, a run for every entity ("0") takes the rows of each.
-QString daEntidade(const TDmArqs& m, QVariantList& p, const QString& coluna, bool todas);
+QString daEntidade(const TServicosEscrita& m, QVariantList& p, const QString& coluna, bool todas);
 // A date column in the given month of the run's exercise.
-QString noMes(const QString& coluna, int mes, const TDmArqs& m, QVariantList& p);
+QString noMes(const QString& coluna, int mes, const TContextoRodada& rod, QVariantList& p);
 
 // ---- attachments --------------------------------------------------------------
 
@@ -65,7 +65,7 @@ struct TDocumentoPdf {
 
 // A file whose records carry a PDF: the notice is the file's own, once.
 void comDocumentos(TEscritorTabela& e, const TDocumentoPdf& d,
-                   std::function<void(TDmArqs&, DataPacket&)> registro);
+                   TMapeamentoEscritor registro);
 
 // ---- layouts ------------------------------------------------------------------
 

@@ -14,12 +14,12 @@ namespace previdencia {
 namespace {
 
 // Exercise and month of competence as the files write them ("2026", "03").
-QString ano4(const TDmArqs& m, const char* coluna)
+QString ano4(const TServicosEscrita& m, const char* coluna)
 {
     return ZerosAEsquerda(texto(m, coluna).trimmed(), 4);
 }
 
-QString mes2(const TDmArqs& m, const char* coluna)
+QString mes2(const TServicosEscrita& m, const char* coluna)
 {
     return ZerosAEsquerda(texto(m, coluna).trimmed(), 2);
 }
@@ -32,12 +32,12 @@ QString ug(const QString& empresa, const QString& registro)
 
 // The fund's rows of a table dated in the run's month of the exercise, in the
 // partition, each with its entity's unit code (UG_CODIGO, the alias B of TABEMPRESA).
-QString doFundoNoMes(TDmArqs& m, QVariantList& p, const QString& colunas, const QString& tabela, const QString& data,
+QString doFundoNoMes(TServicosEscrita& m, QVariantList& p, const QString& colunas, const QString& tabela, const QString& data,
                      const QString& ordem)
 {
     QString sql = QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela
                   + QStringLiteral(" A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE ")
-                  + noMes(QStringLiteral("A.") + data, mesNumero(m), m, p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+                  + noMes(QStringLiteral("A.") + data, mesNumero(m.Rodada()), m.Rodada(), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
                   + QStringLiteral(" AND ");
     sql += somenteFundo(m, p);
     return sql + QStringLiteral(" ORDER BY ") + ordem;
@@ -45,7 +45,7 @@ QString doFundoNoMes(TDmArqs& m, QVariantList& p, const QString& colunas, const 
 
 // The contribution's and the agreement's keys from the row's columns (a field named as any
 // of the files spells it).
-void escreverChaveContribuicao(TDmArqs& m, DataPacket& saida, int r)
+void escreverChaveContribuicao(TServicosEscrita& m, DataPacket& saida, int r)
 {
     Definir(saida, r, "TCONTRIB_Codigo", I(m, "TIPO_CONTRIBUICAO"));
     Definir(saida, r, "UG_Codigo", texto(m, "UG_CODIGO"));
@@ -53,7 +53,7 @@ void escreverChaveContribuicao(TDmArqs& m, DataPacket& saida, int r)
     Definir(saida, r, "CPD_MesCompetencia", mes2(m, "MES"));
 }
 
-void escreverChaveParcelamento(TDmArqs& m, DataPacket& saida, int r)
+void escreverChaveParcelamento(TServicosEscrita& m, DataPacket& saida, int r)
 {
     Definir(saida, r, "LEI_Numero", lei(m, "LEI_NUMERO", "LEI_ANO"));
     Definir(saida, r, "PARC_Numero", texto(m, "PARC_NUMERO"));
@@ -64,15 +64,15 @@ const QString TagDevido = QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO");
 
 // The contributions due of the month: recorded for it or accounted in it (only
 // recorded for it with `soMes`).
-QString condicaoDevido(TDmArqs& m, QVariantList& p, bool soMes)
+QString condicaoDevido(TServicosEscrita& m, QVariantList& p, bool soMes)
 {
-    p << anoNumero(m) << mesNumero(m);
+    p << anoNumero(m.Rodada()) << mesNumero(m.Rodada());
     QString c = QStringLiteral(" WHERE A.EXERCICIO = ? AND ");
     if (soMes) {
         c += QStringLiteral("A.MES = ?");
     } else {
         c += QStringLiteral("(A.MES = ? OR A.MESCONTABILIZACAO = ?)");
-        p << mesNumero(m);
+        p << mesNumero(m.Rodada());
     }
     c += m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
     c += somenteFundo(m, p);
@@ -82,13 +82,13 @@ QString condicaoDevido(TDmArqs& m, QVariantList& p, bool soMes)
 // The first row of the contribution (by entity, exercise, type and month, in
 // the order the rows were keyed) gives the group's flag and text: the first with a
 // justification, or (`qualquerLinha`) the first whatever it holds.
-QString doPrimeiroJustificado(const TDmArqs& m, const char* coluna, bool qualquerLinha)
+QString doPrimeiroJustificado(const TContextoRodada& rod, const char* coluna, bool qualquerLinha)
 {
     return QStringLiteral("(SELECT FIRST 1 J.%1 FROM ZOVEV_RPPS_DEVIDO J WHERE J.EMPRESA = A.EMPRESA AND "
                           "J.EXERCICIO = A.EXERCICIO AND J.TIPO_CONTRIBUICAO = A.TIPO_CONTRIBUICAO AND J.MES = A.MES")
                .arg(QString::fromLatin1(coluna))
            + (qualquerLinha ? QString() : QStringLiteral(" AND J.JUSTIFICATIVA IS NOT NULL"))
-           + m.Rodada().FiltraDB(QStringLiteral("J")) + QStringLiteral(" ORDER BY J.PK_ZOVEV_RPPS_DEVIDO)");
+           + rod.FiltraDB(QStringLiteral("J")) + QStringLiteral(" ORDER BY J.PK_ZOVEV_RPPS_DEVIDO)");
 }
 
 } // namespace
@@ -99,11 +99,11 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
     e.campos = LayoutPrevidencia(e.tag, par);
     const bool primeiraLinha = par.complementoDaPrimeiraLinha;
     const bool soMes = par.devidoSemMesContabilizacao;
-    definirConsulta(e, [primeiraLinha, soMes](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [primeiraLinha, soMes](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return QStringLiteral("SELECT A.EMPRESA, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES, SUM(A.VALOR) AS VALOR, ")
-               + doPrimeiroJustificado(m, "MESANTERIOR", primeiraLinha) + QStringLiteral(" AS MESANTERIOR, ")
-               + doPrimeiroJustificado(m, "JUSTIFICATIVA", primeiraLinha)
+               + doPrimeiroJustificado(rod, "MESANTERIOR", primeiraLinha) + QStringLiteral(" AS MESANTERIOR, ")
+               + doPrimeiroJustificado(rod, "JUSTIFICATIVA", primeiraLinha)
                + QStringLiteral(" AS JUSTIFICATIVA FROM ZOVEV_RPPS_DEVIDO A "
                                 "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB")
                + condicaoDevido(m, p, soMes)
@@ -115,7 +115,7 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
     const bool semAviso = par.devidoSemAvisoCodigoTce;
     const bool avisoPorRegistro = !semAviso && par.avisoCodigoTcePorRegistro;
     if (!semAviso && !avisoPorRegistro) {
-        e.aoAbrir = [soMes](TDmArqs& m) {
+        e.aoAbrir = [soMes](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
             QVariantList p;
             const QString sql = QStringLiteral("SELECT DISTINCT A.EMPRESA FROM ZOVEV_RPPS_DEVIDO A "
                                                "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB")
@@ -129,7 +129,7 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
         };
     }
     const bool soComplementar = par.justificativaSoComplementar;
-    e.mapear = [primeiraLinha, soComplementar, avisoPorRegistro](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [primeiraLinha, soComplementar, avisoPorRegistro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         // The entity without a court code of its own goes under its entity code, each record warned.
         const QString unidade = texto(m, "UG_CODIGO").trimmed();
         const QString entidade = texto(m, "EMPRESA").trimmed();
@@ -152,9 +152,9 @@ TEscritorTabela escritorAtualMulta(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), false);
     e.campos = LayoutPrevidencia(e.tag, par);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // Each update once, whatever number of due rows its contribution has.
-        p << mesNumero(m);
+        p << mesNumero(rod);
         QString sql = QStringLiteral("SELECT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("C"), QStringLiteral("A"))
                       + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.MES_ATUALIZACAO, "
                                        "SUM(A.VALOR_MULTA) AS VALOR_MULTA, SUM(A.VALOR_JUROS) AS VALOR_JUROS "
@@ -163,11 +163,11 @@ TEscritorTabela escritorAtualMulta(const TParametrosPrevidencia& par)
                                        "WHERE A.MES_ATUALIZACAO = ? AND EXISTS (SELECT 1 FROM ZOVEV_RPPS_DEVIDO B "
                                        "WHERE B.EMPRESA = A.EMPRESA AND B.EXERCICIO = A.EXERCICIO AND B.MES = A.MES "
                                        "AND B.TIPO_CONTRIBUICAO = A.TIPO_CONTRIBUICAO AND B.DB = A.DB)")
-                      + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+                      + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
         sql += somenteFundo(m, p);
         return sql + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5");
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
         // The update month under the name the year's layout gives it.
@@ -185,14 +185,14 @@ namespace {
 // (no amount is sent, so equal rows are one annulment).
 TEscritorTabela escritorAnulacaoNoDevido(TEscritorTabela e)
 {
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return doFundoNoMes(m, p,
                             QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                                 + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.DATAANULACAO, A.MOTIVOANULACAO"),
                             QStringLiteral("ZOVEV_RPPS_DEVIDO"), QStringLiteral("DATAANULACAO"),
                             QStringLiteral("2, 1, 3, 4, 5, 6"));
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
         Definir(saida, r, "CPDA_Data", D(texto(m, "DATAANULACAO")));
@@ -209,7 +209,7 @@ TEscritorTabela escritorAnulacaoDevido(const TParametrosPrevidencia& par)
     e.campos = LayoutPrevidencia(e.tag, par);
     if (par.anulacaoNoProprioDevido)
         return escritorAnulacaoNoDevido(e);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return doFundoNoMes(m, p,
                             QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                                 + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, "
@@ -217,13 +217,13 @@ TEscritorTabela escritorAnulacaoDevido(const TParametrosPrevidencia& par)
                             QStringLiteral("ZOVEV_RPPS_DEVIDO_ANUL"), QStringLiteral("DATAANULADO"),
                             QStringLiteral("2, 1, 3, 4, 8, 10"));
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString parcela = texto(m, "NUMERO_PARC").trimmed();
         const QString unidade = texto(m, "UG_CODIGO").trimmed();
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
         // The agreement and the amount, which an older layout lacks.
-        DefinirSeHouver(saida, r, "LEI_Numero", [&m] { return lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"); });
+        DefinirSeHouver(saida, r, "LEI_Numero", [&m, &rod, &arq] { return lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"); });
         DefinirSeHouver(saida, r, "PARC_Numero", parcela.isEmpty() ? QString() : ZerosAEsquerda(parcela, 4));
         DefinirSeHouver(saida, r, "UG_Codigo_Parcelamento", ZerosAEsquerda(unidade, 4));
         Definir(saida, r, "CPDA_Data", D(texto(m, "DATAANULADO")));
@@ -240,8 +240,8 @@ TEscritorTabela escritorPago(const TParametrosPrevidencia& par)
     // By month of payment (a layout without the date) the payments of a contribution
     // in that month are one row; by date, one row a day.
     const bool porMes = !TemCampo(e.campos, QStringLiteral("CPP_DataPagamento"));
-    definirConsulta(e, [porMes](TDmArqs& m, QVariantList& p) -> QString {
-        p << mesNumero(m) << anoNumero(m);
+    definirConsulta(e, [porMes](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        p << mesNumero(rod) << anoNumero(rod);
         QString sql = QStringLiteral("SELECT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                       + QStringLiteral(" AS UG_CODIGO, A.TIPO_CONTRIBUICAO, A.EXERCICIO, A.MES, A.MESPAGTO, ")
                       + (porMes ? QString() : QStringLiteral("A.DATAPAGTO, "))
@@ -249,19 +249,19 @@ TEscritorTabela escritorPago(const TParametrosPrevidencia& par)
                                        "SUM(A.VALORPRINCIPAL) AS VALORPRINCIPAL FROM ZOVEV_RPPS_PAGO A "
                                        "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
                                        "WHERE A.MESPAGTO = ? AND EXTRACT(YEAR FROM A.DATAPAGTO) = ?")
-                      + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+                      + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
         sql += somenteFundo(m, p);
         return sql + (porMes ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4")
                              : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 6"));
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
-        DefinirSeHouver(saida, r, "CPP_MESPAGAMENTO", [&m] { return mes2(m, "MESPAGTO"); });
+        DefinirSeHouver(saida, r, "CPP_MESPAGAMENTO", [&m, &rod, &arq] { return mes2(m, "MESPAGTO"); });
         Definir(saida, r, "CPP_VALORMULTA", V(texto(m, "VALORMULTA")));
         Definir(saida, r, "CPP_VALORJUROS", V(texto(m, "VALORJUROS")));
         Definir(saida, r, "CPP_VALORPRINCIPAL", V(texto(m, "VALORPRINCIPAL")));
-        DefinirSeHouver(saida, r, "CPP_DataPagamento", [&m] { return D(texto(m, "DATAPAGTO")); });
+        DefinirSeHouver(saida, r, "CPP_DataPagamento", [&m, &rod, &arq] { return D(texto(m, "DATAPAGTO")); });
     };
     return e;
 }
@@ -271,7 +271,7 @@ TEscritorTabela escritorPago(const TParametrosPrevidencia& par)
 TEscritorTabela escritorParcelamento()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO"), true);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return doFundoNoMes(m, p,
                             QStringLiteral("A.PK_ZOVEV_RPPS_PARC AS CODIGO, A.EMPRESA, ")
                                 + ug(QStringLiteral("B"), QStringLiteral("A"))
@@ -281,7 +281,7 @@ TEscritorTabela escritorParcelamento()
                             QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("PARC_DATAINICIO"),
                             QStringLiteral("A.PARC_DATAINICIO, A.LEI_ANO, A.LEI_NUMERO, A.PARC_NUMERO, 1"));
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveParcelamento(m, saida, r);
         Definir(saida, r, "PARC_DataInicio", D(texto(m, "PARC_DATAINICIO")));
@@ -311,7 +311,7 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), false);
     e.campos = LayoutPrevidencia(e.tag, par);
     // The fund sends the annulments of every entity's agreements.
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return doFundoNoMes(m, p,
                             QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                                 + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.DATAANULACAO, "
@@ -320,14 +320,14 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
                             QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("DATAANULACAO"),
                             QStringLiteral("1, 5, 3, 2, 4"));
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveParcelamento(m, saida, r);
         Definir(saida, r, "PARCA_Data", D(texto(m, "DATAANULACAO")));
         Definir(saida, r, "PARCA_Motivo", texto(m, "MOTIVOANULACAO"));
         // The amount and the replacing agreement, which an older layout lacks.
         DefinirSeHouver(saida, r, "PARCA_Valor", V(texto(m, "VALORANULACAO")));
-        DefinirSeHouver(saida, r, "Lei_Numero_Parcelamento", [&m] { return lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"); });
+        DefinirSeHouver(saida, r, "Lei_Numero_Parcelamento", [&m, &rod, &arq] { return lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"); });
         DefinirSeHouver(saida, r, "PARC_Numero_Parcelamento", texto(m, "PARC_NUMERO_PARC"));
     };
     return e;
@@ -336,7 +336,7 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
 TEscritorTabela escritorParcelamentoMovimentacao()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"), false);
-    definirConsulta(e, [](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         return doFundoNoMes(m, p,
                             QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                                 + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.NUMPARCELA, "
@@ -345,7 +345,7 @@ TEscritorTabela escritorParcelamentoMovimentacao()
                             QStringLiteral("ZOVEV_RPPS_PARC_MOV"), QStringLiteral("DATAPAGAMENTO"),
                             QStringLiteral("1, 3, 2, 4, 5, 6"));
     });
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveParcelamento(m, saida, r);
         Definir(saida, r, "PARCMOV_NumParcela", I(m, "NUMPARCELA"));

@@ -17,31 +17,31 @@ namespace previdencia {
 namespace {
 
 // A unit price with its ten decimals.
-QString precoUnitario(const TDmArqs& m, const char* coluna)
+QString precoUnitario(const TServicosEscrita& m, const char* coluna)
 {
     return formatado(QStringLiteral("VNA"), texto(m, coluna), 10);
 }
 
 // The month of the document files: January in the initial load.
-QString mesDocumentos(const TDmArqs& m)
+QString mesDocumentos(const TContextoRodada& rod)
 {
-    return m.Rodada().tipoCarga == TiposCarga::CargaInicial ? QStringLiteral("01") : mesTexto(m);
+    return rod.tipoCarga == TiposCarga::CargaInicial ? QStringLiteral("01") : mesTexto(rod);
 }
 
-void escreverChaveInvestimento(TDmArqs& m, DataPacket& saida, int r)
+void escreverChaveInvestimento(TServicosEscrita& m, DataPacket& saida, int r)
 {
     Definir(saida, r, "INVS_NumInvestimento", texto(m, "NUM_INVEST"));
     Definir(saida, r, "TINV_Codigo", I(m, "TIPO"));
 }
 
-void escreverChaveTitulo(TDmArqs& m, DataPacket& saida, int r)
+void escreverChaveTitulo(TServicosEscrita& m, DataPacket& saida, int r)
 {
     Definir(saida, r, "TPUBS_NumAPRCompraTitulo", texto(m, "NUMTITULO"));
     Definir(saida, r, "TTPUB_Codigo", I(m, "TIPOTITULO"));
 }
 
 // A fee is sent unless its indicator says the fund has none ("3").
-QVariant taxa(const TDmArqs& m, const QString& indicador, const char* coluna)
+QVariant taxa(const TServicosEscrita& m, const QString& indicador, const char* coluna)
 {
     if (indicador == QLatin1String("3"))
         return QVariant();
@@ -49,7 +49,7 @@ QVariant taxa(const TDmArqs& m, const QString& indicador, const char* coluna)
 }
 
 // Days of a term, unless the fund says there is none ("N").
-QVariant prazo(TDmArqs& m, const QString& possui, const char* coluna)
+QVariant prazo(TServicosEscrita& m, const QString& possui, const char* coluna)
 {
     if (possui == QLatin1String("N"))
         return QVariant();
@@ -65,7 +65,7 @@ struct TArquivoDoFundo {
     bool todas;
     QString select;
     QString colunaEntidade;
-    std::function<QString(TDmArqs&, QVariantList&)> periodo;
+    TMontagemConsultaComLeitura periodo;
     QString alias;
     QString ordem;
     decltype(TEscritorTabela::mapear) registro;
@@ -75,9 +75,9 @@ struct TArquivoDoFundo {
 TEscritorTabela escritorDoFundo(const TArquivoDoFundo& a)
 {
     TEscritorTabela e = novo(a.tag, true);
-    definirConsulta(e, [a](TDmArqs& m, QVariantList& p) -> QString {
+    definirConsulta(e, [a](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const QString daRodada = daEntidade(m, p, a.colunaEntidade, a.todas);
-        return a.select + daRodada + (a.periodo ? a.periodo(m, p) : QString()) + m.Rodada().FiltraDB(a.alias) + a.ordem;
+        return a.select + daRodada + (a.periodo ? a.periodo(rod, arq, m, p) : QString()) + rod.FiltraDB(a.alias) + a.ordem;
     });
     if (a.documento)
         comDocumentos(e, *a.documento, a.registro);
@@ -87,9 +87,9 @@ TEscritorTabela escritorDoFundo(const TArquivoDoFundo& a)
 }
 
 // The conditions of the run's year and month in the columns A.ANO and A.MES.
-QString doAnoEMes(TDmArqs& m, QVariantList& p)
+QString doAnoEMes(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
 {
-    p << anoTexto(m) << mesTexto(m);
+    p << anoTexto(rod) << mesTexto(rod);
     return QStringLiteral(" AND A.ANO = ? AND A.MES = ?");
 }
 
@@ -108,12 +108,12 @@ TEscritorTabela escritorInvestimento(const TParametrosPrevidencia& par)
                         "LEFT JOIN DESFOR FINAN ON FINAN.CODIF = T.CODIF_FINAN AND FINAN.DB = T.DB "
                         "WHERE "),
          QStringLiteral("T.ENTIDADE"),
-         [](TDmArqs& m, QVariantList& p) -> QString {
-             p << mesTexto(m);
+         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
+             p << mesTexto(rod);
              return QStringLiteral(" AND T.MES = ?");
          },
          QStringLiteral("T"), QStringLiteral(" ORDER BY T.NUM_INVEST, T.TIPO"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const QString ingresso = texto(m, "POSSUITAXAINGRESSO").trimmed().left(1);
              const QString saidaTaxa = texto(m, "POSSUITAXASAIDA").trimmed().left(1);
              const QString performance = texto(m, "POSSUITAXAPERFORMANCE").trimmed().left(1);
@@ -152,11 +152,11 @@ TEscritorTabela escritorInvestimentoDocumento(const TParametrosPrevidencia& par)
                         "INNER JOIN ZOVEV_INVEST_DOC B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
                         "WHERE "),
          QStringLiteral("A.ENTIDADE"),
-         [](TDmArqs& m, QVariantList& p) -> QString {
-             return QStringLiteral(" AND ") + noMes(QStringLiteral("B.DATADOC"), mesDocumentos(m).toInt(), m, p);
+         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
+             return QStringLiteral(" AND ") + noMes(QStringLiteral("B.DATADOC"), mesDocumentos(rod).toInt(), rod, p);
          },
          QStringLiteral("A"), QStringLiteral(" ORDER BY A.NUM_INVEST, B.DATADOC, B.CODIGO"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              escreverChaveInvestimento(m, saida, r);
              Definir(saida, r, "TDD_Codigo", I(m, "TIPODOC"));
@@ -175,12 +175,12 @@ TEscritorTabela escritorRentabilidadeTotal(const TParametrosPrevidencia& par)
          QStringLiteral("SELECT DISTINCT A.EMPRESA, A.EXERCICIO, A.PERCMETA, A.PERCMETALIQ, A.PERCRENTAB "
                         "FROM ZOVEV_RPPS_RENTABTOTAL A WHERE "),
          QStringLiteral("A.EMPRESA"),
-         [](TDmArqs& m, QVariantList& p) -> QString {
-             p << anoTexto(m);
+         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
+             p << anoTexto(rod);
              return QStringLiteral(" AND A.EXERCICIO = ?");
          },
          QStringLiteral("A"), QStringLiteral(" ORDER BY 2, 3, 4, 5"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              Definir(saida, r, "INVRENTT_Exercicio", texto(m, "EXERCICIO"));
              Definir(saida, r, "INVRENTT_PercMetaPolExercAnt", V(texto(m, "PERCMETA")));
@@ -197,12 +197,12 @@ TEscritorTabela escritorPolitica(const TParametrosPrevidencia& par)
                         "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_POL A "
                         "WHERE "),
          QStringLiteral("A.ENTIDADE"),
-         [](TDmArqs& m, QVariantList& p) -> QString {
-             p << anoTexto(m) << mesDocumentos(m).toInt();
+         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
+             p << anoTexto(rod) << mesDocumentos(rod).toInt();
              return QStringLiteral(" AND A.ANO = ? AND EXTRACT(MONTH FROM A.DATADOC) = ?");
          },
          QStringLiteral("A"), QStringLiteral(" ORDER BY A.DATADOC, A.TIPODOC, A.CODIGO"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              Definir(saida, r, "PAINV_ExercicioReferencia", texto(m, "ANO"));
              Definir(saida, r, "PAINV_TipoDocumento", I(m, "TIPODOC"));
@@ -216,7 +216,7 @@ TEscritorTabela escritorPolitica(const TParametrosPrevidencia& par)
 namespace {
 
 // Quotas as stored, every decimal kept, with a point.
-QVariant quota(const TDmArqs& m, const char* coluna)
+QVariant quota(const TServicosEscrita& m, const char* coluna)
 {
     QString v = texto(m, coluna).trimmed();
     v.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -235,11 +235,11 @@ TEscritorTabela escritorInvestimentoMovimentacao(const TParametrosPrevidencia& p
                         "INNER JOIN ZOVEV_INVEST_MOV B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
                         "WHERE "),
          QStringLiteral("A.ENTIDADE"),
-         [](TDmArqs& m, QVariantList& p) -> QString {
-             return QStringLiteral(" AND ") + noMes(QStringLiteral("B.DATAMOV"), mesNumero(m), m, p);
+         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
+             return QStringLiteral(" AND ") + noMes(QStringLiteral("B.DATAMOV"), mesNumero(rod), rod, p);
          },
          QStringLiteral("A"), QStringLiteral(" ORDER BY B.DATAMOV, A.NUM_INVEST, B.PK_ZOVEV_INVEST_MOV"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              escreverChaveInvestimento(m, saida, r);
              Definir(saida, r, "INVAR_TipoOperacao", I(m, "TIPOOPERACAO"));
@@ -260,7 +260,7 @@ TEscritorTabela escritorRentabilidade(const TParametrosPrevidencia& par)
                         "INNER JOIN ZOVEV_INVEST B ON B.CODIGO = A.CODIGO AND B.DB = A.DB WHERE "),
          QStringLiteral("B.ENTIDADE"), nullptr, QStringLiteral("A"),
          QStringLiteral(" ORDER BY B.NUM_INVEST, A.PK_ZOVEV_INVEST_RENTAB"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              Definir(saida, r, "TINV_Codigo", inteiro(m, texto(m, "TIPO").left(4), "TIPO"));
              Definir(saida, r, "INVS_NumInvestimento", texto(m, "NUM_INVEST"));
@@ -279,7 +279,7 @@ TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
                         "WHERE "),
          QStringLiteral("B.ENTIDADE"), doAnoEMes, QStringLiteral("A"),
          QStringLiteral(" ORDER BY B.NUMTITULO, A.DATAINICIO, A.CODIGO"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              escreverChaveTitulo(m, saida, r);
              Definir(saida, r, "TPUBSCUST_CNPJ", texto(m, "INSMF"));
@@ -299,7 +299,7 @@ TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
                         "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
                         "WHERE "),
          QStringLiteral("A.ENTIDADE"), doAnoEMes, QStringLiteral("A"), QStringLiteral(" ORDER BY A.PESS_MATRICULA, A.CODIGO"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              // The registration number's first ten characters, though the field holds twenty.
              Definir(saida, r, "RESP_IdentificResponsavel", texto(m, "PESS_MATRICULA").left(10));
@@ -320,7 +320,7 @@ TEscritorTabela escritorAvaliacao(const TParametrosPrevidencia& par)
          QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANO, A.TIPOPER, A.PERREF, A.NOMEARQ, A.CODIGO, "
                         "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_AVAL A WHERE "),
          QStringLiteral("A.ENTIDADE"), doAnoEMes, QStringLiteral("A"), QStringLiteral(" ORDER BY A.TIPOPER, A.PERREF, A.CODIGO"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              Definir(saida, r, "RAINV_ExercicioReferencia", texto(m, "ANO"));
              Definir(saida, r, "RAINV_TipoPeriodo", I(m, "TIPOPER"));
@@ -339,12 +339,12 @@ TEscritorTabela escritorReservas(const TParametrosPrevidencia& par)
          QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANORESERVA, A.NUMATA, A.VALORRESERVA, A.NOMEARQ, A.CODIGO, "
                         "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESERVA A WHERE "),
          QStringLiteral("A.ENTIDADE"),
-         [](TDmArqs& m, QVariantList& p) -> QString {
-             p << anoTexto(m);
+         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
+             p << anoTexto(rod);
              return QStringLiteral(" AND A.ANORESERVA = ?");
          },
          QStringLiteral("A"), QStringLiteral(" ORDER BY A.NUMATA, A.CODIGO"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              Definir(saida, r, "RESC_Exercicio", texto(m, "ANORESERVA"));
              Definir(saida, r, "RESC_NumAta", texto(m, "NUMATA"));
@@ -368,12 +368,12 @@ TEscritorTabela escritorTitulos(const TParametrosPrevidencia& par)
                         "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
                         "WHERE "),
          QStringLiteral("A.ENTIDADE"),
-         [](TDmArqs& m, QVariantList& p) -> QString {
-             p << anoTexto(m) << mesDocumentos(m);
+         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
+             p << anoTexto(rod) << mesDocumentos(rod);
              return QStringLiteral(" AND A.ANO = ? AND A.MES = ?");
          },
          QStringLiteral("A"), QStringLiteral(" ORDER BY A.NUMTITULO, A.CODIGO"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              escreverChaveTitulo(m, saida, r);
              Definir(saida, r, "TPUBS_CNPJIntermediaria", texto(m, "INSMF"));
@@ -400,12 +400,12 @@ TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)
                         "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
                         "WHERE "),
          QStringLiteral("B.ENTIDADE"),
-         [mes](TDmArqs& m, QVariantList& p) -> QString {
-             p << anoTexto(m) << mesDocumentos(m);
+         [mes](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
+             p << anoTexto(rod) << mesDocumentos(rod);
              return QStringLiteral(" AND B.ANO = ? AND %1 = ?").arg(mes);
          },
          QStringLiteral("A"), QStringLiteral(" ORDER BY B.NUMTITULO, A.DATADOC, A.CODIGO"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              escreverChaveTitulo(m, saida, r);
              Definir(saida, r, "TDD_Codigo", I(m, "TIPODOC"));
@@ -428,12 +428,12 @@ TEscritorTabela escritorTitulosMovimentacao(const TParametrosPrevidencia& par)
                         "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
                         "WHERE "),
          QStringLiteral("B.ENTIDADE"),
-         [periodo](TDmArqs& m, QVariantList& p) -> QString {
-             p << anoTexto(m) << mesTexto(m);
+         [periodo](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
+             p << anoTexto(rod) << mesTexto(rod);
              return QStringLiteral(" AND %1.ANO = ? AND %1.MES = ?").arg(periodo);
          },
          QStringLiteral("A"), QStringLiteral(" ORDER BY A.DATAOPE, B.NUMTITULO, A.CODIGO"),
-         [](TDmArqs& m, DataPacket& saida) {
+         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const QString t = texto(m, "TIPOOPE").trimmed();
              const bool compraVenda = t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3");
              const bool negociada = t == QLatin1String("2");

@@ -77,7 +77,7 @@ QStringList ArquivosPrevidencia()
     return tags << TagAporteUnico;
 }
 
-TEscritorTabela EscritorPrevidencia(const TDmArqs&, const QString& tag, const TParametrosPrevidencia& parametros)
+TEscritorTabela EscritorPrevidencia(const TContextoRodada& rod, const QString& tag, const TParametrosPrevidencia& parametros)
 {
     for (const auto& f : fabricas())
         if (f.first == tag)

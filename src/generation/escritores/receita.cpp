@@ -57,10 +57,10 @@ QString condicaoNivel(int nivel)
 
 // The forecast rows once per budget line and account: a line's budgeted total
 // joined to them is then counted once, however many schedule rows it has.
-QString previsaoPorFicha(TDmArqs& m)
+QString previsaoPorFicha(const TContextoRodada& rod)
 {
     return QStringLiteral("(SELECT P.DB, P.CODRE, P.FICHARECORC, SUM(P.TOTAL) AS TOTAL FROM PREREC P")
-           + m.Rodada().FiltraDB(QStringLiteral("P"), QStringLiteral("WHERE"))
+           + rod.FiltraDB(QStringLiteral("P"), QStringLiteral("WHERE"))
            + QStringLiteral(" GROUP BY P.DB, P.CODRE, P.FICHARECORC) PR ");
 }
 
@@ -87,9 +87,9 @@ QString juncaoDestinacao(const TFonteRecurso& f)
 
 // The revenue lines' entity condition (`RO.EMPRESA`): the run's entity, with its
 // value added to `p`; a run for every entity ("0") takes the lines of each.
-QString entidadeDaReceita(const TDmArqs& m, QVariantList& p)
+QString entidadeDaReceita(const TContextoRodada& rod, QVariantList& p)
 {
-    const qint64 entidade = m.Rodada().Entidade();
+    const qint64 entidade = rod.Entidade();
     if (entidade == 0)
         return QStringLiteral("1 = 1");
     p << entidade;
@@ -97,16 +97,16 @@ QString entidadeDaReceita(const TDmArqs& m, QVariantList& p)
 }
 
 // The budgeted revenues of the entity at each level from 1 to `ultimoNivel`.
-QString consultaReceitas(TDmArqs& m, int ultimoNivel, QVariantList& p)
+QString consultaReceitas(const TContextoRodada& rod, int ultimoNivel, QVariantList& p)
 {
-    const TFonteRecurso& f = m.Politica().fonteRecurso;
+    const TFonteRecurso& f = rod.Politica().fonteRecurso;
     QStringList blocos;
     for (int k = 1; k <= ultimoNivel; ++k) {
-        const QString entidade = entidadeDaReceita(m, p);
+        const QString entidade = entidadeDaReceita(rod, p);
         blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte(f)
                       + QStringLiteral("'00' AS TOPR_CODIGO, ") + colunasIndicadorOutro(f)
                       + QStringLiteral("SUM(PR.TOTAL) AS VALOR, SUM(RO.TOTOR) AS TOTOR FROM ")
-                      + previsaoPorFicha(m)
+                      + previsaoPorFicha(rod)
                       + QStringLiteral("INNER JOIN RECTAB RT ON RT.CODRE = PR.CODRE AND RT.DB = PR.DB "
                                        "LEFT JOIN RECORC RO ON RO.CODRE = RT.CODRE AND RO.FICHA = PR.FICHARECORC "
                                        "AND RO.DB = PR.DB ")
@@ -132,16 +132,16 @@ QString casoTipoDeducao(const QString& coluna)
 
 // The deductions of the entity's revenues ("9" + the revenue's account) at the
 // levels 1 to 8; levels 1 to 4 are sent whatever their last digit.
-QString consultaDeducoes(TDmArqs& m, QVariantList& p)
+QString consultaDeducoes(const TContextoRodada& rod, QVariantList& p)
 {
-    const TFonteRecurso& f = m.Politica().fonteRecurso;
+    const TFonteRecurso& f = rod.Politica().fonteRecurso;
     const QString tipo = casoTipoDeducao(QStringLiteral("PR.CODRE"));
     QStringList blocos;
     for (int k = 1; k <= 8; ++k) {
-        const QString entidade = entidadeDaReceita(m, p);
+        const QString entidade = entidadeDaReceita(rod, p);
         blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte(f) + tipo
                       + QStringLiteral(" AS TOPR_CODIGO, ") + colunasIndicadorOutro(f)
-                      + QStringLiteral("SUM(PR.TOTAL) AS VALOR FROM ") + previsaoPorFicha(m)
+                      + QStringLiteral("SUM(PR.TOTAL) AS VALOR FROM ") + previsaoPorFicha(rod)
                       + QStringLiteral("INNER JOIN RECTAB RT ON '9' || RT.CODRE = PR.CODRE AND RT.DB = PR.DB "
                                        "LEFT JOIN RECORC RO ON RO.FICHA = PR.FICHARECORC AND RO.DB = PR.DB ")
                       + juncaoDestinacao(f)
@@ -155,7 +155,7 @@ QString consultaDeducoes(TDmArqs& m, QVariantList& p)
     return blocos.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
 }
 
-Decimal decimalDaColuna(const TDmArqs& m, const char* campo)
+Decimal decimalDaColuna(const TServicosEscrita& m, const char* campo)
 {
     const QString t = texto(m, campo).trimmed();
     const std::optional<Decimal> d = Decimal::parse(t.isEmpty() ? QStringLiteral("0") : t);
@@ -206,7 +206,7 @@ private:
 };
 
 // The source of resources of the row in hand as the year writes it, under the file's names.
-TCamposLinha fonteDaLinhaReceita(const TDmArqs& m, const char* destinacao)
+TCamposLinha fonteDaLinhaReceita(const TServicosEscrita& m, const char* destinacao)
 {
     const TFonteRecurso& f = m.Politica().fonteRecurso;
     TCamposLinha c;
@@ -219,7 +219,7 @@ TCamposLinha fonteDaLinhaReceita(const TDmArqs& m, const char* destinacao)
 }
 
 // The fields but the amount of the row in hand, with the court code.
-TCamposLinha chaveDaLinha(const TDmArqs& m, const QString& codigoTce)
+TCamposLinha chaveDaLinha(const TServicosEscrita& m, const QString& codigoTce)
 {
     auto z = [&m](const char* campo, int largura) -> QString {
         return ZerosAEsquerda(texto(m, campo).trimmed(), largura);
@@ -296,7 +296,7 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
     m.AnalisarTotalReceita();
     // Without level 11: its code reaches the court's code of its level 10, where
     // its forecast would be added a second time.
-    const QString receitas = consultaReceitas(m, parametros.previsaoSemNivelOnze ? 10 : 11, p);
+    const QString receitas = consultaReceitas(m.Rodada(), parametros.previsaoSemNivelOnze ? 10 : 11, p);
     m.AbrirConsultaGeral(receitas, false, p);
     if (m.CdsGeral.Vazia())
         RegistrarAchadoDeTitulo(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.00001"),
@@ -326,7 +326,7 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
     }
 
     p.clear();
-    const QString deducoes = consultaDeducoes(m, p);
+    const QString deducoes = consultaDeducoes(m.Rodada(), p);
     m.AbrirConsultaGeral(deducoes, false, p);
     while (!m.CdsGeral.Eof()) {
         // A deduction is sent even when its code is not in the catalogue.
@@ -372,16 +372,16 @@ const char* const MesesBimestre[6][2] = {{"VJANEIRO", "VFEVEREIRO"}, {"VMARCO", 
 // The entity's forecast revenues at the levels de..ate, bimester by bimester.
 // A month without any value counts as zero, so that the other month of the
 // bimester still adds up.
-QString passeReceitas(TDmArqs& m, int de, int ate, QVariantList& p)
+QString passeReceitas(const TContextoRodada& rod, const TContextoArquivo& arq, int de, int ate, QVariantList& p)
 {
-    const TFonteRecurso& f = m.Politica().fonteRecurso;
+    const TFonteRecurso& f = rod.Politica().fonteRecurso;
     const QString codigo = QStringLiteral("COALESCE(RT.CODRE_ORIGEM, A.CODRE)");
     // The use indicator, in the years that write it, as the last of the grouped columns.
     const QString indicador = f.indicadorUso ? QStringLiteral("RO.FONINDUSO AS DRIDS_CODIGO, ") : QString();
     QStringList blocos;
     for (int nivel = de; nivel <= ate; ++nivel)
         for (int b = 0; b < 6; ++b) {
-            const QString entidade = entidadeDaReceita(m, p);
+            const QString entidade = entidadeDaReceita(rod, p);
             blocos << QStringLiteral("SELECT RO.FONGRUPO AS DRGRP_CODIGO, ")
                           + fonterecurso::SqlEspecificacao(f, QStringLiteral("RO.FONCODIGO"))
                           + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(f, QStringLiteral("RO.FONRO"))
@@ -397,7 +397,7 @@ QString passeReceitas(TDmArqs& m, int de, int ate, QVariantList& p)
                                            "WHERE A.CODRE NOT STARTING WITH '9' AND %3")
                                 .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]),
                                      entidade)
-                          + condicaoNivelLrf(nivel, codigo) + m.Arquivo().filtro + m.Rodada().FiltraDB(QStringLiteral("A"))
+                          + condicaoNivelLrf(nivel, codigo) + arq.filtro + rod.FiltraDB(QStringLiteral("A"))
                           + (f.indicadorUso ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6") : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
         }
     return blocos.join(QStringLiteral(" UNION ALL "))
@@ -409,9 +409,9 @@ QString passeReceitas(TDmArqs& m, int de, int ate, QVariantList& p)
 // own type (of any type, `metaDeducaoSoPorFichaDeduz`); the destination of
 // resources of the forecast's revenue line (of the deduction's own line,
 // `metaDestinacaoDaDeducao`).
-QString passeDeducoes(TDmArqs& m, int de, int ate, const TParametrosOrcamento& par, QVariantList& p)
+QString passeDeducoes(const TContextoRodada& rod, int de, int ate, const TParametrosOrcamento& par, QVariantList& p)
 {
-    const TFonteRecurso& f = m.Politica().fonteRecurso;
+    const TFonteRecurso& f = rod.Politica().fonteRecurso;
     const QString destinacao = par.metaDestinacaoDaDeducao ? QStringLiteral("RO") : QStringLiteral("X");
     // The use indicator of the forecast's revenue line, in the years that write it.
     const QString indicador = f.indicadorUso ? QStringLiteral("X.FONINDUSO AS DRIDS_CODIGO, ") : QString();
@@ -421,8 +421,8 @@ QString passeDeducoes(TDmArqs& m, int de, int ate, const TParametrosOrcamento& p
     QStringList blocos;
     for (int nivel = de; nivel <= ate; ++nivel)
         for (int b = 0; b < 6; ++b) {
-            p << m.Rodada().codigoDeducao1;
-            const QString entidade = entidadeDaReceita(m, p);
+            p << rod.codigoDeducao1;
+            const QString entidade = entidadeDaReceita(rod, p);
             blocos << QStringLiteral("SELECT X.FONGRUPO AS DRGRP_CODIGO, ")
                           + fonterecurso::SqlEspecificacao(f, QStringLiteral("X.FONCODIGO"))
                           + QStringLiteral(" AS DRESP_CODIGO, ")
@@ -438,14 +438,14 @@ QString passeDeducoes(TDmArqs& m, int de, int ate, const TParametrosOrcamento& p
                                 .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
                           + casoTipoDeducao(QStringLiteral("D.CODRE_REF"))
                           + QStringLiteral(" AS TOPR_CODIGO FROM RECORC_DEDUCOES D WHERE D.CODRE_REF STARTING WITH ?")
-                          + m.Rodada().FiltraDB(QStringLiteral("D"))
+                          + rod.FiltraDB(QStringLiteral("D"))
                           + QStringLiteral(") RD INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA AND RO.DB = RD.DB "
                                            "LEFT JOIN (SELECT P.DB, P.FICHADEDUZ, P.FICHARECORC, ")
                           + meses.join(QStringLiteral(", ")) + QStringLiteral(", ")
                           + casoTipoDeducao(QStringLiteral("Y.CODRE"))
                           + QStringLiteral(" AS TOPR_CODIGO2 FROM PREREC P LEFT JOIN RECORC Y ON Y.FICHA = P.FICHARECORC "
                                            "AND Y.DB = P.DB WHERE 1 = 1")
-                          + m.Rodada().FiltraDB(QStringLiteral("P"))
+                          + rod.FiltraDB(QStringLiteral("P"))
                           + QStringLiteral(") A ON A.FICHADEDUZ = RD.FICHA AND ")
                           + (par.metaDeducaoSoPorFichaDeduz ? QString() : QStringLiteral("A.TOPR_CODIGO2 = RD.TOPR_CODIGO AND "))
                           + QStringLiteral("A.DB = RD.DB "
@@ -514,7 +514,7 @@ void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
         if (!passe.deducoes && !janeiro)
             continue;
         QVariantList p;
-        const QString sql = passe.deducoes ? passeDeducoes(m, passe.de, passe.ate, parametros, p) : passeReceitas(m, passe.de, passe.ate, p);
+        const QString sql = passe.deducoes ? passeDeducoes(m.Rodada(), passe.de, passe.ate, parametros, p) : passeReceitas(m.Rodada(), m.Arquivo(), passe.de, passe.ate, p);
         m.AbrirConsultaGeral(sql, false, p);
         const bool primeiro = !passe.deducoes && passe.de == 1;
         while (!m.CdsGeral.Eof()) {

@@ -38,7 +38,7 @@ bool valorZero(const QString& parte)
     return true;
 }
 
-QString texto(const TDmArqs& m, const QString& campo)
+QString texto(const TServicosEscrita& m, const QString& campo)
 {
     return m.CdsGeral.PossuiCampo(campo) ? m.CdsGeral.Texto(campo) : QString();
 }
@@ -54,10 +54,10 @@ QString emVigor(const QString& alias, QVariantList& parametros, int referencia)
 
 } // namespace
 
-int MesReferenciaAditivos(const TDmArqs& m)
+int MesReferenciaAditivos(const TContextoRodada& rod)
 {
-    const int ano = m.Rodada().Ano();
-    const int mes = m.Rodada().tipoCarga == TiposCarga::CargaInicial ? 1 : m.Rodada().Mes();
+    const int ano = rod.Ano();
+    const int mes = rod.tipoCarga == TiposCarga::CargaInicial ? 1 : rod.Mes();
     return ano * 100 + mes;
 }
 
@@ -69,7 +69,7 @@ const QString ChaveConvenio = QStringLiteral("ADITIVO_CV_CONVENIO");
 const QString AnoConvenio = QStringLiteral("ADITIVO_CV_ANO");
 const QString VencimentoConvenio = QStringLiteral("ADITIVO_CV_DTVENC");
 
-QVariant valorDaLinha(const TDmArqs& m, const QString& campo)
+QVariant valorDaLinha(const TServicosEscrita& m, const QString& campo)
 {
     return m.CdsGeral.PossuiCampo(campo) ? m.CdsGeral.Valor(campo) : QVariant();
 }
@@ -83,7 +83,7 @@ QString principal(const QVariant& ano)
 
 } // namespace
 
-void CarregarContratosPorCodigo(TDmArqs& m, TConsultaUnica& destino, bool porParticao)
+void CarregarContratosPorCodigo(TServicosEscrita& m, TConsultaUnica& destino, bool porParticao)
 {
     destino.Carregar(m.Base(),
                      QStringLiteral("SELECT CT.CODIGO, CT.DB, CT.CONTRATONUM, CT.ANO, CT.TIPOCO "
@@ -119,11 +119,11 @@ QString ColunasChaveAditivoConvenio()
     return ChaveConvenio + QStringLiteral(", ") + AnoConvenio + QStringLiteral(", ") + VencimentoConvenio;
 }
 
-void TAditivosVigentes::CarregarContratos(TDmArqs& m)
+void TAditivosVigentes::CarregarContratos(TServicosEscrita& m)
 {
     m_contratos.clear();
     QVariantList p;
-    const QString vigor = emVigor(QStringLiteral("CA"), p, MesReferenciaAditivos(m));
+    const QString vigor = emVigor(QStringLiteral("CA"), p, MesReferenciaAditivos(m.Rodada()));
     // Keyed by the contract row's own code, as the general query gives it: the match
     // is the database's, whatever blanks or case the codes carry. Only the run's
     // partition's amendments count, also for another partition's contract of that code.
@@ -149,11 +149,11 @@ void TAditivosVigentes::CarregarContratos(TDmArqs& m)
     }
 }
 
-void TAditivosVigentes::CarregarConvenios(TDmArqs& m)
+void TAditivosVigentes::CarregarConvenios(TServicosEscrita& m)
 {
     m_convenios.clear();
     QVariantList p;
-    const QString vigor = emVigor(QStringLiteral("CVA"), p, MesReferenciaAditivos(m));
+    const QString vigor = emVigor(QStringLiteral("CVA"), p, MesReferenciaAditivos(m.Rodada()));
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT CVA.CONVENIO, CASE WHEN CVA.TERMO IS NULL THEN 0 ELSE 1 END AS COM_TERMO, CASE WHEN ")
             + vigor
@@ -179,7 +179,7 @@ void TAditivosVigentes::CarregarConvenios(TDmArqs& m)
     }
 }
 
-TAditivoVigente TAditivosVigentes::Contrato(const TDmArqs& m) const
+TAditivoVigente TAditivosVigentes::Contrato(const TServicosEscrita& m) const
 {
     const QVariant chave = valorDaLinha(m, ChaveContrato);
     const auto it = chave.isNull() ? m_contratos.cend() : m_contratos.constFind(TextoDoValor(chave));
@@ -192,7 +192,7 @@ TAditivoVigente TAditivosVigentes::Contrato(const TDmArqs& m) const
     return {it->numero, it->xml, it->natureza};
 }
 
-TAditivoVigente TAditivosVigentes::Convenio(const TDmArqs& m) const
+TAditivoVigente TAditivosVigentes::Convenio(const TServicosEscrita& m) const
 {
     const QVariant chave = valorDaLinha(m, ChaveConvenio);
     const QString semAditivo = principal(valorDaLinha(m, AnoConvenio));
@@ -219,13 +219,13 @@ TAditivoVigente TAditivosVigentes::Convenio(const TDmArqs& m) const
     return {it->numero.isNull() ? semAditivo : it->numero, QString(), natureza};
 }
 
-void FormatarNumeroContrato(TDmArqs& m, const QString& natureza, bool registrar)
+void FormatarNumeroContrato(TServicosEscrita& m, const QString& natureza, bool registrar)
 {
     FormatarNumeroContrato(m, {texto(m, QStringLiteral("CONT_NUMADITIVO")), texto(m, QStringLiteral("ADITIVO_XML")), natureza},
                            registrar);
 }
 
-void FormatarNumeroContrato(TDmArqs& m, const TAditivoVigente& a, bool registrar)
+void FormatarNumeroContrato(TServicosEscrita& m, const TAditivoVigente& a, bool registrar)
 {
     const QString& natureza = a.natureza;
     const QString numero = texto(m, QStringLiteral("CONT_NUMERO"));
@@ -280,12 +280,12 @@ void FormatarNumeroContrato(TDmArqs& m, const TAditivoVigente& a, bool registrar
         m.Arquivo().contNumAdit = parteAditivo + QStringLiteral("/20") + ApenasDigitos(aditivo).mid(5, 2);
 }
 
-QString FormatarNumeroConvenio(TDmArqs& m, const QString& natureza, bool registrar)
+QString FormatarNumeroConvenio(TServicosEscrita& m, const QString& natureza, bool registrar)
 {
     return FormatarNumeroConvenio(m, {texto(m, QStringLiteral("CONV_NUMADITIVO")), QString(), natureza}, registrar);
 }
 
-QString FormatarNumeroConvenio(TDmArqs& m, const TAditivoVigente& a, bool registrar)
+QString FormatarNumeroConvenio(TServicosEscrita& m, const TAditivoVigente& a, bool registrar)
 {
     const QString& natureza = a.natureza;
     const QString numero = texto(m, QStringLiteral("CONV_NUMERO"));
@@ -345,7 +345,7 @@ QString FormatarNumeroConvenio(TDmArqs& m, const TAditivoVigente& a, bool regist
 
 namespace {
 
-void semSituacaoLicitacao(TDmArqs& m, const QString& numero)
+void semSituacaoLicitacao(TServicosEscrita& m, const QString& numero)
 {
     m.RegistrarOcorrencia(QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), QStringLiteral("Situação da Licitação"),
                           QStringLiteral("E"), m.Arquivo().tag,
@@ -367,7 +367,7 @@ struct TSituacoesLicitacao {
     bool carregado = false;
     QHash<qint64, Documento> qualquer, abertura;
 
-    void Carregar(TDmArqs& m)
+    void Carregar(TServicosEscrita& m)
     {
         carregado = true;
         const TResultadoConsulta r = m.Base().Consultar(
@@ -416,7 +416,7 @@ struct TSituacoesLicitacao {
 
 } // namespace
 
-QString SituacaoUltimoDocumentoLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, bool somenteAbertura)
+QString SituacaoUltimoDocumentoLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero, bool somenteAbertura)
 {
     TSituacoesLicitacao& situacoes = m.ConsultaDoArquivo<TSituacoesLicitacao>(QStringLiteral("SituacoesLicitacao"));
     if (!situacoes.carregado)
@@ -432,7 +432,7 @@ QString SituacaoUltimoDocumentoLicitacao(TDmArqs& m, const QVariant& chave, cons
     return TextoDoValor(it->situacao);
 }
 
-QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& condicaoExtra)
+QString BuscarSituacaoLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero, const QString& condicaoExtra)
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 MODELO_RTF.SITUACAOTCE FROM MODELO_RTF "
@@ -449,7 +449,7 @@ QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString
     return TextoDoValor(r.linhas.first().value(0));
 }
 
-void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& lote,
+void BuscaLoteLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero, const QString& lote,
                         bool semItensPorLote)
 {
     // The first item of each bid of the partition, read once per file.
@@ -525,7 +525,7 @@ QString motivo(const std::exception& e)
 // The last number of the counter rows of the exercise (the highest when the
 // table keeps one row per month); nothing when there is no row. `invalido`
 // gets the text of a row that is not a number.
-std::optional<qint64> lerContador(TDmArqs& m, const QString& tabela, QString* invalido)
+std::optional<qint64> lerContador(TServicosEscrita& m, const QString& tabela, QString* invalido)
 {
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE IDPESSOA = 1 AND ANO = ? AND TABELA = ?")
@@ -551,7 +551,7 @@ std::optional<qint64> lerContador(TDmArqs& m, const QString& tabela, QString* in
 
 } // namespace
 
-QString SequenciaDerivadaDocumento(const TDmArqs& m, const TDocumentoContrato& d)
+QString SequenciaDerivadaDocumento(const TServicosEscrita& m, const TDocumentoContrato& d)
 {
     if (d.anoDocumento == m.Rodada().anoTexto.trimmed().right(2))
         return ZerosAEsquerda(d.numeroDocumento, 5);
@@ -731,11 +731,12 @@ void GerarArquivoComDocumentos(TDmArqs& m, TEscritorTabela e, const TNumeracaoDo
     auto exportacao = std::make_shared<TExportacaoDocumentos>(m, numeracao);
     // The export runs once the file is known to be selected, just before its
     // query, so that the query reads the names stored.
-    const std::function<QString(TDmArqs&)> consulta = e.sql;
-    e.sql = [&transacao, exportacao, documentos, consulta](TDmArqs& mod) -> QString {
-        transacao.emplace(mod.Base());
-        exportacao->Exportar(documentos(mod));
-        return consulta(mod);
+    e.preparar = [&m, &transacao, exportacao, documentos, preparar = e.preparar](
+                     const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& servicos) {
+        transacao.emplace(m.Base());
+        exportacao->Exportar(documentos(m));
+        if (preparar)
+            preparar(rod, arq, servicos);
     };
     try {
         GerarArquivoTabela(m, e);

@@ -18,7 +18,7 @@
 
 // The reference month of the amendments, as yyyymm: the run's month, or January
 // of the exercise for the initial load.
-int MesReferenciaAditivos(const TDmArqs& m);
+int MesReferenciaAditivos(const TContextoRodada& rod);
 
 // ---- The amendment in force, read once per file --------------------------------
 //
@@ -55,7 +55,7 @@ QString ColunasChaveAditivoConvenio();
 // database keeps, and an outer join on it reads the contracts whole once per row. Kept by
 // code, or by code and partition with `porParticao`; of the contracts of one code the
 // first by its key counts. The columns of a contract's row: ColunasContratoPorCodigo.
-void CarregarContratosPorCodigo(TDmArqs& m, TConsultaUnica& destino, bool porParticao);
+void CarregarContratosPorCodigo(TServicosEscrita& m, TConsultaUnica& destino, bool porParticao);
 enum ColunasContratoPorCodigo {
     ContratoCodigo = 0, // CODIGO
     ContratoDb,         // DB
@@ -68,11 +68,11 @@ class TAditivosVigentes {
 public:
     // Reads the amendments of the partition for the run's reference month:
     // contracts', agreements' or both.
-    void CarregarContratos(TDmArqs& m);
-    void CarregarConvenios(TDmArqs& m);
+    void CarregarContratos(TServicosEscrita& m);
+    void CarregarConvenios(TServicosEscrita& m);
     // The amendment columns of the general query's current row, from its key columns.
-    TAditivoVigente Contrato(const TDmArqs& m) const;
-    TAditivoVigente Convenio(const TDmArqs& m) const;
+    TAditivoVigente Contrato(const TServicosEscrita& m) const;
+    TAditivoVigente Convenio(const TServicosEscrita& m) const;
 
 private:
     struct AditivoContrato {
@@ -96,30 +96,30 @@ private:
 // amendment's number and court number (CONT_NUMADITIVO and ADITIVO_XML of the row
 // when not given): sets VarContNumero and VarContNumAdit (warning
 // "CONTRATO.ADITIVO.00001" when `registrar` and an amendment lacks its numbers).
-void FormatarNumeroContrato(TDmArqs& m, const QString& natureza, bool registrar);
-void FormatarNumeroContrato(TDmArqs& m, const TAditivoVigente& aditivo, bool registrar);
+void FormatarNumeroContrato(TServicosEscrita& m, const QString& natureza, bool registrar);
+void FormatarNumeroContrato(TServicosEscrita& m, const TAditivoVigente& aditivo, bool registrar);
 // From CONV_NUMERO and ANOCONVENIO of the current row and the amendment number
 // (CONV_NUMADITIVO of the row when not given): sets VarConvNumero and returns the
 // amendment number.
-QString FormatarNumeroConvenio(TDmArqs& m, const QString& natureza, bool registrar);
-QString FormatarNumeroConvenio(TDmArqs& m, const TAditivoVigente& aditivo, bool registrar);
+QString FormatarNumeroConvenio(TServicosEscrita& m, const QString& natureza, bool registrar);
+QString FormatarNumeroConvenio(TServicosEscrita& m, const TAditivoVigente& aditivo, bool registrar);
 
 // The court situation of a bid from the document model of its published documents
 // (error "ACHA_SITUACAO_PUBLIC.00001" and an empty result when there is none).
 // `condicaoExtra` is a condition of the program's own on MODELO_RTF ("AND (...)").
-QString BuscarSituacaoLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero,
+QString BuscarSituacaoLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero,
                                 const QString& condicaoExtra = QString());
 // The court situation of a bid from its latest document (by date, then key, both
 // descending) whose model has one, or with `somenteAbertura` from its latest whose
 // model gives an opening situation ('1', '2', '01', '02'); among the bid's documents
 // of the partition, read once per file into memory on the file's first look-up, not
 // once per row. Error "ACHA_SITUACAO_PUBLIC.00001" and an empty result when there is none.
-QString SituacaoUltimoDocumentoLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero,
+QString SituacaoUltimoDocumentoLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero,
                                          bool somenteAbertura = false);
 // Sets PLIC_LoteItem ("1" judged by batch, "2" not) and LOTE_NumeroLote from the
 // bid's first item and the batch text of the item in hand. A bid without items is
 // judged by batch when `semItensPorLote` (the batch text then gives its number).
-void BuscaLoteLicitacao(TDmArqs& m, const QVariant& chave, const QString& numero, const QString& lote,
+void BuscaLoteLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero, const QString& lote,
                         bool semItensPorLote = false);
 
 // ---- Contract documents copied beside the submission files ------------------
@@ -146,12 +146,12 @@ struct TDocumentoContrato {
 // The sequence of a document without counter row: its number padded to five
 // when its year is the exercise's, else its year and the last three digits of
 // its number ("0012"/"26" -> "00012", "0012"/"25" -> "25012").
-QString SequenciaDerivadaDocumento(const TDmArqs& m, const TDocumentoContrato& documento);
+QString SequenciaDerivadaDocumento(const TServicosEscrita& m, const TDocumentoContrato& documento);
 
 struct TNumeracaoDocumentos {
     QString prefixo;        // "CONT_": the name is prefix + yyyymm + "_" + sequence + "." + type
     QString tabelaContador; // PR_SEQGERENCIA.TABELA ("Contrato.xml"); empty: never a counter
-    std::function<QString(const TDmArqs&, const TDocumentoContrato&)> sequenciaDerivada = &SequenciaDerivadaDocumento;
+    std::function<QString(const TServicosEscrita&, const TDocumentoContrato&)> sequenciaDerivada = &SequenciaDerivadaDocumento;
     // Shows "Copiando os Contratos => <file>" and moves the partial bar per document.
     bool mostrarProgresso = false;
 };

@@ -737,23 +737,18 @@ void GerarArquivoTabela(TDmArqs& m, const TEscritorTabela& e)
     // The query first: a writer may build its values with it.
     if (e.preparar)
         e.preparar(m.Rodada(), m.Arquivo(), m);
-    const TConsultaModulo consulta = e.sql;
-    const TParametrosModulo parametros = e.parametros;
-    const TGanchoModulo aoAbrir = e.aoAbrir;
-    const TMapeamentoModulo mapear = e.mapear;
-    const TGanchoModulo aoTerminar = e.aoTerminar;
-    const QString sql = consulta(m);
-    m.AbrirConsultaGeral(sql, e.filtroEntidade, parametros ? parametros(m) : QVariantList());
-    if (aoAbrir)
-        aoAbrir(m);
+    const QString sql = e.sql(m.Rodada(), m.Arquivo());
+    m.AbrirConsultaGeral(sql, e.filtroEntidade, e.parametros ? e.parametros(m.Rodada(), m.Arquivo()) : QVariantList());
+    if (e.aoAbrir)
+        e.aoAbrir(m.Rodada(), m.Arquivo(), m);
     if (!e.revisaLinhasGravadas)
         m.GravarAosPoucos(saida);
     while (!m.CdsGeral.Eof()) {
-        mapear(m, saida);
+        e.mapear(m.Rodada(), m.Arquivo(), m, saida);
         m.DespejarLinhas(saida);
         m.ProximoRegistro();
     }
-    if (aoTerminar)
-        aoTerminar(m);
+    if (e.aoTerminar)
+        e.aoTerminar(m.Rodada(), m.Arquivo(), m);
     m.FinalizarArquivo(saida.rowCount(), saida);
 }

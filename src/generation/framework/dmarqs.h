@@ -312,37 +312,6 @@ private:
     std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> m_completarConsulta;
 };
 
-// A writer's callable in the form its signature shows (the contexts, and the
-// services where it needs them) or, for a writer not moved to it yet, in the
-// form that takes the whole module; the module's file cycle calls either.
-template <class Novo, class Antigo>
-class TChamadaEscritor {
-public:
-    TChamadaEscritor() = default;
-    template <class F, std::enable_if_t<std::is_constructible_v<Novo, F>, int> = 0>
-    TChamadaEscritor(F f) : m_novo(std::move(f))
-    {
-    }
-    template <class F, std::enable_if_t<!std::is_constructible_v<Novo, F> && std::is_constructible_v<Antigo, F>, int> = 0>
-    TChamadaEscritor(F f) : m_antigo(std::move(f))
-    {
-    }
-    explicit operator bool() const { return bool(m_novo) || bool(m_antigo); }
-    // The callable in its new form (empty for one given in the old form).
-    const Novo& Novo_() const { return m_novo; }
-    // The callable as the module calls it.
-    operator Antigo() const;
-
-private:
-    Novo m_novo;
-    Antigo m_antigo;
-};
-
-using TConsultaModulo = std::function<QString(TDmArqs&)>;
-using TParametrosModulo = std::function<QVariantList(TDmArqs&)>;
-using TGanchoModulo = std::function<void(TDmArqs&)>;
-using TMapeamentoModulo = std::function<void(TDmArqs&, DataPacket&)>;
-
 // A writer as data: the file's output layout, its query and its row mapping,
 // run through the standard cycle. The query and its values are built from the
 // run's and the file's contexts; `mapear` reads the current row of CdsGeral
@@ -353,47 +322,18 @@ struct TEscritorTabela {
     // Called when the file is selected, before its query is built: the look-ups
     // a query reads (definirConsulta with the services).
     TGanchoEscritor preparar;
-    TChamadaEscritor<TConsultaEscritor, TConsultaModulo> sql;
-    TChamadaEscritor<TParametrosEscritor, TParametrosModulo> parametros;
+    TConsultaEscritor sql;
+    TParametrosEscritor parametros;
     bool filtroEntidade = true;
     // Called once the query is open, before its rows (a file-level check).
-    TChamadaEscritor<TGanchoEscritor, TGanchoModulo> aoAbrir;
-    TChamadaEscritor<TMapeamentoEscritor, TMapeamentoModulo> mapear;
+    TGanchoEscritor aoAbrir;
+    TMapeamentoEscritor mapear;
     // The mapping reads or changes rows it made before (a duplicate check, a sum
     // into an earlier row): the file's rows are then held until it is saved.
     // Otherwise they go to the file as they are made.
     bool revisaLinhasGravadas = false;
     // Called after the last row, before the file is saved (a file-level notice).
-    TChamadaEscritor<TGanchoEscritor, TGanchoModulo> aoTerminar;
+    TGanchoEscritor aoTerminar;
 };
-
-template <>
-inline TChamadaEscritor<TConsultaEscritor, TConsultaModulo>::operator TConsultaModulo() const
-{
-    if (m_antigo || !m_novo)
-        return m_antigo;
-    return [f = m_novo](TDmArqs& m) { return f(m.Rodada(), m.Arquivo()); };
-}
-template <>
-inline TChamadaEscritor<TParametrosEscritor, TParametrosModulo>::operator TParametrosModulo() const
-{
-    if (m_antigo || !m_novo)
-        return m_antigo;
-    return [f = m_novo](TDmArqs& m) { return f(m.Rodada(), m.Arquivo()); };
-}
-template <>
-inline TChamadaEscritor<TGanchoEscritor, TGanchoModulo>::operator TGanchoModulo() const
-{
-    if (m_antigo || !m_novo)
-        return m_antigo;
-    return [f = m_novo](TDmArqs& m) { f(m.Rodada(), m.Arquivo(), m); };
-}
-template <>
-inline TChamadaEscritor<TMapeamentoEscritor, TMapeamentoModulo>::operator TMapeamentoModulo() const
-{
-    if (m_antigo || !m_novo)
-        return m_antigo;
-    return [f = m_novo](TDmArqs& m, DataPacket& saida) { f(m.Rodada(), m.Arquivo(), m, saida); };
-}
 
 void GerarArquivoTabela(TDmArqs& modulo, const TEscritorTabela& escritor);

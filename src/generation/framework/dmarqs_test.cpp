@@ -57,11 +57,11 @@ TEscritorTabela escritorOrgao()
                 {QStringLiteral("ORG_Nome"), PacketFieldType::String, 60},
                 {QStringLiteral("ORG_Valor"), PacketFieldType::String, 16},
                 {QStringLiteral("ORG_Qtde"), PacketFieldType::Integer}};
-    e.sql = [](TDmArqs& m) -> QString {
+    e.sql = [](const TContextoRodada& rod, const TContextoArquivo& arq) -> QString {
         return QStringLiteral("SELECT EMPRESA, CODIGO, NOME, VALOR, QTDE FROM ORGAO_TESTE WHERE 1 = 1")
-               + m.Rodada().FiltraDB(QStringLiteral("ORGAO_TESTE"));
+               + rod.FiltraDB(QStringLiteral("ORGAO_TESTE"));
     };
-    e.mapear = [](TDmArqs& m, DataPacket& saida) {
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         QString v;
         FormatarCampo(QStringLiteral("S"), ZerosAEsquerdaTexto(m.CdsGeral.Texto(QStringLiteral("CODIGO")), 2), v, 2);
@@ -243,8 +243,8 @@ protected:
             e.tag = QStringLiteral("LEI");
             e.campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::Integer},
                         {QStringLiteral("LEI_Texto"), PacketFieldType::String, 220}};
-            e.sql = [](TDmArqs&) { return QStringLiteral("SELECT EMPRESA, NUMERO, TEXTO FROM LEI_LONGA"); };
-            e.mapear = [matar](TDmArqs& m, DataPacket& saida) {
+            e.sql = [](const TContextoRodada& rod, const TContextoArquivo& arq) { return QStringLiteral("SELECT EMPRESA, NUMERO, TEXTO FROM LEI_LONGA"); };
+            e.mapear = [matar](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
                 if (m.CdsGeral.RecNo() == *matar)
                     std::raise(SIGKILL);
                 const int r = saida.appendRow();

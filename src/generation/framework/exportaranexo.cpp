@@ -22,7 +22,7 @@ QString mensagemDe(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-void registrarErro(TDmArqs& m, const TAnexo& a, const QString& problema, const QString& dica)
+void registrarErro(TServicosEscrita& m, const TAnexo& a, const QString& problema, const QString& dica)
 {
     m.RegistrarOcorrencia(a.codigoErro, a.titulo, QStringLiteral("E"), m.Arquivo().tag, problema + a.sufixo, dica,
                           m.CdsGeral.RecNo());
@@ -34,7 +34,7 @@ enum class TGravacaoAnexo { Gravado, NomeRepetido, Falha };
 // (names compared without regard to case, as the court's folders compare them):
 // the first document stays and the record's error asks for this one's own name.
 // A failed save is left to the caller to report (`erro`).
-TGravacaoAnexo gravarAnexo(TDmArqs& m, const TAnexo& a, const QString& nome, const QString& caminho,
+TGravacaoAnexo gravarAnexo(TServicosEscrita& m, const TAnexo& a, const QString& nome, const QString& caminho,
                            const QByteArray& bytes, QString* erro)
 {
     const QString chave = nome.toUpper();
@@ -91,7 +91,7 @@ QString ProblemaTamanhoNomeArquivo(const QString& nome, int tamanhoMaximo)
         .arg(tamanhoMaximo);
 }
 
-TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a, bool* nomeRecusado)
+TResultadoAnexo ExportarAnexo(TServicosEscrita& m, const TAnexo& a, bool* nomeRecusado)
 {
     if (nomeRecusado)
         *nomeRecusado = false;
@@ -161,7 +161,7 @@ TResultadoAnexo ExportarAnexo(TDmArqs& m, const TAnexo& a, bool* nomeRecusado)
     return TResultadoAnexo::Falha;
 }
 
-void InformarServidorArquivos(TDmArqs& m, const QString& codigo, const QString& titulo)
+void InformarServidorArquivos(TServicosEscrita& m, const QString& codigo, const QString& titulo)
 {
     if (m.Arquivo().logServidorArquivos.isEmpty())
         return;

@@ -28,6 +28,7 @@
 #include <QVariantList>
 
 class TDmArqs;
+class TServicosEscrita;
 
 struct TAnexo {
     // The court file name, as the record's name field holds it. Empty: nothing is exported.
@@ -69,12 +70,12 @@ enum class TResultadoAnexo {
 // itself (not a plain name of the folder, too long, or the name of another
 // document of the run): the record must then not carry the name, since the run
 // wrote no file under it for this record.
-TResultadoAnexo ExportarAnexo(TDmArqs& modulo, const TAnexo& anexo, bool* nomeRecusado = nullptr);
+TResultadoAnexo ExportarAnexo(TServicosEscrita& modulo, const TAnexo& anexo, bool* nomeRecusado = nullptr);
 
 // After the file's last record: the warning `codigo` (hint "Informativo",
 // problem LogInformaFileServer) when any record used the file service, on the
 // position of the last row of the general query.
-void InformarServidorArquivos(TDmArqs& modulo, const QString& codigo, const QString& titulo);
+void InformarServidorArquivos(TServicosEscrita& modulo, const QString& codigo, const QString& titulo);
 
 // The path of a file of the run's folder; the folder may end with "\" or "/"
 // as the settings keep it.
