@@ -221,7 +221,7 @@ using Encerramento2026Demo = familiabase::Demo2026;
 TEST_F(Encerramento2026Demo, TheWholeYearEndLoad)
 {
     QStringList todos;
-    for (const TItemDespacho& item : TAnoDoValor<Ano2026>::Despacho2026().value(TiposCarga::Encerramento))
+    for (const TItemDespacho& item : Ano2026().despacho.value(TiposCarga::Encerramento))
         if (!item.marcador)
             todos << item.tag;
     ASSERT_EQ(todos.size(), 28);

@@ -119,7 +119,7 @@ TEST_F(Recibos2026, PersonnelPlaceholdersOnlyMoveTheProgress)
         SCOPED_TRACE(c.tipo.toStdString());
         rodar("marcadores", "1", c.marcadores, c.tipo, c.mes, semRegistros);
         int marcadores = 0;
-        for (const TItemDespacho& item : TAnoDoValor<Ano2026>::Despacho2026().value(c.tipo)) {
+        for (const TItemDespacho& item : Ano2026().despacho.value(c.tipo)) {
             if (item.marcador) {
                 ++marcadores;
                 EXPECT_TRUE(c.marcadores.contains(item.tag)) << item.tag.toStdString();
