@@ -47,7 +47,7 @@ rodadas="${BENCH_RODADAS:-3}"
 # name|load type|month|send date (the immediate send's; @ANO@ the exercise)
 declare -A definicao=(
   [planejamento]="PEÇAS DE PLANEJAMENTO|00|"
-  [inicial]="CARGA INICIAL|01|"
+  [inicial]="CARGA INICIAL|00|"
   [mensal01]="CARGA MENSAL|01|"
   [mensal12]="CARGA MENSAL|12|"
   [imediato]="CARGA DE ENVIO IMEDIATO|00|10.03.@ANO@"

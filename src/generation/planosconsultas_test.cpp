@@ -546,6 +546,56 @@ TEST(PlanosConsultas, TheAnnulledPaymentsAndWithholdingSequencesPerRowAreReporte
     }
 }
 
+// The per diems of the month's paid commitments: "B.PKEMP IN (the month's payment
+// apportionments)" is a sub-query run per row of the requests and their liquidations,
+// the whole of RATEIO_PAGAMENTO without its commitment index; joined to the distinct
+// commitments of those apportionments, they are read once and matched by a hash.
+TEST(PlanosConsultas, ThePaidPerDiemsOfEachRequestAreReportedAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        for (const char* indice : {"IX_RATEIO_PAGAMENTO_PKEMP", "IX_RATEIO_PAGAMENTO_ORDPG", "IX_DESPES_PKEMP",
+                                   "IX_VIEWLIQ_PKEMP", "IX_VIEWLIQ_DATAE", "IX_VIEWLIQ_FK_DESPES"})
+            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
+        tr.commit();
+    }
+    const QString origem = QStringLiteral(
+        "SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, A.MATRICULAFOLHA, V.DATAE, ABS(V.VADEM), V.PK_VIEWLIQ "
+        "FROM ADIANT_SOLICITACAO A INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
+        "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
+        "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+        "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB");
+    const QString condicao = QStringLiteral(
+        " (B.ELEMENTO = '14' OR (B.ELEMENTO = '36' AND B.DESDOBRO IN ('02', '46'))) AND V.VADEM < 0 AND A.DB = 1 "
+        "ORDER BY 5, 3, 7");
+    const QString pagos = QStringLiteral(
+        "SELECT DISTINCT RT.PKEMP FROM RATEIO_PAGAMENTO RT WHERE RT.DTLAN >= ? AND RT.DTLAN < ? AND RT.DB = 1");
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the apportionments as a sub-query per row",
+         origem
+             + QStringLiteral(" WHERE B.PKEMP IN (SELECT RT.PKEMP FROM RATEIO_PAGAMENTO RT WHERE RT.DTLAN >= ? "
+                              "AND RT.DTLAN < ? AND RT.DB = 1) AND")
+             + condicao,
+         {QStringLiteral("RATEIO_PAGAMENTO subconsulta")}},
+        {"the distinct commitments of the apportionments joined once",
+         origem + QStringLiteral(" INNER JOIN (") + pagos + QStringLiteral(") PG ON PG.PKEMP = B.PKEMP WHERE") + condicao,
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString plano = planoDe(att, c.sql);
+        QStringList achados = resumo(AnalisarPlano(plano));
+        achados.sort();
+        EXPECT_EQ(achados, c.esperado) << plano.toStdString();
+    }
+}
+
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
 {
     const struct {

@@ -77,23 +77,25 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
 }
 
 // ORC67-10: the accumulated balance of every programme on 511 and 611 must agree.
+// The entity's lines are read once, every programme's two balances summed in the same
+// pass; as two sub-queries per programme they read the entity's lines again for each.
 void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
 {
     TDmArqs& m = d.Modulo();
-    auto saldo = [&](const QString& conta, bool debitoMenosCredito) -> QString {
-        return QStringLiteral("(SELECT CAST(") + QString(debitoMenosCredito ? QStringLiteral("SUM(X.DEBIT) - SUM(X.CREDI)")
-                                                                            : QStringLiteral("SUM(X.CREDI) - SUM(X.DEBIT)"))
-               + QStringLiteral(" AS DECIMAL(18,2)) FROM CONDIA_TCE X WHERE X.CDPROGRAMA = P.CDPROGRAMA AND X.UG = ? "
-                                "AND X.BALCO LIKE '")
-               + conta + QStringLiteral("%' AND X.IE = '1'") + m.Rodada().FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
+    auto saldo = [](const QString& conta, bool debitoMenosCredito) -> QString {
+        const QString da = QStringLiteral("SUM(CASE WHEN Y.BALCO LIKE '") + conta
+                           + QStringLiteral("%' AND Y.IE = '1' THEN Y.%1 END)");
+        return QStringLiteral("CAST(")
+               + (debitoMenosCredito ? da.arg(QStringLiteral("DEBIT")) + QStringLiteral(" - ") + da.arg(QStringLiteral("CREDI"))
+                                     : da.arg(QStringLiteral("CREDI")) + QStringLiteral(" - ") + da.arg(QStringLiteral("DEBIT")))
+               + QStringLiteral(" AS DECIMAL(18,2))");
     };
     TComandoSql c;
-    c << QStringLiteral("SELECT P.CDPROGRAMA, ") + saldo(QStringLiteral("511"), true) + QStringLiteral(" AS SALDO511, ")
+    c << QStringLiteral("SELECT Y.CDPROGRAMA, ") + saldo(QStringLiteral("511"), true) + QStringLiteral(" AS SALDO511, ")
              + saldo(QStringLiteral("611"), false)
-             + QStringLiteral(" AS SALDO611 FROM (SELECT DISTINCT Y.CDPROGRAMA FROM CONDIA_TCE Y "
-                              "WHERE Y.CDPROGRAMA IS NOT NULL AND Y.UG = ?")
-             + m.Rodada().FiltraDB(QStringLiteral("Y")) + QStringLiteral(") P ORDER BY 1");
-    c.parametros << d.Entidade() << d.Entidade() << d.Entidade();
+             + QStringLiteral(" AS SALDO611 FROM CONDIA_TCE Y WHERE Y.CDPROGRAMA IS NOT NULL AND Y.UG = ?")
+             + m.Rodada().FiltraDB(QStringLiteral("Y")) + QStringLiteral(" GROUP BY 1 ORDER BY 1");
+    c.parametros << d.Entidade();
     const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
     for (const QList<QVariant>& linha : r.linhas) {
         if (linha.value(1).isNull() || linha.value(2).isNull())

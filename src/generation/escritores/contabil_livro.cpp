@@ -11,6 +11,8 @@
 #include "generation/framework/juncoes.h"
 #include "generation/framework/tipocarga.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using contabil::classesCargaInicial;
@@ -45,6 +47,33 @@ QString alteracoesDeElemento(const TContextoRodada& rod, const TParametrosDiario
                   ? QString()
                   : QStringLiteral("AND (SUBSTRING(UPPER(CADDECRETO.HISTORICO) FROM 1 FOR 15) = 'ALTER. ELEMENTO')"))
            + rod.FiltraDB(QStringLiteral("DESALD"));
+}
+
+
+// A journal number as the engine compares VARCHAR: without its trailing blanks.
+QString semBrancosFinais(const QString& texto)
+{
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return texto.left(n);
+}
+
+// Gives `numero` to the journal lines of `linhas` (their keys), a few hundred keys a
+// statement (the engine takes at most 1500 values in a list), each line found by its key.
+void numerarLinhas(IBaseGeracao& base, const QString& particao, const QString& numero, const QList<qint64>& linhas)
+{
+    constexpr qsizetype PorComando = 500;
+    for (qsizetype inicio = 0; inicio < linhas.size(); inicio += PorComando) {
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{numero}
+          << QStringLiteral(" WHERE A.PK_CONDIA_TCE IN (");
+        const qsizetype fim = std::min(linhas.size(), inicio + PorComando);
+        for (qsizetype i = inicio; i < fim; ++i)
+            u << (i > inicio ? QStringLiteral(", ") : QString()) << ValorSql{linhas.at(i)};
+        u << QStringLiteral(")") << particao;
+        base.Executar(u.sql, u.parametros);
+    }
 }
 
 } // namespace
@@ -248,6 +277,33 @@ void TDiarioTce::AgruparDesequilibrados5R006()
         grupos << QStringLiteral("SELECT A.DATAE, A.SEQ_SAGRES FROM CONDIA_TCE A") << filtro
                << QStringLiteral(" GROUP BY 1, 2") << desequilibrio << QStringLiteral(" ORDER BY 1, 2");
         const TResultadoConsulta g = m.Base().Consultar(grupos.sql, grupos.parametros);
+        if (g.linhas.isEmpty())
+            return;
+        // Each entry's lines of its date (of the entity, whatever their event) take a new
+        // number, one per date. Found by "WHERE A.SEQ_SAGRES = ? AND A.DATAE = ? AND
+        // A.UG = ?", every entry read its date's lines again, so a large city's month
+        // cost its entries times its lines of a day; the lines of the entries' dates are
+        // read once here, followed through the renumbering in memory (an entry's new
+        // number may be a later entry's old one: its lines then move again, as they
+        // did), and each entry's lines written by their keys, in the same order.
+        // Lines by date and number; a line without a number, or an entry without a date,
+        // matches none, as in SQL.
+        QDate primeira, ultima;
+        for (const QList<QVariant>& linha : g.linhas)
+            if (const QDate d = linha.value(0).toDate(); d.isValid()) {
+                primeira = !primeira.isValid() || d < primeira ? d : primeira;
+                ultima = !ultima.isValid() || d > ultima ? d : ultima;
+            }
+        QHash<QPair<QDate, QString>, QList<qint64>> porNumero;
+        if (primeira.isValid()) {
+            TComandoSql linhasDasDatas;
+            linhasDasDatas << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.DATAE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE A.UG = ")
+                           << ValorSql{m_entidade} << QStringLiteral(" AND A.DATAE BETWEEN ") << ValorSql{primeira}
+                           << QStringLiteral(" AND ") << ValorSql{ultima} << Particao(QStringLiteral("A"));
+            for (const QList<QVariant>& l : m.Base().Consultar(linhasDasDatas.sql, linhasDasDatas.parametros).linhas)
+                if (!l.value(2).isNull())
+                    porNumero[{l.value(1).toDate(), semBrancosFinais(TextoDoValor(l.value(2)))}].append(l.value(0).toLongLong());
+        }
         QDate anterior;
         qint64 numero = 0;
         for (const QList<QVariant>& linha : g.linhas) {
@@ -255,12 +311,15 @@ void TDiarioTce::AgruparDesequilibrados5R006()
             if (!anterior.isValid() || data != anterior)
                 numero = ProximoSeqSagres();
             anterior = data;
-            m_trava.Liberar();
             // An entry without a number is matched as the empty text, as it always was.
-            m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ? WHERE A.SEQ_SAGRES = ? "
-                                             "AND A.DATAE = ? AND A.UG = ?")
-                                  + Particao(QStringLiteral("A")),
-                              {QString::number(numero), TextoDoValor(linha.value(1)), data, m_entidade});
+            const QString novo = QString::number(numero);
+            QList<qint64> movidas;
+            if (data.isValid()) {
+                movidas = porNumero.take({data, semBrancosFinais(TextoDoValor(linha.value(1)))});
+                porNumero[{data, novo}].append(movidas);
+            }
+            m_trava.Liberar();
+            numerarLinhas(m.Base(), Particao(QStringLiteral("A")), novo, movidas);
             m_trava.Restaurar();
         }
     });
@@ -275,16 +334,28 @@ void TDiarioTce::NumerarGruposClasse10()
       << Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
     TResultadoConsulta grupos;
     passo(erroDiario(3), [&] { grupos = m.Base().Consultar(c.sql, c.parametros); });
+    if (grupos.linhas.isEmpty())
+        return;
+    // Every class-'10' line of the entity's month with a group's AUTOMA takes the group's
+    // number, whatever number it had. The month's class-'10' lines are read once by group
+    // and each written by its key: "WHERE ... A.AUTOMA = ?" read the entity's month again
+    // for every group.
+    QHash<QString, QList<qint64>> linhasDoGrupo;
+    passo(erroDiario(3), [&] {
+        TComandoSql l;
+        l << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.AUTOMA FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
+          << QStringLiteral(" AND A.IE = '10' AND ") << m_mw << QStringLiteral(" AND A.AUTOMA IS NOT NULL")
+          << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
+        for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas)
+            linhasDoGrupo[semBrancosFinais(TextoDoValor(linha.value(1)))].append(linha.value(0).toLongLong());
+    });
     for (int i = 0; i < grupos.linhas.size(); ++i) {
         const QString automa = TextoDoValor(grupos.linhas.at(i).value(0));
         passo(erroDiario(i + 1 == grupos.linhas.size() ? 4 : 3), [&] {
             m_trava.Liberar();
             const qint64 numero = ProximoSeqSagres();
-            TComandoSql u;
-            u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(numero)}
-              << QStringLiteral(" WHERE A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" AND A.IE = '10' AND ")
-              << m_mw << QStringLiteral(" AND A.AUTOMA = ") << ValorSql{automa} << Particao(QStringLiteral("A"));
-            m.Base().Executar(u.sql, u.parametros);
+            numerarLinhas(m.Base(), Particao(QStringLiteral("A")), QString::number(numero),
+                          linhasDoGrupo.value(semBrancosFinais(automa)));
             m_trava.Restaurar();
         });
     }

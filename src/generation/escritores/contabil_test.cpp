@@ -110,6 +110,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {5, "60", "2026-03-02", "10", "2.01-01", Caixa, "4.00", "0", "G3"},
                    {6, "60", "2026-04-02", "10", "2.01-01", Deposito, "0", "4.00", "G1"}},
                   {"1=1/10", "2=1/10", "3=1/10", "4=2/10", "5=60/10", "6=60/10"}},
+        // J3 renumbers every line of the entry's date and entity, whatever its event, its
+        // number compared without trailing blanks ("100 " is 100); the other entity's 100 and
+        // the 100 of another date keep theirs. J5 then finds 1 (10 against 8) and the 100 of
+        // 03.03 unbalanced, their totals apart: nothing more
+        CasoLivro{"J3_every_line_of_the_entrys_date",
+                  TiposCarga::CargaMensal,
+                  "03",
+                  {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                   {2, "100 ", "2026-03-02", "5", "1.01-01", Deposito, "0", "3.00"},
+                   {3, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
+                   {4, "100", "2026-03-02", "5", "5.R.006", Caixa, "1.00", "0", nullptr, "OUTRA", 2},
+                   {5, "100", "2026-03-03", "5", "1.01-01", Caixa, "2.00", "0"}},
+                  {"1=1/5", "2=1/5", "3=1/5", "4=100/5", "5=100/5"}},
+        // a class-10 group is its AUTOMA without trailing blanks; a line without AUTOMA and
+        // the other entity's G1 are in no group of the run
+        CasoLivro{"J4_groups_by_their_text",
+                  TiposCarga::CargaMensal,
+                  "03",
+                  {{1, nullptr, "2026-03-02", "10", "2.01-01", Caixa, "10.00", "0", "G1"},
+                   {2, "0", "2026-03-02", "10", "2.01-01", Deposito, "0", "10.00", "G1 "},
+                   {3, "0", "2026-03-02", "10", "2.01-01", Caixa, "3.00", "3.00"},
+                   {4, "0", "2026-03-02", "10", "2.01-01", Caixa, "1.00", "1.00", "G1", "OUTRA", 2}},
+                  {"1=1/10", "2=1/10", "3=0/10", "4=0/10"}},
         CasoLivro{"J7_gaps_closed", TiposCarga::CargaInicial, "01",
                   {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
                    {2, "7", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},

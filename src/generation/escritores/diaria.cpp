@@ -38,12 +38,17 @@ const QList<TAchadoEscritor>& achados()
     return tabela;
 }
 
-// The commitment is paid in the run's month: a payment apportionment booked then,
-// in the run's partition.
-QString pagoNoMes(const TContextoRodada& rod, const QString& empenho, QVariantList& p)
+// The commitments paid in the run's month: those with a payment apportionment booked
+// then, in the run's partition, each once. Joined to the request's commitment, the
+// engine reads the month's apportionments once and matches them by a hash; as
+// "B.PKEMP IN (SELECT RT.PKEMP ...)" it read the apportionments again for every row of
+// the requests and their liquidations, the whole table where RATEIO_PAGAMENTO has no
+// index on PKEMP.
+QString pagosNoMes(const TContextoRodada& rod, const QString& empenho, QVariantList& p)
 {
-    return QStringLiteral("%1.PKEMP IN (SELECT RT.PKEMP FROM RATEIO_PAGAMENTO RT WHERE ").arg(empenho)
-           + condicaoMes(rod, QStringLiteral("RT.DTLAN"), p) + rod.FiltraDB(QStringLiteral("RT")) + QLatin1Char(')');
+    return QStringLiteral(" INNER JOIN (SELECT DISTINCT RT.PKEMP FROM RATEIO_PAGAMENTO RT WHERE ")
+           + condicaoMes(rod, QStringLiteral("RT.DTLAN"), p) + rod.FiltraDB(QStringLiteral("RT"))
+           + QStringLiteral(") PG ON PG.PKEMP = %1.PKEMP").arg(empenho);
 }
 
 // The request's liquidations of per-diem commitments paid in the month, positive
@@ -54,9 +59,9 @@ QString origemDiarias(const TContextoRodada& rod, QVariantList& p, bool positiva
         " FROM ADIANT_SOLICITACAO A INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
         "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
-        "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB WHERE ");
-    sql += pagoNoMes(rod, QStringLiteral("B"), p);
-    sql += QStringLiteral(" AND ") + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros36)
+        "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB");
+    sql += pagosNoMes(rod, QStringLiteral("B"), p);
+    sql += QStringLiteral(" WHERE ") + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros36)
            + (positivas ? QStringLiteral(" AND V.VADEM > 0") : QStringLiteral(" AND V.VADEM < 0"))
            + rod.FiltraDB(QStringLiteral("A"));
     return sql;

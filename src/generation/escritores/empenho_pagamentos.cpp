@@ -138,22 +138,27 @@ public:
     }
 
     // The next opening of the file's query (the month's apportionments: ORDPG, PKEMP,
-    // NUMSUB, DB, DTLAN, VALOR) gives the file's rows instead.
-    static void Completar(TServicosEscrita& m, std::shared_ptr<const TAnulacoesDePagamento> lidos)
+    // NUMSUB, DB, DTLAN, VALOR) gives the file's rows instead. The partners are read
+    // only when the month has an apportionment to annul: most months have none.
+    static void Completar(TServicosEscrita& m, std::shared_ptr<TAnulacoesDePagamento> lidos, bool pelaOrdemAnulada)
     {
-        m.CompletarConsultaGeral([lidos](std::unique_ptr<ICursorConsulta> cursor) {
-            return CursorDoResultado(lidos->agrupar(*cursor));
+        m.CompletarConsultaGeral([&m, lidos, pelaOrdemAnulada](std::unique_ptr<ICursorConsulta> cursor) {
+            QList<QList<QVariant>> rateios;
+            for (QList<QVariant> a; cursor->Proxima(a);)
+                rateios.append(a);
+            if (!rateios.isEmpty())
+                lidos->Carregar(m, pelaOrdemAnulada);
+            return CursorDoResultado(lidos->agrupar(rateios));
         });
     }
 
 private:
     enum { OrdemNumero, OrdemDb, OrdemComp, OrdemData, OrdemMotivo, OrdemSequencia };
 
-    TResultadoConsulta agrupar(ICursorConsulta& rateios) const
+    TResultadoConsulta agrupar(const QList<QList<QVariant>>& rateios) const
     {
         QList<QList<QVariant>> linhas;
-        QList<QVariant> a;
-        while (rateios.Proxima(a)) {
+        for (const QList<QVariant>& a : rateios) {
             const QVariant ordem = a.at(0), pkemp = a.at(1), numsub = a.at(2), db = a.at(3), data = a.at(4),
                            valor = a.at(5);
             // The annulled sub-commitment's path: its payment order (E) and allocation (G).
@@ -226,8 +231,7 @@ TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TServicosEscrita&, const 
                             + mesDoExercicio(rod, QStringLiteral("A.DTLAN"), p)
                             + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL)")
                             + rod.FiltraDB(QStringLiteral("A"));
-        anulacoes->Carregar(m, pelaOrdemAnulada);
-        TAnulacoesDePagamento::Completar(m, anulacoes);
+        TAnulacoesDePagamento::Completar(m, anulacoes, pelaOrdemAnulada);
         return sql;
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {

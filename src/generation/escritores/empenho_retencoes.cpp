@@ -233,23 +233,27 @@ public:
                           {}, 2);
     }
 
-    static void Completar(TServicosEscrita& m, std::shared_ptr<const TSequenciasDasRetencoes> lidas)
+    // The withholdings and orders are read only when the month annuls a withholding:
+    // most months annul none.
+    static void Completar(TServicosEscrita& m, std::shared_ptr<TSequenciasDasRetencoes> lidas)
     {
-        m.CompletarConsultaGeral([lidas](std::unique_ptr<ICursorConsulta> cursor) {
-            return CursorDoResultado(lidas->agrupar(*cursor));
+        m.CompletarConsultaGeral([&m, lidas](std::unique_ptr<ICursorConsulta> cursor) {
+            QList<QList<QVariant>> anuladas;
+            for (QList<QVariant> l; cursor->Proxima(l);)
+                anuladas.append(l);
+            if (anuladas.isEmpty()) { // no withholding annulled: nothing to complete
+                TResultadoConsulta vazio;
+                vazio.colunas = cursor->Colunas();
+                return CursorDoResultado(vazio);
+            }
+            lidas->Carregar(m);
+            return CursorDoResultado(lidas->agrupar(cursor->Colunas(), anuladas));
         });
     }
 
 private:
-    TResultadoConsulta agrupar(ICursorConsulta& consulta) const
+    TResultadoConsulta agrupar(const QStringList& colunas, const QList<QList<QVariant>>& anuladas) const
     {
-        const QStringList& colunas = consulta.Colunas();
-        QList<QVariant> l;
-        if (!consulta.Proxima(l)) { // no withholding annulled: nothing to complete
-            TResultadoConsulta vazio;
-            vazio.colunas = colunas;
-            return vazio;
-        }
         const int receita = colunaDaConsulta(colunas, QStringLiteral("RECEIT_SEQ"));
         const int empenho = colunaDaConsulta(colunas, QStringLiteral("PKEMP_SEQ"));
         const int anulada = colunaDaConsulta(colunas, QStringLiteral("ORDPG_ANULA"));
@@ -261,7 +265,7 @@ private:
             else if (i != empenho && i != anulada && i != dbOrdem)
                 r.colunas << colunas.at(i);
         QList<QList<QVariant>> linhas;
-        do {
+        for (const QList<QVariant>& l : anuladas) {
             QList<QVariant> nova;
             for (int i = 0; i < l.size(); ++i)
                 if (i == receita)
@@ -271,7 +275,7 @@ private:
                 else if (i != empenho && i != anulada && i != dbOrdem)
                     nova << l.at(i);
             linhas.append(std::move(nova));
-        } while (consulta.Proxima(l));
+        }
         r.linhas = AgruparComoAConsulta(linhas, int(r.colunas.size()) - 1, {4, 3, 6, 5, 8, 9, 0, 1, 2, 7}, 1, 2);
         return r;
     }
@@ -333,7 +337,6 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TServicosEscrita&, cons
     definirConsulta(e, [sequencias, todas = parametros.retencoesDeTodasEntidades, tce = parametros.restosPelaCodificacaoTce,
                         orcamentarias = parametros.estornoRetencoesOrcamentarias](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const QString sql = consultaDescontosPagos(rod, p, true, todas, tce, true, orcamentarias);
-        sequencias->Carregar(m);
         TSequenciasDasRetencoes::Completar(m, sequencias);
         return sql;
     });

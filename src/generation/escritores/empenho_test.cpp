@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,20 @@ TTabelaDespacho despacho()
     return {{TiposCarga::CargaMensal, itens}};
 }
 
+// The program's database, keeping the text of every query read whole (the look-ups).
+class TBaseQueAnota : public TBaseGeracaoFb {
+public:
+    TBaseQueAnota(fb::Attachment& conexao, QStringList& consultas) : TBaseGeracaoFb(conexao), m_consultas(consultas) {}
+    TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        m_consultas << sql;
+        return TBaseGeracaoFb::Consultar(sql, parametros);
+    }
+
+private:
+    QStringList& m_consultas;
+};
+
 class ExpenditureFiles : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
@@ -87,7 +102,8 @@ protected:
     void rodar(const QString& entidade, const QStringList& arquivos, const QString& subpasta)
     {
         fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
+        consultas.clear();
+        TBaseQueAnota base(att, consultas);
         log.Recriar();
         progresso = TGravadorProgresso();
         TRegistroEscritores registro;
@@ -161,6 +177,8 @@ protected:
     bool falhaEsperada = false;
     TLogGeracao log;
     TGravadorProgresso progresso;
+    // The queries the last run read whole.
+    QStringList consultas;
 };
 
 TEST_F(ExpenditureFiles, MonthWritesTheFourteenFilesAsTheLayoutsGiveThem)
@@ -641,6 +659,44 @@ TEST_F(ExpenditureFiles, TheInvoiceFileReadsTheDocumentAsTheLiquidationDoes)
         for (const QString& a : achados(QStringLiteral("LIQUIDACAO_EMPENHO")))
             EXPECT_FALSE(a.startsWith(QStringLiteral("LIQUIDACAO_EMPENHO.00002|E|LIQUIDACAO_EMPENHO|1|"))) << a.toStdString();
     }
+}
+
+// The two annulment files read their partners (the partition's payment orders,
+// sub-commitments, liquidations, commitments and allocations; the withholdings and the
+// orders) once, and only in a month that annuls something: March annuls payment 504 and
+// withholding 3; with those amounts made positive it annuls nothing, reads none of them
+// and writes both files without rows.
+TEST_F(ExpenditureFiles, TheAnnulmentsPartnersAreReadOnlyInAMonthThatAnnuls)
+{
+    carregar(QStringLiteral("mes.sql"));
+    const QStringList anulacoes = {"ANULACAO_ESTORNO_DESC_LIQ_PAGO", "ANULACAO_PAGAMENTO_EMPENHO"};
+    const QRegularExpression parceiro(
+        QStringLiteral("\\bFROM (ORDPAG O|DESSUB C|SUBORD D|DESPES F|DESDIS G|DESSUB_RETENCAO r2|ORDPAG p2) "));
+    const auto lidos = [&] {
+        QStringList r;
+        for (const QString& c : consultas)
+            if (const QRegularExpressionMatch m = parceiro.match(c); m.hasMatch())
+                r << m.captured(1);
+        r.sort();
+        return r;
+    };
+
+    rodar(QStringLiteral("1"), anulacoes, QStringLiteral("COM"));
+    EXPECT_EQ(lidos(), (QStringList{"DESDIS G", "DESPES F", "DESSUB C", "DESSUB_RETENCAO r2", "ORDPAG O", "ORDPAG O",
+                                    "ORDPAG p2", "SUBORD D", "SUBORD D"}));
+    for (const QString& a : anulacoes) {
+        SCOPED_TRACE(a.toStdString());
+        EXPECT_EQ(arquivo(a).toStdString(), ler(ORVEK_DADOS_TESTE("/empenho/mensal/") + a + QStringLiteral(".XML")).toStdString());
+    }
+
+    executar(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = -VALOR WHERE VALOR < 0"));
+    executar(QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -VALOR WHERE VALOR < 0"));
+    rodar(QStringLiteral("1"), anulacoes, QStringLiteral("SEM"));
+    EXPECT_EQ(lidos(), QStringList());
+    QStringList lista;
+    for (const auto& l : progresso.linhas)
+        lista << l.arquivo + QLatin1Char('=') + l.dados.registros;
+    EXPECT_EQ(lista, (QStringList{"ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML=0", "ANULACAO_PAGAMENTO_EMPENHO.XML=0"}));
 }
 
 // Rows joined in memory are grouped and sorted as the engine groups and sorts them on the
