@@ -43,6 +43,19 @@ QStringList resumo(const QList<TAchadoPlano>& achados)
     return r;
 }
 
+// Each case's query planned on the database: its findings, sorted, are the expected ones.
+template <typename Casos>
+void conferirAchadosOrdenados(fb::Attachment& att, const Casos& casos)
+{
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString plano = planoDe(att, QString(c.sql));
+        QStringList achados = resumo(AnalisarPlano(plano));
+        achados.sort();
+        EXPECT_EQ(achados, c.esperado) << plano.toStdString();
+    }
+}
+
 // A commitment's amendments looked up per row, and a liquidation joined to the
 // liquidation it annuls: one read per row of the month, each a whole table without
 // the join-key indexes, a lookup with them.
@@ -395,13 +408,7 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
                                                       QStringLiteral("Q.DB")})),
          {}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const QString plano = planoDe(att, c.sql);
-        QStringList achados = resumo(AnalisarPlano(plano));
-        achados.sort();
-        EXPECT_EQ(achados, c.esperado) << plano.toStdString();
-    }
+    conferirAchadosOrdenados(att, casos);
 }
 
 // A commitment's contract by its code and its bid by the commitment's bid number:
@@ -537,13 +544,7 @@ TEST(PlanosConsultas, TheAnnulledPaymentsAndWithholdingSequencesPerRowAreReporte
          "WHERE r2.RECEIT IS NOT NULL AND r2.PKEMP IS NOT NULL AND r2.DB = 1 ORDER BY r2.PK_DESSUB_RETENCAO",
          {}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const QString plano = planoDe(att, QString::fromUtf8(c.sql));
-        QStringList achados = resumo(AnalisarPlano(plano));
-        achados.sort();
-        EXPECT_EQ(achados, c.esperado) << plano.toStdString();
-    }
+    conferirAchadosOrdenados(att, casos);
 }
 
 // The per diems of the month's paid commitments: "B.PKEMP IN (the month's payment
@@ -587,13 +588,7 @@ TEST(PlanosConsultas, ThePaidPerDiemsOfEachRequestAreReportedAndTheReadOnceAreNo
          origem + QStringLiteral(" INNER JOIN (") + pagos + QStringLiteral(") PG ON PG.PKEMP = B.PKEMP WHERE") + condicao,
          {}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const QString plano = planoDe(att, c.sql);
-        QStringList achados = resumo(AnalisarPlano(plano));
-        achados.sort();
-        EXPECT_EQ(achados, c.esperado) << plano.toStdString();
-    }
+    conferirAchadosOrdenados(att, casos);
 }
 
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
