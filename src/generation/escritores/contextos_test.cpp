@@ -264,7 +264,7 @@ TEST(WriterWithoutModule, AQueryThatReadsTheDatabaseIsBuiltAfreshForEachFile)
 {
     TContextoRodada r = rodada(QStringLiteral("03"), QStringLiteral("2026"), QStringLiteral("2"));
     TEscritorTabela e;
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo&, TServicosEscrita& s, QVariantList& p) {
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo&, TServicosEscrita& s, QVariantList& p) -> QString {
         const TResultadoConsulta tipo = s.Base().Consultar(QStringLiteral("SELECT TIPO FROM TABEMPRESA"));
         p << tipo.linhas.value(0).value(0);
         return QStringLiteral("SELECT * FROM DESORC A WHERE A.TIPO = ?") + rod.FiltraDB(QStringLiteral("A"));
