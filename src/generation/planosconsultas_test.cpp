@@ -700,6 +700,42 @@ TEST(PlanosConsultas, CommandLineReportsEachFindingAndFailsWithThem)
     EXPECT_TRUE(texto.startsWith(QStringLiteral("FALHA: Não foi possível ler"))) << texto.toStdString();
 }
 
+// The initial load's carried commitments with the due date of their first
+// liquidation's first payment: a correlated sub-query per commitment reads the
+// liquidations and payments whole per row without their key indexes; read once for
+// the file, joined to the carried commitments, they are read once.
+TEST(PlanosConsultas, TheFirstDueDateOfEachCarriedCommitmentIsReportedAndTheReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        for (const char* indice : {"IX_DESPES_PKEMP", "IX_VIEWLIQ_PKEMP", "IX_VIEWLIQ_FK_DESPES", "IX_DESSUB_PKEMP",
+                                   "IX_DESSUB_NUMLIQ", "IX_DESSUB_FK_VIEWLIQ"})
+            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
+        tr.commit();
+    }
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the first due date as a sub-query per carried commitment",
+         "SELECT A.NEMPG, A.PKEMP, (SELECT FIRST 1 S.VENCI FROM VIEWLIQ L INNER JOIN DESSUB S ON "
+         "S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB WHERE L.PKEMP = A.PKEMP AND L.DB = A.DB "
+         "ORDER BY L.DATAE, L.NUMSUB, S.PK_DESSUB) AS VENCI FROM DESPES A "
+         "WHERE EXTRACT(YEAR FROM A.DATAE) < 2026 AND A.VADEM > 0 AND A.DB = 1",
+         {QStringLiteral("DESSUB subconsulta"), QStringLiteral("VIEWLIQ subconsulta")}},
+        {"the carried commitments' liquidations and payments joined once",
+         "SELECT L.PKEMP, L.DB, S.VENCI FROM DESPES A INNER JOIN VIEWLIQ L ON L.PKEMP = A.PKEMP AND L.DB = A.DB "
+         "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
+         "WHERE EXTRACT(YEAR FROM A.DATAE) < 2026 AND A.VADEM > 0 AND A.DB = 1 "
+         "ORDER BY L.PKEMP, L.DB, L.DATAE, L.NUMSUB, S.PK_DESSUB",
+         {}},
+    };
+    conferirAchadosOrdenados(att, casos);
+}
+
 } // namespace
 
 } // namespace teste_planosconsultas
