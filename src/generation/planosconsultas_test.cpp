@@ -45,12 +45,12 @@ QStringList resumo(const QList<TAchadoPlano>& achados)
 
 // Each case's query planned on the database: its findings, sorted, are the expected ones.
 template <typename Casos>
-void conferirAchadosOrdenados(fb::Attachment& att, const Casos& casos)
+void conferirAchadosOrdenados(fb::Attachment& att, const Casos& casos, const QStringList& tabelas = TabelasMovimento())
 {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString plano = planoDe(att, QString(c.sql));
-        QStringList achados = resumo(AnalisarPlano(plano));
+        QStringList achados = resumo(AnalisarPlano(plano, tabelas));
         achados.sort();
         EXPECT_EQ(achados, c.esperado) << plano.toStdString();
     }
@@ -734,6 +734,57 @@ TEST(PlanosConsultas, TheFirstDueDateOfEachCarriedCommitmentIsReportedAndTheRead
          {}},
     };
     conferirAchadosOrdenados(att, casos);
+}
+
+// The liquidations' supplier and product look-ups: DESFOR keeps no index on the code
+// or the tax number, CADEST none on the product code, so each outer join to them
+// (which Firebird 3 runs as a nested loop) reads the register whole per row of the
+// month; the registers read once for the file, and the month's rows without them,
+// are read once.
+TEST(PlanosConsultas, TheSupplierAndProductOfEachLiquidationRowAreReportedAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const QStringList registros = {QStringLiteral("DESFOR"), QStringLiteral("CADEST")};
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the attesting official and the user of each liquidation",
+         "SELECT A.NUMSUB, SUBSTRING(F.MATRICULA FROM 1 FOR 10), FLIQ.MATRICULA FROM VIEWLIQ A "
+         "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+         "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF_RESPATESTO AND F.DB = A.DB "
+         "LEFT JOIN DESFOR FLIQ ON FLIQ.CODIF = A.CODIF_LOGIN AND FLIQ.DB = A.DB "
+         "WHERE A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1 ORDER BY A.DATAE, B.NEMPG, A.NUMSUB",
+         {QStringLiteral("DESFOR laço aninhado"), QStringLiteral("DESFOR laço aninhado")}},
+        {"the supplier of each period post's CPF",
+         "SELECT A.PKEMP, A.NUMSUB, B.PORT, B.CPF, C.MATRICULA FROM VIEWLIQ A "
+         "INNER JOIN ORDENPER B ON B.CODPER = A.CODPER AND B.DB = A.DB "
+         "LEFT JOIN DESFOR C ON C.INSMF = B.CPF AND C.DB = B.DB WHERE A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1 "
+         "ORDER BY A.PKEMP, A.NUMSUB, B.PK_ORDENPER, C.PK_DESFOR",
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the product of each liquidated item line",
+         "SELECT A.CADPRO, G.CADPROTCE, G.UNIDTCEFORNEC, SUM(A.QTD) FROM VIEWLIQ_ITEM A "
+         "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMLIQ AND B.DB = A.DB "
+         "LEFT JOIN CADEST G ON G.CADPRO = A.CADPRO AND G.DB = A.DB WHERE B.DATAE >= ? AND B.DATAE < ? AND A.DB = 1 "
+         "GROUP BY A.CADPRO, G.CADPROTCE, G.UNIDTCEFORNEC",
+         {QStringLiteral("CADEST laço aninhado")}},
+        {"the partition's suppliers read once",
+         "SELECT F.CODIF, F.INSMF, F.DB, F.MATRICULA FROM DESFOR F WHERE F.DB IS NOT NULL AND F.DB = 1 "
+         "ORDER BY F.PK_DESFOR",
+         {}},
+        {"the partition's products read once",
+         "SELECT G.CADPRO, G.DB, G.CADPROTCE, G.UNIDTCEFORNEC FROM CADEST G WHERE G.DB IS NOT NULL AND G.DB = 1 "
+         "ORDER BY G.PK_CADEST",
+         {}},
+        {"the month's liquidations without the suppliers",
+         "SELECT A.NUMSUB, A.CODIF_RESPATESTO, A.CODIF_LOGIN, A.DB FROM VIEWLIQ A "
+         "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+         "WHERE A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1 ORDER BY A.DATAE, B.NEMPG, A.NUMSUB",
+         {}},
+    };
+    conferirAchadosOrdenados(att, casos, registros);
 }
 
 } // namespace
