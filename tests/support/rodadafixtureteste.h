@@ -100,11 +100,17 @@ public:
     {
         fb::Attachment att(db.params());
         fbtest::AplicarFixtura(att, script, m_ano.toInt());
-        for (const QString& sql : extras) {
-            fb::Transaction tr(att);
-            tr.execute(sql);
-            tr.commit();
-        }
+        executar(att, extras);
+    }
+
+    // One more script `script` on the case's database (none when empty), as it stands, then the
+    // statements `extras`, each committed.
+    void aplicar(const QString& script, const QStringList& extras = {})
+    {
+        fb::Attachment att(db.params());
+        if (!script.isEmpty())
+            fb::runScriptFile(att, script);
+        executar(att, extras);
     }
 
     template <class Modulo>
@@ -148,29 +154,40 @@ public:
     QString erro;
 
 private:
+    static void executar(fb::Attachment& att, const QStringList& extras)
+    {
+        for (const QString& sql : extras) {
+            fb::Transaction tr(att);
+            tr.execute(sql);
+            tr.commit();
+        }
+    }
+
     QString m_ano;
 };
 
-// PROC_LICIT_LOTE of the immediate send of 10/03/2026 (entity 1) under the module `Modulo`, over
-// the families' bid and items sample (escritores/testdata/licitacao_familia, partition 3) with
-// bid 13 dated 03/03/2026 and a third lot of it, "LOTE SEM ITENS", that has no item. Empty, with
-// the message in `erro`, when the run fails.
-template <class Modulo>
-QByteArray LotesComLoteSemItens(const QString& pasta, QString& erro)
+// PROC_LICIT_LOTE of the immediate send of 10/03/2026 (entity 1) under the year's `Modulo`, or,
+// when `mudanca` is set, under `Alterado` (the year's module over its value with that change),
+// over the families' bid and items sample (escritores/testdata/licitacao_familia, partition 3)
+// with bid 13 dated 03/03/2026 and a third lot of it, "LOTE SEM ITENS", that has no item. Empty,
+// with the message in `erro`, when the run fails.
+template <class Modulo, class Alterado>
+QByteArray LotesComLoteSemItens(const QString& pasta, QString& erro, const std::function<void(TAnoLayout&)>& mudanca)
 {
     RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"),
                     {QStringLiteral("UPDATE CADLIC SET DATAE = '2026-03-03' WHERE DB = 3 AND NUMLIC = 13")});
-    {
-        fb::Attachment att(r.db.params());
-        fb::runScriptFile(att, pasta + QStringLiteral("itens.sql"));
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
-                                  "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')"));
-        tr.commit();
-    }
+    r.aplicar(pasta + QStringLiteral("itens.sql"),
+              {QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
+                              "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')")});
     const CargaFixture lotes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_LOTE")},
                              {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
-    r.rodar<Modulo>(lotes, QStringLiteral("lotes"));
+    if (mudanca) {
+        Alterado::mudanca = mudanca;
+        r.rodar<Alterado>(lotes, QStringLiteral("lotes"));
+        Alterado::mudanca = nullptr;
+    } else {
+        r.rodar<Modulo>(lotes, QStringLiteral("lotes"));
+    }
     erro = r.rodada.resultado ? QString() : (r.erro.isEmpty() ? QStringLiteral("a rodada falhou") : r.erro);
     return r.rodada.resultado ? r.rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML")) : QByteArray();
 }

@@ -240,15 +240,12 @@ TEST(Licitacao2025Lotes, ALotWithoutItemsCountsOneItem)
                                          R"(PLIC_Situacao="1" )");
     for (const bool em2026 : {false, true}) {
         SCOPED_TRACE(em2026 ? "2026's value" : "2025");
+        std::function<void(TAnoLayout&)> mudanca;
+        if (em2026)
+            mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
         QString erro;
-        QByteArray p;
-        if (em2026) {
-            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
-            p = teste2024::LotesComLoteSemItens<TDmArqs2025Alterado>(pasta, erro);
-            TDmArqs2025Alterado::mudanca = nullptr;
-        } else {
-            p = teste2024::LotesComLoteSemItens<TAnoDoValor<Ano2025>>(pasta, erro);
-        }
+        const QByteArray p =
+            teste2024::LotesComLoteSemItens<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(pasta, erro, mudanca);
         ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
         const QString esperado =
             QStringLiteral("<ROWDATA><ROW ") + chave
@@ -278,14 +275,9 @@ TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2022's value" : "2025");
         teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
-        {
-            fb::Attachment att(r.db.params());
-            fb::runScriptFile(att, pasta + QStringLiteral("participacao.sql"));
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("UPDATE CADPRO_PROPOSTA SET LOTELIC = 'Lote 1' WHERE DB = 3 AND NUMLIC = 33 "
-                                      "AND LOTELIC = '1'"));
-            tr.commit();
-        }
+        r.aplicar(pasta + QStringLiteral("participacao.sql"),
+                  {QStringLiteral("UPDATE CADPRO_PROPOSTA SET LOTELIC = 'Lote 1' WHERE DB = 3 AND NUMLIC = 33 "
+                                  "AND LOTELIC = '1'")});
         std::function<void(TAnoLayout&)> mudanca;
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
@@ -318,14 +310,9 @@ TEST(Licitacao2025Participacao, TheQualifiedSupplierIsTheWinnerWithAQualifiedBid
     for (const bool em2026 : {false, true}) {
         SCOPED_TRACE(em2026 ? "2026's value" : "2025");
         teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
-        {
-            fb::Attachment att(r.db.params());
-            fb::runScriptFile(att, pasta + QStringLiteral("participacao.sql"));
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, STATUS, HABILITADO) "
-                                      "VALUES (3, 30, 1, 900, 'A', 'N')"));
-            tr.commit();
-        }
+        r.aplicar(pasta + QStringLiteral("participacao.sql"),
+                  {QStringLiteral("INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, STATUS, HABILITADO) "
+                                  "VALUES (3, 30, 1, 900, 'A', 'N')")});
         std::function<void(TAnoLayout&)> mudanca;
         if (em2026)
             mudanca = [](TAnoLayout& v) { v.familias.licitacao.participacaoHabilitadoPeloVencedor = false; };
@@ -407,13 +394,7 @@ TEST(Licitacao2025Participacao, ValuesOrPercentagesByValueTypeAndARectifiedBidWi
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
-        {
-            fb::Attachment att(r.db.params());
-            fb::runScriptFile(att, pasta + QStringLiteral("participacao.sql"));
-            fb::Transaction tr(att);
-            tr.execute(QString::fromLatin1(c.sql));
-            tr.commit();
-        }
+        r.aplicar(pasta + QStringLiteral("participacao.sql"), {QString::fromLatin1(c.sql)});
         r.rodar<TAnoDoValor<Ano2025>>(participacao, QString::fromLatin1(c.nome));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         const QString itens = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML")));
