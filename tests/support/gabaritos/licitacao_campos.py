@@ -21,9 +21,10 @@ ITEM_ATA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('P
             ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_QtdeGerencParticip', 17),
             ('PLICATAI_QtdeMaxAdesoes', 17)]
 # PROCESSO_LICITATORIO as the 2020 and 2021 layouts have it.
-PROCESSO_ATE_2021 = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20), ('CG_IdentificAutorProjeto', 20),
-                     ('PLIC_NUMPMIMPI', 16), ('PLIC_NUMLICITACAO', 16), ('PLIC_MODALIDADE', 2), ('PLIC_NUMATA', 16),
-                     ('PLIC_TipoParticipacao', 'i'), ('PLIC_CodigoTCEUGCarona', 7)]
+PROCESSO_ATE_2021 = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20),
+                     ('CG_IdentificAutorProjeto', 20), ('PLIC_NUMPMIMPI', 16), ('PLIC_NUMLICITACAO', 16),
+                     ('PLIC_MODALIDADE', 2), ('PLIC_NUMATA', 16), ('PLIC_TipoParticipacao', 'i'),
+                     ('PLIC_CodigoTCEUGCarona', 7)]
 # PROCESSO_LICITATORIO as the 2023 and 2025 layouts have it.
 PROCESSO_2023 = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20), ('CG_IdentificAutorProjeto', 20),
                  ('PLIC_NUMPMIMPI', 16), ('PLIC_NUMLICITACAO', 16), ('PLIC_MODALIDADE', 2), ('PLIC_NUMATA', 16),
@@ -31,20 +32,21 @@ PROCESSO_2023 = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 2
                  ('MLIC_CodigoPlanejamento', 2), ('PLICP_Data', 10), ('PLIC_SituacaoPlanejamento', 'i'),
                  ('PLIC_Lei14133', 1), ('PLIC_IdPNCP', 28), ('PLIC_AmparoLegal', 'i')]
 # PROC_LICIT_ABERTURA as the 2020 to 2022 layouts have it.
-ABERTURA_ATE_2022 = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'), ('PLIC_Tipo', 1),
-                     ('PLIC_LoteItem', 1), ('PLIC_DataAberturaSessaoPublica', 10), ('PLIC_DataLimEntrProposta', 10),
-                     ('PLIC_RegistroPreco', 1), ('PLIC_NomeRespJuridico', 50), ('PLIC_NumOAB', 10), ('PLIC_ValorEstimado', 17),
-                     ('PLIC_ValorCustoCopia', 17), ('PLIC_Objeto', 255), ('PLIC_Motivo', 120), ('CMPLIC_NumPortaria', 16),
-                     ('PLIC_ParaMicroEmpresa', 'i'), ('PLIC_ExistePrevisaoAdesao', 1), ('PLIC_ExistePrevisaoParticipant', 1),
-                     ('PLIC_ValidadeRegistroPreco', 3)]
+ABERTURA_ATE_2022 = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'),
+                     ('PLIC_Tipo', 1), ('PLIC_LoteItem', 1), ('PLIC_DataAberturaSessaoPublica', 10),
+                     ('PLIC_DataLimEntrProposta', 10), ('PLIC_RegistroPreco', 1), ('PLIC_NomeRespJuridico', 50),
+                     ('PLIC_NumOAB', 10), ('PLIC_ValorEstimado', 17), ('PLIC_ValorCustoCopia', 17),
+                     ('PLIC_Objeto', 255), ('PLIC_Motivo', 120), ('CMPLIC_NumPortaria', 16),
+                     ('PLIC_ParaMicroEmpresa', 'i'), ('PLIC_ExistePrevisaoAdesao', 1),
+                     ('PLIC_ExistePrevisaoParticipant', 1), ('PLIC_ValidadeRegistroPreco', 3)]
 # PROC_LICIT_ABERTURA as the 2023 and 2025 layouts have it.
 ABERTURA_2023 = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'), ('PLIC_Tipo', 2),
                  ('PLIC_LoteItem', 1), ('PLIC_DataAberturaSessaoPublica', 10), ('PLIC_DataLimEntrProposta', 10),
-                 ('PLIC_RegistroPreco', 1), ('PLIC_NomeRespJuridico', 50), ('PLIC_NumOAB', 10), ('PLIC_ValorEstimado', 17),
-                 ('PLIC_ValorCustoCopia', 17), ('PLIC_Objeto', 255), ('CMPLIC_NumPortaria', 16),
-                 ('PLIC_ParaMicroEmpresa', 'i'), ('PLIC_ExistePrevisaoAdesao', 1), ('PLIC_ExistePrevisaoParticipant', 1),
-                 ('PLIC_ValidadeRegistroPreco', 3), ('PLIC_DivulgadaNoPNCP', 1), ('PLIC_Internacional', 1),
-                 ('MD_Codigo', 'i'), ('RE_Codigo', 'i')]
+                 ('PLIC_RegistroPreco', 1), ('PLIC_NomeRespJuridico', 50), ('PLIC_NumOAB', 10),
+                 ('PLIC_ValorEstimado', 17), ('PLIC_ValorCustoCopia', 17), ('PLIC_Objeto', 255),
+                 ('CMPLIC_NumPortaria', 16), ('PLIC_ParaMicroEmpresa', 'i'), ('PLIC_ExistePrevisaoAdesao', 1),
+                 ('PLIC_ExistePrevisaoParticipant', 1), ('PLIC_ValidadeRegistroPreco', 3), ('PLIC_DivulgadaNoPNCP', 1),
+                 ('PLIC_Internacional', 1), ('MD_Codigo', 'i'), ('RE_Codigo', 'i')]
 # PROCESSO_LICITATORIO_DOCUMENTO: a bid's document.
 DOCUMENTO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLICP_Data', 10), ('PLIC_Situacao', 'i'),
              ('PLICPS_DataSituacao', 10), ('PLICPS_Situacao', 'i'), ('PLICPS_ContratacaoViavel', 1),
