@@ -192,6 +192,40 @@ QByteArray LotesComLoteSemItens(const QString& pasta, QString& erro, const std::
     return r.rodada.resultado ? r.rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML")) : QByteArray();
 }
 
+// The lots of LotesComLoteSemItens under the year's `Modulo`, whose layout counts the lot without
+// items by its one joined row, one item of 0.00, and under `Alterado` with 2026's rule, which
+// counts none; the lots with items are counted as they are (lot 1: items 1 and 2, 0 x 10 + 2 x
+// 10.50; lot 2: item 3, 1 x 5, without description).
+template <class Modulo, class Alterado>
+void ConferirLoteSemItensContaUm()
+{
+    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
+    const QString chave = QStringLiteral(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="06" PLIC_Data="03/03/2026" )"
+                                         R"(PLIC_Situacao="1" )");
+    for (const bool em2026 : {false, true}) {
+        SCOPED_TRACE(em2026 ? "2026's rule" : "the year's");
+        std::function<void(TAnoLayout&)> mudanca;
+        if (em2026)
+            mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
+        QString erro;
+        const QByteArray p = LotesComLoteSemItens<Modulo, Alterado>(pasta, erro, mudanca);
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+        const QString esperado =
+            QStringLiteral("<ROWDATA><ROW ") + chave
+            + QStringLiteral(R"(PLICLOTE_NumeroLote="1" PLICLOTE_DescricaoLote="LOTE DE PAPEL" )"
+                             R"(PLICLOTE_QuantidadeItem="2.00" PLICLOTE_ValEstimado="21.00" PLICLOTE_LoteMicroEmpresa="S"/>)")
+            + QStringLiteral("<ROW ") + chave
+            + QStringLiteral(R"(PLICLOTE_NumeroLote="2" PLICLOTE_QuantidadeItem="1.00" PLICLOTE_ValEstimado="5.00" )"
+                             R"(PLICLOTE_LoteMicroEmpresa="N"/>)")
+            + QStringLiteral("<ROW ") + chave
+            + QStringLiteral(R"(PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
+                             R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)")
+                  .arg(em2026 ? QStringLiteral("0.00") : QStringLiteral("1.00"))
+            + QStringLiteral("</ROWDATA>");
+        EXPECT_TRUE(p.contains(esperado.toUtf8())) << p.toStdString();
+    }
+}
+
 // The families' expenditure sample (escritores/testdata/empenho/mes.sql, exercise 2026) with the
 // withholding of sequence 3 reversed by -7.00 in March and the statement `extra` (the line's
 // EXTRA), for the withholding reversal files.

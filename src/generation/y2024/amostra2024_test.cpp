@@ -240,23 +240,7 @@ TEST(Amostra2024, TheHomologationIsDatedByTheBid)
 // item worth nothing, as 2025 sends it (2024 inherits the switch); with 2026's value it counts none.
 TEST(Amostra2024, ALotWithoutItemsCountsOneItem)
 {
-    const QByteArray loteVazio = R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="06" PLIC_Data="03/03/2026" )"
-                                 R"(PLIC_Situacao="1" PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
-                                 R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)";
-    for (const bool alterado : {false, true}) {
-        SCOPED_TRACE(alterado ? "2026's value" : "2024");
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
-        QString erro;
-        const QByteArray p =
-            teste2024::LotesComLoteSemItens<TAnoDoValor<Ano2024>, Modulo2024Alterado>(Licitacao, erro, mudanca);
-        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-        const QByteArray esperado = QString::fromUtf8(loteVazio).arg(alterado ? "0.00" : "1.00").toUtf8();
-        EXPECT_TRUE(p.contains(QByteArray(esperado + "</ROWDATA>"))) << p.toStdString();
-        // The lots with items keep their counts.
-        EXPECT_TRUE(p.contains(R"(PLICLOTE_DescricaoLote="LOTE DE PAPEL" PLICLOTE_QuantidadeItem="2.00")"));
-    }
+    teste2024::ConferirLoteSemItensContaUm<TAnoDoValor<Ano2024>, Modulo2024Alterado>();
 }
 
 // The commitment sample with commitment 1234567 (ground 2) under bid 7: EMPENHO as typed (no bid on

@@ -235,32 +235,7 @@ TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
 // (lot 1: items 1 and 2, 0 x 10 + 2 x 10.50; lot 2: item 3, 1 x 5, without description).
 TEST(Licitacao2025Lotes, ALotWithoutItemsCountsOneItem)
 {
-    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
-    const QString chave = QStringLiteral(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="06" PLIC_Data="03/03/2026" )"
-                                         R"(PLIC_Situacao="1" )");
-    for (const bool em2026 : {false, true}) {
-        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
-        std::function<void(TAnoLayout&)> mudanca;
-        if (em2026)
-            mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
-        QString erro;
-        const QByteArray p =
-            teste2024::LotesComLoteSemItens<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(pasta, erro, mudanca);
-        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-        const QString esperado =
-            QStringLiteral("<ROWDATA><ROW ") + chave
-            + QStringLiteral(R"(PLICLOTE_NumeroLote="1" PLICLOTE_DescricaoLote="LOTE DE PAPEL" )"
-                             R"(PLICLOTE_QuantidadeItem="2.00" PLICLOTE_ValEstimado="21.00" PLICLOTE_LoteMicroEmpresa="S"/>)")
-            + QStringLiteral("<ROW ") + chave
-            + QStringLiteral(R"(PLICLOTE_NumeroLote="2" PLICLOTE_QuantidadeItem="1.00" PLICLOTE_ValEstimado="5.00" )"
-                             R"(PLICLOTE_LoteMicroEmpresa="N"/>)")
-            + QStringLiteral("<ROW ") + chave
-            + QStringLiteral(R"(PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
-                             R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)")
-                  .arg(em2026 ? QStringLiteral("0.00") : QStringLiteral("1.00"))
-            + QStringLiteral("</ROWDATA>");
-        EXPECT_TRUE(p.contains(esperado.toUtf8())) << p.toStdString();
-    }
+    teste2024::ConferirLoteSemItensContaUm<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>();
 }
 
 // The families' participation sample with bid 33's proposals keyed in on lot "Lote 1" (the bid
