@@ -34,7 +34,7 @@ namespace diarioteste {
 inline const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 
 // A switch of the year's value turned back to the rule of another layout: the case's name, the
-// change, and a piece of the journal that rule writes in place of the golden's.
+// change, and a fragment of the journal that rule writes in place of the golden's.
 struct Volta {
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
@@ -106,7 +106,7 @@ protected:
     }
 
     // The March journal with the switch turned back (`mudanca`, into `nome`) holds `linha`, the
-    // piece the other rule writes.
+    // fragment the other rule writes.
     void conferirVolta(const std::function<void(TAnoLayout&)>& mudanca, const char* nome, const QByteArray& linha)
     {
         ASSERT_NO_FATAL_FAILURE(rodarAlterado(mudanca, nome));
