@@ -43,6 +43,13 @@ QStringList resumo(const QList<TAchadoPlano>& achados)
     return r;
 }
 
+// A query planned on the database and its findings ("TABLE where"), sorted.
+struct CasoPlano {
+    const char* nome;
+    const char* sql;
+    QStringList esperado;
+};
+
 // Each case's query planned on the database: its findings, sorted, are the expected ones.
 template <typename Casos>
 void conferirAchadosOrdenados(fb::Attachment& att, const Casos& casos, const QStringList& tabelas = TabelasMovimento())
@@ -715,11 +722,7 @@ TEST(PlanosConsultas, TheFirstDueDateOfEachCarriedCommitmentIsReportedAndTheRead
             tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
         tr.commit();
     }
-    const struct {
-        const char* nome;
-        const char* sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"the first due date as a sub-query per carried commitment",
          "SELECT A.NEMPG, A.PKEMP, (SELECT FIRST 1 S.VENCI FROM VIEWLIQ L INNER JOIN DESSUB S ON "
          "S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB WHERE L.PKEMP = A.PKEMP AND L.DB = A.DB "
@@ -745,12 +748,7 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachLiquidationRowAreReportedAndThe
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    const QStringList registros = {QStringLiteral("DESFOR"), QStringLiteral("CADEST")};
-    const struct {
-        const char* nome;
-        const char* sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"the attesting official and the user of each liquidation",
          "SELECT A.NUMSUB, SUBSTRING(F.MATRICULA FROM 1 FOR 10), FLIQ.MATRICULA FROM VIEWLIQ A "
          "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
@@ -784,7 +782,7 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachLiquidationRowAreReportedAndThe
          "WHERE A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1 ORDER BY A.DATAE, B.NEMPG, A.NUMSUB",
          {}},
     };
-    conferirAchadosOrdenados(att, casos, registros);
+    conferirAchadosOrdenados(att, casos, {QStringLiteral("DESFOR"), QStringLiteral("CADEST")});
 }
 
 } // namespace
