@@ -5,8 +5,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVEK_BUILD_DIR:-$here/build}"
 bash "$here/scripts/setup.sh"
 # The libraries at -Og and the test units at -O0 without debug information (CMakeLists.txt,
-# ORVEK_OTIMIZACAO_BIBLIOTECAS and ORVEK_OTIMIZACAO_TESTES): half and a tenth less compile time.
-ORVEK_CMAKE_OPCOES="-DORVEK_OTIMIZACAO_BIBLIOTECAS=-Og -DORVEK_OTIMIZACAO_TESTES=-O0;-g0" bash "$here/scripts/build.sh"
+# ORVEK_OTIMIZACAO_BIBLIOTECAS and ORVEK_OTIMIZACAO_TESTES): half and a tenth less compile time;
+# the common standard, Qt and GoogleTest headers precompiled once for all of them (ORVEK_PCH).
+ORVEK_CMAKE_OPCOES="-DORVEK_OTIMIZACAO_BIBLIOTECAS=-Og -DORVEK_OTIMIZACAO_TESTES=-O0;-g0 -DORVEK_PCH=ON" bash "$here/scripts/build.sh"
 cd "$build"
 # Tests that need a Firebird server start it through their fixture; the
 # environment below only says where the server binaries are.
