@@ -18,11 +18,14 @@ export QT_QPA_PLATFORM=offscreen
 # where the machine has a memory file system with room (/dev/shm): the program
 # syncs every file it writes and the cases copy a template database each, which on
 # a disk is a synchronous write per case and most of a small case's time; nothing
-# a test keeps lives there. Elsewhere it is the build folder's tmp-testes.
-# ORVEK_TESTES_TMP names another parent folder.
+# a test keeps lives there. Not on a file system mounted noexec (the test server
+# loads a library copied into its folder). Elsewhere it is the build folder's
+# tmp-testes. ORVEK_TESTES_TMP names another parent folder.
 memoria="${ORVEK_TESTES_TMP:-/dev/shm}"
 livre_kb=0
-if [ -d "$memoria" ] && [ -w "$memoria" ]; then
+if [ -d "$memoria" ] && [ -w "$memoria" ] &&
+   opcoes_montagem="$(findmnt -n -o OPTIONS --target "$memoria" 2>/dev/null | tail -n 1)" &&
+   [[ ",$opcoes_montagem," != *,noexec,* ]]; then
   livre_kb="$(df -Pk "$memoria" 2>/dev/null | awk 'NR == 2 { print $4 }')"
 fi
 if [ "${livre_kb:-0}" -ge $((3 * 1024 * 1024)) ]; then
