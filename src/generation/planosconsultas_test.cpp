@@ -592,9 +592,9 @@ TEST(PlanosConsultas, ThePaidPerDiemsOfEachRequestAreReportedAndTheReadOnceAreNo
 }
 
 // The opening movements of the chart's eight levels: one select per level, joined by
-// UNION, reads the year's journal eight times; the lines read once, grouped by entity and
-// level codes, and joined to the list of the eight passes, read it once, and the grouped
-// lines are not read again per pass (with or without the date index).
+// UNION, reads the year's journal eight times; the lines read once, summed by entity and
+// account, given their level codes and joined to the list of the eight passes, read it
+// once, and the summed lines are not read again per pass (with or without the date index).
 TEST(PlanosConsultas, TheOpeningMovementsReadTheJournalOnceForTheEightLevels)
 {
     fbtest::TempDatabase db;
@@ -620,9 +620,11 @@ TEST(PlanosConsultas, TheOpeningMovementsReadTheJournalOnceForTheEightLevels)
         + codigo
         + QStringLiteral(" END AS ECTCE_CODIGO, CAST('2026-01-01' AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO, "
                          "COALESCE(SUM(D.DEBITO), 0) AS MCC_VALORDEBITO, COALESCE(SUM(D.CREDITO), 0) AS MCC_VALORCREDITO "
-                         "FROM (SELECT A.UG AS EMPRESA, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, "
-                         "SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO")
-        + juncao + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9) D INNER JOIN (") + passes
+                         "FROM (SELECT G.EMPRESA, G.BALCO, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, G.DEBITO, "
+                         "G.CREDITO FROM (SELECT A.UG AS EMPRESA, A.BALCO, A.DB, SUM(A.DEBIT) AS DEBITO, "
+                         "SUM(A.CREDI) AS CREDITO FROM CONDIA_TCE A WHERE (A.IE IN ('0','1')) AND A.UG = 1 AND A.DB = 1 "
+                         "GROUP BY 1, 2, 3) G INNER JOIN CONPLA_TCE B ON B.BALCO = G.BALCO AND B.DB = G.DB) D "
+                         "INNER JOIN (") + passes
         + QStringLiteral(") K ON K.C = 0 AND 1 = CASE K.I") + selecao
         + QStringLiteral(" END GROUP BY 1, 2, 3, 4, 5) X) Y ORDER BY 1, 3, 2, 4");
     const QString umPorNivel = porNivel.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 3, 2, 4");

@@ -88,8 +88,21 @@ struct TPasseMovimento {
     QString condicao;
 };
 
-// The passes over D (the lines read once, grouped by entity and account with its level
-// codes), joined to the pass list K on the class group, so each side is read once; each
+// D: the lines summed by entity, account and partition (and, where `colunas` names
+// them, date and type) on the journal alone, then given the account's level codes from
+// the chart: the sort of the grouping holds the journal's few columns, not the eight codes.
+// An account with two chart rows counts twice, as the join before the grouping counted it.
+TComandoSql comNiveis(const TComandoSql& somadas, const QString& colunas)
+{
+    TComandoSql c;
+    c << QStringLiteral("SELECT G.EMPRESA, G.BALCO, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, ") + colunas
+             + QStringLiteral("G.DEBITO, G.CREDITO FROM (")
+      << somadas << QStringLiteral(") G INNER JOIN CONPLA_TCE B ON B.BALCO = G.BALCO AND B.DB = G.DB");
+    return c;
+}
+
+// The passes over D (the lines read once, summed by entity and account, with the
+// account's level codes), joined to the pass list K on the class group, so each side is read once; each
 // pass sums its groups by its level's code. Grouped by the pass first, the rows come out
 // pass by pass in their key order, as the passes of one select each would give them, so
 // the caller's order is theirs. `classeD` is D's class group, `dataETipo` the date and
@@ -144,12 +157,12 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
         // levels, on the cut-off date, read once.
         const bool inicial = m.Rodada().tipoCarga == TiposCarga::CargaInicial;
         m.DefinirDataCorteCarga();
-        TComandoSql linhas;
-        linhas << QStringLiteral("SELECT A.UG AS EMPRESA, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, "
-                                 "SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO "
-                                 "FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ")
-               << (inicial ? classesCargaInicial(par) : QStringLiteral(" A.IE IN ('2') ")) << entidade
-               << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
+        TComandoSql somadas;
+        somadas << QStringLiteral("SELECT A.UG AS EMPRESA, A.BALCO, A.DB, SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO "
+                                  "FROM CONDIA_TCE A WHERE ")
+                << (inicial ? classesCargaInicial(par) : QStringLiteral(" A.IE IN ('2') ")) << entidade
+                << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3");
+        const TComandoSql linhas = comNiveis(somadas, QString());
         for (int k = 1; k <= 8; ++k)
             passes.append({k, 0, emD((inicial ? condicaoNivel(k) : QString()) + comCodigo(k))});
         TComandoSql dataETipo;
@@ -157,18 +170,18 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
                   << QStringLiteral(" AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO");
         return somarPorPasse(linhas, passes, QStringLiteral("0"), dataETipo, porChave);
     }
-    // The month's (the closing load: the year's) lines grouped by entity, account with
-    // its level codes, date and type (D); the 24 passes are the eight levels of the three
+    // The month's (the closing load: the year's) lines summed by entity, account, date and
+    // type, with the account's level codes (D); the 24 passes are the eight levels of the three
     // class groups (not 3 or 4, 3, 4).
     const bool encerramento = m.Rodada().mesTexto >= QLatin1String("13");
     TComandoSql linhas;
-    linhas << QStringLiteral("SELECT A.UG AS EMPRESA, A.BALCO, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, "
+    linhas << QStringLiteral("SELECT A.UG AS EMPRESA, A.BALCO, A.DB, "
                              "A.DATAE AS MCC_DATA, CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
                       + d.ListaEventosEncerramento()
                       + QStringLiteral(" THEN '3' WHEN (A.ESTORNO = 'S') THEN '6' ELSE '2' END AS TMC_CODIGO, "
                                        "SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS DEBITO, "
                                        "SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS CREDITO "
-                                       "FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ");
+                                       "FROM CONDIA_TCE A WHERE ");
     if (!encerramento)
         linhas << d.MW() << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
     else
@@ -180,7 +193,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
         if (m.Rodada().tipoCarga == TiposCarga::Encerramento)
             linhas << QStringLiteral(" AND ((A.XML IS NULL) OR (A.XML <> 1)) ");
     }
-    linhas << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
+    linhas << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5");
     for (int i = 1; i <= 24; ++i) {
         const int k = ((i - 1) % 8) + 1;
         QString classe = i <= 8 ? QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) NOT IN ('3','4') ")
@@ -195,7 +208,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
     }
     TComandoSql dataETipo;
     dataETipo << QStringLiteral("D.MCC_DATA, D.TMC_CODIGO");
-    return somarPorPasse(linhas, passes,
+    return somarPorPasse(comNiveis(linhas, QStringLiteral("G.MCC_DATA, G.TMC_CODIGO, ")), passes,
                          QStringLiteral("CASE SUBSTRING(D.BALCO FROM 1 FOR 1) WHEN '3' THEN 3 WHEN '4' THEN 4 ELSE 0 END"),
                          dataETipo, porChave);
 }
