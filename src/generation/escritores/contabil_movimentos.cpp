@@ -102,10 +102,10 @@ TComandoSql comNiveis(const TComandoSql& somadas, const QString& colunas)
 }
 
 // The passes over D (the lines read once, summed by entity and account, with the
-// account's level codes), joined to the pass list K on the class group, so each side is read once; each
-// pass sums its groups by its level's code. Grouped by the pass first, the rows come out
-// pass by pass in their key order, as the passes of one select each would give them, so
-// the caller's order is theirs. `classeD` is D's class group, `dataETipo` the date and
+// account's level codes), joined to the pass list K on the class group, so each side is
+// read once; each pass sums its groups by its level's code. Grouped by the pass first,
+// the rows come out pass by pass in their key order, as the passes of one select each
+// would give them, so the caller's order is theirs. `classeD` is D's class group, `dataETipo` the date and
 // movement type columns. The rows lose their duplicates where the year joins its passes
 // by UNION (the same rows, sorted the same way); by UNION ALL every one stays.
 TComandoSql somarPorPasse(const TComandoSql& linhas, const QList<TPasseMovimento>& lista, const QString& classeD,
@@ -171,8 +171,8 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
         return somarPorPasse(linhas, passes, QStringLiteral("0"), dataETipo, porChave);
     }
     // The month's (the closing load: the year's) lines summed by entity, account, date and
-    // type, with the account's level codes (D); the 24 passes are the eight levels of the three
-    // class groups (not 3 or 4, 3, 4).
+    // type, with the account's level codes (D); the 24 passes are the eight levels of the
+    // three class groups (not 3 or 4, 3, 4).
     const bool encerramento = m.Rodada().mesTexto >= QLatin1String("13");
     TComandoSql linhas;
     linhas << QStringLiteral("SELECT A.UG AS EMPRESA, A.BALCO, A.DB, "
