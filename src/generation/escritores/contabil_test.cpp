@@ -723,6 +723,55 @@ const QString BancoVazio = QStringLiteral("|||");
 const QString Tag2Abertura = QStringLiteral("|||||000|0000000|102|000|0000000000|0000000000000000|0|"
                                             "00.000.000/0000-00|00|000|000000/0000|000000/0000|00000000000/0000");
 
+// The opening (initial load) and budget (planning pieces) movements of two cash accounts
+// that share the chart's levels 1 to 4: each level's code sums the lines of the accounts
+// under it; level 8 repeats level 7 and is sent once, in the initial load by its level
+// condition, in the planning pieces (which have none) as the duplicate row it gives.
+TEST_F(ContabilTest, OpeningMovementsSumEachLevelOverItsAccounts)
+{
+    sql(QStringLiteral("INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG, N1, N2, N3, N4, N5, N6, N7, N8) VALUES "
+                       "(3, '11112010100', 'APLICACOES', '1', '10000000000', '11000000000', '11100000000', "
+                       "'11110000000', '11112000000', '11112010000', '11112010100', '11112010100')"));
+    inserir({{1, "1", "2026-01-01", "1", "1.00-01", Caixa, "10.00", "0"},
+             {2, "1", "2026-01-01", "1", "1.00-01", "11112010100", "5.00", "0"},
+             {3, "1", "2026-01-01", "1", "1.00-01", Deposito, "0", "15.00"},
+             {4, "2", "2026-01-01", "2", "2.00-01", "11112010100", "7.00", "0"},
+             {5, "2", "2026-01-01", "2", "2.00-01", Deposito, "0", "7.00"},
+             {6, "9", "2026-03-02", "5", "5.01-01", Caixa, "100.00", "0"},
+             {7, "9", "2026-03-02", "5", "5.01-01", Deposito, "0", "100.00"}});
+    const auto deposito = [](const QString& valores) {
+        QStringList l;
+        for (const char* c : {"20000000000", "21000000000", "21800000000", "21880000000", "21881000000", "21881010000",
+                              "21881010100"})
+            l << QString::fromLatin1(c) + QStringLiteral("|01/01/2026|1|") + valores;
+        return l;
+    };
+    const struct {
+        const char* nome;
+        QString tipo;
+        QStringList esperado;
+    } casos[] = {
+        {"initial", TiposCarga::CargaInicial,
+         QStringList{"10000000000|01/01/2026|1|15.00|0.00", "11000000000|01/01/2026|1|15.00|0.00",
+                     "11100000000|01/01/2026|1|15.00|0.00", "11110000000|01/01/2026|1|15.00|0.00",
+                     "11111000000|01/01/2026|1|10.00|0.00", "11111010000|01/01/2026|1|10.00|0.00",
+                     "11111010100|01/01/2026|1|10.00|0.00", "11112000000|01/01/2026|1|5.00|0.00",
+                     "11112010000|01/01/2026|1|5.00|0.00", "11112010100|01/01/2026|1|5.00|0.00"}
+             + deposito(QStringLiteral("0.00|15.00"))},
+        {"planning", TiposCarga::PecasPlanejamento,
+         QStringList{"10000000000|01/01/2026|1|7.00|0.00", "11000000000|01/01/2026|1|7.00|0.00",
+                     "11100000000|01/01/2026|1|7.00|0.00", "11110000000|01/01/2026|1|7.00|0.00",
+                     "11112000000|01/01/2026|1|7.00|0.00", "11112010000|01/01/2026|1|7.00|0.00",
+                     "11112010100|01/01/2026|1|7.00|0.00"}
+             + deposito(QStringLiteral("0.00|7.00"))},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        rodar(c.tipo, QStringLiteral("00"), {"MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QString::fromLatin1(c.nome));
+        EXPECT_EQ(linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")), c.esperado);
+    }
+}
+
 TEST_F(ContabilTest, CutOffDateAndAllEntities)
 {
     inserir({{1, "1", "2026-01-01", "1", "1.00-01", Caixa, "10.00", "0"},
