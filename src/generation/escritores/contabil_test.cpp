@@ -97,6 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, "8", "2026-03-03", "13", "1.01-01", Deposito, "0", "6.00"},
                    {3, "9", "2026-03-03", "33", "1.01-01", Deposito, "0", "4.00"}},
                   {"1=7/5", "2=8/13", "3=9/33"}},
+        // entries 7 and "8 " balance together (10 against 10): every line of the entity's
+        // month under 7 or 8 takes the new number, the class-13 line of 8 too (left out of
+        // the sums, not of the entry) and "8 " as 8; the other entity's 8 and April's 7 keep theirs
+        CasoLivro{"J5_every_line_of_the_numbers_in_the_entitys_month", TiposCarga::CargaMensal, "03",
+                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                   {2, "8 ", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
+                   {3, "8", "2026-03-04", "13", "1.01-01", Deposito, "0", "4.00"},
+                   {4, "8", "2026-03-02", "5", "1.01-01", Caixa, "3.00", "0", nullptr, "OUTRA", 2},
+                   {5, "7", "2026-04-02", "5", "1.01-01", Caixa, "1.00", "0"}},
+                  {"1=1/5", "2=1/5", "3=1/13", "4=8/5", "5=7/5"}},
         // an account of the other partition's chart only: its line is not one of the month's
         CasoLivro{"J5_chart_of_the_partition", TiposCarga::CargaMensal, "03",
                   {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
