@@ -840,8 +840,13 @@ void TDiarioTce::PreencherTipoContrato()
 
 void TDiarioTce::EstenderCondicao(const QString& nivel)
 {
+    // The entity's own lines, also named on the ledger: C is outer-joined to A, so the
+    // condition on C alone left the engine only a walk over every line of the year
+    // (without an index on the date alone); on A it reads the entity's lines by their
+    // (UG, DATAE) index. The rows are the same: C.EMPRESA = A.UG.
     if (m_entidade > 0)
-        m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") ");
+        m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") AND (A.UG = ")
+            << ValorSql{m_entidade} << QStringLiteral(") ");
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || nivel != QLatin1String("M"))
         return;
     m_w << foraRemanejamentos(m_par);

@@ -348,6 +348,37 @@ TEST_F(ContabilTest, TheLockIsLiftedOnlyAroundEachStepAndAnEntityWithoutLockIsNo
     EXPECT_EQ(trava(3, 2), QStringLiteral("null"));
 }
 
+// The journal's selection of the entity's month on a ledger with only its keys and the
+// (UG, DATAE) index: with TABEMPRESA outer-joined, the entity named on C alone leaves
+// the engine a walk over every line of the year; named on A too, it reads the entity's
+// month by that index.
+TEST(JournalPlan, TheEntitysMonthIsReadByItsIndexWithoutTheDateIndex)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        for (const char* indice : {"IX_CONDIA_TCE_DATAE", "IX_CONDIA_TCE_PKEMP", "IX_CONDIA_TCE_SEQUENCIA"})
+            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
+        tr.commit();
+    }
+    const QString selecao = QStringLiteral(
+        "SELECT A.SEQUENCIA FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+        "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE (A.DATAE BETWEEN ? AND ?) "
+        "AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) AND (C.EMPRESA = ?) ");
+    const auto plano = [&](const QString& sql) {
+        fb::Transaction tr(att);
+        const QString p = fb::Statement(tr, sql + QStringLiteral("AND A.DB = 3")).plan(true);
+        tr.commit();
+        return p;
+    };
+    const QString soC = plano(selecao);
+    EXPECT_TRUE(soC.contains(QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan"))) << soC.toStdString();
+    const QString comA = plano(selecao + QStringLiteral("AND (A.UG = ?) "));
+    EXPECT_FALSE(comA.contains(QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan"))) << comA.toStdString();
+    EXPECT_TRUE(comA.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\" Range Scan"))) << comA.toStdString();
+}
+
 TEST_F(ContabilTest, NoGapsMeansNoWrite)
 {
     inserir({{1, "3", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
