@@ -234,6 +234,36 @@ TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
     segunda.LiberarRodada();
 }
 
+// A lock table that lost one of its rows gets it back before the lock is taken: without
+// row 1 a second run would meet no lock at all.
+TEST(RunLockFb, ALockTableMissingARowGetsItBack)
+{
+    for (const int falta : {1, 2}) {
+        SCOPED_TRACE(falta);
+        fbtest::TempDatabase db;
+        {
+            fb::Attachment att(db.params());
+            TBaseGeracaoFb(att).TravarRodada(); // the table and its rows, as after a run
+        }
+        {
+            fb::Attachment att(db.params());
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("DELETE FROM ZOVEV_GERACAO_TRAVA WHERE ID = ?"), {fb::Value((long long)falta)});
+            tr.commit();
+        }
+        fb::Attachment a(db.params());
+        fb::Attachment b(db.params());
+        TBaseGeracaoFb primeira(a);
+        TBaseGeracaoFb segunda(b);
+        primeira.TravarRodada();
+        EXPECT_THROW(segunda.TravarRodada(), ErroGeracao);
+        primeira.LiberarRodada();
+        fb::Transaction le(a);
+        EXPECT_EQ(le.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_GERACAO_TRAVA WHERE ID IN (1, 2)")).toInt64(), 2);
+        le.commit();
+    }
+}
+
 // The child's half of the next test: takes the lock on the server and waits to be killed.
 TEST(RunKilledChild, HoldsTheRunLockUntilKilled)
 {
