@@ -45,12 +45,12 @@ QStringList resumo(const QList<TAchadoPlano>& achados)
 
 // Each case's query planned on the database: its findings, sorted, are the expected ones.
 template <typename Casos>
-void conferirAchadosOrdenados(fb::Attachment& att, const Casos& casos)
+void conferirAchadosOrdenados(fb::Attachment& att, const Casos& casos, const QStringList& tabelas = TabelasMovimento())
 {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString plano = planoDe(att, QString(c.sql));
-        QStringList achados = resumo(AnalisarPlano(plano));
+        QStringList achados = resumo(AnalisarPlano(plano, tabelas));
         achados.sort();
         EXPECT_EQ(achados, c.esperado) << plano.toStdString();
     }
@@ -729,11 +729,7 @@ TEST(PlanosConsultas, TheRequestsSupplierOuterJoinedPerRowIsReportedAndTheReadOn
          "WHERE D.CODIF IS NOT NULL AND D.DB IS NOT NULL AND D.DB = 1 ORDER BY D.PK_DESFOR",
          {}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const QString plano = planoDe(att, QString::fromLatin1(c.sql));
-        EXPECT_EQ(resumo(AnalisarPlano(plano, tabelas)), c.esperado) << plano.toStdString();
-    }
+    conferirAchadosOrdenados(att, casos, tabelas);
 }
 
 } // namespace
