@@ -759,6 +759,38 @@ TEST(PlanosConsultas, CommandLineReportsEachFindingAndFailsWithThem)
     EXPECT_TRUE(texto.startsWith(QStringLiteral("FALHA: Não foi possível ler"))) << texto.toStdString();
 }
 
+// The requests of the month with their supplier: DESFOR has no index on CODIF, and
+// the outer join (a nested loop) reads it whole per commitment; the commitments alone,
+// their suppliers read once beside them, read no table per row.
+TEST(PlanosConsultas, TheRequestsSupplierOuterJoinedPerRowIsReportedAndTheReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const QStringList tabelas = {QStringLiteral("DESFOR"), QStringLiteral("DESPES")};
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the supplier outer-joined to each commitment",
+         "SELECT C.EMPRESA, B.NEMPG, SUBSTRING(D.MATRICULA FROM 1 FOR 10) AS MATRICULA, D.CODIF FROM DESPES B "
+         "LEFT JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB "
+         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB WHERE B.TPEM = 'AD' AND B.DATAE >= ? "
+         "AND B.DATAE < ? AND B.DB = 1",
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the commitments with their supplier's key",
+         "SELECT C.EMPRESA, B.NEMPG, B.CODIF AS CODIF_DESPESA, B.DB AS DB_DESPESA FROM DESPES B "
+         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB WHERE B.TPEM = 'AD' AND B.DATAE >= ? "
+         "AND B.DATAE < ? AND B.DB = 1",
+         {}},
+        {"the suppliers read once",
+         "SELECT D.CODIF, D.DB, SUBSTRING(D.MATRICULA FROM 1 FOR 10) FROM DESFOR D "
+         "WHERE D.CODIF IS NOT NULL AND D.DB IS NOT NULL AND D.DB = 1 ORDER BY D.PK_DESFOR",
+         {}},
+    };
+    conferirAchadosOrdenados(att, casos, tabelas);
+}
+
 // The initial load's carried commitments with the due date of their first
 // liquidation's first payment: a correlated sub-query per commitment reads the
 // liquidations and payments whole per row without their key indexes; read once for

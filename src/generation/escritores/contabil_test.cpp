@@ -97,6 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, "8", "2026-03-03", "13", "1.01-01", Deposito, "0", "6.00"},
                    {3, "9", "2026-03-03", "33", "1.01-01", Deposito, "0", "4.00"}},
                   {"1=7/5", "2=8/13", "3=9/33"}},
+        // entries 7 and "8 " balance together (10 against 10): every line of the entity's
+        // month under 7 or 8 takes the new number, the class-13 line of 8 too (left out of
+        // the sums, not of the entry) and "8 " as 8; the other entity's 8 and April's 7 keep theirs
+        CasoLivro{"J5_every_line_of_the_numbers_in_the_entitys_month", TiposCarga::CargaMensal, "03",
+                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                   {2, "8 ", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
+                   {3, "8", "2026-03-04", "13", "1.01-01", Deposito, "0", "4.00"},
+                   {4, "8", "2026-03-02", "5", "1.01-01", Caixa, "3.00", "0", nullptr, "OUTRA", 2},
+                   {5, "7", "2026-04-02", "5", "1.01-01", Caixa, "1.00", "0"}},
+                  {"1=1/5", "2=1/5", "3=1/13", "4=8/5", "5=7/5"}},
         // an account of the other partition's chart only: its line is not one of the month's
         CasoLivro{"J5_chart_of_the_partition", TiposCarga::CargaMensal, "03",
                   {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
@@ -336,6 +346,37 @@ TEST_F(ContabilTest, TheLockIsLiftedOnlyAroundEachStepAndAnEntityWithoutLockIsNo
     EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList{"3:3:100/5>3/5"});
     EXPECT_EQ(alteracoes(QStringLiteral("ENVIADO")), QStringList{"3:3:->3"});
     EXPECT_EQ(trava(3, 2), QStringLiteral("null"));
+}
+
+// The journal's selection of the entity's month on a ledger with only its keys and the
+// (UG, DATAE) index: with TABEMPRESA outer-joined, the entity named on C alone leaves
+// the engine a walk over every line of the year; named on A too, it reads the entity's
+// month by that index.
+TEST(JournalPlan, TheEntitysMonthIsReadByItsIndexWithoutTheDateIndex)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        for (const char* indice : {"IX_CONDIA_TCE_DATAE", "IX_CONDIA_TCE_PKEMP", "IX_CONDIA_TCE_SEQUENCIA"})
+            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
+        tr.commit();
+    }
+    const QString selecao = QStringLiteral(
+        "SELECT A.SEQUENCIA FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+        "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE (A.DATAE BETWEEN ? AND ?) "
+        "AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) AND (C.EMPRESA = ?) ");
+    const auto plano = [&](const QString& sql) {
+        fb::Transaction tr(att);
+        const QString p = fb::Statement(tr, sql + QStringLiteral("AND A.DB = 3")).plan(true);
+        tr.commit();
+        return p;
+    };
+    const QString soC = plano(selecao);
+    EXPECT_TRUE(soC.contains(QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan"))) << soC.toStdString();
+    const QString comA = plano(selecao + QStringLiteral("AND (A.UG = ?) "));
+    EXPECT_FALSE(comA.contains(QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan"))) << comA.toStdString();
+    EXPECT_TRUE(comA.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\" Range Scan"))) << comA.toStdString();
 }
 
 TEST_F(ContabilTest, NoGapsMeansNoWrite)
