@@ -610,6 +610,13 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachBidRowAreReportedAndTheRegister
     fb::Attachment att(db.params());
     const QString rodada = QStringLiteral("A0.DTENVIO_TCE = ? AND A0.EMPRESA = ?");
     QVariantList p;
+    // The codes of `coluna` in the rows of `tabela` of the run's bids.
+    const auto codigos = [&rodada](const QString& tabela, const QString& coluna) -> QString {
+        return QStringLiteral("SELECT T0.") + coluna + QStringLiteral(" AS CH_CODIGO, T0.DB AS CH_DB FROM ") + tabela
+               + QStringLiteral(" T0 INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC AND A0.DB IS NOT DISTINCT FROM T0.DB "
+                                "WHERE ")
+               + rodada;
+    };
     const QString resultados =
         QStringLiteral("SELECT F.NUMLIC, D.INSMF FROM CADPRO_FINAL F "
                        "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB %1 "
@@ -617,10 +624,7 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachBidRowAreReportedAndTheRegister
     const QString fornecedoresDosResultados = licitacao::JuncaoCadastro(
         QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
         QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false,
-        QStringLiteral("SELECT T0.CODIF AS CH_CODIGO, T0.DB AS CH_DB FROM CADPRO_FINAL T0 INNER JOIN CADLIC A0 "
-                       "ON A0.NUMLIC = T0.NUMLIC AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
-            + rodada,
-        {}, p);
+        codigos(QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF")), {}, p);
     const QString orgaos = QStringLiteral("SELECT A.NUMLIC, F.INSMF, F.CODIGO_SAE FROM CADLIC A %1 "
                                           "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
     const QString orgaosLidosUmaVez = licitacao::JuncaoCadastro(
@@ -633,10 +637,7 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachBidRowAreReportedAndTheRegister
     const QString produtosLidosUmaVez = licitacao::JuncaoCadastro(
         QStringLiteral("CADEST"), QStringLiteral("CADPRO"), {QStringLiteral("TIPOPRO")}, QStringLiteral("E"),
         QStringLiteral("I.CADPRO"), QStringLiteral("I.DB"), false,
-        QStringLiteral("SELECT T0.CADPRO AS CH_CODIGO, T0.DB AS CH_DB FROM CADPROLIC T0 INNER JOIN CADLIC A0 "
-                       "ON A0.NUMLIC = T0.NUMLIC AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
-            + rodada,
-        {}, p);
+        codigos(QStringLiteral("CADPROLIC"), QStringLiteral("CADPRO")), {}, p);
     const struct {
         const char* nome;
         QString sql;

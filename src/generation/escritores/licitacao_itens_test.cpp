@@ -195,6 +195,20 @@ TEST_F(Licitacao2026Itens, ParticipantsAndSubcontractingMatchTheGoldens)
 
 namespace {
 
+// The records of a packet's text that hold every one of `partes`.
+QStringList registrosCom(const QString& conteudo, const QStringList& partes)
+{
+    QStringList achadas;
+    for (const QString& r : conteudo.split(QStringLiteral("<ROW "))) {
+        bool dela = true;
+        for (const QString& parte : partes)
+            dela = dela && r.contains(parte);
+        if (dela)
+            achadas << r;
+    }
+    return achadas;
+}
+
 class Licitacao2026Participacao : public Licitacao2026 {
 protected:
     void SetUp() override
@@ -323,14 +337,7 @@ TEST_F(Licitacao2026Participacao, ItemsAndDecisionsReadOnceMatchEachResultAsTheJ
         rodar(c.nome, {QString::fromLatin1(c.arquivo)});
         const QString conteudo = QString::fromUtf8(arquivo(c.arquivo));
         EXPECT_EQ(conteudo.count(QStringLiteral("<ROW ")), c.linhas) << conteudo.toStdString();
-        QStringList achadas;
-        for (const QString& r : conteudo.split(QStringLiteral("<ROW "))) {
-            bool dela = true;
-            for (const QString& parte : c.linha)
-                dela = dela && r.contains(parte);
-            if (dela)
-                achadas << r;
-        }
+        const QStringList achadas = registrosCom(conteudo, c.linha);
         ASSERT_EQ(achadas.size(), 1) << conteudo.toStdString();
         for (const QString& e : c.esperado)
             EXPECT_TRUE(achadas.first().contains(e)) << e.toStdString() << " em " << achadas.first().toStdString();
@@ -370,14 +377,7 @@ TEST_F(Licitacao2026Participacao, AResultWhoseSupplierOrProductIsNotRegisteredKe
         rodar(c.nome, {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
         const QString conteudo = QString::fromUtf8(arquivo("PARTICIPACAO_PROC_LICIT_ITEM"));
         EXPECT_EQ(conteudo.count(QStringLiteral("<ROW ")), 6) << conteudo.toStdString();
-        QStringList achadas;
-        for (const QString& r : conteudo.split(QStringLiteral("<ROW "))) {
-            bool dela = true;
-            for (const QString& parte : c.linha)
-                dela = dela && r.contains(parte);
-            if (dela)
-                achadas << r;
-        }
+        const QStringList achadas = registrosCom(conteudo, c.linha);
         ASSERT_EQ(achadas.size(), 1) << conteudo.toStdString();
         if (!c.esperado.isEmpty())
             EXPECT_TRUE(achadas.first().contains(c.esperado)) << achadas.first().toStdString();
