@@ -43,14 +43,21 @@ QStringList resumo(const QList<TAchadoPlano>& achados)
     return r;
 }
 
+// A query planned on the database and its findings ("TABLE where"), sorted.
+struct CasoPlano {
+    const char* nome;
+    const char* sql;
+    QStringList esperado;
+};
+
 // Each case's query planned on the database: its findings, sorted, are the expected ones.
 template <typename Casos>
-void conferirAchadosOrdenados(fb::Attachment& att, const Casos& casos)
+void conferirAchadosOrdenados(fb::Attachment& att, const Casos& casos, const QStringList& tabelas = TabelasMovimento())
 {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString plano = planoDe(att, QString(c.sql));
-        QStringList achados = resumo(AnalisarPlano(plano));
+        QStringList achados = resumo(AnalisarPlano(plano, tabelas));
         achados.sort();
         EXPECT_EQ(achados, c.esperado) << plano.toStdString();
     }
@@ -766,6 +773,84 @@ TEST(PlanosConsultas, CommandLineReportsEachFindingAndFailsWithThem)
     EXPECT_EQ(texto, QStringLiteral("Informe --planos e --banco.\n"));
     EXPECT_EQ(rodar({"--planos", QDir(pasta.path()).filePath(QStringLiteral("nada.bin")), "--banco", db.file()}, texto), 2);
     EXPECT_TRUE(texto.startsWith(QStringLiteral("FALHA: Não foi possível ler"))) << texto.toStdString();
+}
+
+// The initial load's carried commitments with the due date of their first
+// liquidation's first payment: a correlated sub-query per commitment reads the
+// liquidations and payments whole per row without their key indexes; read once for
+// the file, joined to the carried commitments, they are read once.
+TEST(PlanosConsultas, TheFirstDueDateOfEachCarriedCommitmentIsReportedAndTheReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        for (const char* indice : {"IX_DESPES_PKEMP", "IX_VIEWLIQ_PKEMP", "IX_VIEWLIQ_FK_DESPES", "IX_DESSUB_PKEMP",
+                                   "IX_DESSUB_NUMLIQ", "IX_DESSUB_FK_VIEWLIQ"})
+            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
+        tr.commit();
+    }
+    const CasoPlano casos[] = {
+        {"the first due date as a sub-query per carried commitment",
+         "SELECT A.NEMPG, A.PKEMP, (SELECT FIRST 1 S.VENCI FROM VIEWLIQ L INNER JOIN DESSUB S ON "
+         "S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB WHERE L.PKEMP = A.PKEMP AND L.DB = A.DB "
+         "ORDER BY L.DATAE, L.NUMSUB, S.PK_DESSUB) AS VENCI FROM DESPES A "
+         "WHERE EXTRACT(YEAR FROM A.DATAE) < 2026 AND A.VADEM > 0 AND A.DB = 1",
+         {QStringLiteral("DESSUB subconsulta"), QStringLiteral("VIEWLIQ subconsulta")}},
+        {"the carried commitments' liquidations and payments joined once",
+         "SELECT L.PKEMP, L.DB, S.VENCI FROM DESPES A INNER JOIN VIEWLIQ L ON L.PKEMP = A.PKEMP AND L.DB = A.DB "
+         "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
+         "WHERE EXTRACT(YEAR FROM A.DATAE) < 2026 AND A.VADEM > 0 AND A.DB = 1 "
+         "ORDER BY L.PKEMP, L.DB, L.DATAE, L.NUMSUB, S.PK_DESSUB",
+         {}},
+    };
+    conferirAchadosOrdenados(att, casos);
+}
+
+// The liquidations' supplier and product look-ups: DESFOR keeps no index on the code
+// or the tax number, CADEST none on the product code, so each outer join to them
+// (which Firebird 3 runs as a nested loop) reads the register whole per row of the
+// month; the registers read once for the file, and the month's rows without them,
+// are read once.
+TEST(PlanosConsultas, TheSupplierAndProductOfEachLiquidationRowAreReportedAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const CasoPlano casos[] = {
+        {"the attesting official and the user of each liquidation",
+         "SELECT A.NUMSUB, SUBSTRING(F.MATRICULA FROM 1 FOR 10), FLIQ.MATRICULA FROM VIEWLIQ A "
+         "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+         "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF_RESPATESTO AND F.DB = A.DB "
+         "LEFT JOIN DESFOR FLIQ ON FLIQ.CODIF = A.CODIF_LOGIN AND FLIQ.DB = A.DB "
+         "WHERE A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1 ORDER BY A.DATAE, B.NEMPG, A.NUMSUB",
+         {QStringLiteral("DESFOR laço aninhado"), QStringLiteral("DESFOR laço aninhado")}},
+        {"the supplier of each period post's CPF",
+         "SELECT A.PKEMP, A.NUMSUB, B.PORT, B.CPF, C.MATRICULA FROM VIEWLIQ A "
+         "INNER JOIN ORDENPER B ON B.CODPER = A.CODPER AND B.DB = A.DB "
+         "LEFT JOIN DESFOR C ON C.INSMF = B.CPF AND C.DB = B.DB WHERE A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1 "
+         "ORDER BY A.PKEMP, A.NUMSUB, B.PK_ORDENPER, C.PK_DESFOR",
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the product of each liquidated item line",
+         "SELECT A.CADPRO, G.CADPROTCE, G.UNIDTCEFORNEC, SUM(A.QTD) FROM VIEWLIQ_ITEM A "
+         "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMLIQ AND B.DB = A.DB "
+         "LEFT JOIN CADEST G ON G.CADPRO = A.CADPRO AND G.DB = A.DB WHERE B.DATAE >= ? AND B.DATAE < ? AND A.DB = 1 "
+         "GROUP BY A.CADPRO, G.CADPROTCE, G.UNIDTCEFORNEC",
+         {QStringLiteral("CADEST laço aninhado")}},
+        {"the partition's suppliers read once",
+         "SELECT F.CODIF, F.INSMF, F.DB, F.MATRICULA FROM DESFOR F WHERE F.DB IS NOT NULL AND F.DB = 1 "
+         "ORDER BY F.PK_DESFOR",
+         {}},
+        {"the partition's products read once",
+         "SELECT G.CADPRO, G.DB, G.CADPROTCE, G.UNIDTCEFORNEC FROM CADEST G WHERE G.DB IS NOT NULL AND G.DB = 1 "
+         "ORDER BY G.PK_CADEST",
+         {}},
+        {"the month's liquidations without the suppliers",
+         "SELECT A.NUMSUB, A.CODIF_RESPATESTO, A.CODIF_LOGIN, A.DB FROM VIEWLIQ A "
+         "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+         "WHERE A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1 ORDER BY A.DATAE, B.NEMPG, A.NUMSUB",
+         {}},
+    };
+    conferirAchadosOrdenados(att, casos, {QStringLiteral("DESFOR"), QStringLiteral("CADEST")});
 }
 
 } // namespace

@@ -153,6 +153,16 @@ inline void ConferirPlanoEAnexosDoBanco(const TAnoLayout& v, const QStringList& 
     EXPECT_TRUE(v.politica.filtraParticao);
 }
 
+// The pension fund's files of the initial load where the layouts of 2022 to 2024 place them:
+// the contributions due the 11th, the periodic contributions' inscriptions the last, the 17th.
+inline void ConferirPrevidenciaDaCargaInicial(const TAnoLayout& v)
+{
+    const QList<TItemDespacho>& inicial = v.despacho.value(TiposCarga::CargaInicial);
+    ASSERT_EQ(inicial.size(), 17);
+    EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
+    EXPECT_EQ(inicial.last().tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
+}
+
 inline QStringList Marcadores(const TTabelaDespacho& despacho)
 {
     QStringList l;

@@ -53,6 +53,15 @@ inline qsizetype ConferirLeitura(const QString& caminho)
     return linhas;
 }
 
+// The run wrote `arquivo` (the file's name with its extension): it has its progress line, not
+// one of "ARQUIVO NÃO GERADO!" (call it under ASSERT_NO_FATAL_FAILURE).
+inline void ConferirGerado(const fbtest::RodadaGeracao& rodada, const QString& arquivo)
+{
+    const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
+    ASSERT_NE(linha, nullptr);
+    EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
+}
+
 class TesteDemo : public ::testing::TestWithParam<Carga> {
 protected:
     static void SetUpTestSuite()

@@ -260,9 +260,23 @@ inline qsizetype LinhasDoArquivo(const fbtest::RodadaGeracao& rodada, const QStr
     return rodada.arquivo(tag + QStringLiteral(".XML")).count("<ROW ");
 }
 
-// A load of the year's demo run by the module's own year value (RodarCargaDaDemo, every
-// file ticked, none without writer reported), then each file of `comLinhas` written with
-// rows.
+// A load of the demo of the exercise `ano` run into `pasta` by the module's own year value
+// (RodarCargaDaDemo, every file ticked, only the files the year does not write yet reported
+// without writer), then each file of `comLinhas` written with rows (call it under
+// ASSERT_NO_FATAL_FAILURE).
+template <class Modulo>
+void RodarCargaDoAno(fbtest::RodadaGeracao& rodada, const QString& pasta, const fb::ConnectParams& banco, int ano,
+                     const demo2025::Carga& carga, const QStringList& comLinhas)
+{
+    const TAnoLayout& v = Modulo::Ano();
+    ASSERT_TRUE(RodarCargaDaDemo<Modulo>(rodada, banco, v.despacho, carga,
+                                         {ano, {}, QStringList(v.naoEscritos.cbegin(), v.naoEscritos.cend())}, pasta))
+        << rodada.achados().join(QLatin1Char('\n')).toStdString();
+    for (const QString& tag : comLinhas)
+        EXPECT_GT(LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
+}
+
+// The same in a folder of its own, the run left behind.
 template <class Modulo>
 void ConferirCargaDoAno(const fb::ConnectParams& banco, int ano, const demo2025::Carga& carga,
                         const QStringList& comLinhas)
@@ -270,13 +284,7 @@ void ConferirCargaDoAno(const fb::ConnectParams& banco, int ano, const demo2025:
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    const TAnoLayout& v = Modulo::Ano();
-    ASSERT_TRUE(RodarCargaDaDemo<Modulo>(rodada, banco, v.despacho, carga,
-                                         {ano, {}, QStringList(v.naoEscritos.cbegin(), v.naoEscritos.cend())},
-                                         pasta.path()))
-        << rodada.achados().join(QLatin1Char('\n')).toStdString();
-    for (const QString& tag : comLinhas)
-        EXPECT_GT(LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
+    RodarCargaDoAno<Modulo>(rodada, pasta.path(), banco, ano, carga, comLinhas);
 }
 
 // A load's test name: its prefix and month ("Mes01", "Ini00"), and its entity when

@@ -205,4 +205,22 @@ inline void ConferirChavesAno2026(const CasoAno2026& c, const TParametrosContaCo
     EXPECT_EQ(MontarChave(c.preparar, de2026, achados).toStdString(), c.chave2026.toStdString());
 }
 
+// A case's name in the instantiation: its line's.
+inline std::string NomeDoCasoAno2026(const ::testing::TestParamInfo<CasoAno2026>& i)
+{
+    return i.param.nome;
+}
+
 } // namespace testecontacorrente
+
+// A year's table `casos` of the lines whose key differs from 2026's, as the suite `suite` with
+// the one case `caso`: each line under the year's value `valor`, without a finding, and under
+// 2026's (Ano2026 declared where it is used), a case per line.
+#define ORVEK_CHAVES_DO_ANO_E_DE_2026(suite, caso, valor, casos)                                                 \
+    class suite : public ::testing::TestWithParam<::testecontacorrente::CasoAno2026> {};                         \
+    TEST_P(suite, caso)                                                                                          \
+    {                                                                                                            \
+        ::testecontacorrente::ConferirChavesAno2026(GetParam(), valor().familias.contabil.contaCorrente,         \
+                                                    Ano2026().familias.contabil.contaCorrente);                  \
+    }                                                                                                            \
+    INSTANTIATE_TEST_SUITE_P(Tags, suite, ::testing::ValuesIn(casos), ::testecontacorrente::NomeDoCasoAno2026)

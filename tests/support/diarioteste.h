@@ -26,11 +26,25 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <utility>
 
 namespace diarioteste {
 
 inline const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
+
+// A switch of the year's value turned back to the rule of another layout: the case's name, the
+// change, and a fragment of the journal that rule writes in place of the golden's.
+struct Volta {
+    const char* nome;
+    std::function<void(TAnoLayout&)> mudanca;
+    QByteArray linha;
+};
+
+inline void PrintTo(const Volta& v, std::ostream* os)
+{
+    *os << v.nome;
+}
 
 template <class ModuloAno>
 class Fixture : public ::testing::Test {
@@ -89,6 +103,15 @@ protected:
         Alterado::mudanca = mudanca;
         rodar<Alterado>(subpasta);
         EXPECT_NE(rodada.arquivo(Diario + QStringLiteral(".XML")), gabaritoMensal());
+    }
+
+    // The March journal with the switch turned back (`mudanca`, into `nome`) holds `linha`, the
+    // fragment the other rule writes.
+    void conferirVolta(const std::function<void(TAnoLayout&)>& mudanca, const char* nome, const QByteArray& linha)
+    {
+        ASSERT_NO_FATAL_FAILURE(rodarAlterado(mudanca, nome));
+        const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
+        EXPECT_TRUE(arquivo.contains(linha)) << arquivo.toStdString();
     }
 
     fbtest::TempDatabase db;

@@ -117,6 +117,15 @@ protected:
         ASSERT_TRUE(rodada.resultado);
     }
 
+    // The data folder's script `script` applied, then the load as rodarBem runs it (call it
+    // under ASSERT_NO_FATAL_FAILURE).
+    void rodarBemSobre(const QString& script, fbtest::RodadaGeracao& rodada, const QStringList& arquivos,
+                       const QString& subpasta)
+    {
+        aplicar(script);
+        rodarBem(rodada, arquivos, subpasta);
+    }
+
     // The file `tag`.XML of the run against its golden in envio/.
     void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& tag) const
     {

@@ -100,11 +100,17 @@ public:
     {
         fb::Attachment att(db.params());
         fbtest::AplicarFixtura(att, script, m_ano.toInt());
-        for (const QString& sql : extras) {
-            fb::Transaction tr(att);
-            tr.execute(sql);
-            tr.commit();
-        }
+        executar(att, extras);
+    }
+
+    // One more script `script` on the case's database (none when empty), as it stands, then the
+    // statements `extras`, each committed.
+    void aplicar(const QString& script, const QStringList& extras = {})
+    {
+        fb::Attachment att(db.params());
+        if (!script.isEmpty())
+            fb::runScriptFile(att, script);
+        executar(att, extras);
     }
 
     template <class Modulo>
@@ -148,31 +154,76 @@ public:
     QString erro;
 
 private:
+    static void executar(fb::Attachment& att, const QStringList& extras)
+    {
+        for (const QString& sql : extras) {
+            fb::Transaction tr(att);
+            tr.execute(sql);
+            tr.commit();
+        }
+    }
+
     QString m_ano;
 };
 
-// PROC_LICIT_LOTE of the immediate send of 10/03/2026 (entity 1) under the module `Modulo`, over
-// the families' bid and items sample (escritores/testdata/licitacao_familia, partition 3) with
-// bid 13 dated 03/03/2026 and a third lot of it, "LOTE SEM ITENS", that has no item. Empty, with
-// the message in `erro`, when the run fails.
-template <class Modulo>
-QByteArray LotesComLoteSemItens(const QString& pasta, QString& erro)
+// PROC_LICIT_LOTE of the immediate send of 10/03/2026 (entity 1) under the year's `Modulo`, or,
+// when `mudanca` is set, under `Alterado` (the year's module over its value with that change),
+// over the families' bid and items sample (escritores/testdata/licitacao_familia, partition 3)
+// with bid 13 dated 03/03/2026 and a third lot of it, "LOTE SEM ITENS", that has no item. Empty,
+// with the message in `erro`, when the run fails.
+template <class Modulo, class Alterado>
+QByteArray LotesComLoteSemItens(const QString& pasta, QString& erro, const std::function<void(TAnoLayout&)>& mudanca)
 {
     RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"),
                     {QStringLiteral("UPDATE CADLIC SET DATAE = '2026-03-03' WHERE DB = 3 AND NUMLIC = 13")});
-    {
-        fb::Attachment att(r.db.params());
-        fb::runScriptFile(att, pasta + QStringLiteral("itens.sql"));
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
-                                  "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')"));
-        tr.commit();
-    }
+    r.aplicar(pasta + QStringLiteral("itens.sql"),
+              {QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
+                              "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')")});
     const CargaFixture lotes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_LOTE")},
                              {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
-    r.rodar<Modulo>(lotes, QStringLiteral("lotes"));
+    if (mudanca) {
+        Alterado::mudanca = mudanca;
+        r.rodar<Alterado>(lotes, QStringLiteral("lotes"));
+        Alterado::mudanca = nullptr;
+    } else {
+        r.rodar<Modulo>(lotes, QStringLiteral("lotes"));
+    }
     erro = r.rodada.resultado ? QString() : (r.erro.isEmpty() ? QStringLiteral("a rodada falhou") : r.erro);
     return r.rodada.resultado ? r.rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML")) : QByteArray();
+}
+
+// The lots of LotesComLoteSemItens under the year's `Modulo`, whose layout counts the lot without
+// items by its one joined row, one item of 0.00, and under `Alterado` with 2026's rule, which
+// counts none; the lots with items are counted as they are (lot 1: items 1 and 2, 0 x 10 + 2 x
+// 10.50; lot 2: item 3, 1 x 5, without description).
+template <class Modulo, class Alterado>
+void ConferirLoteSemItensContaUm()
+{
+    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
+    const QString chave = QStringLiteral(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="06" PLIC_Data="03/03/2026" )"
+                                         R"(PLIC_Situacao="1" )");
+    for (const bool em2026 : {false, true}) {
+        SCOPED_TRACE(em2026 ? "2026's rule" : "the year's");
+        std::function<void(TAnoLayout&)> mudanca;
+        if (em2026)
+            mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
+        QString erro;
+        const QByteArray p = LotesComLoteSemItens<Modulo, Alterado>(pasta, erro, mudanca);
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+        const QString esperado =
+            QStringLiteral("<ROWDATA><ROW ") + chave
+            + QStringLiteral(R"(PLICLOTE_NumeroLote="1" PLICLOTE_DescricaoLote="LOTE DE PAPEL" )"
+                             R"(PLICLOTE_QuantidadeItem="2.00" PLICLOTE_ValEstimado="21.00" PLICLOTE_LoteMicroEmpresa="S"/>)")
+            + QStringLiteral("<ROW ") + chave
+            + QStringLiteral(R"(PLICLOTE_NumeroLote="2" PLICLOTE_QuantidadeItem="1.00" PLICLOTE_ValEstimado="5.00" )"
+                             R"(PLICLOTE_LoteMicroEmpresa="N"/>)")
+            + QStringLiteral("<ROW ") + chave
+            + QStringLiteral(R"(PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
+                             R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)")
+                  .arg(em2026 ? QStringLiteral("0.00") : QStringLiteral("1.00"))
+            + QStringLiteral("</ROWDATA>");
+        EXPECT_TRUE(p.contains(esperado.toUtf8())) << p.toStdString();
+    }
 }
 
 // The families' expenditure sample (escritores/testdata/empenho/mes.sql, exercise 2026) with the

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -23,10 +24,54 @@ using namespace empenho;
 
 namespace {
 
+// A row's key as an equality join compares it: no value or partition matches nothing,
+// and a text ignores its trailing blanks.
+QString chaveJuncao(const QVariant& valor, const QVariant& db)
+{
+    if (valor.isNull() || db.isNull())
+        return QString();
+    QString t = TextoDoValor(valor);
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return chave({t, TextoDoValor(db)});
+}
+
+// The partition's suppliers, read once for a file (DESFOR has no index on the code or
+// the tax number, so an outer join to it reads it whole for every row): the
+// registration number of each supplier with a code, in key order, and of the first
+// supplier with a tax number.
+struct TMatriculasFornecedores {
+    QHash<QString, QStringList> porCodigo; // CODIF|DB
+    QHash<QString, QString> porCpf;        // INSMF|DB
+
+    void Ler(TServicosEscrita& m)
+    {
+        porCodigo.clear();
+        porCpf.clear();
+        const QString sql = QStringLiteral("SELECT F.CODIF, F.INSMF, F.DB, F.MATRICULA FROM DESFOR F WHERE F.DB IS NOT NULL")
+                            + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR");
+        for (const auto& l : m.Base().Consultar(sql, {}).linhas) {
+            const QString matricula = TextoDoValor(l.value(3));
+            if (const QString k = chaveJuncao(l.value(0), l.value(2)); !k.isEmpty())
+                porCodigo[k].append(matricula);
+            if (const QString k = chaveJuncao(l.value(1), l.value(2)); !k.isEmpty() && !porCpf.contains(k))
+                porCpf.insert(k, matricula);
+        }
+    }
+
+    // Each match of the code, or one empty one when none matches (as the outer join gives them).
+    QStringList DoCodigo(const QVariant& codigo, const QVariant& db) const
+    {
+        const QStringList l = porCodigo.value(chaveJuncao(codigo, db));
+        return l.isEmpty() ? QStringList{QString()} : l;
+    }
+};
+
 // What LIQUIDACAO_EMPENHO reads once per run of the file: the registration
 // parameter and the month's receipts with payment, invoices and period posts.
 struct TConsultasLiquidacao {
     QString matrRespLiq;
+    TMatriculasFornecedores fornecedores;
     QSet<QString> recibosPagos;   // entity|organ|unit|commitment|liquidation
     QSet<QString> notasFiscais;   // the same key
     struct Periodo {
@@ -66,20 +111,28 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c)
     for (const auto& l : m.Base().Consultar(sql, p).linhas)
         c.notasFiscais.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
                                      TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
+    c.fornecedores.Ler(m);
     if (c.matrRespLiq != QLatin1String("L") && !m.Rodada().autorizacaoDaLiquidacaoPorPeriodo)
         return;
     p.clear();
-    sql = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, B.PORT, B.CPF, C.MATRICULA FROM VIEWLIQ A "
-                         "INNER JOIN ORDENPER B ON B.CODPER = A.CODPER AND B.DB = A.DB "
-                         "LEFT JOIN DESFOR C ON C.INSMF = B.CPF AND C.DB = B.DB WHERE ")
+    // The first post of each liquidation, with the supplier of its holder's tax number.
+    sql = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, B.PORT, B.CPF, B.DB FROM VIEWLIQ A "
+                         "INNER JOIN ORDENPER B ON B.CODPER = A.CODPER AND B.DB = A.DB WHERE ")
           + entreDatasDoMes(m.Rodada(), QStringLiteral("A.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
-          + QStringLiteral(" ORDER BY A.PKEMP, A.NUMSUB, B.PK_ORDENPER, C.PK_DESFOR");
+          + QStringLiteral(" ORDER BY A.PKEMP, A.NUMSUB, B.PK_ORDENPER");
     for (const auto& l : m.Base().Consultar(sql, p).linhas) {
         const QString k = chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1))});
         if (!c.periodos.contains(k))
-            c.periodos.insert(k, {TextoDoValor(l.at(2)), TextoDoValor(l.at(3)), TextoDoValor(l.at(4))});
+            c.periodos.insert(k, {TextoDoValor(l.at(2)), TextoDoValor(l.at(3)),
+                                  c.fornecedores.porCpf.value(chaveJuncao(l.at(3), l.at(4)))});
     }
 }
+
+// One row of LIQUIDACAO_EMPENHO with the registrations of the attesting official
+// and of the user that DESFOR gave for the cursor's row.
+void escreverLiquidacao(const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida,
+                        const TConsultasLiquidacao& consultas, TAditivosVigentes& aditivos, const QString& atesto,
+                        const QString& matriculaUsuario);
 
 } // namespace
 
@@ -94,7 +147,8 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
     definirConsulta(e, [consultas, aditivos, outroDocumento](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         lerConsultasLiquidacao(m, *consultas);
         aditivos->CarregarConvenios(m);
-        const QString matricula = consultas->matrRespLiq == QLatin1String("U") ? QStringLiteral("FLIQ.MATRICULA")
+        // The user's registration comes from the supplier table, read once (TMatriculasFornecedores).
+        const QString matricula = consultas->matrRespLiq == QLatin1String("U") ? QStringLiteral("CAST(NULL AS VARCHAR(20))")
                                                                                 : QStringLiteral("I.MATRICULA_TCE");
         QString sql = QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
@@ -106,16 +160,13 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
         sql += QStringLiteral("CASE WHEN B.ELEMENTO IN ('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', "
                                 "'52', '62') THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
                                 "WHEN A.DOC CONTAINING 'RECIBO' THEN '2' ELSE CAST(? AS VARCHAR(1)) END END "
-                                "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, SUBSTRING(F.MATRICULA FROM 1 "
-                                "FOR 10) AS PESS_MATRICULARESPATESTO, A.DTATESTO AS LIQ_DATAATESTO, A.CODIF_RESPATESTO, "
-                                "A.CODPER FROM VIEWLIQ A")
+                                "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, A.DTATESTO AS LIQ_DATAATESTO, "
+                                "A.CODIF_RESPATESTO, A.CODIF_LOGIN, A.DB AS LIQ_DB, A.CODPER FROM VIEWLIQ A")
                + juntarEmpenhoEDotacao(rod, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
                + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB "
                                 "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO AND CV.DB = B.DB "
                                 "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
                                 "AND I.UNIDADE = C.UNIDADE AND I.DB = C.DB "
-                                "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF_RESPATESTO AND F.DB = A.DB "
-                                "LEFT JOIN DESFOR FLIQ ON FLIQ.CODIF = A.CODIF_LOGIN AND FLIQ.DB = A.DB "
                                 "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ")
                + FiltroTiposPagos + QStringLiteral(" AND A.VADEM > 0 AND ");
         sql += entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
@@ -123,79 +174,98 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
         return sql;
     });
     e.mapear = [consultas, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
-        const QString empresa = texto(m, "EMPRESA"), orgao = texto(m, "ORG_CODIGO"), unid = texto(m, "UNOR_CODIGO");
-        const QString empenho = texto(m, "EMP_NUMERO"), liquidacao = texto(m, "LIQ_NUMERO");
-        arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
-        // supporting document
-        const QString tipoDocumento = texto(m, "LIQ_TIPODOCUMENTOHABIL").trimmed();
-        const QString k = chave({empresa, orgao, unid, empenho, liquidacao});
-        const QString empLiq = QLatin1Char('"') + empenho + QLatin1Char('/') + liquidacao + QLatin1Char('"');
-        if (tipoDocumento == QLatin1String("2") && !consultas->recibosPagos.contains(k))
-            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00001"),
-                      QStringLiteral("Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de Pagamento "
-                                     "Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de documento para "
-                                     "outro. Empenho/Liquidação: ")
-                          + empLiq,
-                      linha);
-        else if (tipoDocumento == QLatin1String("1") && !consultas->notasFiscais.contains(k))
-            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00002"),
-                      QStringLiteral("Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal "
-                                     "Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de documento "
-                                     "para outro. Empenho/Liquidação: ")
-                          + empLiq,
-                      linha);
-        // responsible official
-        const TConsultasLiquidacao::Periodo periodo =
-            consultas->periodos.value(chave({texto(m, "PKEMP"), texto(m, "NUMSUB")}));
-        QString matricula;
-        if (consultas->matrRespLiq == QLatin1String("L"))
-            matricula = periodo.matricula;
-        else if (rod.autorizacaoDaLiquidacaoPorPeriodo)
-            matricula = periodo.port;
-        else
-            matricula = texto(m, "PESS_MATRICULA");
-        if (EmBranco(matricula)) {
-            if (consultas->matrRespLiq == QLatin1String("L"))
-                RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00005"),
-                          QStringLiteral("Matrícula do Responsável pela Liquidação não Informado para o CPF: ")
-                              + periodo.cpf + QStringLiteral(" - Empenho: ") + empenho,
-                          linha, texto(m, "CODPER"));
-            else
-                RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00003"),
-                          QStringLiteral("Matrícula do Responsável pela Liquidação não Informado. "
-                                         "Empresa/Orgao/Unidade: ")
-                              + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ")
-                              + empenho,
-                          linha);
-        }
-        const QString atesto = texto(m, "PESS_MATRICULARESPATESTO");
-        if (EmBranco(atesto))
-            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00004"),
-                      QStringLiteral("Matrícula do Responsável pelo Atesto da Liquidação não Informado. "
-                                     "Empresa/Orgao/Unidade: ")
-                          + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ")
-                          + empenho,
-                      linha, texto(m, "CODIF_RESPATESTO"));
-        const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), orgao);
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, unid));
-        Definir(saida, r, QStringLiteral("LIQ_Numero"),
-                numeroAno(m, liquidacao, texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
-        Definir(saida, r, QStringLiteral("PESS_Matricula"), ZerosAEsquerda(matricula.trimmed(), 10));
-        Definir(saida, r, QStringLiteral("LIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "LIQ_DATA"), 0, "LIQ_Data"));
-        Definir(saida, r, QStringLiteral("LIQ_DataAtesto"),
-                formatado(m, QStringLiteral("D"), texto(m, "LIQ_DATAATESTO"), 0, "LIQ_DataAtesto"));
-        Definir(saida, r, QStringLiteral("LIQ_Valor"), formatado(m, QStringLiteral("V"), texto(m, "LIQ_VALOR"), 2, "LIQ_Valor"));
-        Definir(saida, r, QStringLiteral("PESS_MatriculaRespAtesto"), ZerosAEsquerda(atesto.trimmed(), 10));
-        Definir(saida, r, QStringLiteral("CONV_NumAditivo"), arq.convNumAditivo);
-        Definir(saida, r, QStringLiteral("CONV_Numero"), arq.convNumero);
-        Definir(saida, r, QStringLiteral("LIQ_TipoDocumentoHabil"), I(m, S(tipoDocumento, 1), "LIQ_TipoDocumentoHabil"));
+        // One row for each supplier of the attesting official's code and of the user's
+        // (one when none matches), as the outer joins to DESFOR gave them.
+        const QVariant db = m.CdsGeral.Valor(QStringLiteral("LIQ_DB"));
+        const QStringList atestos = consultas->fornecedores.DoCodigo(m.CdsGeral.Valor(QStringLiteral("CODIF_RESPATESTO")), db);
+        const QStringList usuarios = consultas->fornecedores.DoCodigo(m.CdsGeral.Valor(QStringLiteral("CODIF_LOGIN")), db);
+        for (const QString& atestoFornecedor : atestos)
+            for (const QString& usuario : usuarios)
+                escreverLiquidacao(rod, arq, m, saida, *consultas, *aditivos, atestoFornecedor.left(10), usuario);
     };
     return e;
 }
+
+namespace {
+
+void escreverLiquidacao(const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida,
+                        const TConsultasLiquidacao& consultas, TAditivosVigentes& aditivos, const QString& atesto,
+                        const QString& matriculaUsuario)
+{
+    const int linha = m.CdsGeral.RecNo();
+    const QString empresa = texto(m, "EMPRESA"), orgao = texto(m, "ORG_CODIGO"), unid = texto(m, "UNOR_CODIGO");
+    const QString empenho = texto(m, "EMP_NUMERO"), liquidacao = texto(m, "LIQ_NUMERO");
+    arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), false);
+    // supporting document
+    const QString tipoDocumento = texto(m, "LIQ_TIPODOCUMENTOHABIL").trimmed();
+    const QString k = chave({empresa, orgao, unid, empenho, liquidacao});
+    const QString empLiq = QLatin1Char('"') + empenho + QLatin1Char('/') + liquidacao + QLatin1Char('"');
+    if (tipoDocumento == QLatin1String("2") && !consultas.recibosPagos.contains(k))
+        RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00001"),
+                  QStringLiteral("Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de Pagamento "
+                                 "Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de documento para "
+                                 "outro. Empenho/Liquidação: ")
+                      + empLiq,
+                  linha);
+    else if (tipoDocumento == QLatin1String("1") && !consultas.notasFiscais.contains(k))
+        RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00002"),
+                  QStringLiteral("Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal "
+                                 "Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de documento "
+                                 "para outro. Empenho/Liquidação: ")
+                      + empLiq,
+                  linha);
+    // responsible official
+    const TConsultasLiquidacao::Periodo periodo =
+        consultas.periodos.value(chave({texto(m, "PKEMP"), texto(m, "NUMSUB")}));
+    QString matricula;
+    if (consultas.matrRespLiq == QLatin1String("L"))
+        matricula = periodo.matricula;
+    else if (rod.autorizacaoDaLiquidacaoPorPeriodo)
+        matricula = periodo.port;
+    else if (consultas.matrRespLiq == QLatin1String("U"))
+        matricula = matriculaUsuario;
+    else
+        matricula = texto(m, "PESS_MATRICULA");
+    if (EmBranco(matricula)) {
+        if (consultas.matrRespLiq == QLatin1String("L"))
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00005"),
+                      QStringLiteral("Matrícula do Responsável pela Liquidação não Informado para o CPF: ")
+                          + periodo.cpf + QStringLiteral(" - Empenho: ") + empenho,
+                      linha, texto(m, "CODPER"));
+        else
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00003"),
+                      QStringLiteral("Matrícula do Responsável pela Liquidação não Informado. "
+                                     "Empresa/Orgao/Unidade: ")
+                          + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ")
+                          + empenho,
+                      linha);
+    }
+    if (EmBranco(atesto))
+        RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00004"),
+                  QStringLiteral("Matrícula do Responsável pelo Atesto da Liquidação não Informado. "
+                                 "Empresa/Orgao/Unidade: ")
+                      + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ")
+                      + empenho,
+                  linha, texto(m, "CODIF_RESPATESTO"));
+    const int r = saida.appendRow();
+    Definir(saida, r, QStringLiteral("EMP_Numero"),
+            numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+    Definir(saida, r, QStringLiteral("ORG_Codigo"), orgao);
+    Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, unid));
+    Definir(saida, r, QStringLiteral("LIQ_Numero"),
+            numeroAno(m, liquidacao, texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
+    Definir(saida, r, QStringLiteral("PESS_Matricula"), ZerosAEsquerda(matricula.trimmed(), 10));
+    Definir(saida, r, QStringLiteral("LIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "LIQ_DATA"), 0, "LIQ_Data"));
+    Definir(saida, r, QStringLiteral("LIQ_DataAtesto"),
+            formatado(m, QStringLiteral("D"), texto(m, "LIQ_DATAATESTO"), 0, "LIQ_DataAtesto"));
+    Definir(saida, r, QStringLiteral("LIQ_Valor"), formatado(m, QStringLiteral("V"), texto(m, "LIQ_VALOR"), 2, "LIQ_Valor"));
+    Definir(saida, r, QStringLiteral("PESS_MatriculaRespAtesto"), ZerosAEsquerda(atesto.trimmed(), 10));
+    Definir(saida, r, QStringLiteral("CONV_NumAditivo"), arq.convNumAditivo);
+    Definir(saida, r, QStringLiteral("CONV_Numero"), arq.convNumero);
+    Definir(saida, r, QStringLiteral("LIQ_TipoDocumentoHabil"), I(m, S(tipoDocumento, 1), "LIQ_TipoDocumentoHabil"));
+}
+
+} // namespace
 
 // ---- ITEM_LIQUIDACAO_EMPENHO ----------------------------------------------------------
 
@@ -523,6 +593,50 @@ void completarLicitacaoDosItens(TServicosEscrita& m, bool numeracaoManual)
 
 } // namespace
 
+namespace {
+
+// The products' court codes (CADEST has no index on the product code, so an outer join
+// to it reads it whole for every item line), read once for a file: for each product
+// of the partition the distinct pairs of material code and supply unit its register
+// rows give, in key order, with how many rows gave each.
+struct TProdutosTce {
+    struct Codigos {
+        QString tipl, unidade;
+        qint64 vezes = 1;
+        QString grupo;
+    };
+    QHash<QString, QList<Codigos>> porProduto; // CADPRO|DB
+
+    void Ler(TServicosEscrita& m)
+    {
+        porProduto.clear();
+        const QString sql = QStringLiteral("SELECT G.CADPRO, G.DB, G.CADPROTCE, G.UNIDTCEFORNEC FROM CADEST G "
+                                           "WHERE G.DB IS NOT NULL")
+                            + m.Rodada().FiltraDB(QStringLiteral("G")) + QStringLiteral(" ORDER BY G.PK_CADEST");
+        for (const auto& l : m.Base().Consultar(sql, {}).linhas) {
+            const QString k = chaveJuncao(l.value(0), l.value(1));
+            if (k.isEmpty())
+                continue;
+            QList<Codigos>& pares = porProduto[k];
+            // Grouped as the query grouped them: by value, ignoring trailing blanks, no value apart.
+            const QString grupo = chaveJuncao(l.value(2), 0) + QLatin1Char('#') + chaveJuncao(l.value(3), 0);
+            auto igual = std::find_if(pares.begin(), pares.end(), [&](const Codigos& c) { return c.grupo == grupo; });
+            if (igual != pares.end())
+                ++igual->vezes;
+            else
+                pares.append({TextoDoValor(l.value(2)), TextoDoValor(l.value(3)), 1, grupo});
+        }
+    }
+
+    QList<Codigos> Do(const QVariant& produto, const QVariant& db) const
+    {
+        const QList<Codigos> l = porProduto.value(chaveJuncao(produto, db));
+        return l.isEmpty() ? QList<Codigos>{Codigos{}} : l;
+    }
+};
+
+} // namespace
+
 TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
@@ -531,8 +645,10 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
                                                                    : parametros.layoutItemLiquidacaoProcLicit;
     const bool sequencial = temCampo(e.campos, QStringLiteral("ILIQPLIC_NumSequencial"));
     auto itens = std::make_shared<TItensLicitacao>();
-    definirConsulta(e, [sequencial, itens](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+    auto produtos = std::make_shared<TProdutosTce>();
+    definirConsulta(e, [sequencial, itens, produtos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         itens->Carregar(m);
+        produtos->Ler(m);
         bool numeracaoManual = false;
         QString sql =
             QStringLiteral("WITH TABAUX AS (SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
@@ -548,14 +664,14 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
             + (sequencial ? QStringLiteral("A.ITEM") : QStringLiteral("CAST(NULL AS INTEGER)"))
             + QStringLiteral(" AS ILIQPLIC_NUMSEQUENCIAL, "
                              "C.ID_CADPED AS ID_CADPED_EMPENHO, C.NUMLIC AS NUMLIC_EMPENHO, C.PROCLIC, A.CADPRO, "
-                             "G.CADPROTCE AS TIPL_CODIGO, G.UNIDTCEFORNEC AS UNDFRN_CODIGO, A.DB, "
+                             // the product's court codes from the register, read once (TProdutosTce)
+                             "CAST(NULL AS VARCHAR(50)) AS TIPL_CODIGO, CAST(NULL AS VARCHAR(10)) AS UNDFRN_CODIGO, A.DB, "
                              "ABS(A.QTD) AS QUANTIDADE, ABS(A.VLTOTAL) AS TOTAL "
                              "FROM VIEWLIQ_ITEM A "
                              "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMLIQ AND B.DB = A.DB "
                              // the month's liquidations first, each commitment looked up from its liquidation
                              "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP + 0 AND C.DB = B.DB "
                              "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
-                             "LEFT JOIN CADEST G ON G.CADPRO = A.CADPRO AND G.DB = A.DB "
                              "WHERE D.EXTRA = 'N' AND C.TPEM NOT IN ")
             + FiltroTiposPagos + QStringLiteral(" AND C.VADEM > 0 AND ")
             + entreDatasDoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
@@ -575,112 +691,118 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
         return sql;
     });
     e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao,
-                 itens](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+                 itens, produtos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         // 1: bids of processes before 2018 are not sent, nor annulments unless the layout lists them
         const QString processo = texto(m, "PROCLIC");
         const QString lancamento = texto(m, "ILIQ_TIPOLANCAMENTO");
         if (processo.mid(7, 2).compare(QLatin1String("18")) < 0 || (!estornos && lancamento != QLatin1String("2")))
             return;
-        const QString produto = texto(m, "CADPRO");
-        const QString empenho = texto(m, "EMP_NUMERO");
-        const QString tipl = texto(m, "TIPL_CODIGO");
-        const QString unidadeMedida = texto(m, "UNDFRN_CODIGO");
-        const QString numLic = texto(m, "NUMLIC");
-        // 2: warnings of the product and the bid
-        const QString doProduto = QStringLiteral(" para o produto ") + produto + QStringLiteral(" Emp: ") + empenho;
-        if (EmBranco(tipl))
-            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00001"),
-                      QStringLiteral("Código do Material ou Serviço do TCE não informado") + doProduto, 0);
-        if (EmBranco(unidadeMedida))
-            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00002"),
-                      QStringLiteral("Unidade de Medida do TCE não informado") + doProduto, 0);
-        if (unidadeMedida != SomenteNumeros(unidadeMedida))
-            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00003"),
-                      QStringLiteral("Unidade de Medida do TCE deve ser somente numérico") + doProduto
-                          + QStringLiteral("\rCódigo atualmente relacionado: ") + unidadeMedida,
-                      0);
-        if (EmBranco(numLic))
-            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00005"),
-                      QStringLiteral("Não foi importada a Licitação : ") + processo + QStringLiteral(" no Empenho: ")
-                          + empenho,
-                      0);
-        // 3: batch, looked up for every item (a bid not imported has none: "0")
-        if (EmBranco(numLic))
-            arq.loteNumeroLote = QStringLiteral("0");
-        else if (lotePelaLicitacao)
-            BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), processo, texto(m, "PLICLOTE_NUMEROLOTE"));
-        else
-            arq.loteNumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
-        // 4: bid number and modality
-        const QString licitacao =
-            ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
-        arq.mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
-        // 5: bid item number: the joined minute's, the register's, the purchase
-        // order's, the bid's; "0" looks the commitment's bid up once more
-        QString item;
-        for (const auto& [c, valor] : itens->Do(m))
-            if (!EmBranco(valor)) {
-                item = formatado(m, QStringLiteral("I"), valor, 0, c);
-                break;
+        // One row for each pair of court codes the product's register rows give (none: one
+        // row without them), the amounts as many times as rows gave the pair, as the outer
+        // join to CADEST summed them.
+        for (const TProdutosTce::Codigos& produtoTce :
+             produtos->Do(m.CdsGeral.Valor(QStringLiteral("CADPRO")), m.CdsGeral.Valor(QStringLiteral("ITEM_DB")))) {
+            const QString& tipl = produtoTce.tipl;
+            const QString& unidadeMedida = produtoTce.unidade;
+            const QString produto = texto(m, "CADPRO");
+            const QString empenho = texto(m, "EMP_NUMERO");
+            const QString numLic = texto(m, "NUMLIC");
+            // 2: warnings of the product and the bid
+            const QString doProduto = QStringLiteral(" para o produto ") + produto + QStringLiteral(" Emp: ") + empenho;
+            if (EmBranco(tipl))
+                RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00001"),
+                          QStringLiteral("Código do Material ou Serviço do TCE não informado") + doProduto, 0);
+            if (EmBranco(unidadeMedida))
+                RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00002"),
+                          QStringLiteral("Unidade de Medida do TCE não informado") + doProduto, 0);
+            if (unidadeMedida != SomenteNumeros(unidadeMedida))
+                RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00003"),
+                          QStringLiteral("Unidade de Medida do TCE deve ser somente numérico") + doProduto
+                              + QStringLiteral("\rCódigo atualmente relacionado: ") + unidadeMedida,
+                          0);
+            if (EmBranco(numLic))
+                RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00005"),
+                          QStringLiteral("Não foi importada a Licitação : ") + processo + QStringLiteral(" no Empenho: ")
+                              + empenho,
+                          0);
+            // 3: batch, looked up for every item (a bid not imported has none: "0")
+            if (EmBranco(numLic))
+                arq.loteNumeroLote = QStringLiteral("0");
+            else if (lotePelaLicitacao)
+                BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), processo, texto(m, "PLICLOTE_NUMEROLOTE"));
+            else
+                arq.loteNumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
+            // 4: bid number and modality
+            const QString licitacao =
+                ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
+            arq.mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
+            // 5: bid item number: the joined minute's, the register's, the purchase
+            // order's, the bid's; "0" looks the commitment's bid up once more
+            QString item;
+            for (const auto& [c, valor] : itens->Do(m))
+                if (!EmBranco(valor)) {
+                    item = formatado(m, QStringLiteral("I"), valor, 0, c);
+                    break;
+                }
+            if (item.isEmpty())
+                RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00004"),
+                          QStringLiteral("Verifique o Item Liquidado: ") + produto + QStringLiteral(" no Empenho: ") + empenho,
+                          0, licitacao);
+            if (item == QLatin1String("0") && !EmBranco(produto) && !EmBranco(empenho) && !EmBranco(texto(m, "ANOEMPENHO"))) {
+                // The commitment of the row's own entity (the number repeats between entities).
+                const TResultadoConsulta r = m.Base().Consultar(
+                    QStringLiteral("SELECT FIRST 1 (SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.CADPRO = ? "
+                                   "AND P.CODIF = DESPES.CODIF AND P.NUMLIC = E.NUMLIC AND P.DB = DESPES.DB "
+                                   "ORDER BY P.PK_CADPRO + 0) AS NOVOITEM FROM DESPES "
+                                   "INNER JOIN DESDIS D ON D.FICHA = DESPES.FICHA + 0 AND D.DB = DESPES.DB "
+                                   "INNER JOIN CADLICITACAO E ON E.NLICITACAO = DESPES.NUMLIC AND E.DB = DESPES.DB "
+                                   "WHERE DESPES.NEMPG = ? AND EXTRACT(YEAR FROM DESPES.DATAE) = ? AND D.EMPRESA = ? "
+                                   "AND DESPES.TPEM NOT IN ")
+                        + FiltroTiposPagos + QStringLiteral(" AND D.EXTRA = 'N'") + rod.FiltraDB(QStringLiteral("DESPES"))
+                        + QStringLiteral(" ORDER BY DESPES.PK_DESPES"),
+                    QVariantList{produto, empenho.trimmed().toLongLong(), texto(m, "ANOEMPENHO").trimmed().toInt(),
+                                 texto(m, "EMPRESA").trimmed().toLongLong()});
+                if (!r.linhas.isEmpty())
+                    item = formatado(m, QStringLiteral("I"), TextoDoValor(r.linhas.first().value(0)), 0, "NOVOITEM");
             }
-        if (item.isEmpty())
-            RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00004"),
-                      QStringLiteral("Verifique o Item Liquidado: ") + produto + QStringLiteral(" no Empenho: ") + empenho,
-                      0, licitacao);
-        if (item == QLatin1String("0") && !EmBranco(produto) && !EmBranco(empenho) && !EmBranco(texto(m, "ANOEMPENHO"))) {
-            // The commitment of the row's own entity (the number repeats between entities).
-            const TResultadoConsulta r = m.Base().Consultar(
-                QStringLiteral("SELECT FIRST 1 (SELECT FIRST 1 P.ITEMP FROM CADPRO P WHERE P.CADPRO = ? "
-                               "AND P.CODIF = DESPES.CODIF AND P.NUMLIC = E.NUMLIC AND P.DB = DESPES.DB "
-                               "ORDER BY P.PK_CADPRO + 0) AS NOVOITEM FROM DESPES "
-                               "INNER JOIN DESDIS D ON D.FICHA = DESPES.FICHA + 0 AND D.DB = DESPES.DB "
-                               "INNER JOIN CADLICITACAO E ON E.NLICITACAO = DESPES.NUMLIC AND E.DB = DESPES.DB "
-                               "WHERE DESPES.NEMPG = ? AND EXTRACT(YEAR FROM DESPES.DATAE) = ? AND D.EMPRESA = ? "
-                               "AND DESPES.TPEM NOT IN ")
-                    + FiltroTiposPagos + QStringLiteral(" AND D.EXTRA = 'N'") + rod.FiltraDB(QStringLiteral("DESPES"))
-                    + QStringLiteral(" ORDER BY DESPES.PK_DESPES"),
-                QVariantList{produto, empenho.trimmed().toLongLong(), texto(m, "ANOEMPENHO").trimmed().toInt(),
-                             texto(m, "EMPRESA").trimmed().toLongLong()});
-            if (!r.linhas.isEmpty())
-                item = formatado(m, QStringLiteral("I"), TextoDoValor(r.linhas.first().value(0)), 0, "NOVOITEM");
+            // 6: amounts in exact decimals
+            const std::optional<Decimal> qtd = decimal(texto(m, "ILIQPLIC_QUANTIDADE"));
+            const std::optional<Decimal> tot = decimal(texto(m, "ILIQPLIC_VALORTOTAL"));
+            if (!qtd || !tot)
+                RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
+                          QStringLiteral("A quantidade \"%1\" ou o valor \"%2\" do produto %3 não é um número (Emp: %4).")
+                              .arg(texto(m, "ILIQPLIC_QUANTIDADE"), texto(m, "ILIQPLIC_VALORTOTAL"), produto, empenho),
+                          linha);
+            const Decimal q = (qtd ? qtd->rescaled(4) : Decimal(0, 4)) * produtoTce.vezes;
+            const Decimal t = (tot ? tot->rescaled(2) : Decimal(0, 2)) * produtoTce.vezes;
+            // 7: the row
+            const int r = saida.appendRow();
+            Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+            Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+            Definir(saida, r, QStringLiteral("EMP_Numero"),
+                    numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+            Definir(saida, r, QStringLiteral("LIQ_Numero"),
+                    numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
+            Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));
+            Definir(saida, r, QStringLiteral("SELDE_Codigo"), texto(m, "SELDE_CODIGO"));
+            Definir(saida, r, QStringLiteral("DELDE_Codigo"), texto(m, "DELDE_CODIGO"));
+            Definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
+            Definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), lancamento.left(1));
+            DefinirSeHouver(saida, r, "ILIQPLIC_NumSequencial", [&] {
+                return I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial");
+            });
+            Definir(saida, r, QStringLiteral("PLIC_Numero"), licitacao);
+            Definir(saida, r, QStringLiteral("MLIC_Codigo"), arq.mlicCodigo);
+            Definir(saida, r, QStringLiteral("PLICLOTE_NumeroLote"),
+                    I(m, formatado(m, QStringLiteral("I"), arq.loteNumeroLote, 0), "PLICLOTE_NumeroLote"));
+            Definir(saida, r, QStringLiteral("IPLIC_NumeroItem"), I(m, item, "IPLIC_NumeroItem"));
+            Definir(saida, r, QStringLiteral("TIPL_Codigo"), tipl);
+            Definir(saida, r, QStringLiteral("UNDFRN_Codigo"), I(m, SomenteNumeros(unidadeMedida), "UNDFRN_Codigo"));
+            Definir(saida, r, QStringLiteral("ILIQPLIC_Quantidade"), q.toString(4));
+            Definir(saida, r, QStringLiteral("ILIQPLIC_ValorUnitario"), valorUnitario(t, q).toString(4));
+            Definir(saida, r, QStringLiteral("ILIQPLIC_ValorTotal"), t.toString(2));
         }
-        // 6: amounts in exact decimals
-        const std::optional<Decimal> qtd = decimal(texto(m, "ILIQPLIC_QUANTIDADE"));
-        const std::optional<Decimal> tot = decimal(texto(m, "ILIQPLIC_VALORTOTAL"));
-        if (!qtd || !tot)
-            RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
-                      QStringLiteral("A quantidade \"%1\" ou o valor \"%2\" do produto %3 não é um número (Emp: %4).")
-                          .arg(texto(m, "ILIQPLIC_QUANTIDADE"), texto(m, "ILIQPLIC_VALORTOTAL"), produto, empenho),
-                      linha);
-        const Decimal q = qtd ? qtd->rescaled(4) : Decimal(0, 4);
-        const Decimal t = tot ? tot->rescaled(2) : Decimal(0, 2);
-        // 7: the row
-        const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
-        Definir(saida, r, QStringLiteral("LIQ_Numero"),
-                numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
-        Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));
-        Definir(saida, r, QStringLiteral("SELDE_Codigo"), texto(m, "SELDE_CODIGO"));
-        Definir(saida, r, QStringLiteral("DELDE_Codigo"), texto(m, "DELDE_CODIGO"));
-        Definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
-        Definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), lancamento.left(1));
-        DefinirSeHouver(saida, r, "ILIQPLIC_NumSequencial", [&] {
-            return I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial");
-        });
-        Definir(saida, r, QStringLiteral("PLIC_Numero"), licitacao);
-        Definir(saida, r, QStringLiteral("MLIC_Codigo"), arq.mlicCodigo);
-        Definir(saida, r, QStringLiteral("PLICLOTE_NumeroLote"),
-                I(m, formatado(m, QStringLiteral("I"), arq.loteNumeroLote, 0), "PLICLOTE_NumeroLote"));
-        Definir(saida, r, QStringLiteral("IPLIC_NumeroItem"), I(m, item, "IPLIC_NumeroItem"));
-        Definir(saida, r, QStringLiteral("TIPL_Codigo"), tipl);
-        Definir(saida, r, QStringLiteral("UNDFRN_Codigo"), I(m, SomenteNumeros(unidadeMedida), "UNDFRN_Codigo"));
-        Definir(saida, r, QStringLiteral("ILIQPLIC_Quantidade"), q.toString(4));
-        Definir(saida, r, QStringLiteral("ILIQPLIC_ValorUnitario"), valorUnitario(t, q).toString(4));
-        Definir(saida, r, QStringLiteral("ILIQPLIC_ValorTotal"), t.toString(2));
     };
     return e;
 }

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 
@@ -136,6 +137,33 @@ QHash<QString, QDate> datasExigibilidade(TServicosEscrita& m, bool maisAntiga)
     return datas;
 }
 
+// The due date of each commitment of earlier exercises carried into the initial load:
+// the one its first liquidation's first payment holds (by liquidation date and number,
+// then the payment's key; none when that payment has none), read once for the file in
+// one join over the carried commitments (PKEMP and partition -> date).
+QHash<QString, QDate> vencimentosDaPrimeiraLiquidacao(TServicosEscrita& m)
+{
+    const QString sql =
+        QStringLiteral("SELECT L.PKEMP, L.DB, S.VENCI FROM DESPES A "
+                       "INNER JOIN VIEWLIQ L ON L.PKEMP = A.PKEMP AND L.DB = A.DB "
+                       "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
+                       "WHERE EXTRACT(YEAR FROM A.DATAE) < ")
+        + exercicio(m.Rodada()) + QStringLiteral(" AND A.VADEM > 0") + m.Rodada().FiltraDB(QStringLiteral("A"))
+        + QStringLiteral(" ORDER BY L.PKEMP, L.DB, L.DATAE, L.NUMSUB, S.PK_DESSUB");
+    QHash<QString, QDate> datas;
+    QSet<QString> vistos;
+    for (const auto& l : m.Base().Consultar(sql, {}).linhas) {
+        const QString k = chave({TextoDoValor(l.value(0)).trimmed(), TextoDoValor(l.value(1)).trimmed()});
+        if (vistos.contains(k))
+            continue;
+        vistos.insert(k);
+        const QDate d = l.value(2).toDate();
+        if (d.isValid())
+            datas.insert(k, d);
+    }
+    return datas;
+}
+
 // An outstanding commitment without the court's organ (finding .00001 of the file)
 // or unit (.00002); the commitment is named with five digits here.
 void verificarUnidadeResto(TServicosEscrita& m, const QString& arquivo)
@@ -186,15 +214,15 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
             // lines of the outstanding-commitment accounts; processed ones due at
             // their first liquidation's due date, or by the year-end table.
             const int ano = anoInscricao(m, vazioExercicio, anoPadrao);
-            if (vencimentoDaTabela)
-                *exigibilidade = datasExigibilidade(m, maisAntiga);
+            *exigibilidade =
+                vencimentoDaTabela ? datasExigibilidade(m, maisAntiga) : vencimentosDaPrimeiraLiquidacao(m);
             QStringList blocos;
             for (const bool processado : {true, false}) {
                 QString bloco = QStringLiteral(
                                     "SELECT DISTINCT C.EMPRESA, ")
                                 + orgaoUnidadeLocal(localResto(tce, QStringLiteral("A")))
                                 + QStringLiteral("A.NEMPG AS EMP_NUMERO, A.PKEMP, EXTRACT(YEAR FROM A.DATAE) AS "
-                                                 "ANOEMPENHO, CASE WHEN EXTRACT(YEAR FROM A.DATAE) < ? THEN A.DATAE "
+                                                 "ANOEMPENHO, A.DB AS IRP_DB, CASE WHEN EXTRACT(YEAR FROM A.DATAE) < ? THEN A.DATAE "
                                                  "ELSE CAST(EXTRACT(YEAR FROM A.DATAE) || '-12-31' AS DATE) END AS "
                                                  "IRP_DATA, A.VADEM AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
                                 + funcional(QStringLiteral("A.CFPRO_ANT")) + colunasComuns;
@@ -204,13 +232,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
                          + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("A.FRC"))
                          + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(fonte, QStringLiteral("A.FONRO"))
                          + QStringLiteral(" AS DESTREC_CODIGO, ");
-                bloco += processado && !vencimentoDaTabela
-                             ? QStringLiteral("(SELECT FIRST 1 S.VENCI FROM VIEWLIQ L INNER JOIN DESSUB S ON "
-                                              "S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
-                                              "WHERE L.PKEMP = A.PKEMP AND L.DB = A.DB "
-                                              "ORDER BY L.DATAE, L.NUMSUB, S.PK_DESSUB)")
-                             : QStringLiteral("CAST(NULL AS DATE)");
-                bloco += QStringLiteral(" AS IRP_DATAEXIGIBILIDADE, ")
+                bloco += QStringLiteral("CAST(NULL AS DATE) AS IRP_DATAEXIGIBILIDADE, ")
                          + classificacao(tce ? QStringLiteral("COALESCE(A.CATEC_ANT2, A.CATEC_ANT)")
                                              : QStringLiteral("A.CATEC_ANT"));
                 if (mdeAsps)
@@ -228,7 +250,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
                 blocos << bloco;
             }
             const QString grupo = QStringLiteral(
-                "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, PKEMP, ANOEMPENHO, IRP_DATA, CG_IDENTIFICACAO, "
+                "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, PKEMP, ANOEMPENHO, IRP_DB, IRP_DATA, CG_IDENTIFICACAO, "
                 "FN_CODIGO, SFN_CODIGO, CONV_NUMERO, ANOCONVENIO, ") + ColunasChaveAditivoConvenio()
                 + QStringLiteral(", DRIDS_CODIGO, "
                 "DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO, IRP_DATAEXIGIBILIDADE, CTEC_CODIGO, NDESP_CODIGO, "
@@ -286,12 +308,10 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
         // Only a processed commitment is due at a date.
         QString vencimento;
         if (tipo == QLatin1String("2")) {
-            if (!vencimentoDaTabela)
-                vencimento = texto(m, "IRP_DATAEXIGIBILIDADE");
-            else {
-                const QDate d = exigibilidade->value(texto(m, "PKEMP").trimmed());
-                vencimento = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-            }
+            const QString pkemp = texto(m, "PKEMP").trimmed();
+            const QDate d = exigibilidade->value(vencimentoDaTabela ? pkemp
+                                                                    : chave({pkemp, texto(m, "IRP_DB").trimmed()}));
+            vencimento = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
         }
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));

@@ -405,6 +405,40 @@ TEST_F(ExpenditureFiles, LiquidationRegistrationByParameterAndOption)
                              "CPF indicado! ( Em Outras Opções ). "));
 }
 
+// The attesting official's and the user's supplier records: a code two suppliers share
+// gives a row for each (as the outer joins to DESFOR gave them), the attesting
+// registration cut to ten characters; another partition's supplier is not this one's;
+// a tax number with trailing blanks is the post's CPF still.
+TEST_F(ExpenditureFiles, TheSupplierRecordsOfEachLiquidationAreThoseTheJoinsGave)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'matr_resp_liq', 'U')"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, MATRICULA) VALUES (3, 202, 'OUTRO FISCAL', NULL, "
+                            "'12345678901')"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, MATRICULA) VALUES (3, 201, 'OUTRO USUARIO', NULL, "
+                            "'7777')"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, MATRICULA) VALUES (4, 200, 'OUTRA PARTICAO', NULL, "
+                            "'555')"));
+    opcoes[QStringLiteral("AutorizacaoDaLiquidacaoPorPeriodo")] = QStringLiteral("N");
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("DUPLOS"));
+    // four liquidations attested by 200 and one by 202, each entered by 201: 4 x 2 + 1 x 2 x 2
+    const QString l = linhas("LIQUIDACAO_EMPENHO");
+    EXPECT_EQ(l.count(QStringLiteral("<ROW ")), 12) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("PESS_Matricula=\"0000004567\"")), 6);
+    EXPECT_EQ(l.count(QStringLiteral("PESS_Matricula=\"0000007777\"")), 6);
+    EXPECT_EQ(l.count(QStringLiteral("PESS_MatriculaRespAtesto=\"0000000123\"")), 8);
+    EXPECT_EQ(l.count(QStringLiteral("PESS_MatriculaRespAtesto=\"1234567890\"")), 2);
+    EXPECT_EQ(l.count(QStringLiteral("555")), 0);
+    // the attesting official without a registration: the finding of each of that liquidation's rows
+    EXPECT_EQ(achados().filter(QStringLiteral("LIQUIDACAO_EMPENHO.00004")).size(), 2);
+
+    executar(QStringLiteral("DELETE FROM CONFIG_ZEVA"));
+    executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'matr_resp_liq', 'L')"));
+    executar(QStringLiteral("UPDATE DESFOR SET INSMF = '11144477735  ' WHERE DB = 3 AND CODIF = 200"));
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("CPF"));
+    EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("PESS_Matricula=\"0000000123\"")), 12);
+}
+
 // A run over every entity: each receipt is tested in its own entity; the paid-over
 // deductions are every entity's (here the city hall's two of March), as the other
 // files of the run.

@@ -128,6 +128,29 @@ TEST_F(ItemLiquidacaoProcLicit2026, OtherPartitionReadsOnlyItsOwnItems)
         << xml.toStdString();
 }
 
+// A product the register holds twice: with the same court codes its item lines count
+// twice in the one row, with other codes each pair has a row of its own (as the outer
+// join to the register gives them); a blank after the product's code still matches.
+TEST_F(ItemLiquidacaoProcLicit2026, EachRegisterRowOfAProductGivesWhatTheJoinGave)
+{
+    executar(QStringLiteral("INSERT INTO CADEST (DB, CADPRO, CADPROTCE, UNIDTCEFORNEC) VALUES (3, 'P3', '3333', '3')"));
+    executar(QStringLiteral("INSERT INTO CADEST (DB, CADPRO, CADPROTCE, UNIDTCEFORNEC) VALUES (3, 'P5', '5556', '5')"));
+    executar(QStringLiteral("UPDATE CADEST SET CADPRO = 'P6 ' WHERE DB = 3 AND CADPRO = 'P6'"));
+    rodar("duplicados");
+    const QString xml = QString::fromUtf8(rodada.arquivo(Arquivo));
+    EXPECT_EQ(xml.count(QStringLiteral("<ROW ")), 9) << xml.toStdString();
+    for (const char* s : {
+             "ILIQPLIC_NumSequencial=\"3\" PLIC_Numero=\"00000000123/2026\" MLIC_Codigo=\"12\" PLICLOTE_NumeroLote=\"0\" "
+             "IPLIC_NumeroItem=\"8\" TIPL_Codigo=\"3333\" UNDFRN_Codigo=\"3\" ILIQPLIC_Quantidade=\"4.0000\" "
+             "ILIQPLIC_ValorUnitario=\"1.5000\" ILIQPLIC_ValorTotal=\"6.00\"",
+             "IPLIC_NumeroItem=\"12\" TIPL_Codigo=\"5555\" UNDFRN_Codigo=\"5\" ILIQPLIC_Quantidade=\"1.0000\" "
+             "ILIQPLIC_ValorUnitario=\"2.5000\" ILIQPLIC_ValorTotal=\"2.50\"",
+             "IPLIC_NumeroItem=\"12\" TIPL_Codigo=\"5556\" UNDFRN_Codigo=\"5\" ILIQPLIC_Quantidade=\"1.0000\" "
+             "ILIQPLIC_ValorUnitario=\"2.5000\" ILIQPLIC_ValorTotal=\"2.50\"",
+             "IPLIC_NumeroItem=\"6\" TIPL_Codigo=\"6666\" UNDFRN_Codigo=\"6\""})
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(s))) << s << "\n" << xml.toStdString();
+}
+
 // The demo's March liquidation of school material: its two items, the return
 // of the 25th left out.
 using ItemLiquidacaoProcLicitDemo = familiabase::Demo2026;

@@ -110,6 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ORG_Codigo=\"02\" UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"",
                   "UNOR_Codigo=\"040\" EMP_Numero=\"000047/2020\""},
                  {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}},
+        // The due date is the first liquidation's first payment's (by its key), not the
+        // earliest of that liquidation's payments.
+        Variante{"vencimentoDoPrimeiroPagamento",
+                 "INSERT INTO DESSUB (DB, PKEMP, NUMSUB, NUMLIQ, VENCI) VALUES (3, 101, 12, 1, '2019-04-02')",
+                 TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", 3,
+                 {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\"", "IRP_Data=\"31/12/2019\" IRP_DataExigibilidade=\"30/04/2019\""},
+                 {}},
+        // That payment without a due date: none, though the later payments have one.
+        Variante{"primeiroPagamentoSemVencimento",
+                 "UPDATE DESSUB SET VENCI = NULL WHERE DB = 3 AND PKEMP = 101 AND NUMSUB = 11",
+                 TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", 3,
+                 {"DESTREC_Codigo=\"0015000\" IRP_Data=\"31/12/2019\" IRP_Valor=\"300.00\""}, {}},
         // Every entity: the council's unprocessed 60/2022 joins.
         Variante{"todasEntidades", nullptr, TiposCarga::CargaInicial, "0", "00", "INSCRICAO_RESTO_PAGAR", 4,
                  {"ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000060/2022\" IRP_Tipo=\"1\""}, {}},

@@ -65,9 +65,9 @@ TEST_F(Licitacao2021, AllocationsAndItemSituationsMatchTheGoldens)
 // entity 2's.
 TEST_F(Licitacao2021, ProcessAndOpeningMatchTheGoldens)
 {
-    aplicar(QStringLiteral("processo.sql"));
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, licitacaoteste::ArquivosProcesso, QStringLiteral("processo")));
+    ASSERT_NO_FATAL_FAILURE(rodarBemSobre(QStringLiteral("processo.sql"), rodada, licitacaoteste::ArquivosProcesso,
+                                          QStringLiteral("processo")));
     conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO"));
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"))
                     .contains("<ROW CMPLIC_NumPortaria=\"00000000007/2021\" CMPLIC_DataPortaria=\"04/01/2021\"/>"));
@@ -82,11 +82,11 @@ TEST_F(Licitacao2021, ProcessAndOpeningMatchTheGoldens)
 // members).
 TEST_F(Licitacao2021, MembersOfAnEarlierYearsCommitteeAreLeftOut)
 {
-    aplicar(QStringLiteral("membros.sql"));
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("COMISSAO_PROC_LICIT"),
-                                              QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
-                                             QStringLiteral("membros")));
+    ASSERT_NO_FATAL_FAILURE(
+        rodarBemSobre(QStringLiteral("membros.sql"), rodada,
+                      {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
+                      QStringLiteral("membros")));
     const QByteArray comissoes = rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"));
     EXPECT_TRUE(comissoes.contains("CMPLIC_NumPortaria=\"00000000007/2021\"")) << comissoes.toStdString();
     EXPECT_TRUE(comissoes.contains("CMPLIC_NumPortaria=\"00000000031/2020\"")) << comissoes.toStdString();
@@ -132,9 +132,9 @@ TEST_F(Licitacao2021, AnOrdinanceWithoutDigitsIsAFinding)
 // is sent beside the packet under the name the record gives and the name is kept.
 TEST_F(Licitacao2021, MinutesMatchTheGoldenAndNameTheFilesSent)
 {
-    aplicar(QStringLiteral("ata.sql"));
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata")));
+    ASSERT_NO_FATAL_FAILURE(rodarBemSobre(QStringLiteral("ata.sql"), rodada,
+                                          {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata")));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"));
     EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("PLICATA_*")}, QDir::Files, QDir::Name),
               QStringList({"PLICATA_202103_00012.PDF", "PLICATA_202103_00016.DOC"}));

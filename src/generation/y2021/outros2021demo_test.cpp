@@ -51,8 +51,8 @@ TEST_P(OutrosDemo2021, EveryFileIsWrittenAndTheDemosContractAndPerDiemAreThere)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TAnoDoValor<Ano2021>>(rodada, db->params(), Ano2021().despacho, carga,
-                                                            {2021}, pasta.path()));
+    ASSERT_NO_FATAL_FAILURE(
+        cargasdemo::RodarCargaDoAno<TAnoDoValor<Ano2021>>(rodada, pasta.path(), db->params(), 2021, carga, {}));
     for (const Esperado& e : EsperadosDaCarga(carga))
         EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(e.tag) + QStringLiteral(".XML")).contains(e.trecho))
             << e.tag << ": " << e.trecho.toStdString();

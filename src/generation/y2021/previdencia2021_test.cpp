@@ -257,17 +257,11 @@ TEST(Previdencia2021Demo, TheLoadsWriteTheFundCouncilAssetAndDocumentFiles)
         ASSERT_TRUE(rodada.resultado);
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());
-            const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(a + QStringLiteral(".XML"));
-            ASSERT_NE(linha, nullptr);
-            EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
-            const QString arquivo = rodada.saida + a + QStringLiteral(".XML");
-            const qsizetype linhas = teste2024::ler(arquivo).count("<ROW ");
+            ASSERT_NO_FATAL_FAILURE(demo2025::ConferirGerado(rodada, a + QStringLiteral(".XML")));
+            const qsizetype linhas = demo2025::ConferirLeitura(rodada.saida + a + QStringLiteral(".XML"));
             if (c.comLinhas.contains(a)) {
                 EXPECT_GT(linhas, 0);
             }
-            EXPECT_EQ(loadPacketFile(arquivo).rowCount(), linhas);
-            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(arquivo);
-            EXPECT_TRUE(l.ok) << l.erro.toStdString();
         }
         for (const TRegistroLog& r : rodada.log.Registros())
             if (r.erro.startsWith(QLatin1String("RPPS")))

@@ -56,9 +56,7 @@ TEST(AnoLayout2022, TheYearsSettings)
 // The pension-fund files of the initial load at their places.
 TEST(Dispatch2022, ThePensionFundFilesOfTheInitialLoadStandAtTheirPlaces)
 {
-    const QList<TItemDespacho>& inicial = Ano2022().despacho.value(TiposCarga::CargaInicial);
-    EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
-    EXPECT_EQ(inicial.at(16).tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
+    anoteste::ConferirPrevidenciaDaCargaInicial(Ano2022());
 }
 
 // The 2022 layout in the years' common checks (support/anolayoutteste.h).

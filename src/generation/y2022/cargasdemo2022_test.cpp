@@ -126,10 +126,8 @@ TEST_P(CargasDemo2022, EveryTickedFileIsWrittenReadBackAndHashed)
             .value(0)
             .toLongLong();
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TAnoDoValor<Ano2022>>(rodada, db->params(), Ano2022().despacho, carga,
-                                                            {2022}, pasta.path()));
-    for (const QString& tag : ComLinhas(carga))
-        EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
+    ASSERT_NO_FATAL_FAILURE(cargasdemo::RodarCargaDoAno<TAnoDoValor<Ano2022>>(rodada, pasta.path(), db->params(), 2022,
+                                                                              carga, ComLinhas(carga)));
 
     const QList<LinhaNumerada> numeracao = NumeracaoDoDiario(carga);
     if (numeracao.isEmpty())

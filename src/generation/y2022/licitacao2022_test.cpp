@@ -50,11 +50,11 @@ TEST_F(Licitacao2022, ProcessAndOpeningMatchTheGoldens)
 // extension); the bid numbers keep their own years.
 TEST_F(Licitacao2022, MinuteAndDocumentsAreNamedByTheRunsExercise)
 {
-    aplicar(QStringLiteral("ata.sql"));
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
-                                              QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
-                                             QStringLiteral("ata")));
+    ASSERT_NO_FATAL_FAILURE(rodarBemSobre(
+        QStringLiteral("ata.sql"), rodada,
+        {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
+        QStringLiteral("ata")));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"));
     conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"));
     EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("PLIC*_*")}, QDir::Files, QDir::Name),
@@ -194,9 +194,9 @@ TEST_F(Licitacao2022, AMinuteItemStaysWhateverItsBids)
 // One bid per modality list, and 48 and 39, which the 2022 lists leave out.
 TEST_F(Licitacao2022, ItemsFollowThe2022ModalityLists)
 {
-    aplicar(QStringLiteral("itens.sql"));
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("ITEM_PROC_LICIT")}, QStringLiteral("itens")));
+    ASSERT_NO_FATAL_FAILURE(rodarBemSobre(QStringLiteral("itens.sql"), rodada, {QStringLiteral("ITEM_PROC_LICIT")},
+                                          QStringLiteral("itens")));
     conferirGabarito(rodada, QStringLiteral("ITEM_PROC_LICIT"));
 }
 
@@ -205,9 +205,9 @@ TEST_F(Licitacao2022, ItemsFollowThe2022ModalityLists)
 // item's record); the first item keeps its lot 1 without a finding.
 TEST_F(Licitacao2022, AnItemWithoutLotOfABidByLotGoesAsLotZeroAndIsReported)
 {
-    aplicar(QStringLiteral("lote.sql"));
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("ITEM_PROC_LICIT")}, QStringLiteral("lote")));
+    ASSERT_NO_FATAL_FAILURE(
+        rodarBemSobre(QStringLiteral("lote.sql"), rodada, {QStringLiteral("ITEM_PROC_LICIT")}, QStringLiteral("lote")));
     const QByteArray xml = rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT.XML"));
     const QByteArray bid = "PLIC_Numero=\"00000000039/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"09/03/2022\" "
                            "PLIC_Situacao=\"1\" ";
@@ -230,9 +230,9 @@ TEST_F(Licitacao2022, AnItemWithoutLotOfABidByLotGoesAsLotZeroAndIsReported)
 // its accepted item 1.
 TEST_F(Licitacao2022, ItemSituationsAreTheDesertedAndFailedOnesWithTheLookupsLot)
 {
-    aplicar(QStringLiteral("situacao.sql"));
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")}, QStringLiteral("situacao")));
+    ASSERT_NO_FATAL_FAILURE(rodarBemSobre(QStringLiteral("situacao.sql"), rodada,
+                                          {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")}, QStringLiteral("situacao")));
     const QByteArray xml = rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
     const QByteArray b41 = "PLIC_Numero=\"00000000041/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"08/03/2022\" PLIC_Situacao=\"1\" ";
     const QByteArray b42 = "PLIC_Numero=\"00000000042/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"08/03/2022\" PLIC_Situacao=\"1\" ";
@@ -274,11 +274,11 @@ TEST_F(Licitacao2022, ParticipantCertificatesExportNoFile)
 // characters is reported.
 TEST_F(Licitacao2022, PlanDocumentMatchesTheGoldenAndAShortObjectIsReported)
 {
-    aplicar(QStringLiteral("plano.sql"));
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
-                                              QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO")},
-                                             QStringLiteral("plano")));
+    ASSERT_NO_FATAL_FAILURE(
+        rodarBemSobre(QStringLiteral("plano.sql"), rodada,
+                      {QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO")},
+                      QStringLiteral("plano")));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"));
     EXPECT_TRUE(rodada.achados().join(QLatin1Char('\n')).contains(QStringLiteral("PROC_LICT_PLANEJAMENTO|A")))
         << rodada.achados().join(QLatin1Char('\n')).toStdString();

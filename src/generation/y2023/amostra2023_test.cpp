@@ -190,13 +190,7 @@ TEST(Amostra2023, WithTheBidTestAMinuteItemWithoutAValidBidIsLeftOut)
 {
     using Alterado = TModuloAlteradoTeste<&Ano2023>;
     teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
-    {
-        fb::Attachment att(r.db.params());
-        fb::runScriptFile(att, Escritores + QStringLiteral("licitacao_familia/atas.sql"));
-        fb::Transaction tr(att);
-        tr.execute(LanceSemRodada);
-        tr.commit();
-    }
+    r.aplicar(Escritores + QStringLiteral("licitacao_familia/atas.sql"), {LanceSemRodada});
     const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
     Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.ataItemPeloLance = true; };
     r.rodar<Alterado>({"", TiposCarga::EnvioImediato, "03", "1", arquivos, {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
@@ -216,10 +210,7 @@ TEST(Amostra2023, UndecidedItemsAreNotSituationsIn2023)
 {
     using Alterado = TModuloAlteradoTeste<&Ano2023>;
     teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
-    {
-        fb::Attachment att(r.db.params());
-        fb::runScriptFile(att, Escritores + QStringLiteral("licitacao_familia/itens.sql"));
-    }
+    r.aplicar(Escritores + QStringLiteral("licitacao_familia/itens.sql"));
     Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoComIndecisos = true; };
     r.rodar<Alterado>({"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
                        {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
@@ -311,13 +302,8 @@ TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2024's value" : "2023");
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
-        {
-            fb::Attachment att(r.db.params());
-            fb::runScriptFile(att, Escritores + QStringLiteral("licitacao_familia/itens.sql"));
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE DB = 3 AND NUMLIC = 13 AND ITEM = 1"));
-            tr.commit();
-        }
+        r.aplicar(Escritores + QStringLiteral("licitacao_familia/itens.sql"),
+                  {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE DB = 3 AND NUMLIC = 13 AND ITEM = 1")});
         std::function<void(TAnoLayout&)> mudanca;
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoLotePelaBusca = false; };
@@ -343,15 +329,10 @@ TEST(Amostra2023, ABlankLotIsLotZeroWithoutAFinding)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2022's lookup" : "2023");
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
-        {
-            fb::Attachment att(r.db.params());
-            fb::runScriptFile(att, Escritores + QStringLiteral("licitacao_familia/itens.sql"));
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("UPDATE CADPROLIC SET LOTELIC = NULL WHERE DB = 3 AND NUMLIC = 13 AND ITEM = 3"));
-            tr.execute(QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
-                                      "VALUES (3, 13, 1, NULL, NULL, NULL, 'D')"));
-            tr.commit();
-        }
+        r.aplicar(Escritores + QStringLiteral("licitacao_familia/itens.sql"),
+                  {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = NULL WHERE DB = 3 AND NUMLIC = 13 AND ITEM = 3"),
+                   QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                                  "VALUES (3, 13, 1, NULL, NULL, NULL, 'D')")});
         std::function<void(TAnoLayout&)> mudanca;
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
@@ -404,15 +385,10 @@ TEST(Amostra2023, TheOpeningAndSituationModalityListsOf2023)
         for (const bool alterado : {false, true}) {
             SCOPED_TRACE(std::string(c.modalidade) + " " + c.campo + (alterado ? " 2024's value" : " 2023"));
             teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
-            {
-                fb::Attachment att(r.db.params());
-                fb::runScriptFile(att, Escritores + QStringLiteral("licitacao_familia/situacao.sql"));
-                fb::Transaction tr(att);
-                tr.execute(QStringLiteral("UPDATE CADLIC SET ESPECIETCE = '%1', COMP = '1', DTENV = '2026-03-09', "
-                                          "REGISTROPRECO = 'S' WHERE NUMLIC = 10")
-                               .arg(QString::fromLatin1(c.modalidade)));
-                tr.commit();
-            }
+            r.aplicar(Escritores + QStringLiteral("licitacao_familia/situacao.sql"),
+                      {QStringLiteral("UPDATE CADLIC SET ESPECIETCE = '%1', COMP = '1', DTENV = '2026-03-09', "
+                                      "REGISTROPRECO = 'S' WHERE NUMLIC = 10")
+                           .arg(QString::fromLatin1(c.modalidade))});
             const CargaFixture carga{"", TiposCarga::EnvioImediato, "03", "1", {QString::fromLatin1(c.arquivo)},
                                      {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
             std::function<void(TAnoLayout&)> mudanca;

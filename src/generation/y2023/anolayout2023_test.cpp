@@ -32,9 +32,7 @@ TEST(AnoLayout2023, TheYearsSettings)
 // The pension-fund files of the initial load at their places.
 TEST(Dispatch2023, ThePensionFundFilesOfTheInitialLoadStandAtTheirPlaces)
 {
-    const QList<TItemDespacho>& inicial = Ano2023().despacho.value(TiposCarga::CargaInicial);
-    EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
-    EXPECT_EQ(inicial.last().tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
+    anoteste::ConferirPrevidenciaDaCargaInicial(Ano2023());
 }
 
 // The 2023 layout in the years' common checks (support/anolayoutteste.h).

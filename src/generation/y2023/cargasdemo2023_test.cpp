@@ -100,10 +100,8 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCargaDaDemo<TAnoDoValor<Ano2023>>(rodada, db->params(), Ano2023().despacho, carga,
-                                                            {2023}, pasta.path()));
-    for (const QString& tag : ComLinhas(carga))
-        EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
+    ASSERT_NO_FATAL_FAILURE(cargasdemo::RodarCargaDoAno<TAnoDoValor<Ano2023>>(rodada, pasta.path(), db->params(), 2023,
+                                                                              carga, ComLinhas(carga)));
 
     const bool prefeitura = QLatin1String(carga.entidade) == QLatin1String("1");
     // The planning load's impact estimate of 2022 sends its own PDF under the run's name.

@@ -95,17 +95,7 @@ const Caso Casos[] = {
 
 #undef T
 
-class ContaCorrente2023 : public ::testing::TestWithParam<Caso> {};
-
-
-TEST_P(ContaCorrente2023, KeyOfThe2023LayoutBesideThe2026One)
-{
-    ConferirChavesAno2026(GetParam(), Ano2023().familias.contabil.contaCorrente,
-                          Ano2026().familias.contabil.contaCorrente);
-}
-
-INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrente2023, ::testing::ValuesIn(Casos),
-                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+ORVEK_CHAVES_DO_ANO_E_DE_2026(ContaCorrente2023, KeyOfThe2023LayoutBesideThe2026One, Ano2023, Casos);
 
 // Tags 78 and 79 without revenue code: the 2023 warning names tags 41 and 42, whose keys
 // these tags share; 2026 names the tags themselves. The key is built all the same.

@@ -110,9 +110,7 @@ class Diario2023Volta : public Diario2023, public ::testing::WithParamInterface<
 
 TEST_P(Diario2023Volta, BreaksItsPart)
 {
-    ASSERT_NO_FATAL_FAILURE(rodarAlterado(GetParam().mudanca, GetParam().nome));
-    const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
-    EXPECT_TRUE(arquivo.contains(GetParam().linha2024)) << arquivo.toStdString();
+    ASSERT_NO_FATAL_FAILURE(conferirVolta(GetParam().mudanca, GetParam().nome, GetParam().linha2024));
     if (!GetParam().livro.isEmpty()) {
         EXPECT_TRUE(livro().contains(GetParam().livro)) << livro().join(QLatin1Char(' ')).toStdString();
     }

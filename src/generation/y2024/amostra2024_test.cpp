@@ -79,12 +79,7 @@ TEST(Amostra2024, TheMinutesParticipantIsTheClient)
     for (const bool pelosItens : {true, false}) {
         SCOPED_TRACE(pelosItens ? "2024" : "by the winners");
         RodadaAtas r;
-        {
-            fb::Attachment att(r.db.params());
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("DELETE FROM CADPRO_FINAL WHERE DB = 3 AND NUMLIC = 40"));
-            tr.commit();
-        }
+        r.aplicar(QString(), {QStringLiteral("DELETE FROM CADPRO_FINAL WHERE DB = 3 AND NUMLIC = 40")});
         Modulo2024Alterado::mudanca = [pelosItens](TAnoLayout& v) { v.familias.licitacao.participanteAtaPelosItens = pelosItens; };
         r.rodar<Modulo2024Alterado>(Atas, QStringLiteral("atas"));
         Modulo2024Alterado::mudanca = nullptr;
@@ -106,12 +101,7 @@ TEST(Amostra2024, TheMinutesFileIsNamedByTheRunsExercise)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         RodadaAtas r;
-        {
-            fb::Attachment att(r.db.params());
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("UPDATE CADLIC SET DATAE = '2025-12-20' WHERE DB = 3 AND NUMLIC = 40"));
-            tr.commit();
-        }
+        r.aplicar(QString(), {QStringLiteral("UPDATE CADLIC SET DATAE = '2025-12-20' WHERE DB = 3 AND NUMLIC = 40")});
         std::function<void(TAnoLayout&)> mudanca;
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.licitacao.anexosPeloAnoDaRodada = false; };
@@ -179,13 +169,9 @@ TEST(Amostra2024, AStatusUnderTheItemMinusOneIsOnTheWholeBid)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         RodadaItens r;
-        {
-            fb::Attachment att(r.db.params());
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
-                                      "VALUES (3, 13, 1, NULL, -1, NULL, 'D')"));
-            tr.commit();
-        }
+        r.aplicar(QString(),
+                  {QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                                  "VALUES (3, 13, 1, NULL, -1, NULL, 'D')")});
         std::function<void(TAnoLayout&)> mudanca;
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; };
@@ -254,26 +240,7 @@ TEST(Amostra2024, TheHomologationIsDatedByTheBid)
 // item worth nothing, as 2025 sends it (2024 inherits the switch); with 2026's value it counts none.
 TEST(Amostra2024, ALotWithoutItemsCountsOneItem)
 {
-    const QByteArray loteVazio = R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="06" PLIC_Data="03/03/2026" )"
-                                 R"(PLIC_Situacao="1" PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
-                                 R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)";
-    for (const bool alterado : {false, true}) {
-        SCOPED_TRACE(alterado ? "2026's value" : "2024");
-        QString erro;
-        QByteArray p;
-        if (alterado) {
-            Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
-            p = teste2024::LotesComLoteSemItens<Modulo2024Alterado>(Licitacao, erro);
-            Modulo2024Alterado::mudanca = nullptr;
-        } else {
-            p = teste2024::LotesComLoteSemItens<TAnoDoValor<Ano2024>>(Licitacao, erro);
-        }
-        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-        const QByteArray esperado = QString::fromUtf8(loteVazio).arg(alterado ? "0.00" : "1.00").toUtf8();
-        EXPECT_TRUE(p.contains(QByteArray(esperado + "</ROWDATA>"))) << p.toStdString();
-        // The lots with items keep their counts.
-        EXPECT_TRUE(p.contains(R"(PLICLOTE_DescricaoLote="LOTE DE PAPEL" PLICLOTE_QuantidadeItem="2.00")"));
-    }
+    teste2024::ConferirLoteSemItensContaUm<TAnoDoValor<Ano2024>, Modulo2024Alterado>();
 }
 
 // The commitment sample with commitment 1234567 (ground 2) under bid 7: EMPENHO as typed (no bid on

@@ -90,9 +90,7 @@ TEST(Policy2024, AttachmentsFromTheDatabaseOnlyAndNoNoticeDate)
 // The pension-fund files of the initial load at their places.
 TEST(Dispatch2024, ThePensionFundFilesOfTheInitialLoadStandAtTheirPlaces)
 {
-    const QList<TItemDespacho>& inicial = Ano2024().despacho.value(TiposCarga::CargaInicial);
-    EXPECT_EQ(inicial.at(10).tag, QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
-    EXPECT_EQ(inicial.at(16).tag, QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
+    anoteste::ConferirPrevidenciaDaCargaInicial(Ano2024());
 }
 
 // The 2024 layout in the years' common checks (support/anolayoutteste.h).

@@ -49,17 +49,7 @@ const Caso Casos[] = {
 
 #undef T
 
-
-class ContaCorrente2025 : public ::testing::TestWithParam<Caso> {};
-
-TEST_P(ContaCorrente2025, KeyOfThe2025LayoutBesideThe2026One)
-{
-    ConferirChavesAno2026(GetParam(), Ano2025().familias.contabil.contaCorrente,
-                          Ano2026().familias.contabil.contaCorrente);
-}
-
-INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrente2025, ::testing::ValuesIn(Casos),
-                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+ORVEK_CHAVES_DO_ANO_E_DE_2026(ContaCorrente2025, KeyOfThe2025LayoutBesideThe2026One, Ano2025, Casos);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
 #include "support/demo2025teste.h"
+#include "support/cargademoteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadafixtureteste.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -139,9 +140,7 @@ TEST(CargasDespesaDemo2025, EveryExpenditureFileIsWrittenAndReadBack)
             SCOPED_TRACE(tag.toStdString());
             despachados << tag;
             const QString arquivo = tag + QStringLiteral(".XML");
-            const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
-            ASSERT_NE(linha, nullptr);
-            EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
+            ASSERT_NO_FATAL_FAILURE(demo2025::ConferirGerado(rodada, arquivo));
             if (fbtest::LinhasDoPacote(rodada.saida + arquivo) > 0)
                 comLinhas << tag;
         }

@@ -52,21 +52,13 @@ TEST_F(Diario2025, MarchEqualsTheHandWrittenGolden)
 }
 
 // Each switch turned back gives the 2026 line in place of the golden's.
-struct Volta {
-    const char* nome;
-    std::function<void(TAnoLayout&)> mudanca;
-    QByteArray linha2026; // a piece of the file the 2026 rule writes
-};
-
-void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
+using diarioteste::Volta;
 
 class Diario2025Volta : public Diario2025, public ::testing::WithParamInterface<Volta> {};
 
 TEST_P(Diario2025Volta, BreaksItsLine)
 {
-    ASSERT_NO_FATAL_FAILURE(rodarAlterado(GetParam().mudanca, GetParam().nome));
-    const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
-    EXPECT_TRUE(arquivo.contains(GetParam().linha2026)) << arquivo.toStdString();
+    conferirVolta(GetParam().mudanca, GetParam().nome, GetParam().linha);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -173,9 +173,7 @@ TEST_P(Diversos2025Demo, EveryFileOfTheLoadIsWrittenAndReadBack)
     for (const QString& tag : tags) {
         SCOPED_TRACE(tag.toStdString());
         const QString arquivo = tag + QStringLiteral(".XML");
-        const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(arquivo);
-        ASSERT_NE(linha, nullptr);
-        EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
+        ASSERT_NO_FATAL_FAILURE(demo2025::ConferirGerado(rodada, arquivo));
         ASSERT_FALSE(ler(rodada.saida + arquivo).isEmpty());
         comLinhas += demo2025::ConferirLeitura(rodada.saida + arquivo) > 0 ? 1 : 0;
     }

@@ -235,35 +235,7 @@ TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
 // (lot 1: items 1 and 2, 0 x 10 + 2 x 10.50; lot 2: item 3, 1 x 5, without description).
 TEST(Licitacao2025Lotes, ALotWithoutItemsCountsOneItem)
 {
-    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
-    const QString chave = QStringLiteral(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="06" PLIC_Data="03/03/2026" )"
-                                         R"(PLIC_Situacao="1" )");
-    for (const bool em2026 : {false, true}) {
-        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
-        QString erro;
-        QByteArray p;
-        if (em2026) {
-            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
-            p = teste2024::LotesComLoteSemItens<TDmArqs2025Alterado>(pasta, erro);
-            TDmArqs2025Alterado::mudanca = nullptr;
-        } else {
-            p = teste2024::LotesComLoteSemItens<TAnoDoValor<Ano2025>>(pasta, erro);
-        }
-        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-        const QString esperado =
-            QStringLiteral("<ROWDATA><ROW ") + chave
-            + QStringLiteral(R"(PLICLOTE_NumeroLote="1" PLICLOTE_DescricaoLote="LOTE DE PAPEL" )"
-                             R"(PLICLOTE_QuantidadeItem="2.00" PLICLOTE_ValEstimado="21.00" PLICLOTE_LoteMicroEmpresa="S"/>)")
-            + QStringLiteral("<ROW ") + chave
-            + QStringLiteral(R"(PLICLOTE_NumeroLote="2" PLICLOTE_QuantidadeItem="1.00" PLICLOTE_ValEstimado="5.00" )"
-                             R"(PLICLOTE_LoteMicroEmpresa="N"/>)")
-            + QStringLiteral("<ROW ") + chave
-            + QStringLiteral(R"(PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
-                             R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)")
-                  .arg(em2026 ? QStringLiteral("0.00") : QStringLiteral("1.00"))
-            + QStringLiteral("</ROWDATA>");
-        EXPECT_TRUE(p.contains(esperado.toUtf8())) << p.toStdString();
-    }
+    teste2024::ConferirLoteSemItensContaUm<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>();
 }
 
 // The families' participation sample with bid 33's proposals keyed in on lot "Lote 1" (the bid
@@ -278,14 +250,9 @@ TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2022's value" : "2025");
         teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
-        {
-            fb::Attachment att(r.db.params());
-            fb::runScriptFile(att, pasta + QStringLiteral("participacao.sql"));
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("UPDATE CADPRO_PROPOSTA SET LOTELIC = 'Lote 1' WHERE DB = 3 AND NUMLIC = 33 "
-                                      "AND LOTELIC = '1'"));
-            tr.commit();
-        }
+        r.aplicar(pasta + QStringLiteral("participacao.sql"),
+                  {QStringLiteral("UPDATE CADPRO_PROPOSTA SET LOTELIC = 'Lote 1' WHERE DB = 3 AND NUMLIC = 33 "
+                                  "AND LOTELIC = '1'")});
         std::function<void(TAnoLayout&)> mudanca;
         if (alterado)
             mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
@@ -318,14 +285,9 @@ TEST(Licitacao2025Participacao, TheQualifiedSupplierIsTheWinnerWithAQualifiedBid
     for (const bool em2026 : {false, true}) {
         SCOPED_TRACE(em2026 ? "2026's value" : "2025");
         teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
-        {
-            fb::Attachment att(r.db.params());
-            fb::runScriptFile(att, pasta + QStringLiteral("participacao.sql"));
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, STATUS, HABILITADO) "
-                                      "VALUES (3, 30, 1, 900, 'A', 'N')"));
-            tr.commit();
-        }
+        r.aplicar(pasta + QStringLiteral("participacao.sql"),
+                  {QStringLiteral("INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, STATUS, HABILITADO) "
+                                  "VALUES (3, 30, 1, 900, 'A', 'N')")});
         std::function<void(TAnoLayout&)> mudanca;
         if (em2026)
             mudanca = [](TAnoLayout& v) { v.familias.licitacao.participacaoHabilitadoPeloVencedor = false; };
@@ -407,13 +369,7 @@ TEST(Licitacao2025Participacao, ValuesOrPercentagesByValueTypeAndARectifiedBidWi
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
-        {
-            fb::Attachment att(r.db.params());
-            fb::runScriptFile(att, pasta + QStringLiteral("participacao.sql"));
-            fb::Transaction tr(att);
-            tr.execute(QString::fromLatin1(c.sql));
-            tr.commit();
-        }
+        r.aplicar(pasta + QStringLiteral("participacao.sql"), {QString::fromLatin1(c.sql)});
         r.rodar<TAnoDoValor<Ano2025>>(participacao, QString::fromLatin1(c.nome));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         const QString itens = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML")));

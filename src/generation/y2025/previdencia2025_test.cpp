@@ -10,6 +10,7 @@
 #include "support/rodadageracaoteste.h"
 #include "app/packet/packetreader.h"
 #include "support/demo2025teste.h"
+#include "support/cargademoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -265,17 +266,10 @@ TEST(Previdencia2025Demo, BothLoadsWriteEveryFundFile)
         ASSERT_TRUE(rodada.resultado);
         for (const QString& a : c.rpps) {
             SCOPED_TRACE(a.toStdString());
-            const TGravadorProgresso::Linha* linha = rodada.progresso.Buscar(a + QStringLiteral(".XML"));
-            ASSERT_NE(linha, nullptr);
-            EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
+            ASSERT_NO_FATAL_FAILURE(demo2025::ConferirGerado(rodada, a + QStringLiteral(".XML")));
             if (c.tipo == TiposCarga::CargaInicial && a == QLatin1String("RPPS_CONTRIB_PREVID_ATUAL_MULT"))
                 continue;
-            const QString arquivo = rodada.saida + a + QStringLiteral(".XML");
-            const qsizetype linhas = ler(arquivo).count("<ROW ");
-            EXPECT_GT(linhas, 0);
-            EXPECT_EQ(loadPacketFile(arquivo).rowCount(), linhas);
-            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(arquivo);
-            EXPECT_TRUE(l.ok) << l.erro.toStdString();
+            EXPECT_GT(demo2025::ConferirLeitura(rodada.saida + a + QStringLiteral(".XML")), 0);
         }
         for (const TRegistroLog& r : rodada.log.Registros())
             ADD_FAILURE() << r.erro.toStdString() << " " << r.Arquivo.toStdString() << " " << r.problema.toStdString();

@@ -9,3 +9,12 @@ EMP = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('EMP_Numero', 11), ('FN_Codigo', 
        ('EMP_TipoDespesaRPPS', 'i'), ('EMP_FundamentoCompraDireta', 'i'), ('EMP_CompraDiretaProcesso', 1),
        ('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CONC_Numero', 16), ('CONC_Tipo', 'i'), ('CONV_Numero', 16),
        ('CONV_NumAditivo', 16)]
+# LIQUIDACAO_EMPENHO: a commitment's liquidation.
+LIQ = [('EMP_Numero', 11), ('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('LIQ_Numero', 11), ('PESS_Matricula', 10),
+       ('LIQ_Data', 10), ('LIQ_DataAtesto', 10), ('LIQ_Valor', 17), ('PESS_MatriculaRespAtesto', 10),
+       ('CONV_NumAditivo', 16), ('CONV_Numero', 16), ('LIQ_DataExigibilidade', 10), ('LIQ_TipoDocumentoHabil', 'i')]
+# NOTA_FISCAL: a liquidation's invoice.
+NF = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('EMP_Numero', 11), ('LIQ_Numero', 11), ('CG_Identificacao', 20),
+      ('NTFSC_Serie', 3), ('NTFSC_Numero', 10), ('NTFSC_Modelo', 'i'), ('NTFSC_NumeroNFE', 44),
+      ('NTFSC_NumComprovanteSEFAZMT', 9), ('NTFSC_DataNota', 10), ('NTFSC_ValorNota', 17), ('NTFSC_ValorLiquido', 17),
+      ('NTFSC_ValorDesconto', 17), ('NTFSC_Objeto', 255), ('NTFSC_CodVerificacaoNFISS', 20), ('NTFSC_NomeArqPDF', 22)]

@@ -3,12 +3,11 @@
 # (a city hall, TABEMPRESA.TIPO 1). Fields typed from the court's layout, rows walked by hand
 # over the fixture rows.
 from pacote import packet
+from plano_campos import PROGRAMA
 
 ORGAO = [('ORG_Codigo', 2), ('ORG_Nome', 120)]
 ORGAO_TIPO = [('ORG_Codigo', 2), ('ORG_Tipo', 'i')]
 UNIDADE = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('UNOR_Nome', 120), ('LEI_Numero', 10)]
-PROGRAMA = [('PRG_Codigo', 4), ('PRG_Descricao', 120), ('PRG_Objetivo', 255), ('PRG_ValorFinanceiro', 17),
-            ('TPRG_Codigo', 'i'), ('LEI_Numero', 10)]
 PROJATIV = [('PRG_Codigo', 4), ('PRAT_Numero', 5), ('ORG_Codigo', 2), ('TPRAT_Codigo', 1), ('PRUM_Codigo', 10),
             ('PRAT_Descricao', 120), ('PRAT_Objetivo', 255)]
 

@@ -3,10 +3,8 @@
 # entity 1 unless said, detail level "M", reallocations counted before May, options all
 # "N", the project/activity by the run's option, generator of the entry numbers at 900).
 from pacote import packet
+from razao_campos import DIARIO, SALDO
 
-DIARIO = [('ECTCE_Codigo', 11), ('LCDTCE_NUMLANCAMENTO', 'i'), ('LCDTCE_NumSequencial', 'i'), ('MCC_Data', 10),
-          ('TMC_Codigo', 1), ('LCDTCE_ContaCorrente', 255), ('LCDTCE_Historico', 255), ('LCDTCE_ValorCredito', 17),
-          ('LCDTCE_ValorDebito', 17)]
 CAIXA = '11111190100'
 EMPENHO = '62213010000'
 
@@ -75,7 +73,6 @@ packet('todas', 'MOVIMENTO_CONTA_CONTABIL_ZOVEV', MOVIMENTO,
        + [[c, '12/03/2020', '6', '4.00', '4.00'] for c in NIVEIS_CAIXA])
 
 # ---- SALDO_CONTA_CONTABIL_ZOVEV (movimento2020.sql), month 04 ----
-SALDO = [('ECTCE_CODIGO', 11), ('SCC_MESCOMPETENCIA', 2), ('SCC_VALORDEBITO', 17), ('SCC_VALORCREDITO', 17)]
 # Every line of March, the reallocation of March included (before May): 10 + 3 + 7 + 4.
 packet('abril', 'SALDO_CONTA_CONTABIL_ZOVEV', SALDO, [[c, '04', '24.00', '24.00'] for c in NIVEIS_CAIXA])
 # Entity 0: entity 2's debit 1 too.

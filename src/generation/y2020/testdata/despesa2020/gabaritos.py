@@ -2,6 +2,7 @@
 # the 2020 layouts of the commitments, the outstanding commitments and the advances,
 # fields and rows typed by hand from the layouts and the fixture rows.
 from pacote import packet
+from diaria_anos import DIARIA as DIA
 
 cnpj = '12.345.678/0001-95'
 
@@ -43,7 +44,6 @@ packet('abril', 'ADIANTAMENTO', ADTO, [
 
 # DIARIA of April: the 19 fields without working hours; 124 by the supplier's CPF (no
 # payroll number), no post fields for a type 2; 125 (36/02) is no per diem
-DIA = [('SOLIC_NumProcesso',16),('DIAR_IdentificBeneficiado',20),('DIAR_IdentificTipo','i'),('DIAR_DataSaida',10),('DIAR_DataRetorno',10),('DIAR_Valor',17),('DIAR_QtdeDiaria',6),('CFPESSD_TipoDiaria',1),('CFPESSD_NaturezaDiaria',2),('CFPESS_Codigo',7),('CFPESSD_DataDocumentoDiaria',10),('CFPESSUG_Codigo',10),('DIAR_CidadeOrigem',50),('DIAR_Destino',50),('DIAR_Objetivo',120),('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('DIAR_DataLiquidacao',10)]
 packet('abril', 'DIARIA', DIA, [
     dict(SOLIC_NumProcesso='00000000124/2020', DIAR_IdentificBeneficiado='111.444.777-35', DIAR_IdentificTipo='2', DIAR_DataSaida='13/04/2020', DIAR_DataRetorno='15/04/2020', DIAR_Valor='300.00', DIAR_QtdeDiaria='2.0', DIAR_CidadeOrigem='CHAPADA DOS GUIMARÃES', DIAR_Destino='CUIABÁ', DIAR_Objetivo='CURSO EM CUIABÁ', ORG_Codigo='02', UNOR_Codigo='001', EMP_Numero='000124/2020', DIAR_DataLiquidacao='10/04/2020'),
 ])

@@ -1,6 +1,8 @@
 # Expected packets of the 2020 layout over familias.sql (entity 1 of partition 3, exercise 2020),
 # typed by hand from the court's 2020 field tables of the bank, debt, organ and law files.
 from pacote import packet
+from contabil_anos import DIVIDA, MOVIMENTO
+from atos_campos import DECRETO
 
 # ---- Banks ----------------------------------------------------------------------------------
 
@@ -68,12 +70,6 @@ packet('mensal', 'AGENCIA', AGENCIA, [
 
 # ---- Public debt ----------------------------------------------------------------------------
 
-DIVIDA = [('DVPB_NumSequencial', 'i'), ('TDVPB_Codigo', 'i'), ('DVPB_Data', 10),
-          ('DVPB_DataPrimeiraParcela', 10), ('DVPB_QtdeParcela', 'i'), ('TMO_Codigo', 1),
-          ('DVPB_ValorContratado', 17), ('DVPB_ValorParcela', 17), ('DVPB_ValorAutorizadoLei', 17),
-          ('DVPB_NumDocumento', 20), ('DVPB_SeqInscricao', 'i'), ('DVPB_ContratoTitulo', 1),
-          ('CONT_Tipo', 'i'), ('CONT_Numero', 16), ('CONT_NumAditivo', 16), ('BCO_Codigo', 3),
-          ('CG_Identificacao', 20), ('LEI_Numero', 10), ('TDVPB_Outro', 50)]
 # 1: type 1, its law 45/2019, document and bank. 2: the precatory, no law or authorised value,
 # its sequence and the creditor's CPF. 3: type 99 without description, authorised 0.00, law
 # 46/2020 not registered, the contract A12/20 whose number is no number (no contract numbers).
@@ -92,9 +88,6 @@ packet('mensal', 'DIVIDA_PUBLICA', DIVIDA, [
 
 # Debt 1's liquidation of the 5th (type 6) and its payment of the 12th in instalment 3 (type 4,
 # organ 05, unit 001, commitment 000123/2020); the interest commitment's payment does not go.
-MOVIMENTO = [('DVPB_NumSequencial', 'i'), ('MDVPB_Data', 10), ('MDVPB_Tipo', 'i'), ('MDVPB_NumSequencial', 'i'),
-             ('MDVPB_Valor', 17), ('MDVPB_NumParcela', 'i'), ('MDVPB_DataVencimento', 10), ('ORG_Codigo', 2),
-             ('UNOR_Codigo', 3), ('EMP_Numero', 11)]
 packet('mensal', 'MOVIMENTO_DIVIDA_PUBLICA', MOVIMENTO, [
     ['1', '05/03/2020', '6', '1', '7500.00', '', '', '', '', ''],
     ['1', '12/03/2020', '4', '2', '4000.00', '3', '10/03/2020', '05', '001', '000123/2020'],
@@ -111,9 +104,6 @@ packet('mensal', 'LEI', LEI, [
     dict(LEI_Numero='00013/2020', LEI_EsferaOrigem='1', LEI_Altera='S', LEI_NomeArqPDF='LEI13.PDF'),
 ])
 
-DECRETO = [('DECR_Numero', 10), ('LEI_Numero', 10), ('DECR_Data', 10), ('DECR_Tipo', 1), ('DECR_NomeArqPDF', 21),
-           ('LEI_NumeroDecrAlterado', 10), ('DECR_NumeroAlterado', 10), ('DECR_DataPublicacao', 10),
-           ('DECR_VeicComunicacao', 255), ('DECR_AdicionaCreditoOrcamento', 1), ('DECR_ValorCreditoAdicional', 17)]
 # Decree 7 under the budget law 12/2020 of the budget parameters, named by its place, published
 # where the budget parameters say, with its two supplementary credits; decree 8 (a transposition
 # only) does not go at the modality's detail level.

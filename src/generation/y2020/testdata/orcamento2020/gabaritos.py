@@ -7,6 +7,7 @@
 # court number).
 from pacote import packet
 import orcamento_anos as o
+from plano_campos import LRFEI as EST
 
 ANO = 2020
 ACAO1, ACAO3 = '02001', '01001'
@@ -19,8 +20,6 @@ o.previsao_receita()
 
 # LRF_ESTIMATIVA_IMPACTO of the planning load: the estimate 3 made in 2019, its PDF named
 # after the run (exercise, month "00") and the estimate's number.
-EST = [('LRFEI_NumSequencial', 'i'), ('LRFEI_Data', 10), ('TIMPLRF_Codigo', 'i'), ('LRFEI_ExisteDeclaracao', 1),
-       ('LRFEI_NomeArqPDF', 22), ('LRFEI_Ato', 255)]
 packet('planejamento', 'LRF_ESTIMATIVA_IMPACTO', EST, [
     dict(LRFEI_NumSequencial='3', LRFEI_Data='20/11/2019', TIMPLRF_Codigo='1', LRFEI_ExisteDeclaracao='S',
          LRFEI_NomeArqPDF='LRFEI_202000_00003.PDF', LRFEI_Ato='DECRETO 98/2019 - REAJUSTE'),

@@ -1,14 +1,13 @@
 # Expected packets of the 2020 layout over the fixtures of this folder, typed by hand from the
 # court's 2020 layouts and the fixture rows.
 from pacote import packet
+from patrimonio_campos import RBP
+from previdencia_campos import PA
 
 def codigo(c):
     return c.rjust(20, '0')
 
 # ---- assets (patrimonio.sql, partition 3, entity 1) ----
-RBP = [('RBP_Codigo', 20), ('RBP_TipoAquisicao', 'i'), ('RBP_DataAquisicao', 10), ('RBP_Descricao', 120),
-       ('RBP_TipoBemPatrimonial', 1), ('RBP_ValAquisicao', 17), ('RBP_ValResidual', 17),
-       ('RBP_ValLiquidoContabil', 17), ('RBP_NumNF', 10), ('DVPB_NumSequencial', 'i')]
 RBM = [('RBP_Codigo', 20), ('RBP_TipoBemPatrimonial', 1), ('RBM_MesCompetencia', 2), ('RBM_TipoMovimentacao', 'i'),
        ('RBM_Valor', 17)]
 # January: the opening position (1 at 1000.00 - 300.00; 4, written off on the 15th, at 800.00;
@@ -57,7 +56,6 @@ packet('previdencia', 'RPPS_APORTE_PERIODICO', [('AP_Tipo', 'i'), ('AP_Data', 10
 # selection has no entity condition), by unit code: the city hall's agreement 009 under law
 # 45/2020 (unit 1111111, annulled 22/03/2021) and the fund's own 001 under law 12/2019 (unit
 # 3333333, annulled 18/03/2021), ending at the reason.
-PA = [('LEI_Numero', 10), ('PARC_Numero', 10), ('UG_Codigo', 7), ('PARCA_Data', 10), ('PARCA_Motivo', 255)]
 packet('previdencia', 'RPPS_PARCELAMENTO_ANULACAO', PA, [
     dict(LEI_Numero='00045/2020', PARC_Numero='009', UG_Codigo='1111111', PARCA_Data='22/03/2021',
          PARCA_Motivo='Acordo da prefeitura'),

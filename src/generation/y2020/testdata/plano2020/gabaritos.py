@@ -2,6 +2,7 @@
 # from the court's 2020 layouts, the fixture rows and the waivers' packet the tests put in the
 # run's folder (plano2020_test.cpp).
 from pacote import packet
+from plano_campos import PPA, LDO
 
 LEI_PPA = '00800/2017'
 LEI_LDO = '00980/2019'
@@ -10,8 +11,6 @@ LEI_LDO = '00980/2019'
 # The actions of the plan law in force (800 of 2017) of the city hall, one row per plan year
 # 2018-2021; the project/activity by the run's option (not "S": the code zero-filled to five),
 # not the court code 12345 of project 2001; action 2's 2021 (no value, no goal) left out.
-PPA = [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_NUMERO', 5),
-       ('PPA_ValorMetaFinanceira', 17), ('PPA_ValorMetaFisica', 17), ('LEI_Numero', 10)]
 packet('planejamento', 'PPA', PPA, [
     ['04', '122', '0001', '2018', '02001', '100.00', '1.00', LEI_PPA],
     ['04', '122', '0001', '2019', '02001', '200.00', '2.00', LEI_PPA],
@@ -23,8 +22,6 @@ packet('planejamento', 'PPA', PPA, [
 ])
 
 # ---- LDO ----
-LDO = [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5),
-       ('LDO_ValorMetaFinanceira', 17), ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)]
 # The guidelines' actions of the first-enacted programmes with LDO 'S', each with its value and
 # goal of 2020, the plan's third year (ANO3, META3), and the LDO law 980 of 2019.
 packet('planejamento', 'LDO', LDO, [

@@ -4,10 +4,8 @@
 # "N", generator of the entry numbers at 900, so the first number drawn is 901). No
 # account of these cases has a current-account tag.
 from pacote import packet
+from razao_campos import DIARIO, MOVIMENTO, SALDO
 
-DIARIO = [('ECTCE_Codigo', 11), ('LCDTCE_NUMLANCAMENTO', 'i'), ('LCDTCE_NumSequencial', 'i'), ('MCC_Data', 10),
-          ('TMC_Codigo', 1), ('LCDTCE_ContaCorrente', 255), ('LCDTCE_Historico', 255), ('LCDTCE_ValorCredito', 17),
-          ('LCDTCE_ValorDebito', 17)]
 CAIXA = '11111190100'
 
 
@@ -54,8 +52,6 @@ packet('encerramento', 'LANCAMENTO_CONTABIL_DIARIO_TCE', DIARIO,
                                             (CAIXA, 'CONTROLE 62213', '0.00', '20.00')]))
 
 # ---- MOVIMENTO_CONTA_CONTABIL_ZOVEV ----
-MOVIMENTO = [('ECTCE_CODIGO', 11), ('MCC_DATA', 10), ('TMC_CODIGO', 1), ('MCC_VALORDEBITO', 17),
-             ('MCC_VALORCREDITO', 17)]
 # The cash account's eight level codes, its last two the same (written once).
 NIVEIS_CAIXA = ['10000000000', '11000000000', '11100000000', '11110000000', '11111000000', '11111190000',
                 '11111190100']
@@ -85,7 +81,6 @@ packet('encerramento', 'MOVIMENTO_CONTA_CONTABIL_ZOVEV', MOVIMENTO,
        + [[c, '31/12/2021', '4', '20.00', '0.00'] for c in NIVEIS_62213])
 
 # ---- SALDO_CONTA_CONTABIL_ZOVEV (saldo2021.sql) ----
-SALDO = [('ECTCE_CODIGO', 11), ('SCC_MESCOMPETENCIA', 2), ('SCC_VALORDEBITO', 17), ('SCC_VALORCREDITO', 17)]
 # January: the lines of classes 0 to 2 of January, the reallocation of 05.01 (month 1,
 # before May) included: 100 + 4 of debit, 40 of credit.
 packet('janeiro', 'SALDO_CONTA_CONTABIL_ZOVEV', SALDO, [[c, '01', '104.00', '40.00'] for c in NIVEIS_CAIXA])

@@ -2,6 +2,8 @@
 # exercise 2021) over licitacao.sql and, per file, the additions named below. Fields typed from
 # the court's 2021 layouts, rows walked by hand over the fixture rows.
 from pacote import packet
+from licitacao_campos import (ATA, PARTICIPANTE_ATA as PARTICIPANTE, ITEM_ATA, PROCESSO_ATE_2021 as PROCESSO,
+                              ABERTURA_ATE_2022 as ABERTURA)
 
 CNPJ = '12.345.678/0001-90'  # CADCLI.CGC of entity 1
 B50 = '00000000050/2021'
@@ -39,9 +41,6 @@ packet('envio', 'ITEM_PROC_LICIT_SITUACAO', ITEM_SITUACAO, [
 # the PDF sent beside the packet. Bid 57 has no minute of its own ("/"): the number of its
 # supplier-bound minute document, 00000000016/2021 (its supplier row's 00000000020/2021 is not
 # read), no registration: the end one year after the signature; the DOC sent beside it.
-ATA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
-       ('PLICATA_NumAta', 16), ('PLICATA_DataAssinatura', 10), ('PLICATA_DataInicialVigencia', 10),
-       ('PLICATA_DataFimVigencia', 10), ('PLICATA_NomeArqPDF', 24)]
 packet('envio', 'PROC_LICIT_ATA_REGISTRO_PRECO', ATA, [
     dict(PLIC_Numero=B50, MLIC_Codigo='12', PLIC_Situacao='5', PLIC_DataSituacao='12/03/2021',
          PLICATA_NumAta='00000000012/2021', PLICATA_DataAssinatura='10/03/2021',
@@ -60,10 +59,6 @@ packet('envio', 'PROC_LICIT_ATA_REGISTRO_PRECO', ATA, [
 # 12/03/2021; the item's situation that of the latest notice of situation 1 or 2 (bid 50's
 # notice, 1; bid 57 has none: 1), dated by the bid's DATAE; no lots; the client's CNPJ; the
 # item's quantity. No winner is recorded: the items are the minutes' all the same.
-PARTICIPANTE = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
-                ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
-                ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_TipoParticipacao', 'i'),
-                ('PLICATAI_CNPJParticipante', 20), ('PLICATAI_Quantidade', 17)]
 participante = dict(MLIC_Codigo='12', PLIC_Situacao='5', PLIC_DataSituacao='12/03/2021', PLIC_SituacaoItem='1',
                     PLICLOTE_NumeroLote='0', PLICATAI_TipoParticipacao='1', PLICATAI_CNPJParticipante=CNPJ)
 packet('envio', 'PARTICIP_ATA_REG_PRECO_ITEM', PARTICIPANTE, [
@@ -80,10 +75,6 @@ packet('envio', 'PARTICIP_ATA_REG_PRECO_ITEM', PARTICIPANTE, [
 # bid 50's item 3 stays (the 2021 layout leaves an item out by its session status alone), bid
 # 57's items 1 and 2; the registered quantity and 5 times it for the adhesions (neither bid has
 # QTDEMAXADESOES).
-ITEM_ATA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
-            ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
-            ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_QtdeGerencParticip', 17),
-            ('PLICATAI_QtdeMaxAdesoes', 17)]
 item_ata = dict(MLIC_Codigo='12', PLIC_Situacao='5', PLIC_DataSituacao='12/03/2021', PLIC_SituacaoItem='1',
                 PLICLOTE_NumeroLote='0')
 packet('envio', 'PROC_LICIT_ATA_REG_PRECO_ITEM', ITEM_ATA, [
@@ -100,9 +91,6 @@ packet('envio', 'PROC_LICIT_ATA_REG_PRECO_ITEM', ITEM_ATA, [
 # With processo.sql. The process ends at the managing unit's court code. Every bid names the
 # entity's CNPJ; 53 (22), an adhesion, its managing organ's document, bid, modality and minute,
 # kind 2 and unit code; 54 (48) and 55 (49) nothing more in 2021; 56 (31) its PMI number.
-PROCESSO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20), ('CG_IdentificAutorProjeto', 20),
-            ('PLIC_NUMPMIMPI', 16), ('PLIC_NUMLICITACAO', 16), ('PLIC_MODALIDADE', 2), ('PLIC_NUMATA', 16),
-            ('PLIC_TipoParticipacao', 'i'), ('PLIC_CodigoTCEUGCarona', 7)]
 packet('envio', 'PROCESSO_LICITATORIO', PROCESSO, [
     dict(PLIC_Numero=B50, MLIC_Codigo='12', CG_IdentificAutorProjeto=CNPJ),
     dict(PLIC_Numero=B51, MLIC_Codigo='08', CG_IdentificAutorProjeto=CNPJ),
@@ -122,12 +110,6 @@ packet('envio', 'PROCESSO_LICITATORIO', PROCESSO, [
 # commission "Portaria 7" of 2021. Bid 51 (08): no situation document (0), no items (item by
 # item, estimate 0.00), criterion 0, neither deadline nor registration flag, the object also as
 # the reason, no commission.
-ABERTURA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'), ('PLIC_Tipo', 1),
-            ('PLIC_LoteItem', 1), ('PLIC_DataAberturaSessaoPublica', 10), ('PLIC_DataLimEntrProposta', 10),
-            ('PLIC_RegistroPreco', 1), ('PLIC_NomeRespJuridico', 50), ('PLIC_NumOAB', 10), ('PLIC_ValorEstimado', 17),
-            ('PLIC_ValorCustoCopia', 17), ('PLIC_Objeto', 255), ('PLIC_Motivo', 120), ('CMPLIC_NumPortaria', 16),
-            ('PLIC_ParaMicroEmpresa', 'i'), ('PLIC_ExistePrevisaoAdesao', 1), ('PLIC_ExistePrevisaoParticipant', 1),
-            ('PLIC_ValidadeRegistroPreco', 3)]
 packet('envio', 'PROC_LICIT_ABERTURA_RETIFIC', ABERTURA, [
     dict(PLIC_Numero=B50, MLIC_Codigo='12', PLIC_Data='01/03/2021', PLIC_Situacao='1', PLIC_Tipo='1',
          PLIC_LoteItem='2', PLIC_DataAberturaSessaoPublica='05/03/2021', PLIC_DataLimEntrProposta='04/03/2021',

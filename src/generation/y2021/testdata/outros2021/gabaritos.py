@@ -3,13 +3,9 @@
 # fixture rows.
 from pacote import packet
 import diaria_anos
+from cadastro_campos import CG, SOCIO as CGS
 
 # ---- general registry (cadastro.sql, partition 3) ----
-CG = [('CG_Identificacao', 20), ('CG_TipoPessoa', 1), ('CG_TipoEmpresa', 'i'), ('CG_Nacionalidade', 1),
-      ('CG_Nome', 60), ('CG_Endereco', 50), ('CG_Complemento', 20), ('CG_Bairro', 30), ('CG_CEP', 9),
-      ('CG_Fone', 20), ('CG_CelFone', 20), ('CG_Email', 70), ('CG_MicroPequenaEmpresa', 'i'),
-      ('CG_OptanteSimplesNacional', 1), ('CG_CodMunicipio', 6), ('CG_InscricaoMunicipal', 20),
-      ('CG_InscricaoEstadual', 20)]
 # March: 1, a person without telephone, writes its mobile in both phone fields; 2, a micro
 # company (type 2 from its kind "01") opting for the Simples, in 510452 written as 510002,
 # its registrations missing; 3, a person whose type comes from the CPF, with its complement.
@@ -35,8 +31,6 @@ packet('envio', 'CADASTRO_GERAL', CG, [
          CG_Fone='(65)3321-2222', CG_Email='vinte@exemplo.com', CG_CodMunicipio='510340',
          CG_InscricaoMunicipal='4455', CG_InscricaoEstadual='13.123.456-7'),
 ])
-CGS = [('CG_Identificacao', 20), ('CGS_Identificacao', 20), ('CGS_DataJuntaComercial', 10), ('CGS_Nome', 50),
-       ('CGS_Nacionalidade', 1)]
 # Bidder 20's partners not yet sent: 30 (foreign) and 32, without identification, date or name
 # (nationality 1 when none); 31 was sent.
 packet('envio', 'CADASTRO_GERAL_SOCIO', CGS, [

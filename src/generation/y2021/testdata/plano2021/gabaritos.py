@@ -1,10 +1,10 @@
 # Expected packets of the 2021 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2021 layouts and the fixture rows.
 from pacote import packet
+from plano_campos import CATEGORIA, PPA
+from atos_campos import DECRETO
 
 # ---- PROGRAMA_CATEGORIA_ECONOMICA ----
-CATEGORIA = [('PRG_Codigo', 4), ('CTEC_Codigo', 1), ('PRGCTEC_AnoReferenciaInicio', 4),
-             ('PRGCTEC_AnoReferenciaFim', 4), ('PRGCTEC_Valor', 17)]
 # Planning load: the approved budget of the city hall per programme and category, 2021 as both
 # years. 0001: 1000.00 (category 3) and 250.00 (4), once although two plan programmes carry the
 # budget programme 0001; 0002: 20.00 + 5.50 of category 3, its category 4 (0.00) left out; the
@@ -50,9 +50,6 @@ packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM',
 # March's decree 7, found through its alteration's natural keys: a supplementary credit of
 # 1500.50 on line 1; its court-module row has the PDF and no name: the default name by its
 # position. The place of publication from the budget parameters.
-DECRETO = [('DECR_Numero', 10), ('LEI_Numero', 10), ('DECR_Data', 10), ('DECR_Tipo', 1), ('DECR_NomeArqPDF', 21),
-           ('LEI_NumeroDecrAlterado', 10), ('DECR_NumeroAlterado', 10), ('DECR_DataPublicacao', 10),
-           ('DECR_VeicComunicacao', 255), ('DECR_AdicionaCreditoOrcamento', 1), ('DECR_ValorCreditoAdicional', 17)]
 packet('marco', 'DECRETO', DECRETO, [
     dict(DECR_Numero='00007/2021', LEI_Numero='00020/2021', DECR_Data='05/03/2021',
          DECR_NomeArqPDF='DECR_202103_00001.PDF', DECR_DataPublicacao='05/03/2021',
@@ -64,8 +61,6 @@ packet('marco', 'DECRETO', DECRETO, [
 # The actions of the plan law in force (800 of 2017, ANOFIM 2099) of the city hall, one row per
 # plan year 2018-2021; action 2's 2021 (no value, no goal) left out with its warning; the
 # included action 4 is not the plan law's.
-PPA = [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_NUMERO', 5),
-       ('PPA_ValorMetaFinanceira', 17), ('PPA_ValorMetaFisica', 17), ('LEI_Numero', 10)]
 LEI_PPA = '00800/2017'
 packet('planejamento', 'PPA', PPA, [
     ['04', '122', '0001', '2018', '12345', '100.00', '1.00', LEI_PPA],

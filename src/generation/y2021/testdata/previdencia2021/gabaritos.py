@@ -2,6 +2,7 @@
 # 2021 field tables and the fixture rows (the fund's runs: entity 3 of partition 3, exercise
 # 2021; "todas" a March run for every entity, "todas_inicial" an initial load for every entity).
 from pacote import linha as row, packet
+from previdencia_campos import PA, TDOC, MOV as TMOV
 
 DEV = [('TCONTRIB_CODIGO', 'i'), ('UG_CODIGO', 7), ('CPD_ExercicioContribuicao', 4), ('CPD_MESCOMPETENCIA', 2),
        ('CPD_VALOR', 17)]
@@ -55,7 +56,6 @@ packet('todas', 'RPPS_DESPESAS_ADMINISTRATIVAS', DA, [
     row(DA, '1', '2021', '800.00'),
 ])
 
-PA = [('LEI_Numero', 10), ('PARC_Numero', 10), ('UG_Codigo', 7), ('PARCA_Data', 10), ('PARCA_Motivo', 255)]
 # March: the fund's agreement annulled in March 2021, ending at its reason; the city hall's of
 # 2020 and partition 4's are left out.
 packet('mensal', 'RPPS_PARCELAMENTO_ANULACAO', PA, [
@@ -74,18 +74,12 @@ packet('todas_inicial', 'RPPS_INVESTIMENTO_RENTABILIDAD', REN, [
     row(REN, '1', 'INV-100', '4.50'),
 ])
 
-TDOC = [('TPUBS_NumAPRCompraTitulo', 10), ('TTPUB_Codigo', 'i'), ('TDD_Codigo', 'i'), ('TPUBSDOC_Data', 10),
-        ('TPUBSDOC_NomeArqPDF', 25)]
 # March: the documents of the bond registered in March 2021 (NTNB-03), its May document
 # included; February's bond's March document is not the month's; partition 4's is not the run's.
 packet('mensal', 'RPPS_TITULOS_PUBL_DOCUMENTO', TDOC, [
     row(TDOC, 'NTNB-03', '3', '2', '10/05/2021', 'TPDOC_202103_01.PDF'),
 ])
 
-TMOV = [('TPUBS_NumAPRCompraTitulo', 10), ('TTPUB_Codigo', 'i'), ('TPARES_NumAPR', 10), ('TPARES_TipoOperacao', 'i'),
-        ('TPARES_DataOperacao', 10), ('TPARES_FormaRealizacaoOperacao', 'i'), ('TPARES_NumNotaNegociacaoTitulo', 20),
-        ('TPARES_PUOperacao', 25), ('TPARES_PUReferenciaMercado', 17), ('TPARES_Quantidade', 'i'),
-        ('TPARES_TaxaJurosOperacao', 7), ('TPARES_ValorTotalOperacao', 17)]
 # March: the operations of the bond registered in March 2021, its April purchase (type 1:
 # "00000/" and the authorisation's year, unit price of ten decimals and quantity); the March
 # redemption of February's bond is not the month's; partition 4's is not the run's.

@@ -3,10 +3,8 @@
 # entity 1, options all "N", generator of the entry numbers at 900, so the first number
 # drawn is 901). No account of these fixtures has a current-account tag.
 from pacote import packet
+from razao_campos import DIARIO, MOVIMENTO, SALDO
 
-DIARIO = [('ECTCE_Codigo', 11), ('LCDTCE_NUMLANCAMENTO', 'i'), ('LCDTCE_NumSequencial', 'i'), ('MCC_Data', 10),
-          ('TMC_Codigo', 1), ('LCDTCE_ContaCorrente', 255), ('LCDTCE_Historico', 255), ('LCDTCE_ValorCredito', 17),
-          ('LCDTCE_ValorDebito', 17)]
 CONTROLE = '89999000000'
 FONTE_D = '72111010000'
 FONTE_C = '82111010100'
@@ -80,8 +78,6 @@ packet('encerramento', 'LANCAMENTO_CONTABIL_DIARIO_TCE', DIARIO,
                                           (CAIXA, 'ENCERRAMENTO', '0.00', '50.00')]))
 
 # ---- MOVIMENTO_CONTA_CONTABIL_ZOVEV ----
-MOVIMENTO = [('ECTCE_CODIGO', 11), ('MCC_DATA', 10), ('TMC_CODIGO', 1), ('MCC_VALORDEBITO', 17),
-             ('MCC_VALORCREDITO', 17)]
 # The cash account's levels 1 to 7 (level 8 repeats level 7, which ends in 00); the court's
 # 2022 list of accounts lacks 11111000000 (level 5), which is left out without a finding.
 NIVEIS = ['10000000000', '11000000000', '11100000000', '11110000000', '11111190000', '11111190100']
@@ -97,7 +93,6 @@ packet('encerramento', 'MOVIMENTO_CONTA_CONTABIL_ZOVEV', MOVIMENTO,
        [[c, '31/12/2022', '4', '50.00', '50.00'] for c in NIVEIS])
 
 # ---- SALDO_CONTA_CONTABIL_ZOVEV ----
-SALDO = [('ECTCE_CODIGO', 11), ('SCC_MESCOMPETENCIA', 2), ('SCC_VALORDEBITO', 17), ('SCC_VALORCREDITO', 17)]
 # Every level code (no list filters the balances; levels 7 and 8 are one code).
 CODIGOS = ['10000000000', '11000000000', '11100000000', '11110000000', '11111000000', '11111190000',
            '11111190100']

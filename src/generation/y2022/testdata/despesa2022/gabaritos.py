@@ -2,6 +2,7 @@
 # layouts of the expenditure files, fields and rows typed by hand from the layouts
 # and the fixture rows.
 from pacote import packet
+from empenho_anos import LIQ, NF
 
 cnpj = '12.345.678/0001-95'
 
@@ -15,7 +16,6 @@ packet('mensal', 'EMPENHO', EMP, [
     dict(ORG_Codigo='02', UNOR_Codigo='001', EMP_Numero='000023/2022', FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0030', PRAT_Numero='20003', CTEC_Codigo='3', NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='30', SELDE_Codigo='16', EMP_Data='15/03/2022', EMP_Tipo='2', EMP_Valor='80.00', EMP_Descricao='MATERIAL DE EXPEDIENTE', CG_Identificacao=cnpj, EMP_InstrumentoContrato='3', EMP_FundamentoCompraDireta='2', DRGRP_Codigo='1', DRESP_Codigo='500', DESTREC_CODIGO='0000003', EMP_MDE_ASPS='0'),
 ])
 
-LIQ = [('EMP_Numero',11),('ORG_Codigo',2),('UNOR_Codigo',3),('LIQ_Numero',11),('PESS_Matricula',10),('LIQ_Data',10),('LIQ_DataAtesto',10),('LIQ_Valor',17),('PESS_MatriculaRespAtesto',10),('CONV_NumAditivo',16),('CONV_Numero',16),('LIQ_DataExigibilidade',10),('LIQ_TipoDocumentoHabil','i')]
 packet('mensal', 'LIQUIDACAO_EMPENHO', LIQ, [
     dict(EMP_Numero='000021/2022', ORG_Codigo='02', UNOR_Codigo='001', LIQ_Numero='000001/2022', PESS_Matricula='0000000777', LIQ_Data='05/03/2022', LIQ_DataAtesto='05/03/2022', LIQ_Valor='100.00', PESS_MatriculaRespAtesto='0000000123', LIQ_TipoDocumentoHabil='1'),
     dict(EMP_Numero='000022/2022', ORG_Codigo='03', UNOR_Codigo='002', LIQ_Numero='000001/2022', PESS_Matricula='0000000888', LIQ_Data='11/03/2022', LIQ_DataAtesto='11/03/2022', LIQ_Valor='250.50', PESS_MatriculaRespAtesto='0000000123', LIQ_TipoDocumentoHabil='2'),
@@ -23,7 +23,6 @@ packet('mensal', 'LIQUIDACAO_EMPENHO', LIQ, [
     dict(EMP_Numero='000023/2022', ORG_Codigo='02', UNOR_Codigo='001', LIQ_Numero='000001/2022', PESS_Matricula='0000000777', LIQ_Data='16/03/2022', LIQ_DataAtesto='16/03/2022', LIQ_Valor='80.00', PESS_MatriculaRespAtesto='0000000123', LIQ_TipoDocumentoHabil='4'),
 ])
 
-NF = [('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('LIQ_Numero',11),('CG_Identificacao',20),('NTFSC_Serie',3),('NTFSC_Numero',10),('NTFSC_Modelo','i'),('NTFSC_NumeroNFE',44),('NTFSC_NumComprovanteSEFAZMT',9),('NTFSC_DataNota',10),('NTFSC_ValorNota',17),('NTFSC_ValorLiquido',17),('NTFSC_ValorDesconto',17),('NTFSC_Objeto',255),('NTFSC_CodVerificacaoNFISS',20),('NTFSC_NomeArqPDF',22)]
 nf = dict(ORG_Codigo='02', UNOR_Codigo='001', EMP_Numero='000021/2022', LIQ_Numero='000001/2022', CG_Identificacao=cnpj, NTFSC_Serie='1', NTFSC_Modelo='55', NTFSC_DataNota='05/03/2022', NTFSC_ValorDesconto='0.00', NTFSC_Objeto='MERENDA ESCOLAR')
 packet('mensal', 'NOTA_FISCAL', NF, [
     # a blank key is no key

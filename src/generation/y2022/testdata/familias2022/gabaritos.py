@@ -3,13 +3,10 @@
 from pacote import packet
 import contratos_campos
 import diaria_anos
+from cadastro_campos import CG, SOCIO as CGS
+from patrimonio_campos import RBP
 
 # ---- general registry (cadastro.sql, partition 3) ----
-CG = [('CG_Identificacao', 20), ('CG_TipoPessoa', 1), ('CG_TipoEmpresa', 'i'), ('CG_Nacionalidade', 1),
-      ('CG_Nome', 60), ('CG_Endereco', 50), ('CG_Complemento', 20), ('CG_Bairro', 30), ('CG_CEP', 9),
-      ('CG_Fone', 20), ('CG_CelFone', 20), ('CG_Email', 70), ('CG_MicroPequenaEmpresa', 'i'),
-      ('CG_OptanteSimplesNacional', 1), ('CG_CodMunicipio', 6), ('CG_InscricaoMunicipal', 20),
-      ('CG_InscricaoEstadual', 20)]
 endereco = dict(CG_Nacionalidade='1', CG_Bairro='CENTRO', CG_CEP='78000-000', CG_CodMunicipio='510340')
 # A company without size: no Simples option; its missing registrations say so.
 empresa = dict(endereco, CG_TipoPessoa='2', CG_TipoEmpresa='2', CG_MicroPequenaEmpresa='3',
@@ -28,8 +25,6 @@ packet('envio', 'CADASTRO_GERAL', CG, [
     dict(empresa, CG_Identificacao='11.444.777/0001-61', CG_Nome='LIMITADA VINTE', CG_Endereco='RUA C,30',
          CG_Fone='(65)3321-2222'),
 ])
-CGS = [('CG_Identificacao', 20), ('CGS_Identificacao', 20), ('CGS_DataJuntaComercial', 10), ('CGS_Nome', 50),
-       ('CGS_Nacionalidade', 1)]
 packet('envio', 'CADASTRO_GERAL_SOCIO', CGS, [
     dict(CG_Identificacao='11.444.777/0001-61', CGS_Identificacao='123.456.789-09',
          CGS_DataJuntaComercial='01/06/2015', CGS_Nome='SOCIO UM', CGS_Nacionalidade='1'),
@@ -72,9 +67,6 @@ packet('contratos', 'CONVENIO', CONVENIO, [
          CONV_Valor='20000.00', CONV_NumParcela='2', CONV_TipoPrestacaoZiduze='01', CONV_Obra='N',
          CONV_AreaAplicacao='27'),
 ])
-RBP = [('RBP_Codigo', 20), ('RBP_TipoAquisicao', 'i'), ('RBP_DataAquisicao', 10), ('RBP_Descricao', 120),
-       ('RBP_TipoBemPatrimonial', 1), ('RBP_ValAquisicao', 17), ('RBP_ValResidual', 17),
-       ('RBP_ValLiquidoContabil', 17), ('RBP_NumNF', 10), ('DVPB_NumSequencial', 'i')]
 # The assets incorporated in March at their acquisition value. Asset 1's kind is its movement's
 # account (1231...), found by the asset's code; asset 3 is written without its invoice.
 packet('patrimonio', 'RELACAO_BENS_PATRIMONIAIS', RBP, [

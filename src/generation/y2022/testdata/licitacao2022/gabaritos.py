@@ -3,6 +3,8 @@
 # the court's 2022 layouts, rows walked by hand over the fixture rows.
 from pacote import packet
 import licitacao_campos
+from licitacao_campos import (ABERTURA_ATE_2022 as ABERTURA, ATA, DOCUMENTO as PLANO_DOCUMENTO, ITEM_ATA,
+                              PARTICIPANTE_ATA)
 
 CNPJ = '12.345.678/0001-90'  # CADCLI.CGC of entity 1
 
@@ -20,12 +22,6 @@ packet('envio', 'PROCESSO_LICITATORIO', PROCESSO, [
 
 # The 2022 opening: criterion of one character, the cost of the copy after the estimate, the
 # dispensation's reason after the object, none of the portal's fields.
-ABERTURA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'), ('PLIC_Tipo', 1),
-            ('PLIC_LoteItem', 1), ('PLIC_DataAberturaSessaoPublica', 10), ('PLIC_DataLimEntrProposta', 10),
-            ('PLIC_RegistroPreco', 1), ('PLIC_NomeRespJuridico', 50), ('PLIC_NumOAB', 10), ('PLIC_ValorEstimado', 17),
-            ('PLIC_ValorCustoCopia', 17), ('PLIC_Objeto', 255), ('PLIC_Motivo', 120), ('CMPLIC_NumPortaria', 16),
-            ('PLIC_ParaMicroEmpresa', 'i'), ('PLIC_ExistePrevisaoAdesao', 1), ('PLIC_ExistePrevisaoParticipant', 1),
-            ('PLIC_ValidadeRegistroPreco', 3)]
 # No items (lot-or-item 1, estimate 0.00), no session (the public session on DATAE), no price
 # registration. Bid 30 (08): situation 1 of its notice, criterion 0, neither deadline nor
 # price-registration flag, the object also as the reason; its act "Port. 015" of 2022. Bid 36
@@ -44,9 +40,6 @@ packet('envio', 'PROC_LICIT_ABERTURA_RETIFIC', ABERTURA, [
 # document, dated by that document's publication; the name of the file sent beside the packet,
 # of the run's exercise 2022, the send date's month, the minute's number 00012 and the
 # document's own extension.
-ATA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
-       ('PLICATA_NumAta', 16), ('PLICATA_DataAssinatura', 10), ('PLICATA_DataInicialVigencia', 10),
-       ('PLICATA_DataFimVigencia', 10), ('PLICATA_NomeArqPDF', 24)]
 packet('envio', 'PROC_LICIT_ATA_REGISTRO_PRECO', ATA, [
     dict(PLIC_Numero='00000000034/2021', MLIC_Codigo='12', PLIC_Situacao='5', PLIC_DataSituacao='07/03/2022',
          PLICATA_NumAta='00000000012/2022', PLICATA_DataAssinatura='05/03/2022',
@@ -89,10 +82,6 @@ packet('envio', 'ITEM_PROC_LICIT', ITEM, [
 
 # With plano.sql. Plan 15/2022 numbered to nine digits, its modality 5 as stored; the document
 # of its situation 18, with no feasibility and its name in PLICPS_NomeArqPDF.
-PLANO_DOCUMENTO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLICP_Data', 10), ('PLIC_Situacao', 'i'),
-                   ('PLICPS_DataSituacao', 10), ('PLICPS_Situacao', 'i'), ('PLICPS_ContratacaoViavel', 1),
-                   ('PLICPDOC_TipoDocumento', 'i'), ('PLICPDOC_NumeroDocumento', 20),
-                   ('PLICPDOC_VeicComunicacao', 255), ('PLICPS_NomeArqPDF', 25)]
 packet('envio', 'PROC_LICIT_PLANEJAMENTO_DOCUMENTO', PLANO_DOCUMENTO, [
     dict(PLIC_Numero='000000015/2022', MLIC_Codigo='5', PLICP_Data='01/02/2022', PLIC_Situacao='1',
          PLICPS_DataSituacao='10/02/2022', PLICPS_Situacao='18', PLICPDOC_TipoDocumento='2',
@@ -110,14 +99,6 @@ packet('envio', 'PROC_LICIT_PLANEJAMENTO_DOCUMENTO', PLANO_DOCUMENTO, [
 # item 1 under lot 1 and item 2 without lot, lots 1 and 0 either way ('ataitens_lote1').
 # 'ataitens' is also the run with a session 1 for bid 34 and a bid keyed there for item 1 without a
 # dispute round (no valid bid): the 2022 layout leaves an item out by its session status alone.
-ITEM_ATA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
-            ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
-            ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_QtdeGerencParticip', 17),
-            ('PLICATAI_QtdeMaxAdesoes', 17)]
-PARTICIPANTE_ATA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
-                    ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
-                    ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_TipoParticipacao', 'i'),
-                    ('PLICATAI_CNPJParticipante', 20), ('PLICATAI_Quantidade', 17)]
 item_ata = dict(PLIC_Numero='00000000034/2021', MLIC_Codigo='12', PLIC_Situacao='5', PLIC_DataSituacao='07/03/2022',
                 PLICATA_NumAta='00000000012/2022', PLIC_SituacaoItem='1', PLIC_DataSituacaoItem='20/12/2021')
 for pasta, lote1, lote2 in (('ataitens', '0', '0'), ('ataitens_lotedoitem', '0', '3'), ('ataitens_lote1', '1', '0')):

@@ -1,11 +1,11 @@
 # Expected packets of the 2022 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2022 layouts and the fixture rows.
 from pacote import packet
-from plano_campos import META_ACOMP
+from plano_campos import META_ACOMP, LDO, META_FISCAL, PPA
+from atos_campos import DECRETO
+from contabil_anos import CONTA
 
 # ---- LDO ----
-LDO = [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5), ('LDO_ValorMetaFinanceira', 17),
-       ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)]
 LEI_LDO = '01110/2021'
 acao1 = dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='12345', LEI_Numero=LEI_LDO)
 acao2 = dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20002', LEI_Numero=LEI_LDO)
@@ -40,7 +40,6 @@ packet('marco', 'LDO', LDO, [dict(acao5, **zero), dict(acao3, **zero)])
 # ---- LDO_AMF_META_FISCAL ----
 # The law 1110 of 2021 in five digits. Line 1 under every goal type, then the compared goals'
 # line 1 (7 the third year back, 9 the first) for each goal type.
-META_FISCAL = [('LEI_Numero', 10), ('TMF_Codigo', 'i'), ('TVMF_Codigo', 'i'), ('LAMF_Valor', 17)]
 
 
 def metas_fiscais(lei):
@@ -61,8 +60,6 @@ packet('lei99999', 'LDO_AMF_META_FISCAL', META_FISCAL, metas_fiscais('99999/2021
 # ---- PPA ----
 # The actions of the plan law of the city hall, one row per plan year 2022-2025; action 2's
 # 2022 (no value, no goal) left out with its warning.
-PPA = [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_NUMERO', 5),
-       ('PPA_ValorMetaFinanceira', 17), ('PPA_ValorMetaFisica', 17), ('LEI_Numero', 10)]
 LEI_PPA = '01050/2021'
 packet('planejamento', 'PPA', PPA, [
     ['04', '122', '0001', '2022', '12345', '100.00', '1.00', LEI_PPA],
@@ -91,9 +88,6 @@ packet('planejamento', 'ORGAO', [('ORG_Codigo', 2), ('ORG_Nome', 120)], [
 # credit of 1500.50; its court-module row has the PDF and no name: the record's default name
 # by its position. 9: no additional credit, no court-module row: the default name, no PDF.
 # The place of publication from the budget parameters.
-DECRETO = [('DECR_Numero', 10), ('LEI_Numero', 10), ('DECR_Data', 10), ('DECR_Tipo', 1), ('DECR_NomeArqPDF', 21),
-           ('LEI_NumeroDecrAlterado', 10), ('DECR_NumeroAlterado', 10), ('DECR_DataPublicacao', 10),
-           ('DECR_VeicComunicacao', 255), ('DECR_AdicionaCreditoOrcamento', 1), ('DECR_ValorCreditoAdicional', 17)]
 packet('marco', 'DECRETO', DECRETO, [
     dict(DECR_Numero='00007/2022', LEI_Numero='00020/2022', DECR_Data='05/03/2022',
          DECR_NomeArqPDF='DECR_202203_00001.PDF', DECR_DataPublicacao='05/03/2022',
@@ -114,8 +108,6 @@ packet('marco', 'PROGRAMA_CATEGORIA_ECONOMICA', [('PRG_Codigo', 4), ('CTEC_Codig
 ])
 
 # ---- CONTA_BANCARIA ----
-CONTA = [('BCO_Codigo', 3), ('AGN_Codigo', 10), ('CCBCO_Numero', 16), ('CCBCO_Tipo', 1), ('CB_ContaUG', 1),
-         ('CG_Identificacao', 20), ('CCBCO_DataAbertura', 10), ('ECTCE_Codigo', 11)]
 # March: account 11, opened on 05/03/2022; not 13 (March of 2021), not 902 (the cash account),
 # not 12 (01.01.2009), not partition 4's. Branch 0099 by its court code 1234; class 1 and
 # ledger 3114: type "1"; the entity's CNPJ punctuated.

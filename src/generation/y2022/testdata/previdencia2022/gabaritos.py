@@ -1,9 +1,8 @@
 # Expected packets of the 2022 layout over previdencia2022.sql, typed by hand from the court's
 # 2022 field tables and the fixture rows (the fund's runs: entity 3 of partition 3).
 from pacote import linha as row, packet
+from previdencia_campos import DEV, API, DA, MOV, TDOC
 
-DEV = [('TCONTRIB_CODIGO', 'i'), ('UG_CODIGO', 7), ('CPD_ExercicioContribuicao', 4), ('CPD_MESCOMPETENCIA', 2),
-       ('CPD_VALOR', 17), ('CPD_ContribuicaoComplementar', 1), ('CPD_Justificativa', 255)]
 # The initial load: the dues of month 00 of 2022 of every entity, each group summed (the city
 # hall's two identical rows are 200.00, not merged into one of 100.00); the city hall's
 # contribution is no complement ("N"), so its justification stays out; 2021's and partition
@@ -26,7 +25,6 @@ packet('mensal', 'RPPS_CONTRIB_PREVID_ATUAL_MULT', AM, [
     row(AM, '1', '3333333', '2022', '02', '03', '1.50', '0.75'),
 ])
 
-API = [('RAPI_Tipo', 'i'), ('RAPI_Exercicio', 4), ('RAPI_Competencia', 2), ('RAPI_Valor', 17)]
 # The initial load: the inscriptions of the exercises before 2022 (not 2022's month 00).
 packet('inicial', 'RPPS_APORTE_PERIODICO_INSCRIC', API, [
     row(API, '2', '2021', '12', '2000.50'),
@@ -52,18 +50,12 @@ packet('todas', 'RPPS_INVESTIMENTO', INV, [
         '2', '1.00', 'N', 'N', 'S', '90', 'Noventa dias', 'N', None, None),
 ])
 
-DA = [('BCDA_CODIGO', 'i'), ('DA_EXERCICIO', 4), ('DA_VALOR', 17), ('DA_MESCOMPETENCIA', 2),
-      ('DA_PercentualTaxaAdministracao', 6), ('DA_NomeArqPDF', 19)]
 # March: the month's expense of 2022 alone (not January's, not 2021's), the month as stored,
 # the rate with a point; the PDF only named.
 packet('mensal', 'RPPS_DESPESAS_ADMINISTRATIVAS', DA, [
     row(DA, '1', '2022', '5000.00', '3', '2.5', 'DA_202203_01.PDF'),
 ])
 
-MOV = [('TPUBS_NumAPRCompraTitulo', 10), ('TTPUB_Codigo', 'i'), ('TPARES_NumAPR', 10), ('TPARES_TipoOperacao', 'i'),
-       ('TPARES_DataOperacao', 10), ('TPARES_FormaRealizacaoOperacao', 'i'), ('TPARES_NumNotaNegociacaoTitulo', 20),
-       ('TPARES_PUOperacao', 25), ('TPARES_PUReferenciaMercado', 17), ('TPARES_Quantidade', 'i'),
-       ('TPARES_TaxaJurosOperacao', 7), ('TPARES_ValorTotalOperacao', 17)]
 # March's operations of the fund's bond, the one without date first: the redemption (type 4)
 # with only its key, an empty date (the column's text, no date) and its total; the purchase
 # (type 1) "00000/" and the authorisation's year, its date, unit price and quantity.
@@ -73,8 +65,6 @@ packet('mensal', 'RPPS_TITULOS_PUBL_MOVIMENTACAO', MOV, [
     row(MOV, 'NTNB-01', '5', '00000/2022', '1', '10/03/2022', None, None, '1234.5000000000', None, '3'),
 ])
 
-TDOC = [('TPUBS_NumAPRCompraTitulo', 10), ('TTPUB_Codigo', 'i'), ('TDD_Codigo', 'i'), ('TPUBSDOC_Data', 10),
-        ('TPUBSDOC_NomeArqPDF', 25)]
 # March: the documents of the bond registered in March 2022 (NTNB-01), its February document
 # included; the March document of February's bond LTN-02 is not the month's.
 packet('mensal', 'RPPS_TITULOS_PUBL_DOCUMENTO', TDOC, [

@@ -5,6 +5,7 @@
 # shared ones (tests/support/gabaritos/contabil_anos.py) for 2023.
 from pacote import packet
 import contabil_anos as c
+from razao_campos import MOVIMENTO
 
 # ---- CONTA_BANCARIA ----
 # March: account 11 only; not 12 either (registered on 01.01.2009).
@@ -50,8 +51,6 @@ packet('mensal', 'MOVIMENTO_DIVIDA_PUBLICA', c.MOVIMENTO, c.movimentos_divida1(2
 ])
 
 # ---- MOVIMENTO_CONTA_CONTABIL_ZOVEV, March (movimento2023.sql) ----
-MOVIMENTO = [('ECTCE_CODIGO', 11), ('MCC_DATA', 10), ('TMC_CODIGO', 1), ('MCC_VALORDEBITO', 17),
-             ('MCC_VALORCREDITO', 17)]
 # Entity 1's March lines of account 21881010100 summed per level code, date and type, debit
 # before credit, ordered by date, code and type. Level 4 (21880000000) is not on the court's
 # 2023 list of accounts: left out without a finding; level 8 repeats level 7 (it ends in "00").

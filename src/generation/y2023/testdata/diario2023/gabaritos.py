@@ -6,10 +6,8 @@
 # (entries 20 and 21) under the generator's next number, 501; the class-'10'
 # lines of the routine 77 keep entry 0.
 from pacote import packet
+from razao_campos import DIARIO as CAMPOS
 
-CAMPOS = [('ECTCE_Codigo', 11), ('LCDTCE_NUMLANCAMENTO', 'i'), ('LCDTCE_NumSequencial', 'i'), ('MCC_Data', 10),
-          ('TMC_Codigo', 1), ('LCDTCE_ContaCorrente', 255), ('LCDTCE_Historico', 255), ('LCDTCE_ValorCredito', 17),
-          ('LCDTCE_ValorDebito', 17)]
 
 packet('mensal', 'LANCAMENTO_CONTABIL_DIARIO_TCE', CAMPOS, [
     # Entry 0: the adjustment and the routine's lines, 1 to 4; no tag, no current account.

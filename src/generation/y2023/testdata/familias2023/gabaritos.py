@@ -3,6 +3,9 @@
 from pacote import linha as row, packet
 import contratos_campos
 import empenho_anos
+from previdencia_campos import DEV, API
+from licitacao_campos import ABERTURA_2023 as ABERTURA, PROCESSO_2023 as PROCESSO, DOCUMENTO
+from cadastro_campos import CG
 
 # ---- commitments (despesa.sql: March 2023, entity 1 of partition 3) ----
 EMP = empenho_anos.EMP
@@ -33,8 +36,6 @@ packet('mensal', 'EMPENHO', EMP, [
 ])
 
 # ---- pension fund (previdencia.sql: entity 3 of partition 3) ----
-DEV = [('TCONTRIB_CODIGO', 'i'), ('UG_CODIGO', 7), ('CPD_ExercicioContribuicao', 4), ('CPD_MESCOMPETENCIA', 2),
-       ('CPD_VALOR', 17), ('CPD_ContribuicaoComplementar', 1), ('CPD_Justificativa', 255)]
 # The initial load sends the dues of month 00 of 2023, summed; complement and justification
 # from the group's first row (key 1).
 packet('inicial', 'RPPS_CONTRIB_PREVID_DEVIDO', DEV,
@@ -47,7 +48,6 @@ packet('mensal', 'RPPS_CONTRIB_PREVID_DEVIDO', DEV, [
     row(DEV, '2', '3333333', '2023', '03', '80.00', 'S', 'Competência anterior'),
     row(DEV, '3', '3333333', '2023', '03', '25.00', 'N', None),
 ])
-API = [('RAPI_Tipo', 'i'), ('RAPI_Exercicio', 4), ('RAPI_Competencia', 2), ('RAPI_Valor', 17)]
 # The initial load: what the earlier exercises inscribed, oldest first, the month as stored.
 packet('inicial', 'RPPS_APORTE_PERIODICO_INSCRIC', API, [
     row(API, '2', '2021', '12', '2000.50'),
@@ -55,13 +55,6 @@ packet('inicial', 'RPPS_APORTE_PERIODICO_INSCRIC', API, [
 ])
 
 # ---- bids (licitacao.sql: the immediate-send load of 10/03/2023, entity 1 of partition 3) ----
-ABERTURA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'), ('PLIC_Tipo', 2),
-            ('PLIC_LoteItem', 1), ('PLIC_DataAberturaSessaoPublica', 10), ('PLIC_DataLimEntrProposta', 10),
-            ('PLIC_RegistroPreco', 1), ('PLIC_NomeRespJuridico', 50), ('PLIC_NumOAB', 10),
-            ('PLIC_ValorEstimado', 17), ('PLIC_ValorCustoCopia', 17), ('PLIC_Objeto', 255),
-            ('CMPLIC_NumPortaria', 16), ('PLIC_ParaMicroEmpresa', 'i'), ('PLIC_ExistePrevisaoAdesao', 1),
-            ('PLIC_ExistePrevisaoParticipant', 1), ('PLIC_ValidadeRegistroPreco', 3), ('PLIC_DivulgadaNoPNCP', 1),
-            ('PLIC_Internacional', 1), ('MD_Codigo', 'i'), ('RE_Codigo', 'i')]
 # The retified bid 30: situation 2 on its retification date (DATAE without the notice's date);
 # lowest price (1), no items (lot-or-item 1, estimate 0.00), the copy's cost always 0.00, the
 # session on DATAE, the proposals until DTENV, no commission, no portal record, dispute mode 0.
@@ -72,11 +65,6 @@ packet('envio', 'PROC_LICIT_ABERTURA_RETIFIC', ABERTURA, [
          PLIC_Objeto='MATERIAL ESCOLAR', CMPLIC_NumPortaria='00000000000/', PLIC_ParaMicroEmpresa='0',
          PLIC_DivulgadaNoPNCP='N', PLIC_Internacional='N', MD_Codigo='0'),
 ])
-PROCESSO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20), ('CG_IdentificAutorProjeto', 20),
-            ('PLIC_NUMPMIMPI', 16), ('PLIC_NUMLICITACAO', 16), ('PLIC_MODALIDADE', 2), ('PLIC_NUMATA', 16),
-            ('PLIC_TipoParticipacao', 'i'), ('PLIC_CodigoTCEUGCarona', 7), ('PLIC_NumeroPlanejamento', 16),
-            ('MLIC_CodigoPlanejamento', 2), ('PLICP_Data', 10), ('PLIC_SituacaoPlanejamento', 'i'),
-            ('PLIC_Lei14133', 1), ('PLIC_IdPNCP', 28), ('PLIC_AmparoLegal', 'i')]
 # Bid 30 only (31 is sent, 32 partition 4's): under Law 14.133, the project's author the entity
 # (CADCLI.CGC); no PNCP row: sequence 000000 and no legal basis; a trading session has no plan.
 packet('envio', 'PROCESSO_LICITATORIO', PROCESSO, [
@@ -98,10 +86,6 @@ SITUACAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLICP_Data', 10), ('PLIC_
 packet('envio', 'PROC_LICIT_PLANEJAMENTO_SITUACAO', SITUACAO, [
     row(SITUACAO, '000000012/2023', '5', '01/02/2023', '1', '10/02/2023', '15', 'S', None, None, 'PLICPS_12_2023.PDF'),
 ])
-DOCUMENTO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLICP_Data', 10), ('PLIC_Situacao', 'i'),
-             ('PLICPS_DataSituacao', 10), ('PLICPS_Situacao', 'i'), ('PLICPS_ContratacaoViavel', 1),
-             ('PLICPDOC_TipoDocumento', 'i'), ('PLICPDOC_NumeroDocumento', 20), ('PLICPDOC_VeicComunicacao', 255),
-             ('PLICPS_NomeArqPDF', 25)]
 # The feasibility field is always empty here; the document's PDF under the situation's field name.
 packet('envio', 'PROC_LICIT_PLANEJAMENTO_DOCUMENTO', DOCUMENTO, [
     row(DOCUMENTO, '000000012/2023', '5', '01/02/2023', '1', '10/02/2023', '15', None, '3', 'ETP 7/2023',
@@ -162,11 +146,6 @@ packet('amostra', 'PROCESSO_LICITATORIO', PROCESSO, [
 ])
 
 # ---- general registry (cadastro.sql, partition 3) ----
-CG = [('CG_Identificacao', 20), ('CG_TipoPessoa', 1), ('CG_TipoEmpresa', 'i'), ('CG_Nacionalidade', 1),
-      ('CG_Nome', 60), ('CG_Endereco', 50), ('CG_Complemento', 20), ('CG_Bairro', 30), ('CG_CEP', 9),
-      ('CG_Fone', 20), ('CG_CelFone', 20), ('CG_Email', 70), ('CG_MicroPequenaEmpresa', 'i'),
-      ('CG_OptanteSimplesNacional', 1), ('CG_CodMunicipio', 6), ('CG_InscricaoMunicipal', 20),
-      ('CG_InscricaoEstadual', 20)]
 # The immediate-send load of 10/03/2023: the bidder 20 only (a company of type 2, no person
 # kind stored: the CNPJ makes it "2"; no size: "3" and no Simples option; no registrations);
 # the quotation's supplier 41 is not one of the 2023 selections.

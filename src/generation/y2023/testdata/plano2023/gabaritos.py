@@ -1,11 +1,9 @@
 # Expected packets of the 2023 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2023 layouts and the fixture rows.
 from pacote import packet
-from plano_campos import DOTACAO, LRFEI, META_ACOMP
+from plano_campos import DOTACAO, LRFEI, META_ACOMP, LDO, META_FISCAL, CATEGORIA as PRGCTEC
 import orcamento_anos
 
-LDO = [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5), ('LDO_ValorMetaFinanceira', 17),
-       ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)]
 LEI_LDO = '01110/2022'
 acao1 = dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='12345', LEI_Numero=LEI_LDO)
 acao8 = dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20008', LEI_Numero=LEI_LDO)
@@ -42,7 +40,6 @@ packet('planejamento', 'LRF_ESTIMATIVA_IMPACTO', LRFEI, [
 ])
 # The law 123456 of the LDO: its last five digits. Line 1 under every goal type, the compared
 # goals' line 1 (7 the third year back, 9 the first).
-META_FISCAL = [('LEI_Numero', 10), ('TMF_Codigo', 'i'), ('TVMF_Codigo', 'i'), ('LAMF_Valor', 17)]
 metas = []
 for meta in range(1, 6):
     for tipo, v in enumerate(['1.00', '2.00', '3.00', '4.00', '5.00', '6.00'], start=1):
@@ -70,8 +67,6 @@ packet('marco', 'LDO', LDO, [
 ])
 # Programme 4, included by law 21 of March with a line outside the budget: its action's 2023
 # value (ANO2), not the 2024 one.
-PRGCTEC = [('PRG_Codigo', 4), ('CTEC_Codigo', 1), ('PRGCTEC_AnoReferenciaInicio', 4), ('PRGCTEC_AnoReferenciaFim', 4),
-           ('PRGCTEC_Valor', 17)]
 packet('marco', 'PROGRAMA_CATEGORIA_ECONOMICA', PRGCTEC, [
     dict(PRG_Codigo='0004', CTEC_Codigo='3', PRGCTEC_AnoReferenciaInicio='2023', PRGCTEC_AnoReferenciaFim='2023',
          PRGCTEC_Valor='40.00'),

@@ -1,10 +1,8 @@
 # Expected DECRETO.XML of the 2024 layout over atos2024.sql (partition 3, entity 1, March 2024),
 # typed by hand from the 2024 decree layout and the fixture rows.
 from pacote import packet
+from atos_campos import DECRETO
 
-DECRETO = [('DECR_Numero', 10), ('LEI_Numero', 10), ('DECR_Data', 10), ('DECR_Tipo', 1), ('DECR_NomeArqPDF', 21),
-           ('LEI_NumeroDecrAlterado', 10), ('DECR_NumeroAlterado', 10), ('DECR_DataPublicacao', 10),
-           ('DECR_VeicComunicacao', 255), ('DECR_AdicionaCreditoOrcamento', 1), ('DECR_ValorCreditoAdicional', 17)]
 
 # Monthly load: decree 7 (05/03, law 20/2024, a supplementary credit of 1500.50) takes the name
 # of the court-module row with its number and law; decree 8 (12/03, the budget law 5/2023) has

@@ -3,11 +3,9 @@
 # court's 2024 layouts and the fixture rows.
 from pacote import linha as row, packet
 import contabil_anos as c
+from razao_campos import DIARIO as CAMPOS
 
 # ---- the journal (diario.sql: March 2024, detail level "E") ----
-CAMPOS = [('ECTCE_Codigo', 11), ('LCDTCE_NUMLANCAMENTO', 'i'), ('LCDTCE_NumSequencial', 'i'), ('MCC_Data', 10),
-          ('TMC_Codigo', 1), ('LCDTCE_ContaCorrente', 255), ('LCDTCE_Historico', 255), ('LCDTCE_ValorCredito', 17),
-          ('LCDTCE_ValorDebito', 17)]
 # The allocation of every budget line: organ 02, unit "0" + "01", function 04, subfunction 122,
 # programme 0001, action 2 0 001, category 3.3.90.39.00 (the tags 10, 40, 70 and 83 of level "E"
 # keep its first ten characters and "00"), source group 1, source 500, destination 1500 filled

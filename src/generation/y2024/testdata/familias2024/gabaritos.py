@@ -3,10 +3,11 @@
 from pacote import linha as row, packet
 import licitacao_campos
 import empenho_anos
+from previdencia_campos import DEV, API, DA
+from cadastro_campos import SOCIO
+from licitacao_campos import PARTICIPANTE_ATA as PARTICIPANTE
 
 # ---- pension fund (previdencia.sql: entity 3 of partition 3) ----
-DEV = [('TCONTRIB_CODIGO', 'i'), ('UG_CODIGO', 7), ('CPD_ExercicioContribuicao', 4), ('CPD_MESCOMPETENCIA', 2),
-       ('CPD_VALOR', 17), ('CPD_ContribuicaoComplementar', 1), ('CPD_Justificativa', 255)]
 # The initial load sends the dues of month 00; complement and justification come from the
 # group's first row (key 1), which has neither: both empty, no "N".
 packet('inicial', 'RPPS_CONTRIB_PREVID_DEVIDO', DEV, [row(DEV, '1', '3333333', '2024', '00', '150.25', None, None)])
@@ -15,15 +16,12 @@ packet('mensal', 'RPPS_CONTRIB_PREVID_DEVIDO', DEV, [
     row(DEV, '1', '3333333', '2024', '03', '40.40', None, None),
     row(DEV, '2', '3333333', '2024', '03', '80.00', 'S', 'Competência anterior'),
 ])
-API = [('RAPI_Tipo', 'i'), ('RAPI_Exercicio', 4), ('RAPI_Competencia', 2), ('RAPI_Valor', 17)]
 # The initial load: what the earlier exercises inscribed, oldest first.
 packet('inicial', 'RPPS_APORTE_PERIODICO_INSCRIC', API, [
     row(API, '1', '2022', '05', '1000.00'),
     row(API, '2', '2023', '12', '2000.50'),
 ])
 packet('mensal', 'RPPS_APORTE_PERIODICO_INSCRIC', API, [row(API, '1', '2024', '03', '500.00')])
-DA = [('BCDA_CODIGO', 'i'), ('DA_EXERCICIO', 4), ('DA_VALOR', 17), ('DA_MESCOMPETENCIA', 2),
-      ('DA_PercentualTaxaAdministracao', 6), ('DA_NomeArqPDF', 19)]
 PARC = [('LEI_Numero', 10), ('PARC_NUMERO', 10), ('UG_Codigo', 7), ('PARC_DataInicio', 10), ('PARC_DataFim', 10),
         ('PARC_ValPrincipalDevido', 17), ('PARC_ValEncargosDevido', 17), ('PARC_TotalDevido', 17),
         ('PARC_QtdeParcelas', 'i'), ('PARC_NomeArqPDF', 21)]
@@ -58,8 +56,6 @@ packet('envio', 'PROC_LICIT_ABERTURA_RETIFIC', ABERTURA, [
 ])
 
 # ---- registry (cadastro.sql) ----
-SOCIO = [('CG_Identificacao', 20), ('CGS_Identificacao', 20), ('CGS_DataJuntaComercial', 10), ('CGS_Nome', 50),
-         ('CGS_Nacionalidade', 1)]
 # The limited company's only partner is sent: the rule ER011 is not the 2024 layout's.
 packet('envio', 'CADASTRO_GERAL_SOCIO', SOCIO,
        [row(SOCIO, '20.000.000/0001-20', '123.456.789-09', '01/06/2015', 'SOCIO UM', '1')])
@@ -81,10 +77,6 @@ packet('envio', 'PROCESSO_LICITATORIO', PROCESSO, [
 
 # ---- the families' shared bid sample under the 2024 module (escritores/testdata/licitacao_familia:
 # licitacao.sql + atas.sql, the immediate-send load of 10/03/2026, entity 1 of partition 3) ----
-PARTICIPANTE = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('PLIC_DataSituacao', 10),
-                ('PLICATA_NumAta', 16), ('PLIC_SituacaoItem', 'i'), ('PLIC_DataSituacaoItem', 10),
-                ('PLICLOTE_NumeroLote', 'i'), ('IPLIC_NumeroItem', 'i'), ('PLICATAI_TipoParticipacao', 'i'),
-                ('PLICATAI_CNPJParticipante', 20), ('PLICATAI_Quantidade', 17)]
 # The participant of every minute's item is the client entity itself (entity 1's CADCLI.CGC,
 # 12.345.678/0001-90), not the item's winner. Bid 40 (situation 5 published on 10/03, dated
 # 02/03) under its own minute 123: item 1, 10 units. Bid 42 (situation 5 of 09/03, dated 04/03)

@@ -1,12 +1,10 @@
 # Expected packets of the 2024 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2024 layouts and the fixture rows.
 from pacote import packet
-from plano_campos import DOTACAO, LRFEI, META_ACOMP, OBJET_ACOMP
+from plano_campos import DOTACAO, LRFEI, META_ACOMP, OBJET_ACOMP, PPA, LDO, INDIC_ACOMP
 import orcamento_anos
 
 # ---- planning load ----
-PPA = [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_NUMERO', 5),
-       ('PPA_ValorMetaFinanceira', 17), ('PPA_ValorMetaFisica', 17), ('LEI_Numero', 10)]
 acao = dict(FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_NUMERO='12345', LEI_Numero='01050/2021')
 # The plan's years 2022 to 2024 of the action; 2025 has no value and is left out.
 packet('planejamento', 'PPA', PPA, [
@@ -14,8 +12,6 @@ packet('planejamento', 'PPA', PPA, [
     dict(acao, PPA_Exercicio='2023', PPA_ValorMetaFinanceira='200.00', PPA_ValorMetaFisica='2.00'),
     dict(acao, PPA_Exercicio='2024', PPA_ValorMetaFinanceira='300.00', PPA_ValorMetaFisica='3.00'),
 ])
-LDO = [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5), ('LDO_ValorMetaFinanceira', 17),
-       ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)]
 # The LDO of 2024 is the plan's third year: ANO3 and META3; its law 1140 of 2023.
 packet('planejamento', 'LDO', LDO, [
     dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='12345', LDO_ValorMetaFinanceira='300.00',
@@ -82,7 +78,6 @@ packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM', OBJET_ACOMP, [
     dict(OBJ_Codigo='2', PEOA_MesCompetencia='12', PEOA_NomeArqPDF='PEOA_202412_00002.PDF'),
 ])
 # The indicators whose reference index is above 0 (goal 2's is 0).
-INDIC_ACOMP = [('PRG_Codigo', 4), ('IND_Codigo', 4), ('PEIA_MesCompetencia', 'i'), ('PEIA_IndiceAtual', 17)]
 packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM', INDIC_ACOMP, [
     dict(PRG_Codigo='0001', IND_Codigo='1', PEIA_MesCompetencia='12', PEIA_IndiceAtual='40.00'),
     dict(PRG_Codigo='0002', IND_Codigo='3', PEIA_MesCompetencia='12', PEIA_IndiceAtual='5000.00'),

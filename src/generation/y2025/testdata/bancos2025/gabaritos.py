@@ -2,9 +2,8 @@
 # bancos.sql (partition 3, entity 1, exercise 2025, option ZeroAEsquerdaNaContaBancaria
 # "N"). Fields typed by hand from the 2025 field table, rows walked by hand:
 from pacote import packet
+from contabil_anos import CONTA as CAMPOS
 
-CAMPOS = [('BCO_Codigo', 3), ('AGN_Codigo', 10), ('CCBCO_Numero', 16), ('CCBCO_Tipo', 1), ('CB_ContaUG', 1),
-          ('CG_Identificacao', 20), ('CCBCO_DataAbertura', 10), ('ECTCE_Codigo', 11)]
 
 # The initial load's month is "00": no account was opened in it (the file, written
 # only when files without rows are asked for, holds its fields alone).

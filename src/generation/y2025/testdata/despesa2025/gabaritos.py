@@ -1,8 +1,8 @@
 # Writes the expected packets of the 2025 expenditure fixture (despesa.sql).
 # Rows typed by hand from the 2025 layouts' field tables and the fixture rows.
 from pacote import packet
+from empenho_anos import EMP, NF
 
-EMP = [('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('FN_Codigo',2),('SFN_Codigo',3),('PRG_Codigo',4),('PRAT_Numero',5),('CTEC_Codigo',1),('NDESP_Codigo',1),('MDAP_Codigo',2),('ELDE_Codigo',2),('SELDE_Codigo',2),('DRGRP_Codigo',1),('DRESP_Codigo',3),('DESTREC_CODIGO',7),('CG_Identificacao',20),('EMP_Data',10),('EMP_Descricao',255),('EMP_Tipo',1),('EMP_Valor',17),('EMP_BenefAssistenciaSocial',1),('EMP_InstrumentoContrato','i'),('EMP_TipoServicoEngenharia','i'),('EMP_TipoDespesaRPPS','i'),('EMP_FundamentoCompraDireta','i'),('EMP_CompraDiretaProcesso',1),('PLIC_Numero',16),('MLIC_Codigo',2),('CONC_Numero',16),('CONC_Tipo','i'),('CONV_Numero',16),('CONV_NumAditivo',16)]
 alocacao = dict(ORG_Codigo='02', UNOR_Codigo='001', FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_Numero='20001', CTEC_Codigo='3', NDESP_Codigo='3', MDAP_Codigo='90', DRGRP_Codigo='1', DRESP_Codigo='500', DESTREC_CODIGO='1500000', CG_Identificacao='12.345.678/0001-95', EMP_InstrumentoContrato='3')
 packet('marco', 'EMPENHO', EMP, [
     # basis 3 asks for the process flag: a waiver gives S; the consortium's number and type
@@ -11,7 +11,6 @@ packet('marco', 'EMPENHO', EMP, [
     dict(alocacao, EMP_Numero='000046/2025', ELDE_Codigo='39', SELDE_Codigo='16', EMP_Data='20/03/2025', EMP_Descricao='SERVIÇO DE REFORMA', EMP_Tipo='1', EMP_Valor='250.00', EMP_TipoServicoEngenharia='2', EMP_FundamentoCompraDireta='2'),
 ])
 
-NF = [('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11),('LIQ_Numero',11),('CG_Identificacao',20),('NTFSC_Serie',3),('NTFSC_Numero',10),('NTFSC_Modelo','i'),('NTFSC_NumeroNFE',44),('NTFSC_NumComprovanteSEFAZMT',9),('NTFSC_DataNota',10),('NTFSC_ValorNota',17),('NTFSC_ValorLiquido',17),('NTFSC_ValorDesconto',17),('NTFSC_Objeto',255),('NTFSC_CodVerificacaoNFISS',20),('NTFSC_NomeArqPDF',22)]
 nota = dict(ORG_Codigo='02', UNOR_Codigo='001', EMP_Numero='000045/2025', CG_Identificacao='12.345.678/0001-95', NTFSC_DataNota='13/03/2025', NTFSC_ValorDesconto='0.00', NTFSC_Objeto='AQUISIÇÃO DE MATERIAL')
 packet('marco', 'NOTA_FISCAL', NF, [
     # twelve characters: the last ten

@@ -3,10 +3,8 @@
 # level "E"). Fields typed by hand from the 2025 journal table, rows walked by
 # hand in the ledger order (entry number, then SEQUENCIA):
 from pacote import packet
+from razao_campos import DIARIO as CAMPOS, MOVIMENTO, SALDO
 
-CAMPOS = [('ECTCE_Codigo', 11), ('LCDTCE_NUMLANCAMENTO', 'i'), ('LCDTCE_NumSequencial', 'i'), ('MCC_Data', 10),
-          ('TMC_Codigo', 1), ('LCDTCE_ContaCorrente', 255), ('LCDTCE_Historico', 255), ('LCDTCE_ValorCredito', 17),
-          ('LCDTCE_ValorDebito', 17)]
 
 packet('mensal', 'LANCAMENTO_CONTABIL_DIARIO_TCE', CAMPOS, [
     # Entry 0, lines 1 and 2; the account has no tag: no current account.
@@ -30,8 +28,6 @@ packet('mensal', 'LANCAMENTO_CONTABIL_DIARIO_TCE', CAMPOS, [
 # list of accounts and is left out. 31111012200 (class 3): every level, its fourth digit not
 # 0; levels 7 and 8 give the same row once. The reversal of 15/03 is type 6. The class-2
 # line, entity 2 and partition 4 are not read.
-MOVIMENTO = [('ECTCE_CODIGO', 11), ('MCC_DATA', 10), ('TMC_CODIGO', 1), ('MCC_VALORDEBITO', 17),
-             ('MCC_VALORCREDITO', 17)]
 DEPOSITOS = ['20000000000', '21000000000', '21800000000', '21881000000', '21881010000', '21881010100']
 FOLHA = ['30000000000', '31000000000', '31100000000', '31110000000', '31111000000', '31111010000', '31111012200']
 packet('movimento', 'MOVIMENTO_CONTA_CONTABIL_ZOVEV', MOVIMENTO,
@@ -42,7 +38,6 @@ packet('movimento', 'MOVIMENTO_CONTA_CONTABIL_ZOVEV', MOVIMENTO,
 # type, summed per prefix of the account (1, 2, 3, 4, 5, 7 and 9 digits filled with zeros to
 # eleven, and the account); the 9-digit prefix of both accounts is the account itself, one
 # row. The month is the run's; no list of accounts filters them.
-SALDO = [('ECTCE_CODIGO', 11), ('SCC_MESCOMPETENCIA', 2), ('SCC_VALORDEBITO', 17), ('SCC_VALORCREDITO', 17)]
 packet('movimento', 'SALDO_CONTA_CONTABIL_ZOVEV', SALDO,
        [[c, '03', '500.00', '20.00'] for c in ['20000000000', '21000000000', '21800000000', '21880000000',
                                                '21881000000', '21881010000', '21881010100']]

@@ -1,8 +1,8 @@
 # Writes the expected packets of the March 2025 fixture (diversos2025.sql).
 # Rows typed by hand from the 2025 layouts and the fixture rows.
 from pacote import packet
+from patrimonio_campos import RBP
 
-RBP = [('RBP_Codigo',20),('RBP_TipoAquisicao','i'),('RBP_DataAquisicao',10),('RBP_Descricao',120),('RBP_TipoBemPatrimonial',1),('RBP_ValAquisicao',17),('RBP_ValResidual',17),('RBP_ValLiquidoContabil',17),('RBP_NumNF',10),('DVPB_NumSequencial','i')]
 DIARIA = [('SOLIC_NumProcesso',16),('DIAR_IdentificBeneficiado',20),('DIAR_IdentificTipo','i'),('DIAR_CidadeOrigem',50),('DIAR_DataSaida',10),('DIAR_Destino',50),('DIAR_DataRetorno',10),('DIAR_DataLiquidacao',10),('DIAR_Objetivo',120),('DIAR_QtdeDiaria',6),('DIAR_Valor',17),('CFPESS_Codigo',7),('CFPESSUG_Codigo',10),('CFPESSUG_JornadaTrabalho',2),('CFPESSD_NaturezaDiaria',2),('CFPESSD_TipoDiaria',1),('CFPESSD_DataDocumentoDiaria',10),('ORG_Codigo',2),('UNOR_Codigo',3),('EMP_Numero',11)]
 ANULACAO = [('SOLIC_NumProcesso',16),('DIAR_IdentificBeneficiado',20),('AEDIAR_Data',10),('AEDIAR_Valor',17),('AEDIAR_Motivo',120)]
 MEMBRO = [('TCMUNIC_Codigo',2),('CMUNIC_DataInicio',10),('CMUNIC_NaturezaCodigo',2),('MCMUNIC_CPF',14),('MCMUNIC_NumDocumento',16),('MCMUNIC_TipoDocumento',1),('MCMUNIC_DataDocumento',10),('MCMUNIC_DataVigencia',10),('MCMUNIC_IdentificTipo','i'),('MCMUNIC_Tipo',1),('MCMUNIC_Representatividade',120),('MCMUNIC_NomeArqPDF',24)]

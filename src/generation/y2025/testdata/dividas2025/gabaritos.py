@@ -2,14 +2,12 @@
 # dividas.sql (partition 3, entity 1, March 2025). Fields typed by hand from the 2025 field
 # table, rows walked by hand:
 from pacote import packet
+from contabil_anos import MOVIMENTO
 
 # March's movements of debt 1 (commitment 77 of element 71, without FK_DESPES nor FK_DESDIS),
 # in date order: its liquidation of 05/03 (type 6, fields 6 to 10 empty) and its payment of
 # 12/03 (type 4) with instalment 1, the liquidation's due date, organ 02 and unit "0" + "01"
 # of budget line 40 of partition 3, commitment 77 of 2025.
-MOVIMENTO = [('DVPB_NumSequencial', 'i'), ('MDVPB_Data', 10), ('MDVPB_Tipo', 'i'), ('MDVPB_NumSequencial', 'i'),
-             ('MDVPB_Valor', 17), ('MDVPB_NumParcela', 'i'), ('MDVPB_DataVencimento', 10), ('ORG_Codigo', 2),
-             ('UNOR_Codigo', 3), ('EMP_Numero', 11)]
 packet('mensal', 'MOVIMENTO_DIVIDA_PUBLICA', MOVIMENTO, [
     dict(DVPB_NumSequencial='1', MDVPB_Data='05/03/2025', MDVPB_Tipo='6', MDVPB_NumSequencial='1',
          MDVPB_Valor='7500.00'),

@@ -3,20 +3,9 @@
 # 25 partition 4's). Fields typed from the court's 2025 layouts, rows walked by hand over the
 # fixture rows.
 from pacote import packet
+from licitacao_campos import PROCESSO_2023 as PROCESSO, ABERTURA_2023 as ABERTURA
 
-PROCESSO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('CG_Identificacao', 20), ('CG_IdentificAutorProjeto', 20),
-            ('PLIC_NUMPMIMPI', 16), ('PLIC_NUMLICITACAO', 16), ('PLIC_MODALIDADE', 2), ('PLIC_NUMATA', 16),
-            ('PLIC_TipoParticipacao', 'i'), ('PLIC_CodigoTCEUGCarona', 7), ('PLIC_NumeroPlanejamento', 16),
-            ('MLIC_CodigoPlanejamento', 2), ('PLICP_Data', 10), ('PLIC_SituacaoPlanejamento', 'i'),
-            ('PLIC_Lei14133', 1), ('PLIC_IdPNCP', 28), ('PLIC_AmparoLegal', 'i')]
 # The 2025 opening layout still carries PLIC_ValorCustoCopia ("0.00") after the estimated value.
-ABERTURA = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Data', 10), ('PLIC_Situacao', 'i'), ('PLIC_Tipo', 2),
-            ('PLIC_LoteItem', 1), ('PLIC_DataAberturaSessaoPublica', 10), ('PLIC_DataLimEntrProposta', 10),
-            ('PLIC_RegistroPreco', 1), ('PLIC_NomeRespJuridico', 50), ('PLIC_NumOAB', 10), ('PLIC_ValorEstimado', 17),
-            ('PLIC_ValorCustoCopia', 17), ('PLIC_Objeto', 255), ('CMPLIC_NumPortaria', 16),
-            ('PLIC_ParaMicroEmpresa', 'i'), ('PLIC_ExistePrevisaoAdesao', 1), ('PLIC_ExistePrevisaoParticipant', 1),
-            ('PLIC_ValidadeRegistroPreco', 3), ('PLIC_DivulgadaNoPNCP', 1), ('PLIC_Internacional', 1),
-            ('MD_Codigo', 'i'), ('RE_Codigo', 'i')]
 
 CNPJ = '12.345.678/0001-90'  # CADCLI.CGC of entity 1
 # Numbers from the process's six digits and its year; modality 13 from the text "PREGÃO

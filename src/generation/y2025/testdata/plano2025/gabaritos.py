@@ -3,13 +3,9 @@
 # December's monthly load. Fields typed from the court's 2025 layouts, rows walked by hand over
 # the fixture rows.
 from pacote import packet
-from plano_campos import META_ACOMP, OBJET_ACOMP
+from plano_campos import META_ACOMP, OBJET_ACOMP, PROGRAMA, CATEGORIA, INDIC_ACOMP
 
 PRODUTO = [('PRUM_Codigo', 10), ('UNMED_Codigo', 2), ('PRUM_DescricaoProduto', 255)]
-PROGRAMA = [('PRG_Codigo', 4), ('PRG_Descricao', 120), ('PRG_Objetivo', 255), ('PRG_ValorFinanceiro', 17),
-            ('TPRG_Codigo', 'i'), ('LEI_Numero', 10)]
-CATEGORIA = [('PRG_Codigo', 4), ('CTEC_Codigo', 1), ('PRGCTEC_AnoReferenciaInicio', 4),
-             ('PRGCTEC_AnoReferenciaFim', 4), ('PRGCTEC_Valor', 17)]
 PROJATIV = [('PRAT_Numero', 5), ('PRG_Codigo', 4), ('ORG_Codigo', 2), ('PRAT_Descricao', 120),
             ('PRAT_Objetivo', 255), ('PRUM_Codigo', 10), ('TPRAT_Codigo', 1)]
 
@@ -102,7 +98,6 @@ META = [('OBJ_Codigo', 4), ('META_Codigo', 4), ('META_Descricao', 255), ('META_D
 INDICADOR = [('PRG_Codigo', 4), ('IND_Codigo', 4), ('IND_Descricao', 255), ('IND_UnidadeMedida', 60),
              ('IND_IndiceInicial', 17), ('IND_IndiceDesejado', 17)]
 INDIC_INIC = [('PRG_Codigo', 4), ('IND_Codigo', 4), ('OBJ_Codigo', 4), ('INIC_Codigo', 4)]
-INDIC_ACOMP = [('PRG_Codigo', 4), ('IND_Codigo', 4), ('PEIA_MesCompetencia', 'i'), ('PEIA_IndiceAtual', 17)]
 
 # Goals of programme 1 (1, 2) and 3 (3); the plan 2022-2025 ends on 31/12/2025.
 meta1 = dict(OBJ_Codigo='1', META_Codigo='1', META_Descricao='Processos digitalizados', META_DataFinal='31/12/2025',

@@ -2,11 +2,8 @@
 # planning load and December's monthly load. Fields typed from the court's layouts, rows walked
 # by hand over the fixture rows.
 from pacote import packet
+from plano_campos import PPA, LDO
 
-PPA = [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_NUMERO', 5),
-       ('PPA_ValorMetaFinanceira', 17), ('PPA_ValorMetaFisica', 17), ('LEI_Numero', 10)]
-LDO = [('PRG_Codigo', 4), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRAT_Numero', 5), ('LDO_ValorMetaFinanceira', 17),
-       ('LDO_ValorMetaFisica', 17), ('LEI_Numero', 10)]
 
 # Planning load of 2025 (not 2014/2018/2022: only the plan registration ending in 2099, law
 # 1050 of 2021, first year 2022). Entity 1's new actions of the PPA programme 0001: actions 1
