@@ -22,7 +22,9 @@
 # databases without the indexes of db/schema/990_indices_movimento.sql (only their
 # primary and foreign keys), at the scales of BENCH_ESCALAS_SEM (default: those above
 # 1x). With BENCH_ANOS_ANTIGOS="2023 2020" (the default) the older layouts' December
-# monthly load and immediate send at BENCH_ESCALA_ANTIGA (375x) go in the same table.
+# monthly load and immediate send at BENCH_ESCALA_ANTIGA (375x), with the indexes and
+# (BENCH_SEM_INDICES=1) without them, go in the same table (BENCH_CARGAS_ANTIGAS: which
+# of the two).
 # With BENCH_BASE=<orvek_gerar of another build> (today's main branch), the December
 # monthly load at the largest scale is run alternately with that build and this one on
 # the same database, and this one's time over that one's is a target (<= 0.7).
@@ -40,6 +42,7 @@ read -r -a escalas <<< "${BENCH_ESCALAS:-1 375 1500}"
 sem_indices="${BENCH_SEM_INDICES:-1}"
 anos_antigos="${BENCH_ANOS_ANTIGOS-2023 2020}"
 escala_antiga="${BENCH_ESCALA_ANTIGA:-375}"
+read -r -a cargas_antigas <<< "${BENCH_CARGAS_ANTIGAS:-mensal12 imediato}"
 base_gerar="${BENCH_BASE:-}"
 # The court's reference tables and the exercise's own files, as the form reads them.
 aplic="$here/db/demo/aplic"
@@ -242,16 +245,21 @@ for variante in "${variantes[@]}"; do
   done
 done
 
-# The older layouts' December and immediate send.
+# The older layouts' December and immediate send, with the indexes and (BENCH_SEM_INDICES)
+# without them.
 for ano in $anos_antigos; do
-  base="$(base_demo "$ano" "$escala_antiga")"
-  for carga in mensal12 imediato; do
-    chave="$carga ${escala_antiga}x $ano"
-    medir "$chave" "$base" "$ano" "$carga"
-    linha_tabela "$chave"
-    meta "$carga $ano: geração / piso em ${escala_antiga}x" \
-      "$(awk -v g="${tempo[$chave]}" -v p="${piso[$chave]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.5' '<= 1,5'
-    meta "$carga $ano: achados dos planos em ${escala_antiga}x" "${achados[$chave]}" 'v == 0' '0'
+  for variante in "${variantes[@]}"; do
+    base="$(base_demo "$ano" "$escala_antiga")"
+    [ "$variante" = sem ] && base="$(base_sem_indices "$base")"
+    for carga in "${cargas_antigas[@]}"; do
+      chave="$carga ${escala_antiga}x $ano $variante"
+      rotulo="$carga $ano ($variante os índices 990)"
+      medir "$chave" "$base" "$ano" "$carga"
+      linha_tabela "$chave"
+      meta "$rotulo: geração / piso em ${escala_antiga}x" \
+        "$(awk -v g="${tempo[$chave]}" -v p="${piso[$chave]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.5' '<= 1,5'
+      meta "$rotulo: achados dos planos em ${escala_antiga}x" "${achados[$chave]}" 'v == 0' '0'
+    done
   done
 done
 

@@ -14,6 +14,7 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
+#include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 #include "platform/decimal.h"
 
@@ -563,6 +564,61 @@ TEST_F(EscalaDemo, TheSchemaIsLeftAsItWasAndNewKeysComeAboveTheCopies)
     const qint64 entrada = contar(tr, QStringLiteral("SELECT MAX(CAST(SEQ_SAGRES AS INTEGER)) FROM CONDIA_TCE "
                                                      "WHERE SEQ_SAGRES SIMILAR TO '[0-9]+'"));
     EXPECT_GT(contar(tr, QStringLiteral("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 1) FROM RDB$DATABASE")), entrada);
+    tr.rollback();
+}
+
+// The two CNPJ check digits of its first twelve digits `doze`, as the federal register
+// computes them (weights 5 4 3 2 9 8 7 6 5 4 3 2, then 6 5 4 3 2 9 8 7 6 5 4 3 2).
+QString digitosCnpj(const QString& doze)
+{
+    auto dv = [](const QString& d) {
+        static const int pesos[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+        const int inicio = 13 - d.size();
+        int s = 0;
+        for (int i = 0; i < d.size(); ++i)
+            s += d.at(i).digitValue() * pesos[inicio + i];
+        return s % 11 < 2 ? 0 : 11 - s % 11;
+    };
+    const int primeiro = dv(doze);
+    return QString::number(primeiro) + QString::number(dv(doze + QString::number(primeiro)));
+}
+
+// A city N times the base demo keeps a supplier register and a product catalogue to
+// match: 4 suppliers and 5 products more per copy (22 + 4 x 99 and 5 + 5 x 99 here),
+// each supplier with a CNPJ of its own whose check digits are right, registered before
+// the exercise and already sent (so no load sends them again), each product with a code
+// of its own; the program's next rows take keys above them.
+TEST_F(EscalaDemo, TheSupplierRegisterAndTheCatalogueGrowWithTheCity)
+{
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM DESFOR")), 418);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(DISTINCT INSMF) FROM DESFOR WHERE PK_DESFOR > 1000000")), 396);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(DISTINCT CODIF) FROM DESFOR")), 418);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM DESFOR WHERE PK_DESFOR > 1000000 AND (ENVIADO_TCE <> 'S' "
+                                        "OR DTCAD >= DATE '2026-01-01' OR DTCAD IS NULL)")),
+              0);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CADEST")), 500);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(DISTINCT CADPRO) FROM CADEST")), 500);
+    {
+        fb::Statement st(tr, QStringLiteral("SELECT INSMF FROM DESFOR WHERE PK_DESFOR > 1000000"));
+        st.execute();
+        int lidos = 0;
+        while (st.fetch()) {
+            ++lidos;
+            const QString cnpj = st.value(0).toString();
+            QString digitos = cnpj;
+            digitos.remove(QLatin1Char('.')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
+            ASSERT_EQ(digitos.size(), 14) << cnpj.toStdString();
+            EXPECT_EQ(digitos.mid(12), digitosCnpj(digitos.left(12))) << cnpj.toStdString();
+        }
+        EXPECT_EQ(lidos, 396);
+    }
+    const qint64 fornecedor = contar(tr, QStringLiteral("SELECT MAX(PK_DESFOR) FROM DESFOR"));
+    EXPECT_GT(tr.queryValue(QStringLiteral("INSERT INTO DESFOR (DB) VALUES (1) RETURNING PK_DESFOR")).toInt64(), fornecedor);
+    const qint64 produto = contar(tr, QStringLiteral("SELECT MAX(PK_CADEST) FROM CADEST"));
+    EXPECT_GT(tr.queryValue(QStringLiteral("INSERT INTO CADEST (DB, CADPRO) VALUES (1, 'X') RETURNING PK_CADEST")).toInt64(),
+              produto);
     tr.rollback();
 }
 

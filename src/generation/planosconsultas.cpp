@@ -24,7 +24,9 @@ const QStringList& TabelasMovimento()
         QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("PUBLICLIC"), QStringLiteral("DOCUMENTOS_RTF"),
         QStringLiteral("PROLIC"), QStringLiteral("CADPRO_STATUS"),
         // with the budget requests their items come from
-        QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("CADORC"), QStringLiteral("ICADORC_FIC")};
+        QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("CADORC"), QStringLiteral("ICADORC_FIC"),
+        // and the registers a large city keeps: thousands of suppliers and products
+        QStringLiteral("DESFOR"), QStringLiteral("CADEST")};
     return tabelas;
 }
 

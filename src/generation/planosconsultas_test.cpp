@@ -361,8 +361,15 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
         "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB "
         "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.CODIF = F.CODIF AND PP.SESSAO = F.ULT_SESSAO "
         "AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB %2 "
-        "LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM F.DB %3 "
-        "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
+        "%3 %4 WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
+    const QString produtoPorLinha =
+        QStringLiteral("LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM F.DB");
+    const QString produtos = licitacao::JuncaoCadastro(
+        QStringLiteral("CADEST"), QStringLiteral("CADPRO"), {QStringLiteral("TIPOPRO")}, QStringLiteral("E"),
+        QStringLiteral("I.CADPRO"), QStringLiteral("F.DB"), false,
+        QStringLiteral("SELECT T0.CADPRO AS CH_CODIGO, T0.DB AS CH_DB FROM CADPROLIC") + daRodada
+            + QStringLiteral(" UNION ALL SELECT NULL, A0.DB FROM CADLIC A0 WHERE ") + rodada,
+        {}, p);
     const QString quotas = QStringLiteral(
         "SELECT Q.CODIF, I.LOTELIC, I.ITEM FROM CADPRO Q INNER JOIN CADLIC A ON A.NUMLIC = Q.NUMLIC "
         "AND A.DB IS NOT DISTINCT FROM Q.DB LEFT JOIN CADPROLIC_DETALHE X ON X.NUMLIC = Q.NUMLIC AND X.ITEM = Q.ITEM "
@@ -384,11 +391,12 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
                             "ORDER BY I2.ITEM) AS PRIMEIRO"),
              QStringLiteral("LEFT JOIN CADPROLIC I ON I.NUMLIC = F.NUMLIC AND I.ITEM = PP.ITEM "
                             "AND I.DB IS NOT DISTINCT FROM F.DB"),
+             produtoPorLinha,
              QStringLiteral("LEFT JOIN CADPRO_STATUS S ON S.NUMLIC = F.NUMLIC AND S.SESSAO = PP.SESSAO "
                             "AND S.ITEMP = PP.ITEMP AND S.DB IS NOT DISTINCT FROM F.DB")),
-         {QStringLiteral("CADPROLIC laço aninhado"), QStringLiteral("CADPROLIC subconsulta"),
-          QStringLiteral("CADPRO_STATUS laço aninhado")}},
-        {"the same with the run's items, first items and decisions read once",
+         {QStringLiteral("CADEST laço aninhado"), QStringLiteral("CADEST subconsulta"), QStringLiteral("CADPROLIC laço aninhado"),
+          QStringLiteral("CADPROLIC subconsulta"), QStringLiteral("CADPRO_STATUS laço aninhado")}},
+        {"the same with the run's items, first items, products and decisions read once",
          resultados.arg(
              QStringLiteral(", I2.TIPOPRO AS PRIMEIRO"),
              QStringLiteral("INNER JOIN ") + itens + QStringLiteral(" I ON ")
@@ -399,6 +407,7 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
                  + licitacao::JuncaoLinhasOuNulas(QStringLiteral("I2"), chavesLote,
                                                   {QStringLiteral("F.NUMLIC"), QStringLiteral("F.DB"),
                                                    QStringLiteral("COALESCE(PP.LOTELIC, '')")}),
+             produtos,
              QStringLiteral("INNER JOIN ") + decisoes + QStringLiteral(" S ON ")
                  + licitacao::JuncaoLinhasOuNulas(QStringLiteral("S"), chavesDecisao,
                                                   {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.SESSAO"),
@@ -650,6 +659,65 @@ TEST(PlanosConsultas, TheOpeningMovementsReadTheJournalOnceForTheEightLevels)
     }
 }
 
+// A large city's supplier register and product catalogue have no index on the code: an
+// outer join to them (a nested loop in Firebird 3) reads the register whole per row of
+// the bid's rows, whether its partition is compared with "=" or IS NOT DISTINCT FROM;
+// the register read once, each code without a row given one of nulls, is read once.
+TEST(PlanosConsultas, TheSupplierAndProductOfEachBidRowAreReportedAndTheRegisterReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const QString rodada = QStringLiteral("A0.DTENVIO_TCE = ? AND A0.EMPRESA = ?");
+    QVariantList p;
+    // The codes of `coluna` in the rows of `tabela` of the run's bids.
+    const auto codigos = [&rodada](const QString& tabela, const QString& coluna) -> QString {
+        return QStringLiteral("SELECT T0.") + coluna + QStringLiteral(" AS CH_CODIGO, T0.DB AS CH_DB FROM ") + tabela
+               + QStringLiteral(" T0 INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC AND A0.DB IS NOT DISTINCT FROM T0.DB "
+                                "WHERE ")
+               + rodada;
+    };
+    const QString resultados =
+        QStringLiteral("SELECT F.NUMLIC, D.INSMF FROM CADPRO_FINAL F "
+                       "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB %1 "
+                       "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
+    const QString fornecedoresDosResultados = licitacao::JuncaoCadastro(
+        QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
+        QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false,
+        codigos(QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF")), {}, p);
+    const QString orgaos = QStringLiteral("SELECT A.NUMLIC, F.INSMF, F.CODIGO_SAE FROM CADLIC A %1 "
+                                          "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
+    const QString orgaosLidosUmaVez = licitacao::JuncaoCadastro(
+        QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF"), QStringLiteral("CODIGO_SAE")},
+        QStringLiteral("F"), QStringLiteral("A.CODIF_ORGAO_CARONA"), QStringLiteral("A.DB"), true,
+        QStringLiteral("SELECT A0.CODIF_ORGAO_CARONA AS CH_CODIGO, A0.DB AS CH_DB FROM CADLIC A0 WHERE ") + rodada, {}, p);
+    const QString itens = QStringLiteral("SELECT I.ITEM, E.TIPOPRO FROM CADPROLIC I "
+                                         "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB %1 "
+                                         "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
+    const QString produtosLidosUmaVez = licitacao::JuncaoCadastro(
+        QStringLiteral("CADEST"), QStringLiteral("CADPRO"), {QStringLiteral("TIPOPRO")}, QStringLiteral("E"),
+        QStringLiteral("I.CADPRO"), QStringLiteral("I.DB"), false,
+        codigos(QStringLiteral("CADPROLIC"), QStringLiteral("CADPRO")), {}, p);
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } casos[] = {
+        {"each result's supplier by an outer join",
+         resultados.arg(QStringLiteral("LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM F.DB")),
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the same with the register read once", resultados.arg(fornecedoresDosResultados), {}},
+        {"each bid's managing organ by an outer join on the same partition",
+         orgaos.arg(QStringLiteral("LEFT JOIN DESFOR F ON F.CODIF = A.CODIF_ORGAO_CARONA AND F.DB = A.DB")),
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the same with the register read once", orgaos.arg(orgaosLidosUmaVez), {}},
+        {"each item's product by an outer join",
+         itens.arg(QStringLiteral("LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM I.DB")),
+         {QStringLiteral("CADEST laço aninhado")}},
+        {"the same with the catalogue read once", itens.arg(produtosLidosUmaVez), {}},
+    };
+    conferirAchadosOrdenados(att, casos);
+}
+
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
 {
     const struct {
@@ -685,8 +753,8 @@ TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
          "Sub-query\n"
          "    -> First N Records\n"
          "        -> Filter\n"
-         "            -> Table \"CADEST\" as \"P\" Access By ID\n"
-         "                -> Index \"PK_CADEST\" Full Scan\n"
+         "            -> Table \"DESDIS\" as \"P\" Access By ID\n"
+         "                -> Index \"PK_DESDIS\" Full Scan\n"
          "Sub-query\n"
          "    -> Singularity Check\n"
          "        -> Filter\n"

@@ -1,9 +1,10 @@
 -- Scaled demo exercise (scripts/demo-db.sh --escala N): the movements of the base demo
 -- copied N-1 times, so that a year's files hold about N times the rows. What has one row
 -- per month by nature (the pension contributions due and paid, the bank reconciliation's
--- statement and reconciled balances) and the registers (bank accounts, suppliers) stay
--- as they are; bids and contracts are copied with their trees (030). Applied after
--- db/demo/exercicio; the builder sets @ANO@ and @ESCALA@ (N).
+-- statement and reconciled balances) and the bank accounts stay as they are; bids and
+-- contracts are copied with their trees (030); the supplier register and the product
+-- catalogue grow by rows of their own (050). Applied after db/demo/exercicio; the
+-- builder sets @ANO@ and @ESCALA@ (N).
 --
 -- Each copy K gets new keys (keys + K*100000) and numbers of its own, its dates moved
 -- (ESCALA_DATA: a chain of movements to another month of January to November, so that

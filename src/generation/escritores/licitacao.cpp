@@ -148,6 +148,29 @@ QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, con
     return partes.join(QStringLiteral(" AND "));
 }
 
+QString JuncaoCadastro(const QString& tabela, const QString& codigo, const QStringList& colunas, const QString& alias,
+                       const QString& expressao, const QString& expressaoDb, bool dbIgual, const QString& codigos,
+                       const QVariantList& pCodigos, QVariantList& p)
+{
+    const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
+    // A row with a null code (or, compared with "=", a null partition) matches nothing:
+    // it is left out, so such a key gets its row of nulls.
+    const QString linhas = QStringLiteral("SELECT R0.") + codigo + QStringLiteral(" AS CH_CODIGO, R0.DB AS CH_DB, R0.")
+                           + colunas.join(QStringLiteral(", R0.")) + QStringLiteral(" FROM ") + tabela
+                           + QStringLiteral(" R0 WHERE R0.") + codigo + QStringLiteral(" IS NOT NULL")
+                           + (dbIgual ? QStringLiteral(" AND R0.DB IS NOT NULL") : QString());
+    return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, colunas, linhas, {}, codigos, pCodigos, p)
+           + QLatin1Char(' ') + alias + QStringLiteral(" ON ")
+           + JuncaoLinhasOuNulas(alias, chaves, {expressao, expressaoDb});
+}
+
+QString CodigosDaRodada(const TContextoRodada& rod, const QString& tabela, const QString& coluna, QVariantList& p)
+{
+    return QStringLiteral("SELECT T0.") + coluna + QStringLiteral(" AS CH_CODIGO, T0.DB AS CH_DB FROM ") + tabela
+           + QStringLiteral(" T0 INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
+           + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A0"), p);
+}
+
 QString PublicacaoDoDocumento()
 {
     return QStringLiteral("INNER JOIN DOCUMENTOS_RTF_PUBLICLIC L ON L.ID_DOC = B.ID_DOC AND L.DB = B.DB "

@@ -765,33 +765,41 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& rod, cons
             + (peloCliente ? QStringLiteral(", (SELECT FIRST 1 E.CGC FROM CADCLI E WHERE E.EMPRESA = A.EMPRESA "
                                             "AND E.DB IS NOT DISTINCT FROM A.DB ORDER BY E.PK_CADCLI) AS CGC_CLIENTE")
                            : QString());
-        // The winner of the item (or of its lot) in the latest session, and its supplier row.
-        const QString de = QStringLiteral(
+        // The winner of the item (or of its lot) in the latest session, and its supplier
+        // row (the register read once).
+        const QString ate = QStringLiteral(
             " FROM CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
             "INNER JOIN CADEST PR ON PR.CADPRO = I.CADPRO AND PR.DB IS NOT DISTINCT FROM I.DB "
             "INNER JOIN CADPRO_STATUS S ON S.NUMLIC = I.NUMLIC AND S.DB IS NOT DISTINCT FROM I.DB AND S.SESSAO = ")
             + ultimaSessao
             + QStringLiteral(" AND %1 INNER JOIN CADPRO_FINAL CF ON CF.NUMLIC = I.NUMLIC "
                              "AND CF.DB IS NOT DISTINCT FROM I.DB AND CF.ULT_SESSAO = S.SESSAO AND CF.ITEMP = %2 "
-                             "AND CF.SUBEM = '1' "
-                             "LEFT JOIN DESFOR F ON F.CODIF = CF.CODIF AND F.DB IS NOT DISTINCT FROM CF.DB "
-                             "INNER JOIN PROLIC PL ON PL.NUMLIC = I.NUMLIC AND PL.CODIF = CF.CODIF "
-                             "AND PL.DB IS NOT DISTINCT FROM I.DB "
-                             "WHERE A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL "
-                             "AND COALESCE(TRIM(S.ACEITO), '') IN ('', 'S') AND ");
+                             "AND CF.SUBEM = '1'");
+        QVariantList pf, pc;
+        const QString fornecedores =
+            JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("F"),
+                           QStringLiteral("CF.CODIF"), QStringLiteral("CF.DB"), false,
+                           CodigosDaRodada(rod, QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF"), pc), pc, pf);
+        const QString depois = QStringLiteral(" INNER JOIN PROLIC PL ON PL.NUMLIC = I.NUMLIC AND PL.CODIF = CF.CODIF "
+                                              "AND PL.DB IS NOT DISTINCT FROM I.DB "
+                                              "WHERE A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL "
+                                              "AND COALESCE(TRIM(S.ACEITO), '') IN ('', 'S') AND ");
+        const auto de = [&](const QString& decisao, const QString& item) -> QString {
+            return ate.arg(decisao, item) + fornecedores + depois;
+        };
         QVariantList um;
         const QString rodada = CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), um);
-        p = um + um;
+        p = pf + um + pf + um;
         const QString global = QStringLiteral("UPPER(TRIM(COALESCE(A.DISCR7, ''))) CONTAINING 'GLOBAL'");
         completarSituacoes(m, true, QStringLiteral("DB_SITUACAO"), false);
         return QStringLiteral("SELECT DISTINCT * FROM (SELECT ")
                + colunas.arg(QStringLiteral("LOTE"), QStringLiteral("CAST(I.LOTELIC AS VARCHAR(20))"))
-               + de.arg(QStringLiteral("S.ITEM IS NULL AND COALESCE(S.LOTELIC, '') <> '' "
-                                       "AND S.LOTELIC = CAST(I.LOTELIC AS VARCHAR(20))"),
-                        QStringLiteral("I.ITEM"))
+               + de(QStringLiteral("S.ITEM IS NULL AND COALESCE(S.LOTELIC, '') <> '' "
+                                   "AND S.LOTELIC = CAST(I.LOTELIC AS VARCHAR(20))"),
+                    QStringLiteral("I.ITEM"))
                + rodada + QStringLiteral(" AND ") + global + QStringLiteral(" UNION SELECT ")
                + colunas.arg(QStringLiteral("ITEM"), QStringLiteral("COALESCE(CAST(I.LOTELIC AS VARCHAR(20)), '0')"))
-               + de.arg(QStringLiteral("S.ITEM = I.ITEM"), QStringLiteral("S.ITEMP")) + rodada + QStringLiteral(" AND NOT ")
+               + de(QStringLiteral("S.ITEM = I.ITEM"), QStringLiteral("S.ITEMP")) + rodada + QStringLiteral(" AND NOT ")
                + global + QStringLiteral(") X ORDER BY X.NUMLIC, X.ITEM, X.INSMF");
     });
     // The partition's first client row, for a bid whose entity has none; the records
@@ -938,14 +946,23 @@ TEscritorTabela EscritorProcLicitFornecedorCotacao(const TContextoRodada& rod)
     e.campos = LayoutProcLicitFornecedorCotacao();
     e.filtroEntidade = false;
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // The suppliers consulted in the released price surveys of the run's bids.
+        // The suppliers consulted in the released price surveys of the run's bids, the
+        // supplier register read once for the surveys' suppliers.
+        QVariantList pc;
+        const QString codigos =
+            QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, C0.DB AS CH_DB FROM CADORC C0 "
+                           "INNER JOIN CADLIC A0 ON A0.NUMLIC = C0.NUMLIC AND A0.DB IS NOT DISTINCT FROM C0.DB "
+                           "LEFT JOIN FCADORC F0 ON F0.ID_CADORC = C0.ID_CADORC AND F0.DB IS NOT DISTINCT FROM C0.DB WHERE ")
+            + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A0"), pc);
+        const QString fornecedores =
+            JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
+                           QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false, codigos, pc, p);
         return QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, L.ESPECIETCE, L.LICIT, D.INSMF, ")
                + ColunasNumeroLicitacao(m, QStringLiteral("L"))
                + QStringLiteral(" FROM CADORC C "
                                 "INNER JOIN CADLIC L ON L.NUMLIC = C.NUMLIC AND L.DB IS NOT DISTINCT FROM C.DB "
-                                "LEFT JOIN FCADORC F ON F.ID_CADORC = C.ID_CADORC AND F.DB IS NOT DISTINCT FROM C.DB "
-                                "LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM C.DB "
-                                "WHERE COALESCE(C.LIBERADO_TELA, '') = 'L' AND ")
+                                "LEFT JOIN FCADORC F ON F.ID_CADORC = C.ID_CADORC AND F.DB IS NOT DISTINCT FROM C.DB")
+               + fornecedores + QStringLiteral(" WHERE COALESCE(C.LIBERADO_TELA, '') = 'L' AND ")
                + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L"), p) + rod.FiltraDB(QStringLiteral("C"))
                + QStringLiteral(" ORDER BY 2, 5");
     });

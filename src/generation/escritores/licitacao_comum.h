@@ -83,6 +83,20 @@ QString LinhasOuNulas(const QStringList& chaves, const QStringList& colunas, con
 // "alias.chave1 IS NOT DISTINCT FROM expressao1 AND ...".
 QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, const QStringList& expressoes);
 
+// " INNER JOIN ... <alias> ON ...": the columns `colunas` of the register `tabela` (the
+// suppliers DESFOR, the products CADEST: a large city keeps thousands, with no index on
+// the code we can count on) as "LEFT JOIN <tabela> <alias> ON <alias>.<codigo> =
+// <expressao> AND <alias>.DB IS NOT DISTINCT FROM <expressaoDb>" gave them (with
+// `dbIgual`, "<alias>.DB = <expressaoDb>"), the register read once (`LinhasOuNulas`).
+// `codigos` selects, as CH_CODIGO and CH_DB, at least every code and partition the
+// query's rows can present; its parameters `pCodigos`. The parameters go to `p`.
+QString JuncaoCadastro(const QString& tabela, const QString& codigo, const QStringList& colunas, const QString& alias,
+                       const QString& expressao, const QString& expressaoDb, bool dbIgual, const QString& codigos,
+                       const QVariantList& pCodigos, QVariantList& p);
+// For `codigos` above: the column `coluna` (CH_CODIGO) and DB (CH_DB) of the rows of
+// `tabela` (alias T0, joined to its bid A0 on NUMLIC and DB) of the run's bids.
+QString CodigosDaRodada(const TContextoRodada& rod, const QString& tabela, const QString& coluna, QVariantList& p);
+
 // The joins from a bid document (alias B) to its first publication (link L,
 // publication P) and its model (C).
 QString PublicacaoDoDocumento();

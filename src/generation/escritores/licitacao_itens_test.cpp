@@ -195,6 +195,20 @@ TEST_F(Licitacao2026Itens, ParticipantsAndSubcontractingMatchTheGoldens)
 
 namespace {
 
+// The records of a packet's text that hold every one of `partes`.
+QStringList registrosCom(const QString& conteudo, const QStringList& partes)
+{
+    QStringList achadas;
+    for (const QString& r : conteudo.split(QStringLiteral("<ROW "))) {
+        bool dela = true;
+        for (const QString& parte : partes)
+            dela = dela && r.contains(parte);
+        if (dela)
+            achadas << r;
+    }
+    return achadas;
+}
+
 class Licitacao2026Participacao : public Licitacao2026 {
 protected:
     void SetUp() override
@@ -323,20 +337,54 @@ TEST_F(Licitacao2026Participacao, ItemsAndDecisionsReadOnceMatchEachResultAsTheJ
         rodar(c.nome, {QString::fromLatin1(c.arquivo)});
         const QString conteudo = QString::fromUtf8(arquivo(c.arquivo));
         EXPECT_EQ(conteudo.count(QStringLiteral("<ROW ")), c.linhas) << conteudo.toStdString();
-        QStringList achadas;
-        for (const QString& r : conteudo.split(QStringLiteral("<ROW "))) {
-            bool dela = true;
-            for (const QString& parte : c.linha)
-                dela = dela && r.contains(parte);
-            if (dela)
-                achadas << r;
-        }
+        const QStringList achadas = registrosCom(conteudo, c.linha);
         ASSERT_EQ(achadas.size(), 1) << conteudo.toStdString();
         for (const QString& e : c.esperado)
             EXPECT_TRUE(achadas.first().contains(e)) << e.toStdString() << " em " << achadas.first().toStdString();
         executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (30, 31, 32, 33)"));
         for (const QString& sql : c.desfazer)
             executar(sql);
+    }
+}
+
+// The result's supplier and the item's product come from their registers read once and
+// matched to each result as the outer joins matched them: a result whose supplier or
+// product is not registered keeps its record, with no identification or, without the
+// product's reservation to small businesses (P31's, item 2 of bid 30), as a common
+// participation ("2", lot 0's first item not being the proposal's lot).
+TEST_F(Licitacao2026Participacao, AResultWhoseSupplierOrProductIsNotRegisteredKeepsItsRecord)
+{
+    const QString bid30 = QStringLiteral("PLIC_Numero=\"00000000030/2026\"");
+    const struct {
+        const char* nome;
+        QString mudanca;
+        QStringList linha;  // what tells the record apart
+        QString esperado;   // what it holds
+        QString ausente;    // what no record holds
+        QString desfazer;
+    } casos[] = {
+        {"fornecedorForaDoCadastro", QStringLiteral("DELETE FROM DESFOR WHERE CODIF = 901"),
+         {bid30, QStringLiteral("IPLIC_NumeroItem=\"1\""), QStringLiteral("PCPLIC_Vencedor=\"N\"")}, QString(),
+         QStringLiteral("22.222.222/0001-22"),
+         QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 901, 'BETA LTDA', '22222222000122')")},
+        {"produtoForaDoCadastro", QStringLiteral("DELETE FROM CADEST WHERE CADPRO = 'P31'"),
+         {bid30, QStringLiteral("IPLIC_NumeroItem=\"2\"")}, QStringLiteral("PCPLIC_TipoParticipacao=\"2\""), QString(),
+         QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO) VALUES (3, 'P31', 'CAFÉ', 'S')")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(c.mudanca);
+        rodar(c.nome, {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
+        const QString conteudo = QString::fromUtf8(arquivo("PARTICIPACAO_PROC_LICIT_ITEM"));
+        EXPECT_EQ(conteudo.count(QStringLiteral("<ROW ")), 6) << conteudo.toStdString();
+        const QStringList achadas = registrosCom(conteudo, c.linha);
+        ASSERT_EQ(achadas.size(), 1) << conteudo.toStdString();
+        if (!c.esperado.isEmpty())
+            EXPECT_TRUE(achadas.first().contains(c.esperado)) << achadas.first().toStdString();
+        if (!c.ausente.isEmpty())
+            EXPECT_FALSE(conteudo.contains(c.ausente)) << conteudo.toStdString();
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (30, 31, 32, 33)"));
+        executar(c.desfazer);
     }
 }
 

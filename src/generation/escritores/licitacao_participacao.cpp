@@ -80,10 +80,11 @@ QString juncaoItens(const TContextoRodada& rod, QVariantList& p, const QStringLi
 }
 
 // The item (I: CADPRO, ITEM) of each proposal, the first item of each proposal's lot
-// with a product (I2: TIPOPRO) and the decision (S: ACEITO) on each final result's item
-// in the session `sessao` for the item `itemp`, as outer joins on CADPROLIC and
-// CADPRO_STATUS gave them, but read once for the run's bids (neither table has an
-// index on the bid we can count on).
+// with a product (I2: TIPOPRO), the result's supplier (D: CODIF, INSMF), the item's
+// product (E: TIPOPRO) and the decision (S: ACEITO) on each final result's item in the
+// session `sessao` for the item `itemp`, as outer joins on CADPROLIC, DESFOR, CADEST
+// and CADPRO_STATUS gave them, but read once for the run's bids (none of these tables
+// has an index on the bid or code we can count on).
 QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const QString& sessao, const QString& itemp)
 {
     QString juncoes = juncaoItens(rod, p, {QStringLiteral("CADPRO"), QStringLiteral("ITEM")},
@@ -113,9 +114,25 @@ QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const Q
                                          {QStringLiteral("F.NUMLIC"), QStringLiteral("F.DB"),
                                           QStringLiteral("COALESCE(PP.LOTELIC, '')")});
     }
-    juncoes += QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM F.DB "
-                              "LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM F.DB "
-                              "LEFT JOIN PROLICS PL ON PL.NUMLIC = F.NUMLIC AND PL.CODIF = F.CODIF "
+    // The result's supplier and the item's product, each register read once.
+    {
+        QVariantList pc;
+        const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF"), pc);
+        juncoes += JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
+                                  {QStringLiteral("CODIF"), QStringLiteral("INSMF")}, QStringLiteral("D"),
+                                  QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false, codigos, pc, p);
+    }
+    {
+        // An item's product, or none where the proposal has no item.
+        QVariantList pc;
+        const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPROLIC"), QStringLiteral("CADPRO"), pc)
+                                + QStringLiteral(" UNION ALL SELECT NULL, A0.DB FROM CADLIC A0 WHERE ")
+                                + licitacoesDaRodada(rod, pc);
+        juncoes += JuncaoCadastro(QStringLiteral("CADEST"), QStringLiteral("CADPRO"), {QStringLiteral("TIPOPRO")},
+                                  QStringLiteral("E"), QStringLiteral("I.CADPRO"), QStringLiteral("F.DB"), false, codigos,
+                                  pc, p);
+    }
+    juncoes += QStringLiteral(" LEFT JOIN PROLICS PL ON PL.NUMLIC = F.NUMLIC AND PL.CODIF = F.CODIF "
                               "AND PL.SESSAO = F.ULT_SESSAO AND PL.DB IS NOT DISTINCT FROM F.DB");
     {
         const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_ITEMP"),
@@ -536,6 +553,12 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rod, con
             QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
             QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB"),
             {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"), QStringLiteral("Q.DB")});
+        // The quota's supplier, the register read once.
+        QVariantList pc;
+        const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPRO"), QStringLiteral("CODIF"), pc);
+        const QString fornecedores = JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
+                                                    {QStringLiteral("INSMF")}, QStringLiteral("D"), QStringLiteral("Q.CODIF"),
+                                                    QStringLiteral("Q.DB"), false, codigos, pc, p);
         return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE, A.DATAE, A.DTHOM, "
                               "CASE WHEN ")
                + FaseEntre(QStringLiteral("A"), 0, 3)
@@ -548,8 +571,7 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rod, con
                                 "INNER JOIN CADLIC A ON A.NUMLIC = Q.NUMLIC AND A.DB IS NOT DISTINCT FROM Q.DB "
                                 "LEFT JOIN CADPROLIC_DETALHE X ON X.NUMLIC = Q.NUMLIC AND X.ITEM = Q.ITEM "
                                 "AND X.CADPRO = Q.CADPRO AND X.DB IS NOT DISTINCT FROM Q.DB")
-               + itens + QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = Q.CODIF AND D.DB IS NOT DISTINCT FROM Q.DB "
-                                "WHERE ")
+               + itens + fornecedores + QStringLiteral(" WHERE ")
                + FaseEntre(QStringLiteral("A"), 3, 3)
                + (chamadaPublica ? QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND (Q.SUBEM = 1 OR A.CHAMADAPUB = 'S') ")
                                  : QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND Q.SUBEM = 1 "))

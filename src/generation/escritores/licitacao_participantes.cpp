@@ -97,15 +97,21 @@ TEscritorTabela EscritorSubcontratacaoProcLicit(const TContextoRodada& rod)
     e.filtroEntidade = false;
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The awarded final results of the run's entity's bids, in the run's
-        // partition, summed per bid, lot, item and supplier.
+        // partition, summed per bid, lot, item and supplier; the supplier register
+        // read once.
+        QVariantList pc;
+        const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF"), pc);
+        const QString fornecedores =
+            JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
+                           QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false, codigos, pc, p);
         return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
                + QStringLiteral(", A.ESPECIETCE, A.LICIT, A.DATAE, PP.LOTELIC, D.INSMF, F.ITEMP, "
                                 "SUM(F.VATOF) AS VALOR, SUM(F.PERCF) AS PERCENTUAL FROM CADPRO_FINAL F "
                                 "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB "
                                 "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.SESSAO = F.ULT_SESSAO "
-                                "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB "
-                                "LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM F.DB "
-                                "WHERE COALESCE(TRIM(F.SUBEM), '') NOT IN ('', '0') AND ")
+                                "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB")
+               + fornecedores
+               + QStringLiteral(" WHERE COALESCE(TRIM(F.SUBEM), '') NOT IN ('', '0') AND ")
                + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + rod.FiltraDB(QStringLiteral("F"))
                + QStringLiteral(" GROUP BY A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, A.ESPECIETCE, "
                                 "A.LICIT, A.DATAE, PP.LOTELIC, D.INSMF, F.ITEMP ORDER BY 2, 1, 11, 10");

@@ -109,6 +109,14 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TP
     // The run's entity is a condition of the query (the bids the load marks sent).
     e.filtroEntidade = false;
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        // The managing organ of the minute a bid joins, the supplier register read once.
+        QVariantList pc;
+        const QString orgaos = JuncaoCadastro(
+            QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF"), QStringLiteral("CODIGO_SAE")},
+            QStringLiteral("F"), QStringLiteral("A.CODIF_ORGAO_CARONA"), QStringLiteral("A.DB"), true,
+            QStringLiteral("SELECT A0.CODIF_ORGAO_CARONA AS CH_CODIGO, A0.DB AS CH_DB FROM CADLIC A0 WHERE ")
+                + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A0"), pc),
+            pc, p);
         return QStringLiteral("SELECT A.NUMLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
                + QStringLiteral(
                    ", A.ESPECIETCE, A.LICIT, F.INSMF, F.CODIGO_SAE, E.CGC, A.ESPECIETCE_NRO_ORGAO_CARONA, "
@@ -117,9 +125,10 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TP
                    "P.ANO AS PLANO_ANO, P.MODALIDADE AS PLANO_MODALIDADE, P.DTPUBLIC AS PLANO_DTPUBLIC, "
                    "P.SITUACAO AS PLANO_SITUACAO, N.SEQUENCIAL, COALESCE(A.NATUREZATCE, N.AMPARO_LEGAL) AS AMPARO_LEGAL, "
                    "A.CHAMADAPUB, M.PORTALCOMPRAS, M.DESCMOD, A.DATAE, A.ARTIGO_INCISO "
-                   "FROM CADLIC A "
-                   "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF_ORGAO_CARONA AND F.DB = A.DB "
-                   "LEFT JOIN CADCLI E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
+                   "FROM CADLIC A")
+               + orgaos
+               + QStringLiteral(
+                   " LEFT JOIN CADCLI E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
                    "LEFT JOIN ZOVEV_PROC_LICIT_PLAN_CADLIC P ON P.EMPRESA = A.EMPRESA AND P.NUMLIC = A.NUMLIC "
                    "AND P.DB = A.DB "
                    "LEFT JOIN CADLIC_PNCP N ON N.NUMLIC = A.NUMLIC AND N.DB = A.DB "
