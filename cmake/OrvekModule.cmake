@@ -195,6 +195,7 @@ function(orvek_module name)
       target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:${ORVEK_OTIMIZACAO_BIBLIOTECAS}>)
     endif()
     orvek_unity(${target})
+    orvek_pch(${target} BIBLIOTECAS)
     target_include_directories(${target} PUBLIC "${ORVEK_SOURCE_ROOT}/src")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   else()
@@ -221,6 +222,7 @@ function(orvek_module name)
       # compiles them (-O2, or -Og in the test command's build, ORVEK_OTIMIZACAO_BIBLIOTECAS).
       target_compile_options(${test_target} PRIVATE ${ORVEK_OTIMIZACAO_TESTES})
       orvek_unity(${test_target})
+      orvek_pch(${test_target} TESTES)
       target_link_libraries(${test_target} PRIVATE ${target} ${ARG_TEST_DEPS} orvek_testsupport)
       # The testdata folder relative to the source root (support/caminhosteste.h joins it with the
       # root at run time): no absolute path on a test's compile line.

@@ -598,6 +598,58 @@ TEST(PlanosConsultas, ThePaidPerDiemsOfEachRequestAreReportedAndTheReadOnceAreNo
     conferirAchadosOrdenados(att, casos);
 }
 
+// The opening movements of the chart's eight levels: one select per level, joined by
+// UNION, reads the year's journal eight times; the lines read once, summed by entity and
+// account, given their level codes and joined to the list of the eight passes, read it
+// once, and the summed lines are not read again per pass (with or without the date index).
+TEST(PlanosConsultas, TheOpeningMovementsReadTheJournalOnceForTheEightLevels)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const QString juncao = QStringLiteral(" FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                                          "WHERE (A.IE IN ('0','1')) AND A.UG = 1 AND A.DB = 1");
+    QStringList porNivel;
+    QString passes, selecao, codigo;
+    for (int k = 1; k <= 8; ++k) {
+        porNivel << QStringLiteral("SELECT A.UG AS EMPRESA, B.N%1 AS ECTCE_CODIGO, CAST('2026-01-01' AS DATE) AS MCC_DATA, "
+                                   "'1' AS TMC_CODIGO, COALESCE(SUM(A.DEBIT), 0) AS MCC_VALORDEBITO, "
+                                   "COALESCE(SUM(A.CREDI), 0) AS MCC_VALORCREDITO")
+                            .arg(k)
+                        + juncao + QStringLiteral(" AND B.N%1 IS NOT NULL GROUP BY 1, 2, 3, 4").arg(k);
+        passes += (k > 1 ? QStringLiteral(" UNION ALL ") : QString())
+                  + QStringLiteral("SELECT %1 AS I, %1 AS N, 0 AS C FROM RDB$DATABASE").arg(k);
+        selecao += QStringLiteral(" WHEN %1 THEN CASE WHEN 1 = 1 AND D.N%1 IS NOT NULL THEN 1 ELSE 0 END").arg(k);
+        codigo += QStringLiteral(" WHEN %1 THEN D.N%1").arg(k);
+    }
+    const QString umaLeitura =
+        QStringLiteral("SELECT Y.* FROM (SELECT DISTINCT X.EMPRESA, X.ECTCE_CODIGO, X.MCC_DATA, X.TMC_CODIGO, "
+                       "X.MCC_VALORDEBITO, X.MCC_VALORCREDITO FROM (SELECT K.I, D.EMPRESA, CASE K.N")
+        + codigo
+        + QStringLiteral(" END AS ECTCE_CODIGO, CAST('2026-01-01' AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO, "
+                         "COALESCE(SUM(D.DEBITO), 0) AS MCC_VALORDEBITO, COALESCE(SUM(D.CREDITO), 0) AS MCC_VALORCREDITO "
+                         "FROM (SELECT G.EMPRESA, G.BALCO, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, G.DEBITO, "
+                         "G.CREDITO FROM (SELECT A.UG AS EMPRESA, A.BALCO, A.DB, SUM(A.DEBIT) AS DEBITO, "
+                         "SUM(A.CREDI) AS CREDITO FROM CONDIA_TCE A WHERE (A.IE IN ('0','1')) AND A.UG = 1 AND A.DB = 1 "
+                         "GROUP BY 1, 2, 3) G INNER JOIN CONPLA_TCE B ON B.BALCO = G.BALCO AND B.DB = G.DB) D "
+                         "INNER JOIN (") + passes
+        + QStringLiteral(") K ON K.C = 0 AND 1 = CASE K.I") + selecao
+        + QStringLiteral(" END GROUP BY 1, 2, 3, 4, 5) X) Y ORDER BY 1, 3, 2, 4");
+    const QString umPorNivel = porNivel.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 3, 2, 4");
+    const auto leiturasDoDiario = [](const QString& plano) {
+        return plano.count(QStringLiteral("Table \"CONDIA_TCE\""));
+    };
+    for (const bool semIndice : {false, true}) {
+        SCOPED_TRACE(semIndice ? "without the date index" : "with the indexes");
+        if (semIndice)
+            derrubarIndice(att, QStringLiteral("IX_CONDIA_TCE_DATAE"));
+        const QString antes = planoDe(att, umPorNivel);
+        EXPECT_EQ(leiturasDoDiario(antes), 8) << antes.toStdString();
+        const QString depois = planoDe(att, umaLeitura);
+        EXPECT_EQ(leiturasDoDiario(depois), 1) << depois.toStdString();
+        EXPECT_EQ(resumo(AnalisarPlano(depois)), QStringList()) << depois.toStdString();
+    }
+}
+
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
 {
     const struct {
@@ -705,6 +757,38 @@ TEST(PlanosConsultas, CommandLineReportsEachFindingAndFailsWithThem)
     EXPECT_EQ(texto, QStringLiteral("Informe --planos e --banco.\n"));
     EXPECT_EQ(rodar({"--planos", QDir(pasta.path()).filePath(QStringLiteral("nada.bin")), "--banco", db.file()}, texto), 2);
     EXPECT_TRUE(texto.startsWith(QStringLiteral("FALHA: Não foi possível ler"))) << texto.toStdString();
+}
+
+// The requests of the month with their supplier: DESFOR has no index on CODIF, and
+// the outer join (a nested loop) reads it whole per commitment; the commitments alone,
+// their suppliers read once beside them, read no table per row.
+TEST(PlanosConsultas, TheRequestsSupplierOuterJoinedPerRowIsReportedAndTheReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const QStringList tabelas = {QStringLiteral("DESFOR"), QStringLiteral("DESPES")};
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the supplier outer-joined to each commitment",
+         "SELECT C.EMPRESA, B.NEMPG, SUBSTRING(D.MATRICULA FROM 1 FOR 10) AS MATRICULA, D.CODIF FROM DESPES B "
+         "LEFT JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB "
+         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB WHERE B.TPEM = 'AD' AND B.DATAE >= ? "
+         "AND B.DATAE < ? AND B.DB = 1",
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the commitments with their supplier's key",
+         "SELECT C.EMPRESA, B.NEMPG, B.CODIF AS CODIF_DESPESA, B.DB AS DB_DESPESA FROM DESPES B "
+         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB WHERE B.TPEM = 'AD' AND B.DATAE >= ? "
+         "AND B.DATAE < ? AND B.DB = 1",
+         {}},
+        {"the suppliers read once",
+         "SELECT D.CODIF, D.DB, SUBSTRING(D.MATRICULA FROM 1 FOR 10) FROM DESFOR D "
+         "WHERE D.CODIF IS NOT NULL AND D.DB IS NOT NULL AND D.DB = 1 ORDER BY D.PK_DESFOR",
+         {}},
+    };
+    conferirAchadosOrdenados(att, casos, tabelas);
 }
 
 // The initial load's carried commitments with the due date of their first

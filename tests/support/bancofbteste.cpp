@@ -20,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <string>
@@ -105,6 +106,82 @@ QString templateFor(const TempDatabaseOptions& o)
     return target;
 }
 
+// Copies the template into a new file of the test's own folder. QFile::copy syncs the copy to
+// disk before it renames it into place: for a database that lives as long as one case and is
+// deleted with its folder, that is a synchronous write of the whole template per case, most of
+// a small case's time on a busy disk. Here the pages stay in the system's cache (the engine
+// reads them from there, and a file deleted before it is written back never reaches the disk).
+// The file is created only if it does not exist yet, so a stale one is never opened by mistake.
+void copiarModelo(const QString& source, const QString& target)
+{
+    const auto falha = [&](const char* what) {
+        const int e = errno;
+        return std::runtime_error(QStringLiteral("cannot copy %1 to %2 (%3: %4)")
+                                      .arg(source, target, QString::fromLatin1(what),
+                                           QString::fromLocal8Bit(std::strerror(e)))
+                                      .toStdString());
+    };
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        throw falha("open");
+    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
+    if (out < 0) {
+        const auto erro = falha("create");
+        ::close(in);
+        throw erro;
+    }
+    bool ok = true;
+    const char* what = "";
+    bool noKernel = false; // copy_file_range refused (an older kernel, another file system): read and write
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = -1;
+        if (!noKernel) {
+            n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+            if (n < 0 && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP)) {
+                noKernel = true;
+                continue;
+            }
+        } else {
+            n = ::read(in, buffer, sizeof buffer);
+            for (ssize_t done = 0; n > 0 && done < n;) {
+                const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0) {
+                    n = -1;
+                    what = "write";
+                    break;
+                }
+                done += w;
+            }
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ok = false;
+            if (!*what)
+                what = "copy";
+            break;
+        }
+        if (n == 0)
+            break;
+    }
+    if (!ok) {
+        const auto erro = falha(what);
+        ::close(in);
+        ::close(out);
+        ::unlink(QFile::encodeName(target).constData());
+        throw erro;
+    }
+    ::close(in);
+    if (::close(out) != 0) {
+        const auto erro = falha("close");
+        ::unlink(QFile::encodeName(target).constData());
+        throw erro;
+    }
+}
+
 } // namespace
 
 QString pathName(Path path)
@@ -123,8 +200,7 @@ TempDatabase::TempDatabase(const TempDatabaseOptions& options) : m_path(options.
         throw std::runtime_error("cannot create a temporary folder");
     m_file = m_dir.filePath(QStringLiteral("test.fdb"));
     const QString source = templateFor(options);
-    if (!QFile::copy(source, m_file))
-        throw std::runtime_error(QString(u"cannot copy " + source + u" to " + m_file).toStdString());
+    copiarModelo(source, m_file);
     QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                       | QFileDevice::WriteGroup);
     if (m_path == Path::Server)

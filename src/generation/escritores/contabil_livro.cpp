@@ -12,6 +12,7 @@
 #include "generation/framework/tipocarga.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -588,8 +589,14 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
         QSet<qint64> emUso;
         for (auto it = depois.cbegin(); it != depois.cend(); ++it)
             emUso.insert(it.value());
+        // The lines each new number holds now, among them those that moved to it.
+        QHash<qint64, QList<qint64>> linhasDoNovo;
+        for (auto it = depois.cbegin(); it != depois.cend(); ++it)
+            if (it.value() != antes.numeros.value(it.key(), it.value()) && novos.contains(it.value()))
+                linhasDoNovo[it.value()].append(it.key());
         QList<qint64> ordem = novos.keys();
         std::sort(ordem.begin(), ordem.end());
+        bool liberada = false;
         for (const qint64 novo : ordem) {
             const Destino& d = novos[novo];
             // Lines without number before keep the one they got; an entry split or joined
@@ -598,13 +605,19 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
                 || (soEnviados && !antes.enviados.contains(d.antigo)))
                 continue;
             // Every line of the new number, also another entity's that the 5.R.006 pass moved
-            // with the entry, came from the old one: the number is this run's own.
-            m_trava.Liberar();
-            m.Base().Executar(QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ? WHERE A.SEQ_SAGRES = ?")
-                                  + Particao(QStringLiteral("A")),
-                              {QString::number(d.antigo), QString::number(novo)});
-            m_trava.Restaurar();
+            // with the entry, came from the old one: the number is this run's own. Its lines
+            // are those the repairs moved to it, written by their keys: "WHERE A.SEQ_SAGRES
+            // = the new number" read every line of the year for each entry given back.
+            if (!liberada) {
+                m_trava.Liberar();
+                liberada = true;
+            }
+            QList<qint64> linhas = linhasDoNovo.value(novo);
+            std::sort(linhas.begin(), linhas.end());
+            numerarLinhas(m.Base(), Particao(QStringLiteral("A")), QString::number(d.antigo), linhas);
         }
+        if (liberada)
+            m_trava.Restaurar();
     });
 }
 
@@ -664,29 +677,26 @@ void TDiarioTce::AgruparDesequilibradosMes()
         if (FormatarDecimalTexto(TextoDoValor(t.linhas.first().value(0)), 2)
             != FormatarDecimalTexto(TextoDoValor(t.linhas.first().value(1)), 2))
             return;
+        // Every line of the entity's month under one of those numbers, whatever its class,
+        // takes the new number. Found by "A.SEQ_SAGRES IN (the numbers)", each statement
+        // compared every line of the entity's month with a few hundred numbers; the month's
+        // lines are read once here, matched by their number without trailing blanks (as
+        // the engine compares VARCHAR) and written by their keys.
+        QSet<QString> numeros;
+        for (const QList<QVariant>& linha : r.linhas)
+            if (const QString seq = TextoDoValor(linha.value(0)); !seq.isEmpty())
+                numeros.insert(semBrancosFinais(seq));
+        TComandoSql l;
+        l << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
+          << QStringLiteral(" AND ") << m_mw << QStringLiteral(" AND A.SEQ_SAGRES IS NOT NULL")
+          << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
+        QList<qint64> linhas;
+        for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas)
+            if (numeros.contains(semBrancosFinais(TextoDoValor(linha.value(1)))))
+                linhas.append(linha.value(0).toLongLong());
         m_trava.Liberar();
         const QString numero = QString::number(ProximoSeqSagres());
-        QStringList numeros;
-        for (const QList<QVariant>& linha : r.linhas) {
-            const QString seq = TextoDoValor(linha.value(0));
-            if (!seq.isEmpty())
-                numeros << seq;
-        }
-        // Every entry takes the same number, so the entries go a few hundred a statement:
-        // each statement reads the month's lines, and a month of a large city has
-        // hundreds of unbalanced entries (the engine takes at most 1500 values in a list).
-        constexpr qsizetype PorComando = 500;
-        for (qsizetype inicio = 0; inicio < numeros.size(); inicio += PorComando) {
-            TComandoSql u;
-            u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{numero}
-              << QStringLiteral(" WHERE A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" AND ") << m_mw
-              << QStringLiteral(" AND A.SEQ_SAGRES IN (");
-            const qsizetype fim = std::min(numeros.size(), inicio + PorComando);
-            for (qsizetype i = inicio; i < fim; ++i)
-                u << (i > inicio ? QStringLiteral(", ") : QString()) << ValorSql{numeros.at(i)};
-            u << QStringLiteral(")") << Particao(QStringLiteral("A"));
-            m.Base().Executar(u.sql, u.parametros);
-        }
+        numerarLinhas(m.Base(), Particao(QStringLiteral("A")), numero, linhas);
         m_trava.Restaurar();
     });
 }
@@ -830,8 +840,13 @@ void TDiarioTce::PreencherTipoContrato()
 
 void TDiarioTce::EstenderCondicao(const QString& nivel)
 {
+    // The entity's own lines, also named on the ledger: C is outer-joined to A, so the
+    // condition on C alone left the engine only a walk over every line of the year
+    // (without an index on the date alone); on A it reads the entity's lines by their
+    // (UG, DATAE) index. The rows are the same: C.EMPRESA = A.UG.
     if (m_entidade > 0)
-        m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") ");
+        m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") AND (A.UG = ")
+            << ValorSql{m_entidade} << QStringLiteral(") ");
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || nivel != QLatin1String("M"))
         return;
     m_w << foraRemanejamentos(m_par);

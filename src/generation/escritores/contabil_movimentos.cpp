@@ -80,50 +80,108 @@ TComandoSql condicaoEntidade(qint64 entidade, const TParametrosDiarioTce& par)
     return c;
 }
 
+// One grouping pass over the grouped lines D: the chart level whose code it sums by, the
+// class group it takes (0: not 3 or 4, 3, 4) and its own condition on D's columns.
+struct TPasseMovimento {
+    int nivel;
+    int classe;
+    QString condicao;
+};
+
+// D: the lines summed by entity, account and partition (and, where `colunas` names
+// them, date and type) on the journal alone, then given the account's level codes from
+// the chart: the sort of the grouping holds the journal's few columns, not the eight codes.
+// An account with two chart rows counts twice, as the join before the grouping counted it.
+TComandoSql comNiveis(const TComandoSql& somadas, const QString& colunas)
+{
+    TComandoSql c;
+    c << QStringLiteral("SELECT G.EMPRESA, G.BALCO, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, ") + colunas
+             + QStringLiteral("G.DEBITO, G.CREDITO FROM (")
+      << somadas << QStringLiteral(") G INNER JOIN CONPLA_TCE B ON B.BALCO = G.BALCO AND B.DB = G.DB");
+    return c;
+}
+
+// The passes over D (the lines read once, summed by entity and account, with the
+// account's level codes), joined to the pass list K on the class group, so each side is
+// read once; each pass sums its groups by its level's code. Grouped by the pass first,
+// the rows come out pass by pass in their key order, as the passes of one select each
+// would give them, so the caller's order is theirs. `classeD` is D's class group, `dataETipo` the date and
+// movement type columns. The rows lose their duplicates where the year joins its passes
+// by UNION (the same rows, sorted the same way); by UNION ALL every one stays.
+TComandoSql somarPorPasse(const TComandoSql& linhas, const QList<TPasseMovimento>& lista, const QString& classeD,
+                          const TComandoSql& dataETipo, bool porChave)
+{
+    QString passes, selecao, codigo;
+    for (int i = 1; i <= lista.size(); ++i) {
+        const TPasseMovimento& p = lista.at(i - 1);
+        passes += (i > 1 ? QStringLiteral(" UNION ALL ") : QString())
+                  + QStringLiteral("SELECT %1 AS I, %2 AS N, %3 AS C FROM RDB$DATABASE").arg(i).arg(p.nivel).arg(p.classe);
+        selecao += QStringLiteral(" WHEN %1 THEN CASE WHEN 1 = 1 %2 THEN 1 ELSE 0 END").arg(i).arg(p.condicao);
+    }
+    for (int k = 1; k <= 8; ++k)
+        codigo += QStringLiteral(" WHEN %1 THEN D.N%1").arg(k);
+    const QString colunas = QStringLiteral("X.EMPRESA, X.ECTCE_CODIGO, X.MCC_DATA, X.TMC_CODIGO, X.MCC_VALORDEBITO, "
+                                           "X.MCC_VALORCREDITO");
+    TComandoSql c;
+    c << (porChave ? QStringLiteral("SELECT ") + colunas
+                   : QStringLiteral("SELECT Y.* FROM (SELECT DISTINCT ") + colunas)
+      << QStringLiteral(" FROM (SELECT K.I, D.EMPRESA, CASE K.N") + codigo + QStringLiteral(" END AS ECTCE_CODIGO, ")
+      << dataETipo
+      << QStringLiteral(", COALESCE(SUM(D.DEBITO), 0) AS MCC_VALORDEBITO, "
+                        "COALESCE(SUM(D.CREDITO), 0) AS MCC_VALORCREDITO FROM (")
+      << linhas
+      << QStringLiteral(") D INNER JOIN (") + passes + QStringLiteral(") K ON K.C = ") + classeD
+             + QStringLiteral(" AND 1 = CASE K.I") + selecao + QStringLiteral(" END GROUP BY 1, 2, 3, 4, 5) X")
+             + (porChave ? QString() : QStringLiteral(") Y"));
+    return c;
+}
+
 TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParametrosDiarioTce& par)
 {
     TDmArqs& m = d.Modulo();
     const TComandoSql entidade = condicaoEntidade(d.Entidade(), par);
-    // One select per level: joined by UNION (its duplicates dropped) under the level
-    // conditions, or by UNION ALL without them where the writer keeps the first row of a key.
+    // The passes are joined as the year's selects of one level each were: by UNION (its
+    // duplicates dropped) under the level conditions, or by UNION ALL without them where
+    // the writer keeps the first row of a key.
     const bool porChave = par.movimentoPrimeiraLinhaPorChave;
-    const QString uniao = porChave ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
     const auto condicaoNivel = [&](int k) { return porChave ? QString() : CondicoesNivel.at(k - 1); };
     // Without the level conditions a chart row without the level's code would send an
     // empty account: it is left out.
     const auto comCodigo = [&](int k) { return porChave ? QStringLiteral(" AND B.N%1 IS NOT NULL ").arg(k) : QString(); };
-    TComandoSql c;
+    const auto emD = [](QString t) -> QString {
+        return t.replace(QStringLiteral("A.BALCO"), QStringLiteral("D.BALCO")).replace(QStringLiteral("B.N"), QStringLiteral("D.N"));
+    };
+    QList<TPasseMovimento> passes;
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento) {
+        // The opening balances (the planning pieces: the budget's lines) of the eight
+        // levels, on the cut-off date, read once.
         const bool inicial = m.Rodada().tipoCarga == TiposCarga::CargaInicial;
-        for (int k = 1; k <= 8; ++k) {
-            m.DefinirDataCorteCarga();
-            if (k > 1)
-                c << uniao;
-            c << QStringLiteral("SELECT A.UG AS EMPRESA, B.N%1 AS ECTCE_CODIGO, CAST(").arg(k)
-              << ValorSql{dataDoTexto(m.DataMovimento())}
-              << QStringLiteral(" AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO, COALESCE(SUM(A.DEBIT), 0) AS MCC_VALORDEBITO, "
-                                "COALESCE(SUM(A.CREDI), 0) AS MCC_VALORCREDITO FROM CONDIA_TCE A "
-                                "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ")
-              << (inicial ? classesCargaInicial(par) + condicaoNivel(k) : QStringLiteral(" A.IE IN ('2') ")) << comCodigo(k)
-              << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4");
-        }
-        return c;
+        m.DefinirDataCorteCarga();
+        TComandoSql somadas;
+        somadas << QStringLiteral("SELECT A.UG AS EMPRESA, A.BALCO, A.DB, SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO "
+                                  "FROM CONDIA_TCE A WHERE ")
+                << (inicial ? classesCargaInicial(par) : QStringLiteral(" A.IE IN ('2') ")) << entidade
+                << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3");
+        const TComandoSql linhas = comNiveis(somadas, QString());
+        for (int k = 1; k <= 8; ++k)
+            passes.append({k, 0, emD((inicial ? condicaoNivel(k) : QString()) + comCodigo(k))});
+        TComandoSql dataETipo;
+        dataETipo << QStringLiteral("CAST(") << ValorSql{dataDoTexto(m.DataMovimento())}
+                  << QStringLiteral(" AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO");
+        return somarPorPasse(linhas, passes, QStringLiteral("0"), dataETipo, porChave);
     }
-    // The month's (the closing load: the year's) lines are read once: grouped by entity,
-    // account with its level codes, date and type (D), then each of the 24 passes (the
-    // eight levels of the three class groups: not 3 or 4, 3, 4) takes its groups from D,
-    // joined to the pass list K on the class group (each side read once), and sums them
-    // by its level's code. The passes' rows come out pass by pass in their key order, as
-    // the passes of one select each would give them, so the order below is theirs.
+    // The month's (the closing load: the year's) lines summed by entity, account, date and
+    // type, with the account's level codes (D); the 24 passes are the eight levels of the
+    // three class groups (not 3 or 4, 3, 4).
     const bool encerramento = m.Rodada().mesTexto >= QLatin1String("13");
     TComandoSql linhas;
-    linhas << QStringLiteral("SELECT A.UG AS EMPRESA, A.BALCO, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, "
+    linhas << QStringLiteral("SELECT A.UG AS EMPRESA, A.BALCO, A.DB, "
                              "A.DATAE AS MCC_DATA, CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
                       + d.ListaEventosEncerramento()
                       + QStringLiteral(" THEN '3' WHEN (A.ESTORNO = 'S') THEN '6' ELSE '2' END AS TMC_CODIGO, "
                                        "SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS DEBITO, "
                                        "SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS CREDITO "
-                                       "FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE ");
+                                       "FROM CONDIA_TCE A WHERE ");
     if (!encerramento)
         linhas << d.MW() << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
     else
@@ -135,12 +193,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
         if (m.Rodada().tipoCarga == TiposCarga::Encerramento)
             linhas << QStringLiteral(" AND ((A.XML IS NULL) OR (A.XML <> 1)) ");
     }
-    linhas << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
-    // Each pass's own conditions, on D's columns.
-    const auto emD = [](QString t) {
-        return t.replace(QStringLiteral("A.BALCO"), QStringLiteral("D.BALCO")).replace(QStringLiteral("B.N"), QStringLiteral("D.N"));
-    };
-    QString passes, selecao, codigo;
+    linhas << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5");
     for (int i = 1; i <= 24; ++i) {
         const int k = ((i - 1) % 8) + 1;
         QString classe = i <= 8 ? QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) NOT IN ('3','4') ")
@@ -151,30 +204,13 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
         classe += comCodigo(k);
         if (k == 4)
             classe += QStringLiteral(" AND (SUBSTRING(A.BALCO FROM 4 FOR 1) <> '0') ");
-        passes += (i > 1 ? QStringLiteral(" UNION ALL ") : QString())
-                  + QStringLiteral("SELECT %1 AS I, %2 AS N, %3 AS C FROM RDB$DATABASE")
-                        .arg(i)
-                        .arg(k)
-                        .arg(i <= 8 ? 0 : i <= 16 ? 3 : 4);
-        selecao += QStringLiteral(" WHEN %1 THEN CASE WHEN 1 = 1 %2 THEN 1 ELSE 0 END").arg(i).arg(emD(classe));
+        passes.append({k, i <= 8 ? 0 : i <= 16 ? 3 : 4, emD(classe)});
     }
-    for (int k = 1; k <= 8; ++k)
-        codigo += QStringLiteral(" WHEN %1 THEN D.N%1").arg(k);
-    const QString colunas = QStringLiteral("X.EMPRESA, X.ECTCE_CODIGO, X.MCC_DATA, X.TMC_CODIGO, X.MCC_VALORDEBITO, "
-                                           "X.MCC_VALORCREDITO");
-    // The passes' rows lose their duplicates where the year joins its passes by UNION
-    // (the same rows, sorted the same way); by UNION ALL every one stays.
-    c << (porChave ? QStringLiteral("SELECT ") + colunas
-                   : QStringLiteral("SELECT Y.* FROM (SELECT DISTINCT ") + colunas)
-      << QStringLiteral(" FROM (SELECT K.I, D.EMPRESA, CASE K.N") + codigo
-      << QStringLiteral(" END AS ECTCE_CODIGO, D.MCC_DATA, D.TMC_CODIGO, COALESCE(SUM(D.DEBITO), 0) AS MCC_VALORDEBITO, "
-                        "COALESCE(SUM(D.CREDITO), 0) AS MCC_VALORCREDITO FROM (")
-      << linhas
-      << QStringLiteral(") D INNER JOIN (") + passes
-             + QStringLiteral(") K ON K.C = CASE SUBSTRING(D.BALCO FROM 1 FOR 1) WHEN '3' THEN 3 WHEN '4' THEN 4 ELSE 0 END "
-                              "AND 1 = CASE K.I")
-             + selecao + QStringLiteral(" END GROUP BY 1, 2, 3, 4, 5) X") + (porChave ? QString() : QStringLiteral(") Y"));
-    return c;
+    TComandoSql dataETipo;
+    dataETipo << QStringLiteral("D.MCC_DATA, D.TMC_CODIGO");
+    return somarPorPasse(comNiveis(linhas, QStringLiteral("G.MCC_DATA, G.TMC_CODIGO, ")), passes,
+                         QStringLiteral("CASE SUBSTRING(D.BALCO FROM 1 FOR 1) WHEN '3' THEN 3 WHEN '4' THEN 4 ELSE 0 END"),
+                         dataETipo, porChave);
 }
 
 } // namespace

@@ -97,6 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, "8", "2026-03-03", "13", "1.01-01", Deposito, "0", "6.00"},
                    {3, "9", "2026-03-03", "33", "1.01-01", Deposito, "0", "4.00"}},
                   {"1=7/5", "2=8/13", "3=9/33"}},
+        // entries 7 and "8 " balance together (10 against 10): every line of the entity's
+        // month under 7 or 8 takes the new number, the class-13 line of 8 too (left out of
+        // the sums, not of the entry) and "8 " as 8; the other entity's 8 and April's 7 keep theirs
+        CasoLivro{"J5_every_line_of_the_numbers_in_the_entitys_month", TiposCarga::CargaMensal, "03",
+                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                   {2, "8 ", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
+                   {3, "8", "2026-03-04", "13", "1.01-01", Deposito, "0", "4.00"},
+                   {4, "8", "2026-03-02", "5", "1.01-01", Caixa, "3.00", "0", nullptr, "OUTRA", 2},
+                   {5, "7", "2026-04-02", "5", "1.01-01", Caixa, "1.00", "0"}},
+                  {"1=1/5", "2=1/5", "3=1/13", "4=8/5", "5=7/5"}},
         // an account of the other partition's chart only: its line is not one of the month's
         CasoLivro{"J5_chart_of_the_partition", TiposCarga::CargaMensal, "03",
                   {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
@@ -336,6 +346,37 @@ TEST_F(ContabilTest, TheLockIsLiftedOnlyAroundEachStepAndAnEntityWithoutLockIsNo
     EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList{"3:3:100/5>3/5"});
     EXPECT_EQ(alteracoes(QStringLiteral("ENVIADO")), QStringList{"3:3:->3"});
     EXPECT_EQ(trava(3, 2), QStringLiteral("null"));
+}
+
+// The journal's selection of the entity's month on a ledger with only its keys and the
+// (UG, DATAE) index: with TABEMPRESA outer-joined, the entity named on C alone leaves
+// the engine a walk over every line of the year; named on A too, it reads the entity's
+// month by that index.
+TEST(JournalPlan, TheEntitysMonthIsReadByItsIndexWithoutTheDateIndex)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        for (const char* indice : {"IX_CONDIA_TCE_DATAE", "IX_CONDIA_TCE_PKEMP", "IX_CONDIA_TCE_SEQUENCIA"})
+            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
+        tr.commit();
+    }
+    const QString selecao = QStringLiteral(
+        "SELECT A.SEQUENCIA FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+        "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE (A.DATAE BETWEEN ? AND ?) "
+        "AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) AND (C.EMPRESA = ?) ");
+    const auto plano = [&](const QString& sql) {
+        fb::Transaction tr(att);
+        const QString p = fb::Statement(tr, sql + QStringLiteral("AND A.DB = 3")).plan(true);
+        tr.commit();
+        return p;
+    };
+    const QString soC = plano(selecao);
+    EXPECT_TRUE(soC.contains(QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan"))) << soC.toStdString();
+    const QString comA = plano(selecao + QStringLiteral("AND (A.UG = ?) "));
+    EXPECT_FALSE(comA.contains(QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan"))) << comA.toStdString();
+    EXPECT_TRUE(comA.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\" Range Scan"))) << comA.toStdString();
 }
 
 TEST_F(ContabilTest, NoGapsMeansNoWrite)
@@ -722,6 +763,55 @@ TEST_F(ContabilTest, BalanceLevelsFollowTheDetailLevel)
 const QString BancoVazio = QStringLiteral("|||");
 const QString Tag2Abertura = QStringLiteral("|||||000|0000000|102|000|0000000000|0000000000000000|0|"
                                             "00.000.000/0000-00|00|000|000000/0000|000000/0000|00000000000/0000");
+
+// The opening (initial load) and budget (planning pieces) movements of two cash accounts
+// that share the chart's levels 1 to 4: each level's code sums the lines of the accounts
+// under it; level 8 repeats level 7 and is sent once, in the initial load by its level
+// condition, in the planning pieces (which have none) as the duplicate row it gives.
+TEST_F(ContabilTest, OpeningMovementsSumEachLevelOverItsAccounts)
+{
+    sql(QStringLiteral("INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG, N1, N2, N3, N4, N5, N6, N7, N8) VALUES "
+                       "(3, '11112010100', 'APLICACOES', '1', '10000000000', '11000000000', '11100000000', "
+                       "'11110000000', '11112000000', '11112010000', '11112010100', '11112010100')"));
+    inserir({{1, "1", "2026-01-01", "1", "1.00-01", Caixa, "10.00", "0"},
+             {2, "1", "2026-01-01", "1", "1.00-01", "11112010100", "5.00", "0"},
+             {3, "1", "2026-01-01", "1", "1.00-01", Deposito, "0", "15.00"},
+             {4, "2", "2026-01-01", "2", "2.00-01", "11112010100", "7.00", "0"},
+             {5, "2", "2026-01-01", "2", "2.00-01", Deposito, "0", "7.00"},
+             {6, "9", "2026-03-02", "5", "5.01-01", Caixa, "100.00", "0"},
+             {7, "9", "2026-03-02", "5", "5.01-01", Deposito, "0", "100.00"}});
+    const auto deposito = [](const QString& valores) {
+        QStringList l;
+        for (const char* c : {"20000000000", "21000000000", "21800000000", "21880000000", "21881000000", "21881010000",
+                              "21881010100"})
+            l << QString::fromLatin1(c) + QStringLiteral("|01/01/2026|1|") + valores;
+        return l;
+    };
+    const struct {
+        const char* nome;
+        QString tipo;
+        QStringList esperado;
+    } casos[] = {
+        {"initial", TiposCarga::CargaInicial,
+         QStringList{"10000000000|01/01/2026|1|15.00|0.00", "11000000000|01/01/2026|1|15.00|0.00",
+                     "11100000000|01/01/2026|1|15.00|0.00", "11110000000|01/01/2026|1|15.00|0.00",
+                     "11111000000|01/01/2026|1|10.00|0.00", "11111010000|01/01/2026|1|10.00|0.00",
+                     "11111010100|01/01/2026|1|10.00|0.00", "11112000000|01/01/2026|1|5.00|0.00",
+                     "11112010000|01/01/2026|1|5.00|0.00", "11112010100|01/01/2026|1|5.00|0.00"}
+             + deposito(QStringLiteral("0.00|15.00"))},
+        {"planning", TiposCarga::PecasPlanejamento,
+         QStringList{"10000000000|01/01/2026|1|7.00|0.00", "11000000000|01/01/2026|1|7.00|0.00",
+                     "11100000000|01/01/2026|1|7.00|0.00", "11110000000|01/01/2026|1|7.00|0.00",
+                     "11112000000|01/01/2026|1|7.00|0.00", "11112010000|01/01/2026|1|7.00|0.00",
+                     "11112010100|01/01/2026|1|7.00|0.00"}
+             + deposito(QStringLiteral("0.00|7.00"))},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        rodar(c.tipo, QStringLiteral("00"), {"MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QString::fromLatin1(c.nome));
+        EXPECT_EQ(linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")), c.esperado);
+    }
+}
 
 TEST_F(ContabilTest, CutOffDateAndAllEntities)
 {

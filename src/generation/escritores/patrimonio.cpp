@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QHash>
 
+#include <memory>
+
 namespace {
 
 using T = PacketFieldType;
@@ -301,17 +303,59 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rod, cons
 
 // ---- SOLICITACAO ---------------------------------------------------------------------------
 
+namespace {
+
+// The supplier of each request, as "LEFT JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB =
+// B.DB" gave it: DESFOR has no index on CODIF, and the outer join (a nested loop) read
+// it whole for every commitment of the month. The run's suppliers are read once and
+// each request takes its supplier's registration and code (NULL without one); of the
+// suppliers of one code and partition, the first by its key counts.
+void completarComFornecedores(TServicosEscrita& m)
+{
+    auto fornecedores = std::make_shared<QHash<QPair<qint64, qint64>, QList<QVariant>>>();
+    const TResultadoConsulta r = m.Base().Consultar(
+        QStringLiteral("SELECT D.CODIF, D.DB, SUBSTRING(D.MATRICULA FROM 1 FOR 10) FROM DESFOR D "
+                       "WHERE D.CODIF IS NOT NULL AND D.DB IS NOT NULL")
+        + m.Rodada().FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_DESFOR"));
+    for (const QList<QVariant>& f : r.linhas) {
+        const QPair<qint64, qint64> chave{f.value(0).toLongLong(), f.value(1).toLongLong()};
+        if (!fornecedores->contains(chave))
+            fornecedores->insert(chave, {f.value(2), f.value(0)});
+    }
+    m.CompletarConsultaGeral([fornecedores](std::unique_ptr<ICursorConsulta> cursor) {
+        return CursorCompletado(std::move(cursor), {QStringLiteral("MATRICULA"), QStringLiteral("CODIF")},
+                                [fornecedores, codif = -1, db = -1](const QStringList& colunas, QList<QVariant>& linha) mutable {
+                                    if (codif < 0) {
+                                        codif = int(colunas.indexOf(QStringLiteral("CODIF_DESPESA")));
+                                        db = int(colunas.indexOf(QStringLiteral("DB_DESPESA")));
+                                    }
+                                    const QVariant& c = linha.at(codif);
+                                    const QVariant& d = linha.at(db);
+                                    if (c.isNull() || d.isNull())
+                                        return true;
+                                    const auto it = fornecedores->constFind({c.toLongLong(), d.toLongLong()});
+                                    if (it != fornecedores->cend()) {
+                                        linha[linha.size() - 2] = it->value(0);
+                                        linha[linha.size() - 1] = it->value(1);
+                                    }
+                                    return true;
+                                });
+    });
+}
+
+} // namespace
+
 TEscritorTabela EscritorSolicitacao(const TContextoRodada& rod, const QStringList& desdobrosDiaria36)
 {
     TEscritorTabela e;
     e.tag = TagSolicitacao;
     e.campos = LayoutSolicitacao();
-    definirConsulta(e, [desdobrosDiaria36](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    definirConsulta(e, [desdobrosDiaria36](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                           QVariantList& p) -> QString {
         const auto bloco = [&rod, &arq, &p](const char* tipo, const QString& condicao) -> QString {
             return QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, B.DATAE, "
-                                  "SUBSTRING(D.MATRICULA FROM 1 FOR 10) AS MATRICULA, '%1' AS SOLIC_TIPO, "
-                                  "SUBSTRING(B.PRODU FROM 1 FOR 255) AS PRODU, D.CODIF, B.PK_DESPES FROM DESPES B "
-                                  "LEFT JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB "
+                                  "'%1' AS SOLIC_TIPO, SUBSTRING(B.PRODU FROM 1 FOR 255) AS PRODU, B.PK_DESPES, "
+                                  "B.CODIF AS CODIF_DESPESA, B.DB AS DB_DESPESA FROM DESPES B "
                                   "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB WHERE ")
                        .arg(QString::fromLatin1(tipo))
                    + condicao + QStringLiteral(" AND ") + condicaoMes(rod, QStringLiteral("B.DATAE"), p)
@@ -320,7 +364,8 @@ TEscritorTabela EscritorSolicitacao(const TContextoRodada& rod, const QStringLis
         const QString diaria = CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobrosDiaria36);
         QString sql = bloco("2", QStringLiteral("B.TPEM = 'AD' AND NOT ") + diaria);
         sql += QStringLiteral(" UNION ALL ") + bloco("1", diaria);
-        return sql + QStringLiteral(" ORDER BY 4, 2, 9");
+        completarComFornecedores(m);
+        return sql + QStringLiteral(" ORDER BY 4, 2, 7");
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString empenho = texto(m, "NEMPG").trimmed();

@@ -101,6 +101,27 @@ TEST_F(Patrimonio2026, JanuaryTakesTheWholeStock)
     conferir("janeiro", {QStringLiteral("RELACAO_BENS_PATRIMONIAIS")});
 }
 
+// Each request takes its supplier of its own partition, the first by key of one code:
+// request 51's code 102 has a supplier only in partition 4 (no registration here, the
+// row kept and no supplier code in the finding); code 100 has a second supplier in
+// partition 3, after the first, whose registration no request takes and which adds no row.
+TEST_F(Patrimonio2026, RequestsTakeTheSupplierOfTheirPartitionOnce)
+{
+    alterar("UPDATE DESPES SET CODIF = 102 WHERE PK_DESPES = 2");
+    alterar("INSERT INTO DESFOR (DB, CODIF, NOME, MATRICULA) VALUES (4, 102, 'OUTRA PARTICAO', '9999')");
+    alterar("INSERT INTO DESFOR (DB, CODIF, NOME, MATRICULA) VALUES (3, 100, 'JOSE SERVIDOR DE NOVO', '7777')");
+    rodar("fornecedores", "03", {QStringLiteral("SOLICITACAO")});
+    conferirAchados({"SOLICITACAO.00001|E|SOLICITACAO|2|Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º "
+                     "51) Forn: ",
+                     "SOLICITACAO.00002|E|SOLICITACAO|3|Descrição da Solicitação não pode ser vazia (Empenho n.º 52)"});
+    conferirArquivo(QStringLiteral("SOLICITACAO"), 3,
+                    {QStringLiteral("SOLIC_NumProcesso=\"00000000050/2026\""),
+                     QStringLiteral("SOLIC_NumProcesso=\"00000000051/2026\""), QStringLiteral("PESS_Matricula=\"0000001523\"")});
+    const QString xml = QString::fromUtf8(conteudo(QStringLiteral("SOLICITACAO")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("9999"))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("7777"))) << xml.toStdString();
+}
+
 // With the option, the code is the type's prefix and the last six digits; an
 // asset of a type the option does not know goes without a code. The movement
 // file keeps the plain code.

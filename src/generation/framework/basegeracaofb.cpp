@@ -536,6 +536,12 @@ void TBaseGeracaoFb::prepararTabelaTrava()
                 qWarning("%s", e.what());
         }
     }
+    // The two rows are there after the first run: their check is a read, where the
+    // insert-if-missing is a write transaction whose commit the engine forces to disk.
+    if (consulta(QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE (SELECT COUNT(*) FROM ") + TabelaTrava
+                     + QStringLiteral(" WHERE ID IN (1, 2)) = 2"),
+                 {}))
+        return;
     for (int id : {1, 2}) {
         try {
             fb::Transaction tr(m_conexao);

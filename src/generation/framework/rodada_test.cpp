@@ -214,15 +214,10 @@ TEST(RunLockFb, ALockTableOfAnEarlierVersionGetsTheTransactionColumn)
     primeira.LiberarRodada();
 }
 
-TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
+// Two runs on `db`: the second is refused while the first holds the lock and takes it
+// once the first lets go.
+void umaRodadaPorVez(const fbtest::TempDatabase& db)
 {
-    fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
-        tr.commit();
-    }
     fb::Attachment a(db.params());
     fb::Attachment b(db.params());
     TBaseGeracaoFb primeira(a);
@@ -232,6 +227,43 @@ TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
     primeira.LiberarRodada();
     EXPECT_NO_THROW(segunda.TravarRodada());
     segunda.LiberarRodada();
+}
+
+TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
+        tr.commit();
+    }
+    umaRodadaPorVez(db);
+}
+
+// A lock table that lost one of its rows gets it back before the lock is taken: without
+// row 1 a second run would meet no lock at all.
+TEST(RunLockFb, ALockTableMissingARowGetsItBack)
+{
+    for (const int falta : {1, 2}) {
+        SCOPED_TRACE(falta);
+        fbtest::TempDatabase db;
+        {
+            fb::Attachment att(db.params());
+            TBaseGeracaoFb(att).TravarRodada(); // the table and its rows, as after a run
+        }
+        {
+            fb::Attachment att(db.params());
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("DELETE FROM ZOVEV_GERACAO_TRAVA WHERE ID = ?"), {fb::Value((long long)falta)});
+            tr.commit();
+        }
+        umaRodadaPorVez(db);
+        fb::Attachment att(db.params());
+        fb::Transaction le(att);
+        EXPECT_EQ(le.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_GERACAO_TRAVA WHERE ID IN (1, 2)")).toInt64(), 2);
+        le.commit();
+    }
 }
 
 // The child's half of the next test: takes the lock on the server and waits to be killed.

@@ -1,0 +1,1 @@
+// The one unit of the target that compiles the libraries' precompiled header (cmake/OrvekPch.cmake).
