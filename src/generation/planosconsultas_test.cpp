@@ -993,6 +993,51 @@ TEST(PlanosConsultas, TheSuppliersOfEachDebtAndFundRowAreReportedAndTheReadOnceA
     conferirAchadosOrdenados(att, casos, {QStringLiteral("DESFOR")});
 }
 
+// The journal's bank accounts, branches, client row and projects: small tables without
+// an index on the join keys, read whole for every journal line as outer joins; read once
+// for the file, and the lines' query without them, nothing is read per row.
+TEST(PlanosConsultas, TheJournalsAccountsBranchesClientAndProjectsPerLineAreReportedAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const CasoPlano casos[] = {
+        {"the four tables joined to every journal line",
+         "SELECT A.SEQUENCIA, COALESCE(A.BANCO, D.BANCO), G.AGENCIA_XML, CLI.ZOVEV_NIVELDETALHA, PRJ.PROJATIV_TCE "
+         "FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+         "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB "
+         "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB "
+         "LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA AND G.DB = D.DB "
+         "LEFT JOIN CADCLI CLI ON CLI.MEXER = '2026' AND CLI.DB = A.DB "
+         "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.CDPROJATIV AND PRJ.DB = A.DB "
+         "WHERE A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1 ORDER BY A.SEQ_SAGRES, A.SEQUENCIA",
+         {QStringLiteral("AGENCIA laço aninhado"), QStringLiteral("CADCLI laço aninhado"),
+          QStringLiteral("DESCON laço aninhado"), QStringLiteral("TABPROJATIV laço aninhado")}},
+        {"the journal lines with their own keys",
+         "SELECT A.SEQUENCIA, A.BANCO, A.CONTA, A.DB, A.CDPROJATIV "
+         "FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+         "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB "
+         "WHERE A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1 ORDER BY A.SEQ_SAGRES, A.SEQUENCIA",
+         {}},
+        {"the partition's accounts read once",
+         "SELECT D.CONTA, D.DB, D.BANCO, D.AGENCIA, D.CONTAC, D.CLASSPI FROM DESCON D WHERE D.DB = 1 "
+         "ORDER BY D.PK_DESCON",
+         {}},
+        {"the partition's branches read once",
+         "SELECT G.AGENCIA, G.DB, G.AGENCIA_XML FROM AGENCIA G WHERE G.DB = 1 ORDER BY G.PK_AGENCIA", {}},
+        {"the exercise's client rows read once",
+         "SELECT 'C', CLI.DB, CLI.ZOVEV_NIVELDETALHA FROM CADCLI CLI WHERE CLI.MEXER = ? AND CLI.DB = 1 "
+         "ORDER BY CLI.PK_CADCLI",
+         {}},
+        {"the partition's projects read once",
+         "SELECT PRJ.PROJATIV, PRJ.DB, PRJ.PROJATIV_TCE FROM TABPROJATIV PRJ WHERE PRJ.DB = 1 "
+         "ORDER BY PRJ.PK_TABPROJATIV",
+         {}},
+    };
+    conferirAchadosOrdenados(att, casos,
+                             {QStringLiteral("DESCON"), QStringLiteral("AGENCIA"), QStringLiteral("CADCLI"),
+                              QStringLiteral("TABPROJATIV")});
+}
+
 } // namespace
 
 } // namespace teste_planosconsultas
