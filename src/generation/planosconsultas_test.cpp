@@ -965,19 +965,18 @@ TEST(PlanosConsultas, TheSupplierOfEachAdvanceAndAccountIsReportedAndTheReadOnce
             QStringLiteral("SELECT B0.CODIF AS CH_CODIGO, B0.DB AS CH_DB FROM DESPES B0 WHERE B0.TPEM = 'AD' AND B0.DB = 1"),
             {}, p);
     };
-    const struct {
-        const char* nome;
-        QString sql;
-        QStringList esperado;
-    } casos[] = {
-        {"each advance's supplier by an outer join",
-         adiantamentos.arg(QStringLiteral("LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB")),
+    const QByteArray adiantamentoJuntado =
+        adiantamentos.arg(QStringLiteral("LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB")).toUtf8();
+    const QByteArray adiantamentoLidoUmaVez = adiantamentos.arg(lidoUmaVez(QStringLiteral("E"), QStringLiteral("B"))).toUtf8();
+    const QByteArray prestacaoJuntada =
+        prestacoes.arg(QStringLiteral("LEFT JOIN DESFOR F ON F.CODIF = D.CODIF AND F.DB = D.DB")).toUtf8();
+    const QByteArray prestacaoLidaUmaVez = prestacoes.arg(lidoUmaVez(QStringLiteral("F"), QStringLiteral("D"))).toUtf8();
+    const CasoPlano casos[] = {
+        {"each advance's supplier by an outer join", adiantamentoJuntado.constData(), {QStringLiteral("DESFOR laço aninhado")}},
+        {"the same with the register read once", adiantamentoLidoUmaVez.constData(), {}},
+        {"each account document's supplier by an outer join", prestacaoJuntada.constData(),
          {QStringLiteral("DESFOR laço aninhado")}},
-        {"the same with the register read once", adiantamentos.arg(lidoUmaVez(QStringLiteral("E"), QStringLiteral("B"))), {}},
-        {"each account document's supplier by an outer join",
-         prestacoes.arg(QStringLiteral("LEFT JOIN DESFOR F ON F.CODIF = D.CODIF AND F.DB = D.DB")),
-         {QStringLiteral("DESFOR laço aninhado")}},
-        {"the same with the register read once", prestacoes.arg(lidoUmaVez(QStringLiteral("F"), QStringLiteral("D"))), {}},
+        {"the same with the register read once", prestacaoLidaUmaVez.constData(), {}},
     };
     conferirAchadosOrdenados(att, casos, {QStringLiteral("DESFOR"), QStringLiteral("CADEST")});
 }
