@@ -240,18 +240,6 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
 
 namespace {
 
-// A key as the journal's equality joins compare it: no value or partition matches
-// nothing, and a text ignores its trailing blanks.
-QString chaveDaJuncao(const QVariant& valor, const QVariant& db)
-{
-    if (valor.isNull() || db.isNull())
-        return QString();
-    QString t = TextoDoValor(valor);
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t + QLatin1Char('\x1f') + TextoDoValor(db);
-}
-
 // The rows of a small table by their join key, in key order (a key may have several).
 using TLinhasPorChave = QHash<QString, QList<QList<QVariant>>>;
 
@@ -259,7 +247,7 @@ TLinhasPorChave lerPorChave(IBaseGeracao& base, const QString& sql, const QVaria
 {
     TLinhasPorChave porChave;
     for (const QList<QVariant>& l : base.Consultar(sql, parametros).linhas) {
-        const QString k = chaveDaJuncao(l.value(0), l.value(1));
+        const QString k = ChaveDeJuncao(l.value(0), l.value(1));
         if (!k.isEmpty())
             porChave[k].append(l);
     }
@@ -350,12 +338,12 @@ private:
     void completar(const QList<QVariant>& l)
     {
         const QVariant db = l.value(m_db);
-        const auto contas = ouNulos(m_contas, chaveDaJuncao(l.value(m_conta), db));
-        const auto clientes = ouNulos(m_clientes, chaveDaJuncao(QStringLiteral("C"), db));
-        const auto projetos = ouNulos(m_projetos, chaveDaJuncao(l.value(m_projativ), db));
+        const auto contas = ouNulos(m_contas, ChaveDeJuncao(l.value(m_conta), db));
+        const auto clientes = ouNulos(m_clientes, ChaveDeJuncao(QStringLiteral("C"), db));
+        const auto projetos = ouNulos(m_projetos, ChaveDeJuncao(l.value(m_projativ), db));
         for (const QList<QVariant>& d : contas) {
             // The branch of the account's own partition (no account: no branch).
-            const auto agencias = ouNulos(m_agencias, chaveDaJuncao(d.value(3), d.value(1)));
+            const auto agencias = ouNulos(m_agencias, ChaveDeJuncao(d.value(3), d.value(1)));
             for (const QList<QVariant>& g : agencias) {
                 for (const QList<QVariant>& cli : clientes) {
                     for (const QList<QVariant>& prj : projetos) {
