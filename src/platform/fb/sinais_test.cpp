@@ -32,8 +32,9 @@ TEST(EncerramentoPorSinal, SigtermAsksTheProgramToCloseAndLeavesTheConnectionsAl
     QElapsedTimer t;
     t.start();
     // The library hands the signal to a thread of its own: on a loaded machine
-    // that takes a while.
-    while (pedidos == 0 && t.elapsed() < 30000)
+    // that takes a while (seen past 30 s with the machine's cores taken several times
+    // over); the wait ends as soon as the request arrives.
+    while (pedidos == 0 && t.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(pedidos, 1);
 
