@@ -88,6 +88,34 @@ protected:
         return ambiente;
     }
 
+    // The journal's main query of March 2026, entity 1, partition 3, at detail level
+    // `nivel` (the unit's zero on the right where asked), as its completed rows give it.
+    TResultadoConsulta linhasDoDiarioDeMarco(const QString& nivel, bool zeroADireitaNaUnidade = false)
+    {
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        TRegistroEscritores registro;
+        const TAmbienteGeracao ambiente = ambienteDaParticao3(base, registro);
+        const auto criado = fbtest::NovoModulo<TAnoDoValor<Ano2026>>(ambiente);
+        TDmArqs& modulo = *criado;
+        modulo.RodadaParaTestes().tipoCarga = TiposCarga::CargaMensal;
+        modulo.RodadaParaTestes().mesTexto = QStringLiteral("03");
+        modulo.RodadaParaTestes().anoTexto = QStringLiteral("2026");
+        modulo.RodadaParaTestes().entidadeTexto = QStringLiteral("1");
+        modulo.RodadaParaTestes().zeroADireitaNaUnidade = zeroADireitaNaUnidade;
+        TDiarioTce diario(modulo);
+        diario.DefinirCondicoes();
+        TValoresDiario valores;
+        valores.nivelDetalha = nivel;
+        diario.EstenderCondicao(valores.nivelDetalha);
+        const auto cursor = LinhasDoDiario(diario, valores);
+        TResultadoConsulta r;
+        r.colunas = cursor->Colunas();
+        for (QList<QVariant> linha; cursor->Proxima(linha);)
+            r.linhas.append(linha);
+        return r;
+    }
+
     void sql(const QString& texto, const QList<fb::Value>& p = {})
     {
         fb::Attachment att(db.params());

@@ -894,27 +894,8 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.unidadeADireita);
-        fb::Attachment att(db.params());
-        TBaseGeracaoFb base(att);
-        TRegistroEscritores registro;
-        const TAmbienteGeracao ambiente = ambienteDaParticao3(base, registro);
-        const auto criado = fbtest::NovoModulo<TAnoDoValor<Ano2026>>(ambiente);
-        TDmArqs& modulo = *criado;
-        modulo.RodadaParaTestes().tipoCarga = TiposCarga::CargaMensal;
-        modulo.RodadaParaTestes().mesTexto = QStringLiteral("03");
-        modulo.RodadaParaTestes().anoTexto = QStringLiteral("2026");
-        modulo.RodadaParaTestes().entidadeTexto = QStringLiteral("1");
-        modulo.RodadaParaTestes().zeroADireitaNaUnidade = (QString::fromLatin1(caso.unidadeADireita)) == QLatin1String("S");
-        TDiarioTce diario(modulo);
-        diario.DefinirCondicoes();
-        TValoresDiario valores;
-        valores.nivelDetalha = QString::fromLatin1(caso.nivel);
-        diario.EstenderCondicao(valores.nivelDetalha);
-        const auto cursor = LinhasDoDiario(diario, valores);
-        TResultadoConsulta r;
-        r.colunas = cursor->Colunas();
-        for (QList<QVariant> linha; cursor->Proxima(linha);)
-            r.linhas.append(linha);
+        const TResultadoConsulta r = linhasDoDiarioDeMarco(
+            QString::fromLatin1(caso.nivel), QString::fromLatin1(caso.unidadeADireita) == QLatin1String("S"));
         QStringList codigos;
         for (const auto& linha : r.linhas)
             codigos << TextoDoValor(linha.value(r.Indice(QStringLiteral("DOT_CODIGORESUMIDO"))));
@@ -952,29 +933,14 @@ TEST_F(ContabilTest, BankAccountBranchClientAndProjectOfEachLineAsTheJoinsGaveTh
                                 "(4, '3001', '37777')"})
         sql(QStringLiteral("INSERT INTO TABPROJATIV (DB, PROJATIV, PROJATIV_TCE) VALUES ") + QString::fromLatin1(projeto));
 
-    fb::Attachment att(db.params());
-    TBaseGeracaoFb base(att);
-    TRegistroEscritores registro;
-    const TAmbienteGeracao ambiente = ambienteDaParticao3(base, registro);
-    const auto criado = fbtest::NovoModulo<TAnoDoValor<Ano2026>>(ambiente);
-    TDmArqs& modulo = *criado;
-    modulo.RodadaParaTestes().tipoCarga = TiposCarga::CargaMensal;
-    modulo.RodadaParaTestes().mesTexto = QStringLiteral("03");
-    modulo.RodadaParaTestes().anoTexto = QStringLiteral("2026");
-    modulo.RodadaParaTestes().entidadeTexto = QStringLiteral("1");
-    TDiarioTce diario(modulo);
-    diario.DefinirCondicoes();
-    TValoresDiario valores;
-    valores.nivelDetalha = QStringLiteral("E");
-    diario.EstenderCondicao(valores.nivelDetalha);
-    const auto cursor = LinhasDoDiario(diario, valores);
+    const TResultadoConsulta r = linhasDoDiarioDeMarco(QStringLiteral("E"));
     const QStringList colunas = {"SEQUENCIA", "BCO_CODIGO", "AGN_CODIGO", "AGENCIA_XML", "CCBCO_NUMERO",
                                  "CCBCO_DIG", "CCBCO_TIPO", "ZOVEV_NIVELDETALHA", "PRAT_NUMERO"};
     QStringList linhas;
-    for (QList<QVariant> linha; cursor->Proxima(linha);) {
+    for (const QList<QVariant>& linha : r.linhas) {
         QStringList valoresDaLinha;
         for (const QString& c : colunas) {
-            const QVariant v = linha.value(cursor->Colunas().indexOf(c));
+            const QVariant v = linha.value(r.colunas.indexOf(c));
             valoresDaLinha << (v.isNull() ? QStringLiteral("~") : TextoDoValor(v));
         }
         linhas << valoresDaLinha.join(QLatin1Char('|'));
