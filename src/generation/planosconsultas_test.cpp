@@ -937,6 +937,50 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachLiquidationRowAreReportedAndThe
     conferirAchadosOrdenados(att, casos, {QStringLiteral("DESFOR"), QStringLiteral("CADEST")});
 }
 
+// The advances' and their accounts' supplier: DESFOR keeps no index on the code, so
+// the outer join to it read the register whole per advance of the month; the register
+// read once and inner-joined with a row of nulls for each code it lacks is not.
+TEST(PlanosConsultas, TheSupplierOfEachAdvanceAndAccountIsReportedAndTheReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    QVariantList p;
+    const QString adiantamentos =
+        QStringLiteral("SELECT B.NEMPG, SUBSTRING(E.MATRICULA FROM 1 FOR 10) FROM DESPES B %1 "
+                       "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                       "WHERE B.TPEM = 'AD' AND B.DATAE >= ? AND B.DATAE < ? AND B.DB = 1 "
+                       "ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES");
+    const QString prestacoes =
+        QStringLiteral("SELECT D.NEMPG, SUBSTRING(F.MATRICULA FROM 1 FOR 10), G.NUMERODOC FROM ADIANT_PREST P "
+                       "INNER JOIN ADIANTAMENTO A ON A.IDADIANT = P.IDADIANT AND A.DB = P.DB "
+                       "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP AND D.DB = A.DB %1 "
+                       "INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB "
+                       "INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB "
+                       "WHERE P.DTPREST >= ? AND P.DTPREST < ? AND D.TPEM = 'AD' AND P.DB = 1 "
+                       "ORDER BY P.DTPREST, D.NEMPG, P.IDPREST");
+    const auto lidoUmaVez = [&p](const QString& alias, const QString& empenho) -> QString {
+        return licitacao::JuncaoCadastro(
+            QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("PK_DESFOR"), QStringLiteral("MATRICULA")},
+            alias, empenho + QStringLiteral(".CODIF"), empenho + QStringLiteral(".DB"), true,
+            QStringLiteral("SELECT B0.CODIF AS CH_CODIGO, B0.DB AS CH_DB FROM DESPES B0 WHERE B0.TPEM = 'AD' AND B0.DB = 1"),
+            {}, p);
+    };
+    const QByteArray adiantamentoJuntado =
+        adiantamentos.arg(QStringLiteral("LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB")).toUtf8();
+    const QByteArray adiantamentoLidoUmaVez = adiantamentos.arg(lidoUmaVez(QStringLiteral("E"), QStringLiteral("B"))).toUtf8();
+    const QByteArray prestacaoJuntada =
+        prestacoes.arg(QStringLiteral("LEFT JOIN DESFOR F ON F.CODIF = D.CODIF AND F.DB = D.DB")).toUtf8();
+    const QByteArray prestacaoLidaUmaVez = prestacoes.arg(lidoUmaVez(QStringLiteral("F"), QStringLiteral("D"))).toUtf8();
+    const CasoPlano casos[] = {
+        {"each advance's supplier by an outer join", adiantamentoJuntado.constData(), {QStringLiteral("DESFOR laço aninhado")}},
+        {"the same with the register read once", adiantamentoLidoUmaVez.constData(), {}},
+        {"each account document's supplier by an outer join", prestacaoJuntada.constData(),
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the same with the register read once", prestacaoLidaUmaVez.constData(), {}},
+    };
+    conferirAchadosOrdenados(att, casos, {QStringLiteral("DESFOR"), QStringLiteral("CADEST")});
+}
+
 // The debts' and the fund's suppliers: DESFOR keeps no index on the code, so each
 // outer join to it reads the suppliers whole per debt, investment, official or bond;
 // the suppliers read once for the file, and the rows with their codes, are read once.
@@ -1019,6 +1063,51 @@ TEST(PlanosConsultas, TheSuppliersOfEachDebtAndFundRowAreReportedAndTheReadOnceA
          {}},
     };
     conferirAchadosOrdenados(att, casos, {QStringLiteral("DESFOR")});
+}
+
+// The journal's bank accounts, branches, client row and projects: small tables without
+// an index on the join keys, read whole for every journal line as outer joins; read once
+// for the file, and the lines' query without them, nothing is read per row.
+TEST(PlanosConsultas, TheJournalsAccountsBranchesClientAndProjectsPerLineAreReportedAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const CasoPlano casos[] = {
+        {"the four tables joined to every journal line",
+         "SELECT A.SEQUENCIA, COALESCE(A.BANCO, D.BANCO), G.AGENCIA_XML, CLI.ZOVEV_NIVELDETALHA, PRJ.PROJATIV_TCE "
+         "FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+         "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB "
+         "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB "
+         "LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA AND G.DB = D.DB "
+         "LEFT JOIN CADCLI CLI ON CLI.MEXER = '2026' AND CLI.DB = A.DB "
+         "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.CDPROJATIV AND PRJ.DB = A.DB "
+         "WHERE A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1 ORDER BY A.SEQ_SAGRES, A.SEQUENCIA",
+         {QStringLiteral("AGENCIA laço aninhado"), QStringLiteral("CADCLI laço aninhado"),
+          QStringLiteral("DESCON laço aninhado"), QStringLiteral("TABPROJATIV laço aninhado")}},
+        {"the journal lines with their own keys",
+         "SELECT A.SEQUENCIA, A.BANCO, A.CONTA, A.DB, A.CDPROJATIV "
+         "FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+         "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB "
+         "WHERE A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1 ORDER BY A.SEQ_SAGRES, A.SEQUENCIA",
+         {}},
+        {"the partition's accounts read once",
+         "SELECT D.CONTA, D.DB, D.BANCO, D.AGENCIA, D.CONTAC, D.CLASSPI FROM DESCON D WHERE D.DB = 1 "
+         "ORDER BY D.PK_DESCON",
+         {}},
+        {"the partition's branches read once",
+         "SELECT G.AGENCIA, G.DB, G.AGENCIA_XML FROM AGENCIA G WHERE G.DB = 1 ORDER BY G.PK_AGENCIA", {}},
+        {"the exercise's client rows read once",
+         "SELECT 'C', CLI.DB, CLI.ZOVEV_NIVELDETALHA FROM CADCLI CLI WHERE CLI.MEXER = ? AND CLI.DB = 1 "
+         "ORDER BY CLI.PK_CADCLI",
+         {}},
+        {"the partition's projects read once",
+         "SELECT PRJ.PROJATIV, PRJ.DB, PRJ.PROJATIV_TCE FROM TABPROJATIV PRJ WHERE PRJ.DB = 1 "
+         "ORDER BY PRJ.PK_TABPROJATIV",
+         {}},
+    };
+    conferirAchadosOrdenados(att, casos,
+                             {QStringLiteral("DESCON"), QStringLiteral("AGENCIA"), QStringLiteral("CADCLI"),
+                              QStringLiteral("TABPROJATIV")});
 }
 
 } // namespace

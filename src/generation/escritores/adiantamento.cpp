@@ -1,6 +1,7 @@
 #include "generation/escritores/adiantamento.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/licitacao_comum.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using T = PacketFieldType;
+using licitacao::JuncaoCadastro;
 
 const QString TagAdiantamento = QStringLiteral("ADIANTAMENTO");
 const QString TagDevolucao = QStringLiteral("DEVOLUCAO_ADIANTAMENTO");
@@ -57,6 +59,13 @@ QString matricula(TServicosEscrita& m, const QString& codigo, const QString& tit
 QString processo(const TServicosEscrita& m)
 {
     return ProcessoSolicitacao(texto(m, "NEMPG"), texto(m, "ANO"));
+}
+
+// Every supplier code and partition an advance's commitment can present.
+QString codigosDosAdiantamentos(const TContextoRodada& rod)
+{
+    return QStringLiteral("SELECT B0.CODIF AS CH_CODIGO, B0.DB AS CH_DB FROM DESPES B0 WHERE B0.TPEM = 'AD'")
+           + rod.FiltraDB(QStringLiteral("B0"));
 }
 
 } // namespace
@@ -111,13 +120,17 @@ TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const QStringLi
         for (const char* c : {"LEI_NUMERO", "LEI_ANO"})
             sql += lei.arg(QString::fromLatin1(c)) + rod.FiltraDB(QStringLiteral("T"))
                    + QStringLiteral(" ORDER BY T.LEI_DATAPUBLICACAO, T.CODIGO) AS %1, ").arg(QString::fromLatin1(c));
-        sql += QStringLiteral("C.ORGAO, C.UNIDADE, B.PK_DESPES FROM DESPES B "
-                              "LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB "
-                              "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
-                              "WHERE B.TPEM = 'AD' AND NOT ")
+        // The supplier as "LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB" gives it,
+        // the register read once (it has no index on the code).
+        sql += QStringLiteral("C.ORGAO, C.UNIDADE, B.PK_DESPES FROM DESPES B")
+               + JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
+                                {QStringLiteral("PK_DESFOR"), QStringLiteral("MATRICULA")}, QStringLiteral("E"),
+                                QStringLiteral("B.CODIF"), QStringLiteral("B.DB"), true, codigosDosAdiantamentos(rod), {}, p)
+               + QStringLiteral(" INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                "WHERE B.TPEM = 'AD' AND NOT ")
                + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobrosDiaria36) + QStringLiteral(" AND ")
                + condicaoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("B"))
-               + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES");
+               + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES, E.PK_DESFOR");
         return sql;
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {

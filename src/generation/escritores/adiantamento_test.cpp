@@ -74,6 +74,37 @@ TEST_F(Adiantamento2026, WithoutAnAdvancesLawEachAdvanceIsReported)
     EXPECT_FALSE(rodada.arquivo(QStringLiteral("ADIANTAMENTO.XML")).contains("LEI_Numero="));
 }
 
+// The servant's registration as the supplier register gives it: an advance whose code
+// two suppliers share is written once for each, in the register's order; one whose
+// code no supplier has is written without it and reported; a supplier of the same code
+// in another partition gives nothing.
+TEST_F(Adiantamento2026, EachSupplierOfTheCodeGivesItsRowAndAMissingOneItsFinding)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::runScript(att, QStringLiteral(
+            "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (301, 3, 103, 'SEGUNDO', '8');"
+            "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (300, 3, 103, 'PRIMEIRO', '7');"
+            "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (400, 4, 104, 'OUTRA PARTICAO', '6');"
+            "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, CATEC, ELEMENTO, "
+            "DESDOBRO, PRODU) VALUES (20, 20, 3, 10, 130, 'AD', '2026-04-10', 10.00, 103, '3.3.90.30.01', '30', '01', "
+            "'DOIS FORNECEDORES');"
+            "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, CATEC, ELEMENTO, "
+            "DESDOBRO, PRODU) VALUES (21, 21, 3, 10, 131, 'AD', '2026-04-11', 20.00, 104, '3.3.90.30.01', '30', '01', "
+            "'SEM FORNECEDOR');"));
+    }
+    rodar("codigos");
+    EXPECT_EQ(rodada.achados().filter(QStringLiteral("(Empenho n.º 13")).join(QLatin1Char('\n')).toStdString(),
+              "ADIANTAMENTO|E|ADIANTAMENTO|5|Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º 131)");
+    const QByteArray xml = rodada.arquivo(QStringLiteral("ADIANTAMENTO.XML"));
+    const QByteArray primeiro = "SOLIC_NumProcesso=\"00000000130/2026\" PESS_Matricula=\"0000000007\"";
+    const QByteArray segundo = "SOLIC_NumProcesso=\"00000000130/2026\" PESS_Matricula=\"0000000008\"";
+    EXPECT_EQ(xml.count("SOLIC_NumProcesso=\"00000000130/2026\""), 2);
+    ASSERT_TRUE(xml.contains(primeiro) && xml.contains(segundo)) << xml.toStdString();
+    EXPECT_LT(xml.indexOf(primeiro), xml.indexOf(segundo));
+    EXPECT_TRUE(xml.contains("SOLIC_NumProcesso=\"00000000131/2026\" ADTO_Tipo=\"1\"")) << xml.toStdString();
+}
+
 // The demo's April advance to the servant and its return, under the 2021 law.
 using AdiantamentoDemo = familiabase::Demo2026;
 

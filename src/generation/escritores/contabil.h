@@ -194,9 +194,11 @@ private:
 // that entry numbers compare and sort as numbers, never as text.
 QString SeqSagresNumerico(const QString& alias);
 
-// The journal's main query (aliases A, B, C, D, G, CLI, PRJ) with the columns
-// the journal and its current account read, in the ledger order.
+// The journal's main query (aliases A, B, C), in the ledger order, with the
+// line's own values of the columns LinhasDoDiario completes.
 TComandoSql ConsultaPrincipalDiario(TDiarioTce& diario, const TValoresDiario& valores);
+// Its rows with the bank account, branch, client and project columns found in memory.
+std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& diario, const TValoresDiario& valores);
 
 // The writers.
 void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& modulo, const TParametrosContabil& parametros);

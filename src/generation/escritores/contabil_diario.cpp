@@ -160,11 +160,13 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
         categoria = QStringLiteral("CASE WHEN B.TAG IN ('10','11','40','70','71','83') THEN "
                                    "SUBSTRING(A.CDCATEC FROM 1 FOR 10) || '00' ELSE A.CDCATEC END");
     // The court's project/activity number as the accounting product keeps it, or by the run's option.
+    // Without the option the project's own number (TABPROJATIV, looked up in memory)
+    // comes first: the query gives the text before and after it and the number made
+    // from the line's code, and the row is completed as the outer join gave it.
+    const bool pelaOpcao = m.Politica().projetoAtividadePelaOpcao;
     const QString projeto =
-        m.Politica().projetoAtividadePelaOpcao
-            ? SqlProjetoAtividadePelaOpcao(QStringLiteral("A.CDPROJATIV"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
-            : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(A.CDPROJATIV FROM 1 FOR 1) || '0' || "
-                             "SUBSTRING(A.CDPROJATIV FROM 2 FOR 3))");
+        pelaOpcao ? SqlProjetoAtividadePelaOpcao(QStringLiteral("A.CDPROJATIV"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
+                  : QStringLiteral("SUBSTRING(A.CDPROJATIV FROM 1 FOR 1) || '0' || SUBSTRING(A.CDPROJATIV FROM 2 FOR 3)");
     const QString ug = QStringLiteral("CAST(A.UG AS VARCHAR(10))");
     const QString contaVazia = QStringLiteral("(A.CONTA_XML IS NULL OR A.CONTA_XML = '') AND CHAR_LENGTH(D.CONTAC) > 1");
 
@@ -177,10 +179,11 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                         "SUBSTRING(A.DISCRI FROM 1 FOR 255) AS LCDTCE_HISTORICO, A.BALCO AS ECTCE_CODIGO, "
                         "B.TAG, B.ESPECIFIC, A.UG AS ENT_CODIGO, "
                         "SUBSTRING(A.CODLO FROM 3 FOR 2) || '.' || ")
-             + unidade + QStringLiteral(" || '.' || A.CDFUNCAO || '.' || A.CDSUBFUNCAO || '.' || A.CDPROGRAMA || '.' || ")
-             + projeto + QStringLiteral(" || '.' || ") + categoria
+             + unidade + QStringLiteral(" || '.' || A.CDFUNCAO || '.' || A.CDSUBFUNCAO || '.' || A.CDPROGRAMA || '.'")
+             + (pelaOpcao ? QStringLiteral(" || ") + projeto : QString())
+             + QStringLiteral(" AS DOT_ANTES_PROJETO, '.' || ") + categoria
              + QStringLiteral(" || '.' || ") + SqlFonteDotacao(m.Politica().fonteRecurso, QStringLiteral("A"))
-             + QStringLiteral(" AS DOT_CODIGORESUMIDO, ")
+             + QStringLiteral(" AS DOT_DEPOIS_PROJETO, ")
              // The use indicator only where the year has it: the newer ledgers need not keep the column.
              + (m.Politica().fonteRecurso.indicadorUso ? SqlIndicadorUsoLinha(QStringLiteral("A"))
                                                         : QStringLiteral("CAST('' AS VARCHAR(2))"))
@@ -190,17 +193,14 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                               "SUBSTRING(A.CDCATEC FROM 5 FOR 2) AS MDAP_CODIGO, SUBSTRING(A.CDCATEC FROM 8 FOR 2) AS ELDE_CODIGO, "
                               "A.CODRE AS ESPRC_CODIGO, A.FICHA_REC, A.CDFUNCAO AS FN_CODIGO, A.CDSUBFUNCAO AS SFN_CODIGO, "
                               "A.CDPROGRAMA AS PRG_CODIGO, ")
-             + projeto + QStringLiteral(" AS PRAT_NUMERO, COALESCE(A.EXERC_COMPET, ")
+             + projeto + QStringLiteral(" AS PRAT_SEM_TABELA, COALESCE(A.EXERC_COMPET, ")
       << ValorSql{m.Rodada().anoTexto.trimmed()}
       << QStringLiteral(") AS PPA_EXERCICIO, A.EXERC_COMPET, A.FONGRUPO AS DRGRP_CODIGO, A.FONCODIGO AS DRESP_CODIGO, "
-                        "A.FORN_TIPO, A.FORN_IDENT AS CG_IDENTIFICACAO, COALESCE(A.BANCO, D.BANCO) AS BCO_CODIGO, "
-                        "COALESCE(A.AGENCIA, D.AGENCIA) AS AGN_CODIGO, G.AGENCIA_XML, CASE WHEN ")
-             + contaVazia
-             + QStringLiteral(" THEN REPLACE(SUBSTRING(D.CONTAC FROM 1 FOR CHAR_LENGTH(D.CONTAC) - 1), '-', '') "
-                              "ELSE A.CONTA_XML END AS CCBCO_NUMERO, CASE WHEN ")
-             + contaVazia
-             + QStringLiteral(" THEN RIGHT(D.CONTAC, 1) ELSE A.DVCONTA_XML END AS CCBCO_DIG, "
-                              "COALESCE(A.CONTA_TIPO, D.CLASSPI) AS CCBCO_TIPO, COALESCE(A.NDOC, '0') AS NDOC, A.ANO_DOC, "
+                        "A.FORN_TIPO, A.FORN_IDENT AS CG_IDENTIFICACAO, A.BANCO AS BANCO_LINHA, A.AGENCIA AS AGENCIA_LINHA, "
+                        "A.CONTA AS CONTA_LINHA, A.DB AS DB_LINHA, A.CDPROJATIV AS PROJATIV_LINHA, "
+                        "CASE WHEN A.CONTA_XML IS NULL OR A.CONTA_XML = '' THEN 1 ELSE 0 END AS CONTA_XML_VAZIA, "
+                        "A.CONTA_XML AS CONTA_XML_LINHA, A.DVCONTA_XML AS DVCONTA_XML_LINHA, A.CONTA_TIPO AS CONTA_TIPO_LINHA, "
+                        "COALESCE(A.NDOC, '0') AS NDOC, A.ANO_DOC, "
                               "SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(A.CODLO FROM 5 FOR 2) AS UNOR_CODIGO, "
                               "A.GRUPO_PAT || A.CHAPA_PAT AS IMOV_MATRICULA, A.GRUPO_PAT || A.CHAPA_PAT AS MOV_NUMRP, "
                               "A.GRUPO_PAT, A.CHAPA_PAT, COALESCE(A.ANO_CONTRATO, '0000') AS ANO_CONTRATO, "
@@ -226,22 +226,173 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                               "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.BALCO, A.DESALD, A.CODDIVIDA_FUNDADA, "
                               "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
                               "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
-                              "CLI.ZOVEV_NIVELDETALHA, ")
+                              "")
              + SqlDespesaMdeAsps(d.Parametros().contaCorrente, QStringLiteral("A"), m.Rodada().Ano())
              + QStringLiteral(" AS DESPESA_MDE_ASPS, "
                               "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA "
                               "FROM CONDIA_TCE A "
                               "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-                              "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB "
-                              "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB "
-                              "LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA AND G.DB = D.DB "
-                              "LEFT JOIN CADCLI CLI ON CLI.MEXER = ")
-      << ValorSql{m.Rodada().anoTexto.trimmed()}
-      << QStringLiteral(" AND CLI.DB = A.DB "
-                        "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.CDPROJATIV AND PRJ.DB = A.DB WHERE ")
+                              "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
       << d.W() << d.Particao(QStringLiteral("A"))
       << QStringLiteral(" ORDER BY ") + SeqSagresNumerico(QStringLiteral("A")) + QStringLiteral(", A.SEQUENCIA");
     return c;
+}
+
+namespace {
+
+// The rows of a small table by their join key, in key order (a key may have several).
+using TLinhasPorChave = QHash<QString, QList<QList<QVariant>>>;
+
+TLinhasPorChave lerPorChave(IBaseGeracao& base, const QString& sql, const QVariantList& parametros)
+{
+    TLinhasPorChave porChave;
+    for (const QList<QVariant>& l : base.Consultar(sql, parametros).linhas) {
+        const QString k = ChaveDeJuncao(l.value(0), l.value(1));
+        if (!k.isEmpty())
+            porChave[k].append(l);
+    }
+    return porChave;
+}
+
+// The journal's rows with the columns of the bank account (DESCON), its branch
+// (AGENCIA), the exercise's client row (CADCLI) and the project (TABPROJATIV), those
+// four tables read once for the file: as outer joins Firebird read each of them whole
+// for every line. Every row the joins gave is kept: a key with several matches gives
+// one row for each, in key order, and a key without a match one row of nulls.
+class TLinhasDoDiario : public ICursorConsulta {
+public:
+    TLinhasDoDiario(TDmArqs& m, bool projetoPelaOpcao, std::unique_ptr<ICursorConsulta> cursor)
+        : m_cursor(std::move(cursor)), m_projetoPelaOpcao(projetoPelaOpcao)
+    {
+        IBaseGeracao& base = m.Base();
+        const auto& rodada = m.Rodada();
+        m_contas = lerPorChave(base,
+                               QStringLiteral("SELECT D.CONTA, D.DB, D.BANCO, D.AGENCIA, D.CONTAC, D.CLASSPI FROM DESCON D")
+                                   + rodada.FiltraDB(QStringLiteral("D"), QStringLiteral("WHERE"))
+                                   + QStringLiteral(" ORDER BY D.PK_DESCON"),
+                               {});
+        m_agencias = lerPorChave(base,
+                                 QStringLiteral("SELECT G.AGENCIA, G.DB, G.AGENCIA_XML FROM AGENCIA G")
+                                     + rodada.FiltraDB(QStringLiteral("G"), QStringLiteral("WHERE"))
+                                     + QStringLiteral(" ORDER BY G.PK_AGENCIA"),
+                                 {});
+        // The client row of the run's exercise; its key is the partition alone.
+        m_clientes = lerPorChave(base,
+                                 QStringLiteral("SELECT 'C', CLI.DB, CLI.ZOVEV_NIVELDETALHA FROM CADCLI CLI "
+                                                "WHERE CLI.MEXER = ?")
+                                     + rodada.FiltraDB(QStringLiteral("CLI")) + QStringLiteral(" ORDER BY CLI.PK_CADCLI"),
+                                 {rodada.anoTexto.trimmed()});
+        m_projetos = lerPorChave(base,
+                                 QStringLiteral("SELECT PRJ.PROJATIV, PRJ.DB, PRJ.PROJATIV_TCE FROM TABPROJATIV PRJ")
+                                     + rodada.FiltraDB(QStringLiteral("PRJ"), QStringLiteral("WHERE"))
+                                     + QStringLiteral(" ORDER BY PRJ.PK_TABPROJATIV"),
+                                 {});
+        const QStringList& da = m_cursor->Colunas();
+        // A query without rows may come without columns (a stand-in of the database).
+        auto coluna = [&da](const char* nome) { return int(da.indexOf(QLatin1String(nome))); };
+        m_banco = coluna("BANCO_LINHA");
+        m_agencia = coluna("AGENCIA_LINHA");
+        m_conta = coluna("CONTA_LINHA");
+        m_db = coluna("DB_LINHA");
+        m_projativ = coluna("PROJATIV_LINHA");
+        m_contaXmlVazia = coluna("CONTA_XML_VAZIA");
+        m_contaXml = coluna("CONTA_XML_LINHA");
+        m_dvContaXml = coluna("DVCONTA_XML_LINHA");
+        m_contaTipo = coluna("CONTA_TIPO_LINHA");
+        m_antes = coluna("DOT_ANTES_PROJETO");
+        m_depois = coluna("DOT_DEPOIS_PROJETO");
+        m_semTabela = coluna("PRAT_SEM_TABELA");
+        m_colunas = da
+                    + QStringList{QStringLiteral("BCO_CODIGO"),   QStringLiteral("AGN_CODIGO"),
+                                  QStringLiteral("AGENCIA_XML"),  QStringLiteral("CCBCO_NUMERO"),
+                                  QStringLiteral("CCBCO_DIG"),    QStringLiteral("CCBCO_TIPO"),
+                                  QStringLiteral("ZOVEV_NIVELDETALHA"), QStringLiteral("DOT_CODIGORESUMIDO"),
+                                  QStringLiteral("PRAT_NUMERO")};
+    }
+
+    const QStringList& Colunas() const override { return m_colunas; }
+
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        if (m_pendentes.isEmpty()) {
+            QList<QVariant> daConsulta;
+            if (!m_cursor->Proxima(daConsulta))
+                return false;
+            completar(daConsulta);
+        }
+        linha = m_pendentes.takeFirst();
+        return true;
+    }
+
+private:
+    // The matches of a key, or one row of nulls when it has none.
+    static QList<QList<QVariant>> ouNulos(const TLinhasPorChave& tabela, const QString& chave)
+    {
+        const auto achadas = chave.isEmpty() ? tabela.constEnd() : tabela.constFind(chave);
+        return achadas == tabela.constEnd() ? QList<QList<QVariant>>{QList<QVariant>()} : *achadas;
+    }
+
+    static QVariant primeiroNaoNulo(const QVariant& a, const QVariant& b) { return a.isNull() ? b : a; }
+
+    // The rows of one line of the query, in the order the nested joins gave them.
+    void completar(const QList<QVariant>& l)
+    {
+        const QVariant db = l.value(m_db);
+        const auto contas = ouNulos(m_contas, ChaveDeJuncao(l.value(m_conta), db));
+        const auto clientes = ouNulos(m_clientes, ChaveDeJuncao(QStringLiteral("C"), db));
+        const auto projetos = ouNulos(m_projetos, ChaveDeJuncao(l.value(m_projativ), db));
+        for (const QList<QVariant>& d : contas) {
+            // The branch of the account's own partition (no account: no branch).
+            const auto agencias = ouNulos(m_agencias, ChaveDeJuncao(d.value(3), d.value(1)));
+            for (const QList<QVariant>& g : agencias) {
+                for (const QList<QVariant>& cli : clientes) {
+                    for (const QList<QVariant>& prj : projetos) {
+                        QList<QVariant> r = l;
+                        r.reserve(l.size() + 9);
+                        const QVariant contac = d.value(4);
+                        const QString textoContac = TextoDoValor(contac);
+                        const bool contaVazia = l.value(m_contaXmlVazia).toInt() == 1 && !contac.isNull()
+                                                && textoContac.size() > 1;
+                        r << primeiroNaoNulo(l.value(m_banco), d.value(2)) << primeiroNaoNulo(l.value(m_agencia), d.value(3))
+                          << g.value(2)
+                          << (contaVazia ? QVariant(textoContac.left(textoContac.size() - 1).remove(QLatin1Char('-')))
+                                         : l.value(m_contaXml))
+                          << (contaVazia ? QVariant(textoContac.right(1)) : l.value(m_dvContaXml))
+                          << primeiroNaoNulo(l.value(m_contaTipo), d.value(5)) << cli.value(2);
+                        // Concatenating a null gives null, as the query's || did.
+                        const QVariant projeto =
+                            m_projetoPelaOpcao ? l.value(m_semTabela) : primeiroNaoNulo(prj.value(2), l.value(m_semTabela));
+                        const QVariant antes = l.value(m_antes), depois = l.value(m_depois);
+                        if (antes.isNull() || depois.isNull() || (!m_projetoPelaOpcao && projeto.isNull()))
+                            r << QVariant();
+                        else
+                            r << QVariant(TextoDoValor(antes) + (m_projetoPelaOpcao ? QString() : TextoDoValor(projeto))
+                                          + TextoDoValor(depois));
+                        r << projeto;
+                        m_pendentes.append(std::move(r));
+                    }
+                }
+            }
+        }
+    }
+
+    std::unique_ptr<ICursorConsulta> m_cursor;
+    bool m_projetoPelaOpcao = false;
+    TLinhasPorChave m_contas, m_agencias, m_clientes, m_projetos;
+    QStringList m_colunas;
+    QList<QList<QVariant>> m_pendentes;
+    int m_banco = 0, m_agencia = 0, m_conta = 0, m_db = 0, m_projativ = 0, m_contaXmlVazia = 0, m_contaXml = 0,
+        m_dvContaXml = 0, m_contaTipo = 0, m_antes = 0, m_depois = 0, m_semTabela = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& d, const TValoresDiario& v)
+{
+    TDmArqs& m = d.Modulo();
+    const TComandoSql consulta = ConsultaPrincipalDiario(d, v);
+    return std::make_unique<TLinhasDoDiario>(m, m.Politica().projetoAtividadePelaOpcao,
+                                             m.Base().Percorrer(consulta.sql, consulta.parametros));
 }
 
 void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& par)
@@ -299,9 +450,8 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
     if (par.diario.cargasRenumeradas.contains(m.Rodada().tipoCarga))
         diario.RenumerarSequencial();
 
-    const TComandoSql consulta = ConsultaPrincipalDiario(diario, valores);
     m.CdsGeral.Fechar();
-    m.CdsGeral.Abrir(m.Base().Percorrer(consulta.sql, consulta.parametros));
+    m.CdsGeral.Abrir(LinhasDoDiario(diario, valores));
     m.IniciarProgressoConsulta();
     m.Progresso().LabParcial(QStringLiteral("Gravando o Arquivo => ") + m.Arquivo().nomeXml);
 

@@ -910,8 +910,11 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
         TValoresDiario valores;
         valores.nivelDetalha = QString::fromLatin1(caso.nivel);
         diario.EstenderCondicao(valores.nivelDetalha);
-        const TComandoSql c = ConsultaPrincipalDiario(diario, valores);
-        const TResultadoConsulta r = base.Consultar(c.sql, c.parametros);
+        const auto cursor = LinhasDoDiario(diario, valores);
+        TResultadoConsulta r;
+        r.colunas = cursor->Colunas();
+        for (QList<QVariant> linha; cursor->Proxima(linha);)
+            r.linhas.append(linha);
         QStringList codigos;
         for (const auto& linha : r.linhas)
             codigos << TextoDoValor(linha.value(r.Indice(QStringLiteral("DOT_CODIGORESUMIDO"))));
@@ -919,6 +922,66 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
         EXPECT_EQ(TextoDoValor(r.linhas.value(0).value(r.Indice(QStringLiteral("COD_TCE")))), QStringLiteral("1111111"));
         EXPECT_EQ(TextoDoValor(r.linhas.value(0).value(r.Indice(QStringLiteral("PRAT_NUMERO")))), QStringLiteral("20010"));
     }
+}
+
+// The bank account, its branch, the client row and the project of each journal line,
+// as the outer joins on the line's own partition gave them: an account with two
+// registers gives two rows, in register order; a key is compared without its trailing
+// blanks; a key of another partition only, or no key, gives nulls; the line's own bank,
+// account type and account number win, and an empty account number takes the
+// register's without its check digit and dashes.
+TEST_F(ContabilTest, BankAccountBranchClientAndProjectOfEachLineAsTheJoinsGaveThem)
+{
+    inserir({{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+             {2, "20", "2026-03-10", "5", "4.01-01", Deposito, "0", "1.00"},
+             {3, "21", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+             {4, "22", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"}});
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CONTA = '77', CDPROJATIV = '401' WHERE SEQUENCIA = 1"));
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CONTA = '78 ', BANCO = '237', CONTA_XML = '   ', CONTA_TIPO = 'PO' "
+                       "WHERE SEQUENCIA = 2"));
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CONTA = '99', CDPROJATIV = '3001' WHERE SEQUENCIA = 3"));
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CDPROJATIV = '2010' WHERE SEQUENCIA = 4"));
+    for (const char* conta : {"(3, '77', '001', '1234', '12-34-5', 'CC')", "(3, '77', '104', '9', '9X', 'AP')",
+                              "(3, '78', '341', '1234', '5', 'CI')", "(4, '99', '001', '1234', '55-1', 'CC')"})
+        sql(QStringLiteral("INSERT INTO DESCON (DB, CONTA, BANCO, AGENCIA, CONTAC, CLASSPI) VALUES ")
+            + QString::fromLatin1(conta));
+    for (const char* agencia : {"(3, '1234 ', '1234X')", "(4, '9', '9Y')"})
+        sql(QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, AGENCIA_XML) VALUES ") + QString::fromLatin1(agencia));
+    sql(QStringLiteral("INSERT INTO CADCLI (DB, EST, MEXER, ZOVEV_NIVELDETALHA) VALUES (3, 'MT', '2025', 'M')"));
+    for (const char* projeto : {"(3, '401 ', '41111')", "(3, '2010', '29999')", "(3, '2010', '28888')",
+                                "(4, '3001', '37777')"})
+        sql(QStringLiteral("INSERT INTO TABPROJATIV (DB, PROJATIV, PROJATIV_TCE) VALUES ") + QString::fromLatin1(projeto));
+
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    TRegistroEscritores registro;
+    const TAmbienteGeracao ambiente = ambienteDaParticao3(base, registro);
+    const auto criado = fbtest::NovoModulo<TAnoDoValor<Ano2026>>(ambiente);
+    TDmArqs& modulo = *criado;
+    modulo.RodadaParaTestes().tipoCarga = TiposCarga::CargaMensal;
+    modulo.RodadaParaTestes().mesTexto = QStringLiteral("03");
+    modulo.RodadaParaTestes().anoTexto = QStringLiteral("2026");
+    modulo.RodadaParaTestes().entidadeTexto = QStringLiteral("1");
+    TDiarioTce diario(modulo);
+    diario.DefinirCondicoes();
+    TValoresDiario valores;
+    valores.nivelDetalha = QStringLiteral("E");
+    diario.EstenderCondicao(valores.nivelDetalha);
+    const auto cursor = LinhasDoDiario(diario, valores);
+    const QStringList colunas = {"SEQUENCIA", "BCO_CODIGO", "AGN_CODIGO", "AGENCIA_XML", "CCBCO_NUMERO",
+                                 "CCBCO_DIG", "CCBCO_TIPO", "ZOVEV_NIVELDETALHA", "PRAT_NUMERO"};
+    QStringList linhas;
+    for (QList<QVariant> linha; cursor->Proxima(linha);) {
+        QStringList valoresDaLinha;
+        for (const QString& c : colunas) {
+            const QVariant v = linha.value(cursor->Colunas().indexOf(c));
+            valoresDaLinha << (v.isNull() ? QStringLiteral("~") : TextoDoValor(v));
+        }
+        linhas << valoresDaLinha.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(linhas, (QStringList{"1|001|1234|1234X|1234|5|CC|E|41111", "1|104|9|~|9|X|AP|E|41111",
+                                   "2|237|1234|1234X|   |~|PO|E|~", "3|~|~|~|~|~|~|E|30001",
+                                   "4|~|~|~|~|~|~|E|29999", "4|~|~|~|~|~|~|E|28888"}));
 }
 
 // The closing events change class only on the lines of the run's month (December for

@@ -24,18 +24,6 @@ using namespace empenho;
 
 namespace {
 
-// A row's key as an equality join compares it: no value or partition matches nothing,
-// and a text ignores its trailing blanks.
-QString chaveJuncao(const QVariant& valor, const QVariant& db)
-{
-    if (valor.isNull() || db.isNull())
-        return QString();
-    QString t = TextoDoValor(valor);
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return chave({t, TextoDoValor(db)});
-}
-
 // The partition's suppliers, read once for a file (DESFOR has no index on the code or
 // the tax number, so an outer join to it reads it whole for every row): the
 // registration number of each supplier with a code, in key order, and of the first
@@ -52,9 +40,9 @@ struct TMatriculasFornecedores {
                             + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR");
         for (const auto& l : m.Base().Consultar(sql, {}).linhas) {
             const QString matricula = TextoDoValor(l.value(3));
-            if (const QString k = chaveJuncao(l.value(0), l.value(2)); !k.isEmpty())
+            if (const QString k = ChaveDeJuncao(l.value(0), l.value(2)); !k.isEmpty())
                 porCodigo[k].append(matricula);
-            if (const QString k = chaveJuncao(l.value(1), l.value(2)); !k.isEmpty() && !porCpf.contains(k))
+            if (const QString k = ChaveDeJuncao(l.value(1), l.value(2)); !k.isEmpty() && !porCpf.contains(k))
                 porCpf.insert(k, matricula);
         }
     }
@@ -62,7 +50,7 @@ struct TMatriculasFornecedores {
     // Each match of the code, or one empty one when none matches (as the outer join gives them).
     QStringList DoCodigo(const QVariant& codigo, const QVariant& db) const
     {
-        const QStringList l = porCodigo.value(chaveJuncao(codigo, db));
+        const QStringList l = porCodigo.value(ChaveDeJuncao(codigo, db));
         return l.isEmpty() ? QStringList{QString()} : l;
     }
 };
@@ -124,7 +112,7 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c)
         const QString k = chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1))});
         if (!c.periodos.contains(k))
             c.periodos.insert(k, {TextoDoValor(l.at(2)), TextoDoValor(l.at(3)),
-                                  c.fornecedores.porCpf.value(chaveJuncao(l.at(3), l.at(4)))});
+                                  c.fornecedores.porCpf.value(ChaveDeJuncao(l.at(3), l.at(4)))});
     }
 }
 
@@ -614,12 +602,12 @@ struct TProdutosTce {
                                            "WHERE G.DB IS NOT NULL")
                             + m.Rodada().FiltraDB(QStringLiteral("G")) + QStringLiteral(" ORDER BY G.PK_CADEST");
         for (const auto& l : m.Base().Consultar(sql, {}).linhas) {
-            const QString k = chaveJuncao(l.value(0), l.value(1));
+            const QString k = ChaveDeJuncao(l.value(0), l.value(1));
             if (k.isEmpty())
                 continue;
             QList<Codigos>& pares = porProduto[k];
             // Grouped as the query grouped them: by value, ignoring trailing blanks, no value apart.
-            const QString grupo = chaveJuncao(l.value(2), 0) + QLatin1Char('#') + chaveJuncao(l.value(3), 0);
+            const QString grupo = ChaveDeJuncao(l.value(2), 0) + QLatin1Char('#') + ChaveDeJuncao(l.value(3), 0);
             auto igual = std::find_if(pares.begin(), pares.end(), [&](const Codigos& c) { return c.grupo == grupo; });
             if (igual != pares.end())
                 ++igual->vezes;
@@ -630,7 +618,7 @@ struct TProdutosTce {
 
     QList<Codigos> Do(const QVariant& produto, const QVariant& db) const
     {
-        const QList<Codigos> l = porProduto.value(chaveJuncao(produto, db));
+        const QList<Codigos> l = porProduto.value(ChaveDeJuncao(produto, db));
         return l.isEmpty() ? QList<Codigos>{Codigos{}} : l;
     }
 };

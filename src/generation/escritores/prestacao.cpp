@@ -1,6 +1,7 @@
 #include "generation/escritores/prestacao.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/licitacao_comum.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using T = PacketFieldType;
+using licitacao::JuncaoCadastro;
 
 const QString TagDoc = QStringLiteral("PRESTACAO_ZIDUZE_ADIANT_DOC");
 const QString TagAdiantamento = QStringLiteral("PRESTACAO_ZIDUZE_ADIANTAMENTO");
@@ -41,10 +43,16 @@ QString processo(const TServicosEscrita& m)
 QString origemPrestacaoAdiantamento(const TContextoRodada& rod, QVariantList& p, const QStringList& desdobros36,
                                     const QString& juncao = QString())
 {
+    // The supplier F as "LEFT JOIN DESFOR F ON F.CODIF = D.CODIF AND F.DB = D.DB" gives
+    // it, the register read once (it has no index on the code): the codes are those of
+    // the partition's advance commitments.
+    const QString codigos = QStringLiteral("SELECT D0.CODIF AS CH_CODIGO, D0.DB AS CH_DB FROM DESPES D0 WHERE D0.TPEM = 'AD'")
+                            + rod.FiltraDB(QStringLiteral("D0"));
     return QStringLiteral(" FROM ADIANT_PREST P INNER JOIN ADIANTAMENTO A ON A.IDADIANT = P.IDADIANT AND A.DB = P.DB "
-                          "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP AND D.DB = A.DB "
-                          "LEFT JOIN DESFOR F ON F.CODIF = D.CODIF AND F.DB = D.DB "
-                          "INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB ")
+                          "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP AND D.DB = A.DB")
+           + JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("PK_DESFOR"), QStringLiteral("MATRICULA")},
+                            QStringLiteral("F"), QStringLiteral("D.CODIF"), QStringLiteral("D.DB"), true, codigos, {}, p)
+           + QStringLiteral(" INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB ")
            + juncao + QStringLiteral(" WHERE ")
            + condicaoMes(rod, QStringLiteral("P.DTPREST"), p) + QStringLiteral(" AND D.TPEM = 'AD' AND NOT ")
            + CondicaoEmpenhoDiaria(QStringLiteral("D"), desdobros36) + rod.FiltraDB(QStringLiteral("P"));
@@ -172,7 +180,7 @@ TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rod, const TPa
                                 "SUBSTRING(G.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, G.VALORTOTAL")
                + origemPrestacaoAdiantamento(
                    rod, p, desdobros, QStringLiteral("INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB"))
-               + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, G.PK_ADIANT_PRESTDOC");
+               + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, G.PK_ADIANT_PRESTDOC, F.PK_DESFOR");
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int tipo = TipoDocumentoPrestacao(texto(m, "TIPODOC"));
@@ -205,7 +213,7 @@ TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rod, const 
                + QStringLiteral(", P.SITUACAO, CASE WHEN P.SITUACAO IN ('AP', 'AR') THEN 'S' ELSE 'N' END "
                                 "AS PCAD_APROVADA, SUBSTRING(P.MOTIVO_NAPRO FROM 1 FOR 250) AS MOTIVO_NAPRO, "
                                 "SUBSTRING(P.PROVIDENCIAS FROM 1 FOR 250) AS PROVIDENCIAS")
-               + origemPrestacaoAdiantamento(rod, p, desdobros) + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST");
+               + origemPrestacaoAdiantamento(rod, p, desdobros) + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, F.PK_DESFOR");
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         QString matricula;

@@ -33,6 +33,16 @@ QString TextoDoValor(const QVariant& valor)
     }
 }
 
+QString ChaveDeJuncao(const QVariant& valor, const QVariant& db)
+{
+    if (valor.isNull() || db.isNull())
+        return QString();
+    QString t = TextoDoValor(valor);
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t + QLatin1Char('\x1f') + TextoDoValor(db);
+}
+
 namespace {
 
 class TCursorMemoria : public ICursorConsulta {

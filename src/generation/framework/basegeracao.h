@@ -153,3 +153,9 @@ private:
 // A value as the writers read it: dates as "DD/MM/YYYY", date-times with
 // " HH:MM:SS", numbers in decimal with a point, NULL as "".
 QString TextoDoValor(const QVariant& valor);
+
+// The key by which a row read once for a file is found again, as an outer join on
+// "X.col = Y.col AND X.DB = Y.DB" compares it: empty where either part is NULL (NULL
+// matches nothing), the value's text without its trailing blanks (the engine compares
+// texts padded with blanks), then the partition.
+QString ChaveDeJuncao(const QVariant& valor, const QVariant& db);
