@@ -1033,6 +1033,34 @@ TEST(PlanosConsultas, TheSuppliersOfEachDebtAndFundRowAreReportedAndTheReadOnceA
          "SELECT A.ENTIDADE, A.NUMTITULO, A.CODIF, A.DB FROM ZOVEV_RPPS_TITULO A "
          "WHERE A.ENTIDADE = ? AND A.ANO = ? AND A.MES = ? AND A.DB = 1 ORDER BY A.NUMTITULO, A.CODIGO",
          {}},
+        {"the debtor of each non-tax inscription",
+         "SELECT A.EMPRESA, A.CODRE, D.INSMF, A.CODIGO, SUM(A.VALOR) AS VALOR FROM ZOVEV_INSCDIVNTRIB A "
+         "LEFT JOIN DESFOR D ON D.CODIF = A.CODIF AND D.DB = 1 WHERE A.DATACADASTRO >= ? AND A.DB = 1 "
+         "GROUP BY 1, 2, 3, 4",
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the debtor of each tax collection",
+         "SELECT A.EMPRESA, B.CODRE, D.INSMF, A.NUMPROTOC, SUM(A.VALOREXEC) AS VALOR FROM ZOVEV_EXECDIVTRIB A "
+         "LEFT JOIN ZOVEV_INSCDIVTRIB B ON B.CODIGO = A.CODINSC AND B.DB = 1 "
+         "LEFT JOIN DESFOR D ON D.CODIF = A.CODIF AND D.DB = 1 WHERE A.DATAEXEC >= ? AND A.DB = 1 "
+         "GROUP BY 1, 2, 3, 4",
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the debtor of each non-tax collection's inscription",
+         "SELECT A.EMPRESA, B.CODRE, D.INSMF, A.NUMPROTOC, SUM(A.VALOREXEC) AS VALOR FROM ZOVEV_EXECDIVNTRIB A "
+         "LEFT JOIN ZOVEV_INSCDIVNTRIB B ON B.CODIGO = A.CODINSC AND B.DB = 1 "
+         "LEFT JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = 1 WHERE A.DATAEXEC >= ? AND A.DB = 1 "
+         "GROUP BY 1, 2, 3, 4",
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the debtors of the non-tax collections' inscriptions read once",
+         "SELECT A.EMPRESA, B.CODRE, D.INSMF, A.NUMPROTOC, SUM(A.VALOREXEC) AS VALOR FROM ZOVEV_EXECDIVNTRIB A "
+         "LEFT JOIN ZOVEV_INSCDIVNTRIB B ON B.CODIGO = A.CODINSC AND B.DB = 1 INNER JOIN "
+         "(SELECT * FROM (SELECT R0.CODIF AS CH_CODIGO, R0.INSMF FROM DESFOR R0 WHERE R0.CODIF IS NOT NULL "
+         "AND R0.DB = 1) LN_L UNION ALL SELECT LN_K.CH_CODIGO, NULL FROM (SELECT CH_CODIGO, 0 AS LN_PAR FROM "
+         "(SELECT T0.CODIF AS CH_CODIGO FROM ZOVEV_INSCDIVNTRIB T0 WHERE T0.DB = 1 UNION ALL "
+         "SELECT CAST(NULL AS INTEGER) FROM RDB$DATABASE) LN_C UNION ALL SELECT CH_CODIGO, 1 FROM "
+         "(SELECT R0.CODIF AS CH_CODIGO, R0.INSMF FROM DESFOR R0 WHERE R0.CODIF IS NOT NULL AND R0.DB = 1) LN_M) "
+         "LN_K GROUP BY LN_K.CH_CODIGO HAVING MAX(LN_K.LN_PAR) = 0) D ON D.CH_CODIGO IS NOT DISTINCT FROM B.CODIF "
+         "WHERE A.DATAEXEC >= ? AND A.DB = 1 GROUP BY 1, 2, 3, 4",
+         {}},
     };
     conferirAchadosOrdenados(att, casos, {QStringLiteral("DESFOR")});
 }

@@ -1,5 +1,6 @@
 #include "generation/escritores/dividas.h"
 
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
@@ -110,6 +111,24 @@ void carregarEspecificacao(TServicosEscrita& m, const TArquivoDividaAtiva& a)
                               QStringLiteral("Verificar se respectivo arquivo está na pasta de geração"), 0);
 }
 
+// " INNER JOIN ... D": the tax number (D.INSMF) of the supplier of code `expressao`, as
+// "LEFT JOIN DESFOR D ON D.CODIF = <expressao>" with the run's partition filter on D gave
+// it (the filter only, no equality on DB), every supplier of the code its own row, one
+// of nulls for a code without one. DESFOR keeps no index on the code, so the outer join
+// read it whole for every row; here it is read once. The codes the rows can present are
+// the CODIF of `tabelaCodigos` in the run's partition, and the null code.
+QString juncaoFornecedor(const TContextoRodada& rod, const QString& expressao, const QString& tabelaCodigos, QVariantList& p)
+{
+    const QStringList chaves = {QStringLiteral("CH_CODIGO")};
+    const QString linhas = QStringLiteral("SELECT R0.CODIF AS CH_CODIGO, R0.INSMF FROM DESFOR R0 WHERE R0.CODIF IS NOT NULL")
+                           + rod.FiltraDB(QStringLiteral("R0"));
+    const QString codigos = QStringLiteral("SELECT T0.CODIF AS CH_CODIGO FROM ") + tabelaCodigos + QStringLiteral(" T0")
+                            + rod.FiltraDB(QStringLiteral("T0"), QStringLiteral("WHERE"))
+                            + QStringLiteral(" UNION ALL SELECT CAST(NULL AS INTEGER) FROM RDB$DATABASE");
+    return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {QStringLiteral("INSMF")}, linhas, {}, codigos, {}, p)
+           + QStringLiteral(" D ON ") + JuncaoLinhasOuNulas(QStringLiteral("D"), chaves, {expressao});
+}
+
 // The query of an active-debt file: the inscriptions registered in the window
 // (the month, or the years before the exercise in the loads without a month) or
 // the collections of the month, grouped by all but the amount.
@@ -132,7 +151,7 @@ QString consultaDividaAtiva(const TContextoRodada& rod, QVariantList& p, const T
     if (!a.execucao) {
         de = QStringLiteral(" FROM ") + tabelaInscricao + QStringLiteral(" A");
         if (!a.tributaria) {
-            de += QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = A.CODIF") + rod.FiltraDB(QStringLiteral("D"));
+            de += juncaoFornecedor(rod, QStringLiteral("A.CODIF"), tabelaInscricao, p);
             colunas << QStringLiteral("D.INSMF") << QStringLiteral("A.PROCESSOTCE") << QStringLiteral("A.DESCRICAO")
                     << QStringLiteral("A.CODIGO");
         }
@@ -144,8 +163,9 @@ QString consultaDividaAtiva(const TContextoRodada& rod, QVariantList& p, const T
     } else {
         de = QStringLiteral(" FROM ") + (a.tributaria ? QStringLiteral("ZOVEV_EXECDIVTRIB") : QStringLiteral("ZOVEV_EXECDIVNTRIB"))
              + QStringLiteral(" A LEFT JOIN ") + tabelaInscricao + QStringLiteral(" B ON B.CODIGO = A.CODINSC")
-             + rod.FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN DESFOR D ON D.CODIF = ")
-             + (a.tributaria ? QStringLiteral("A.CODIF") : QStringLiteral("B.CODIF")) + rod.FiltraDB(QStringLiteral("D"));
+             + rod.FiltraDB(QStringLiteral("B"))
+             + (a.tributaria ? juncaoFornecedor(rod, QStringLiteral("A.CODIF"), QStringLiteral("ZOVEV_EXECDIVTRIB"), p)
+                             : juncaoFornecedor(rod, QStringLiteral("B.CODIF"), tabelaInscricao, p));
         if (a.tributaria)
             colunas << QStringLiteral("D.INSMF") << QStringLiteral("A.DATAEXEC") << QStringLiteral("A.NUMPROTOC")
                     << QStringLiteral("A.SITUACAO");

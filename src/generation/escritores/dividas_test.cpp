@@ -351,6 +351,41 @@ TEST_F(Dividas2026, EachCreditorOfADebtsCodeGivesItsRow)
     EXPECT_EQ(achados().count(QStringLiteral("DIVIDA_PUBLICA.0007")), 1) << achados().toStdString();
 }
 
+// The debtor of each active-debt row, as the outer join to the suppliers gave it before
+// the rows were grouped: two suppliers of one code with one tax number double the
+// group's amount, two with different numbers give a row each; an inscription without a
+// code keeps its row with no debtor; another partition's supplier is not this one's.
+TEST_F(Dividas2026, EachDebtorOfAnActiveDebtsCodeGivesItsRowsBeforeTheSum)
+{
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 501, 'MESMO DOCUMENTO', '12345678909')"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 503, 'SEGUNDO CADASTRO', '11144477735')"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 503, 'OUTRA PARTICAO', '88888888888')"));
+    executar(QStringLiteral("UPDATE ZOVEV_INSCDIVNTRIB SET CODIF = NULL WHERE CODIGO = 12 AND DB = 3"));
+    rodar("devedores", TiposCarga::CargaMensal, "03",
+          {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"),
+           QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT")});
+    // Each row as "<its CG_Identificacao, if any>|<its amount>", sorted: rows of equal
+    // sort keys come in no fixed order.
+    auto linhas = [this](const char* arquivo, const char* valor) {
+        const QString xml = Ler(saida + QLatin1String(arquivo) + QStringLiteral(".XML"));
+        const QRegularExpression linha(QStringLiteral("<ROW [^>]*/>"));
+        const QRegularExpression cg(QStringLiteral("CG_Identificacao=\"([^\"]*)\""));
+        const QRegularExpression v(QLatin1String(valor) + QStringLiteral("=\"([^\"]*)\""));
+        QStringList r;
+        for (auto i = linha.globalMatch(xml); i.hasNext();) {
+            const QString row = i.next().captured(0);
+            r << cg.match(row).captured(1) + QLatin1Char('|') + v.match(row).captured(1);
+        }
+        r.sort();
+        return r;
+    };
+    EXPECT_EQ(linhas("INSCRICAO_DIV_ATIVA_NAO_TRIBUT", "IDVATN_Valor"),
+              QStringList({QStringLiteral("123.456.789-09|300.50"), QStringLiteral("|300.00")}));
+    EXPECT_EQ(linhas("EXECUCAO_DIV_ATIVA_TRIBUTARIA", "EDAT_Valor"),
+              QStringList({QStringLiteral("11144477735|500.00"), QStringLiteral("15024018000109|500.00")}));
+    EXPECT_EQ(linhas("EXECUCAO_DIV_ATIVA_NAO_TRIBUT", "EDANT_Valor"), QStringList({QStringLiteral("12345678909|80.00")}));
+}
+
 // A contracted amount too long for its field is not cut into another amount: the
 // run stops naming the file and the field, and leaves no file behind.
 TEST_F(Dividas2026, AnAmountTooLongForItsFieldStopsTheRunNamingFileAndField)

@@ -3,6 +3,7 @@
 // and its modality coded, the blocks of fields that open their layouts, and how a
 // child record is checked against its parent file. The writers of the family
 // include this header; the family's registration is in licitacao_registro.cpp.
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 #include "generation/framework/achados.h"
 #include "generation/framework/dmarqs.h"
@@ -66,33 +67,10 @@ QString TipoIdPncp(const QString& licit, const QString& chamadaPublica, const QS
 // phase never set, blank or not a number is in none.
 QString FaseEntre(const QString& alias, int primeira, int ultima);
 
-// An outer join the engine can run as a hash join. Firebird 3 runs a LEFT JOIN as a
-// nested loop, so a table without an index on the join's keys is read whole for every
-// row of the query. `linhas` selects the keys `chaves` and then the columns `colunas` of
-// the rows that can match (the run's bids' rows, with a non-null key wherever the join
-// compares with "="); `chavesDaRodada` selects at least every key the query's rows can
-// present, under the same names. The derived table returned holds those rows and, for
-// each key none of them has, one row with that key and null columns: joined to it with
-// IS NOT DISTINCT FROM on every key (`JuncaoLinhasOuNulas`), each row of the query gets
-// what the outer join gave it, its matching rows or one of nulls. Every table is read
-// once. The parameters of `linhas` (`pLinhas`) and of `chavesDaRodada` (`pChaves`) are
-// appended to `p` in the order the text holds them.
-QString LinhasOuNulas(const QStringList& chaves, const QStringList& colunas, const QString& linhas,
-                      const QVariantList& pLinhas, const QString& chavesDaRodada, const QVariantList& pChaves,
-                      QVariantList& p);
-// "alias.chave1 IS NOT DISTINCT FROM expressao1 AND ...".
-QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, const QStringList& expressoes);
+using ::JuncaoCadastro;
+using ::JuncaoLinhasOuNulas;
+using ::LinhasOuNulas;
 
-// " INNER JOIN ... <alias> ON ...": the columns `colunas` of the register `tabela` (the
-// suppliers DESFOR, the products CADEST: a large city keeps thousands, with no index on
-// the code we can count on) as "LEFT JOIN <tabela> <alias> ON <alias>.<codigo> =
-// <expressao> AND <alias>.DB IS NOT DISTINCT FROM <expressaoDb>" gave them (with
-// `dbIgual`, "<alias>.DB = <expressaoDb>"), the register read once (`LinhasOuNulas`).
-// `codigos` selects, as CH_CODIGO and CH_DB, at least every code and partition the
-// query's rows can present; its parameters `pCodigos`. The parameters go to `p`.
-QString JuncaoCadastro(const QString& tabela, const QString& codigo, const QStringList& colunas, const QString& alias,
-                       const QString& expressao, const QString& expressaoDb, bool dbIgual, const QString& codigos,
-                       const QVariantList& pCodigos, QVariantList& p);
 // For `codigos` above: the column `coluna` (CH_CODIGO) and DB (CH_DB) of the rows of
 // `tabela` (alias T0, joined to its bid A0 on NUMLIC and DB) of the run's bids.
 QString CodigosDaRodada(const TContextoRodada& rod, const QString& tabela, const QString& coluna, QVariantList& p);

@@ -1,0 +1,35 @@
+#pragma once
+// Outer joins the engine can run as hash joins: the rows that can match (a register,
+// a run's rows) read once, with one row of nulls for each key they lack.
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// An outer join the engine can run as a hash join. Firebird 3 runs a LEFT JOIN as a
+// nested loop, so a table without an index on the join's keys is read whole for every
+// row of the query. `linhas` selects the keys `chaves` and then the columns `colunas` of
+// the rows that can match (the run's bids' rows, with a non-null key wherever the join
+// compares with "="); `chavesDaRodada` selects at least every key the query's rows can
+// present, under the same names. The derived table returned holds those rows and, for
+// each key none of them has, one row with that key and null columns: joined to it with
+// IS NOT DISTINCT FROM on every key (`JuncaoLinhasOuNulas`), each row of the query gets
+// what the outer join gave it, its matching rows or one of nulls. Every table is read
+// once. The parameters of `linhas` (`pLinhas`) and of `chavesDaRodada` (`pChaves`) are
+// appended to `p` in the order the text holds them.
+QString LinhasOuNulas(const QStringList& chaves, const QStringList& colunas, const QString& linhas,
+                      const QVariantList& pLinhas, const QString& chavesDaRodada, const QVariantList& pChaves,
+                      QVariantList& p);
+// "alias.chave1 IS NOT DISTINCT FROM expressao1 AND ...".
+QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, const QStringList& expressoes);
+
+// " INNER JOIN ... <alias> ON ...": the columns `colunas` of the register `tabela` (the
+// suppliers DESFOR, the products CADEST: a large city keeps thousands, with no index on
+// the code we can count on) as "LEFT JOIN <tabela> <alias> ON <alias>.<codigo> =
+// <expressao> AND <alias>.DB IS NOT DISTINCT FROM <expressaoDb>" gave them (with
+// `dbIgual`, "<alias>.DB = <expressaoDb>"), the register read once (`LinhasOuNulas`).
+// `codigos` selects, as CH_CODIGO and CH_DB, at least every code and partition the
+// query's rows can present; its parameters `pCodigos`. The parameters go to `p`.
+QString JuncaoCadastro(const QString& tabela, const QString& codigo, const QStringList& colunas, const QString& alias,
+                       const QString& expressao, const QString& expressaoDb, bool dbIgual, const QString& codigos,
+                       const QVariantList& pCodigos, QVariantList& p);
