@@ -937,6 +937,62 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachLiquidationRowAreReportedAndThe
     conferirAchadosOrdenados(att, casos, {QStringLiteral("DESFOR"), QStringLiteral("CADEST")});
 }
 
+// The debts' and the fund's suppliers: DESFOR keeps no index on the code, so each
+// outer join to it reads the suppliers whole per debt, investment, official or bond;
+// the suppliers read once for the file, and the rows with their codes, are read once.
+TEST(PlanosConsultas, TheSuppliersOfEachDebtAndFundRowAreReportedAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const CasoPlano casos[] = {
+        {"the creditor of each debt of the window",
+         "SELECT A.EMPRESA, A.CODIGO, F.INSMF AS CG_IDENTIFICACAO, A.CONTRATO FROM ZOVEV_DIVIDAPUBLICA A "
+         "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF AND F.DB = 1 WHERE A.DATAINSC >= ? AND A.DATAINSC <= ? "
+         "AND A.DB = 1 ORDER BY 2",
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the creditor of each integrated debt",
+         "SELECT A.EMPRESA, A.NDIV, F.INSMF AS CG_IDENTIFICACAO, A.CONTRATO FROM DIVIDA A "
+         "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF AND F.DB = 1 WHERE A.DATA_INSCR >= ? AND A.DATA_INSCR <= ? "
+         "AND A.DB = 1 ORDER BY 2",
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the suppliers' tax numbers read once",
+         "SELECT F.CODIF, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB = 1 ORDER BY F.PK_DESFOR", {}},
+        {"the debts of the window with their creditor's code",
+         "SELECT A.EMPRESA, A.CODIGO, CAST(NULL AS VARCHAR(20)) AS CG_IDENTIFICACAO, A.CODIF AS CODIF_CREDOR, "
+         "A.CONTRATO FROM ZOVEV_DIVIDAPUBLICA A WHERE A.DATAINSC >= ? AND A.DATAINSC <= ? AND A.DB = 1 ORDER BY 2",
+         {}},
+        {"the fund and the institution of each investment",
+         "SELECT DISTINCT T.ENTIDADE, T.TIPO, T.NUM_INVEST, FUNDO.INSMF, FINAN.INSMF FROM ZOVEV_INVEST T "
+         "LEFT JOIN DESFOR FUNDO ON FUNDO.CODIF = T.CODIF_FUNDO AND FUNDO.DB = T.DB "
+         "LEFT JOIN DESFOR FINAN ON FINAN.CODIF = T.CODIF_FINAN AND FINAN.DB = T.DB "
+         "WHERE T.ENTIDADE = ? AND T.MES = ? AND T.DB = 1 ORDER BY T.NUM_INVEST, T.TIPO",
+         {QStringLiteral("DESFOR laço aninhado"), QStringLiteral("DESFOR laço aninhado")}},
+        {"the certifier of each official",
+         "SELECT A.ENTIDADE, A.PESS_MATRICULA, B.INSMF FROM ZOVEV_RPPS_RESP A "
+         "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
+         "WHERE A.ENTIDADE = ? AND A.ANO = ? AND A.MES = ? AND A.DB = 1 ORDER BY A.PESS_MATRICULA, A.CODIGO",
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the intermediary of each bond",
+         "SELECT A.ENTIDADE, A.NUMTITULO, B.INSMF FROM ZOVEV_RPPS_TITULO A "
+         "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
+         "WHERE A.ENTIDADE = ? AND A.ANO = ? AND A.MES = ? AND A.DB = 1 ORDER BY A.NUMTITULO, A.CODIGO",
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the suppliers' tax numbers by partition read once",
+         "SELECT F.CODIF, F.DB, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL AND F.DB = 1 "
+         "ORDER BY F.PK_DESFOR",
+         {}},
+        {"the month's investments with their codes",
+         "SELECT DISTINCT T.ENTIDADE, T.TIPO, T.NUM_INVEST, T.CODIF_FUNDO, T.CODIF_FINAN, T.DB FROM ZOVEV_INVEST T "
+         "WHERE T.ENTIDADE = ? AND T.MES = ? AND T.DB = 1 ORDER BY T.NUM_INVEST, T.TIPO",
+         {}},
+        {"the month's bonds with their codes",
+         "SELECT A.ENTIDADE, A.NUMTITULO, A.CODIF, A.DB FROM ZOVEV_RPPS_TITULO A "
+         "WHERE A.ENTIDADE = ? AND A.ANO = ? AND A.MES = ? AND A.DB = 1 ORDER BY A.NUMTITULO, A.CODIGO",
+         {}},
+    };
+    conferirAchadosOrdenados(att, casos, {QStringLiteral("DESFOR")});
+}
+
 } // namespace
 
 } // namespace teste_planosconsultas

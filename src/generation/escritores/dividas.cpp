@@ -283,6 +283,68 @@ QString janelaDivida(const TContextoRodada& rod, QVariantList& p, const QString&
     return QStringLiteral("CAST(%1 AS DATE) %2 ?").arg(coluna, estritamente ? QStringLiteral("<") : QStringLiteral("<="));
 }
 
+// The suppliers' tax numbers by code, read once for a file: DESFOR keeps no index on
+// the code, so an outer join to it reads it whole for every debt. Each supplier of a
+// code in key order; the partition's only when the run keeps to one (as the join did).
+using TDocumentosFornecedores = QHash<qint64, QList<QVariant>>;
+
+std::shared_ptr<TDocumentosFornecedores> lerDocumentosFornecedores(TServicosEscrita& m)
+{
+    auto porCodigo = std::make_shared<TDocumentosFornecedores>();
+    const QString sql = QStringLiteral("SELECT F.CODIF, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL")
+                        + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR");
+    for (const auto& l : m.Base().Consultar(sql, {}).linhas)
+        (*porCodigo)[l.value(0).toLongLong()].append(l.value(1));
+    return porCodigo;
+}
+
+// The rows of `cursor`, each once for every supplier of its code (column `codigo`) with
+// that supplier's tax number in column `documento`, or once with none when no supplier
+// has the code or the row has none: the rows an outer join to DESFOR gives.
+class TCursorPorFornecedor : public ICursorConsulta {
+public:
+    TCursorPorFornecedor(std::unique_ptr<ICursorConsulta> cursor, std::shared_ptr<const TDocumentosFornecedores> fornecedores,
+                         const QString& codigo, const QString& documento)
+        : m_cursor(std::move(cursor)), m_fornecedores(std::move(fornecedores)),
+          m_codigo(indice(m_cursor->Colunas(), codigo)), m_documento(indice(m_cursor->Colunas(), documento))
+    {
+    }
+    const QStringList& Colunas() const override { return m_cursor->Colunas(); }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        // Rows without the creditor's columns (a stand-in's) are the query's own.
+        if (m_codigo < 0 || m_documento < 0)
+            return m_cursor->Proxima(linha);
+        if (m_restantes.isEmpty()) {
+            if (!m_cursor->Proxima(m_linha))
+                return false;
+            const QVariant codigo = m_linha.value(m_codigo);
+            m_restantes = codigo.isNull() ? QList<QVariant>() : m_fornecedores->value(codigo.toLongLong());
+            if (m_restantes.isEmpty())
+                m_restantes.append(QVariant());
+        }
+        linha = m_linha;
+        linha[m_documento] = m_restantes.takeFirst();
+        return true;
+    }
+
+private:
+    static int indice(const QStringList& colunas, const QString& coluna)
+    {
+        for (int i = 0; i < colunas.size(); ++i)
+            if (colunas.at(i).compare(coluna, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+
+    std::unique_ptr<ICursorConsulta> m_cursor;
+    std::shared_ptr<const TDocumentosFornecedores> m_fornecedores;
+    int m_codigo = -1;
+    int m_documento = -1;
+    QList<QVariant> m_linha;
+    QList<QVariant> m_restantes;
+};
+
 // The contract of each debt of the window, read once and joined to the file's rows in
 // memory: CONTRATOS has no index on its code that every database keeps, and an outer
 // join on it reads the contracts whole once per debt. The contracts read are those the
@@ -290,8 +352,11 @@ QString janelaDivida(const TContextoRodada& rod, QVariantList& p, const QString&
 // come after the query's own, as the join gave them (NULL without a contract): the
 // keys of the contract's amendment in force, as every contract number of the run, and
 // the contract's own.
+// The creditor's tax number (CG_IDENTIFICACAO) comes from the suppliers read once, by
+// the debt's creditor code (CODIF_CREDOR).
 void completarContratoDivida(TServicosEscrita& m, const QString& tabela, const QString& janela, const QVariantList& parametros)
 {
+    std::shared_ptr<const TDocumentosFornecedores> fornecedores = lerDocumentosFornecedores(m);
     auto contratos = std::make_shared<TConsultaUnica>();
     contratos->Carregar(m.Base(),
                         QStringLiteral("SELECT CT.CODIGO, CT.CONTRATONUM, CT.ANO, CAST(CT.TIPOCO AS INTEGER) FROM CONTRATOS CT "
@@ -301,8 +366,8 @@ void completarContratoDivida(TServicosEscrita& m, const QString& tabela, const Q
                             + m.Rodada().FiltraDB(QStringLiteral("CT"), QStringLiteral("WHERE"))
                             + QStringLiteral(" ORDER BY CT.PK_CONTRATOS"),
                         parametros, 1);
-    m.CompletarConsultaGeral([contratos](std::unique_ptr<ICursorConsulta> cursor) {
-        return CursorCompletado(std::move(cursor),
+    m.CompletarConsultaGeral([contratos, fornecedores](std::unique_ptr<ICursorConsulta> cursor) -> std::unique_ptr<ICursorConsulta> {
+        auto completado = CursorCompletado(std::move(cursor),
                                 {QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO"),
                                  QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"),
                                  QStringLiteral("CONT_TIPO")},
@@ -319,6 +384,8 @@ void completarContratoDivida(TServicosEscrita& m, const QString& tabela, const Q
                                     }
                                     return true;
                                 });
+        return std::make_unique<TCursorPorFornecedor>(std::move(completado), fornecedores, QStringLiteral("CODIF_CREDOR"),
+                                                      QStringLiteral("CG_IDENTIFICACAO"));
     });
 }
 
@@ -326,7 +393,8 @@ QString consultaDividaPublica(TServicosEscrita& m, QVariantList& p, const TParam
 {
     const bool integrada = dividaIntegrada(m, par);
     // The debt's contract code last: completarContratoDivida takes it from there.
-    const QString contrato = QStringLiteral("F.INSMF AS CG_IDENTIFICACAO, A.CONTRATO AS CONTRATO_DIVIDA");
+    const QString contrato = QStringLiteral("CAST(NULL AS VARCHAR(20)) AS CG_IDENTIFICACAO, A.CODIF AS CODIF_CREDOR, "
+                                            "A.CONTRATO AS CONTRATO_DIVIDA");
     QString sql;
     if (integrada) {
         sql = QStringLiteral("SELECT A.EMPRESA, COALESCE(A.MT_SEQUENCIAL, A.NDIV) AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, "
@@ -355,8 +423,7 @@ QString consultaDividaPublica(TServicosEscrita& m, QVariantList& p, const TParam
         janelaDivida(m.Rodada(), p, integrada ? QStringLiteral("A.DATA_INSCR") : QStringLiteral("A.DATAINSC"), false);
     completarContratoDivida(m, integrada ? QStringLiteral("DIVIDA") : QStringLiteral("ZOVEV_DIVIDAPUBLICA"), janela,
                             p.mid(antes));
-    sql += QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = A.CODIF") + m.Rodada().FiltraDB(QStringLiteral("F"))
-           + QStringLiteral(" WHERE ") + janela + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2");
+    sql += QStringLiteral(" WHERE ") + janela + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2");
     return sql;
 }
 

@@ -14,6 +14,7 @@
 #include "support/moduloalteradoteste.h"
 #include "support/rodadageracaoteste.h"
 
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -323,6 +324,31 @@ TEST_F(Dividas2026, EachDebtTypeChecksItsOwnFields)
                 codigos << r.erro;
         EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), c.codigos);
     }
+}
+
+// The creditor of each debt, as the outer join to the suppliers gave it: a code two
+// suppliers share gives a row for each, in the suppliers' order; another partition's
+// supplier is not this one's; a debt without a code matches no supplier, not even one
+// without a code.
+TEST_F(Dividas2026, EachCreditorOfADebtsCodeGivesItsRow)
+{
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 504, 'SEGUNDO CADASTRO', '11144477735')"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 504, 'OUTRA PARTICAO', '99999999999')"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, NULL, 'SEM CODIGO', '22222222222')"));
+    executar(QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET CODIF = NULL WHERE CODIGO = 4 AND DB = 3"));
+    rodar("credores", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
+    QStringList linhas;
+    const QString xml = Ler(saida + QStringLiteral("DIVIDA_PUBLICA.XML"));
+    QRegularExpression linha(QStringLiteral("<ROW DVPB_NumSequencial=\"(\\d+)\"[^>]*?(CG_Identificacao=\"[^\"]*\")?/>"));
+    for (auto i = linha.globalMatch(xml); i.hasNext();) {
+        const auto m = i.next();
+        linhas << QString(m.captured(1) + QLatin1Char(' ') + m.captured(2)).trimmed();
+    }
+    EXPECT_EQ(linhas, QStringList({QStringLiteral("1"), QStringLiteral("2 CG_Identificacao=\"123.456.789-09\""),
+                                   QStringLiteral("2 CG_Identificacao=\"111.444.777-35\""), QStringLiteral("3"),
+                                   QStringLiteral("4")}))
+        << xml.toStdString();
+    EXPECT_EQ(achados().count(QStringLiteral("DIVIDA_PUBLICA.0007")), 1) << achados().toStdString();
 }
 
 // A contracted amount too long for its field is not cut into another amount: the

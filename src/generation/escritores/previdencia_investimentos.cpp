@@ -9,7 +9,11 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace previdencia {
@@ -56,10 +60,125 @@ QVariant prazo(TServicosEscrita& m, const QString& possui, const char* coluna)
     return I(m, coluna);
 }
 
+// The fund's suppliers (funds, institutions, certifiers, intermediaries) read once for a
+// file: DESFOR keeps no index on the code, so an outer join to it reads it whole for
+// every row. Each supplier's tax number by code and partition, in key order.
+QHash<QString, QList<QVariant>> cnpjsDosFornecedores(TServicosEscrita& m)
+{
+    QHash<QString, QList<QVariant>> porCodigo;
+    const QString sql = QStringLiteral("SELECT F.CODIF, F.DB, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL")
+                        + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR");
+    for (const auto& l : m.Base().Consultar(sql, {}).linhas)
+        porCodigo[l.value(0).toString() + QLatin1Char('|') + l.value(1).toString()].append(l.value(2));
+    return porCodigo;
+}
+
+// A supplier a fund file's query names: the columns of its code and partition (as the
+// join compared them) and the column its tax number goes to.
+struct TFornecedorDaLinha {
+    QString codigo;
+    QString db;
+    QString cnpj;
+};
+
+// The rows of `cursor` as outer joins to DESFOR give them: a row for every combination
+// of the suppliers its look-ups match (the first look-up outermost), a look-up matching
+// none giving one without the tax number. With `distintos` (SELECT DISTINCT) a row that
+// repeats an earlier one, the code and partition columns apart, is left out: texts are
+// compared as the engine compares them, without their trailing blanks.
+class TCursorDosFornecedores : public ICursorConsulta {
+public:
+    TCursorDosFornecedores(std::unique_ptr<ICursorConsulta> cursor, QHash<QString, QList<QVariant>> cnpjs,
+                           const QList<TFornecedorDaLinha>& fornecedores, bool distintos)
+        : m_cursor(std::move(cursor)), m_cnpjs(std::move(cnpjs)), m_distintos(distintos)
+    {
+        const QStringList& colunas = m_cursor->Colunas();
+        auto coluna = [&colunas](const QString& nome) {
+            for (int i = 0; i < colunas.size(); ++i)
+                if (colunas.at(i).compare(nome, Qt::CaseInsensitive) == 0)
+                    return i;
+            return -1;
+        };
+        // A look-up whose columns the rows lack (a stand-in's) leaves them as they are.
+        for (const TFornecedorDaLinha& f : fornecedores) {
+            const Juncao j{coluna(f.codigo), coluna(f.db), coluna(f.cnpj)};
+            if (j.codigo < 0 || j.db < 0 || j.cnpj < 0)
+                continue;
+            m_juncoes.append(j);
+            m_chaves << j.codigo << j.db;
+        }
+    }
+    const QStringList& Colunas() const override { return m_cursor->Colunas(); }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        for (;;) {
+            while (m_pendentes.isEmpty()) {
+                QList<QVariant> lida;
+                if (!m_cursor->Proxima(lida))
+                    return false;
+                combinar(lida, 0);
+            }
+            linha = m_pendentes.takeFirst();
+            if (!m_distintos)
+                return true;
+            QStringList valores;
+            for (int i = 0; i < linha.size(); ++i) {
+                if (m_chaves.contains(i))
+                    continue;
+                QString t = linha.at(i).isNull() ? QStringLiteral("\x01") : TextoDoValor(linha.at(i));
+                while (t.endsWith(QLatin1Char(' ')))
+                    t.chop(1);
+                valores << t;
+            }
+            const QString k = valores.join(QChar(0x1f));
+            if (!m_vistas.contains(k)) {
+                m_vistas.insert(k);
+                return true;
+            }
+        }
+    }
+
+private:
+    struct Juncao {
+        int codigo, db, cnpj;
+    };
+
+    // The rows of `linha` for the look-ups from `j` on, in the joins' order.
+    void combinar(const QList<QVariant>& linha, qsizetype j)
+    {
+        if (j == m_juncoes.size()) {
+            m_pendentes.append(linha);
+            return;
+        }
+        const Juncao& f = m_juncoes.at(j);
+        const QVariant codigo = linha.at(f.codigo), db = linha.at(f.db);
+        QList<QVariant> cnpjs;
+        if (!codigo.isNull() && !db.isNull())
+            cnpjs = m_cnpjs.value(codigo.toString() + QLatin1Char('|') + db.toString());
+        if (cnpjs.isEmpty())
+            cnpjs.append(QVariant());
+        for (const QVariant& c : cnpjs) {
+            QList<QVariant> l = linha;
+            l[f.cnpj] = c;
+            combinar(l, j + 1);
+        }
+    }
+
+    std::unique_ptr<ICursorConsulta> m_cursor;
+    QHash<QString, QList<QVariant>> m_cnpjs;
+    QList<Juncao> m_juncoes;
+    QList<int> m_chaves;
+    bool m_distintos;
+    QList<QList<QVariant>> m_pendentes;
+    QSet<QString> m_vistas;
+};
+
 // A file of the fund: its query is `select` (up to its WHERE) for the run's entity in
 // `colunaEntidade` (with `todas`, every entity's rows in a run for all), then the conditions
 // `periodo` gives (binding their values after the entity's), the partition of `alias` and
-// `ordem`; `registro` writes a row, and with `documento` each row's PDF is exported.
+// `ordem`; `registro` writes a row, and with `documento` each row's PDF is exported. The
+// suppliers in `fornecedores` are looked up in memory (TCursorDosFornecedores), `distintos`
+// when the query is a SELECT DISTINCT.
 struct TArquivoDoFundo {
     QString tag;
     bool todas;
@@ -70,12 +189,19 @@ struct TArquivoDoFundo {
     QString ordem;
     decltype(TEscritorTabela::mapear) registro;
     std::optional<TDocumentoPdf> documento = std::nullopt;
+    QList<TFornecedorDaLinha> fornecedores = {};
+    bool distintos = false;
 };
 
 TEscritorTabela escritorDoFundo(const TArquivoDoFundo& a)
 {
     TEscritorTabela e = novo(a.tag, true);
     definirConsulta(e, [a](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        if (!a.fornecedores.isEmpty())
+            m.CompletarConsultaGeral([a, cnpjs = cnpjsDosFornecedores(m)](std::unique_ptr<ICursorConsulta> cursor)
+                                         -> std::unique_ptr<ICursorConsulta> {
+                return std::make_unique<TCursorDosFornecedores>(std::move(cursor), cnpjs, a.fornecedores, a.distintos);
+            });
         const QString daRodada = daEntidade(m, p, a.colunaEntidade, a.todas);
         return a.select + daRodada + (a.periodo ? a.periodo(rod, arq, m, p) : QString()) + rod.FiltraDB(a.alias) + a.ordem;
     });
@@ -99,13 +225,13 @@ TEscritorTabela escritorInvestimento(const TParametrosPrevidencia& par)
 {
     return escritorDoFundo(
         {QStringLiteral("RPPS_INVESTIMENTO"), par.entidadeZeroTodas,
-         QStringLiteral("SELECT DISTINCT T.ENTIDADE AS EMPRESA, T.TIPO, T.NUM_INVEST, FUNDO.INSMF AS CNPJ_FUNDO, "
-                        "FINAN.INSMF AS CNPJ_FINAN, T.POSSUITAXAINGRESSO, T.TAXAINGRESSO, T.POSSUITAXASAIDA, T.TAXASAIDA, "
+         // the fund's and the institution's tax numbers from the suppliers read once
+         QStringLiteral("SELECT DISTINCT T.ENTIDADE AS EMPRESA, T.TIPO, T.NUM_INVEST, CAST(NULL AS VARCHAR(20)) AS "
+                        "CNPJ_FUNDO, CAST(NULL AS VARCHAR(20)) AS CNPJ_FINAN, T.CODIF_FUNDO, T.CODIF_FINAN, "
+                        "T.DB AS DB_FORNECEDOR, T.POSSUITAXAINGRESSO, T.TAXAINGRESSO, T.POSSUITAXASAIDA, T.TAXASAIDA, "
                         "T.POSSUITAXAPERFORMANCE, T.TAXAPERFORMANCE, T.TIPOTAXAADM, T.TAXAADM, T.ATIVOEXTERIOR, "
                         "T.INVESTIDORESQUALIFICADOS, T.POSSUIPRAZOCARENCIA, T.PRAZOCARENCIA, T.OBSERVACAOCARENCIA, "
                         "T.POSSUIPRAZOCOTIZACAO, T.PRAZOCOTIZACAO, T.OBSERVACAOCOTIZACAO FROM ZOVEV_INVEST T "
-                        "LEFT JOIN DESFOR FUNDO ON FUNDO.CODIF = T.CODIF_FUNDO AND FUNDO.DB = T.DB "
-                        "LEFT JOIN DESFOR FINAN ON FINAN.CODIF = T.CODIF_FINAN AND FINAN.DB = T.DB "
                         "WHERE "),
          QStringLiteral("T.ENTIDADE"),
          [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
@@ -140,7 +266,11 @@ TEscritorTabela escritorInvestimento(const TParametrosPrevidencia& par)
              Definir(saida, r, "INVS_PossuiPrazoCotizacao", cotizacao);
              Definir(saida, r, "INVS_PrazoCotizacao", prazo(m, cotizacao, "PRAZOCOTIZACAO"));
              Definir(saida, r, "INVS_ObservacaoCotizacao", texto(m, "OBSERVACAOCOTIZACAO"));
-         }});
+         },
+         std::nullopt,
+         {{QStringLiteral("CODIF_FUNDO"), QStringLiteral("DB_FORNECEDOR"), QStringLiteral("CNPJ_FUNDO")},
+          {QStringLiteral("CODIF_FINAN"), QStringLiteral("DB_FORNECEDOR"), QStringLiteral("CNPJ_FINAN")}},
+         true});
 }
 
 TEscritorTabela escritorInvestimentoDocumento(const TParametrosPrevidencia& par)
@@ -294,10 +424,10 @@ TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
 {
     return escritorDoFundo(
         {QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"), par.entidadeZeroTodas,
-         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.PESS_MATRICULA, A.POSSUICERT, B.INSMF, A.DATAVALCERT, "
-                        "A.NOMEARQ, A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESP A "
-                        "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
-                        "WHERE "),
+         // the certifier's tax number from the suppliers read once
+         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.PESS_MATRICULA, A.POSSUICERT, CAST(NULL AS VARCHAR(20)) AS INSMF, "
+                        "A.DATAVALCERT, A.NOMEARQ, A.CODIGO, A.ID_FX_ARQUIVO, A.CODIF, A.DB AS DB_FORNECEDOR "
+                        "FROM ZOVEV_RPPS_RESP A WHERE "),
          QStringLiteral("A.ENTIDADE"), doAnoEMes, QStringLiteral("A"), QStringLiteral(" ORDER BY A.PESS_MATRICULA, A.CODIGO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
@@ -310,7 +440,8 @@ TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
          },
          TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_RESP"), "NOMEARQ", "PESS_MATRICULA",
                        QStringLiteral("API. Não retornou o pdf do responsavel n.º "), QStringLiteral(" Responsavel n.º "),
-                       24}});
+                       24},
+         {{QStringLiteral("CODIF"), QStringLiteral("DB_FORNECEDOR"), QStringLiteral("INSMF")}}});
 }
 
 TEscritorTabela escritorAvaliacao(const TParametrosPrevidencia& par)
@@ -362,11 +493,11 @@ TEscritorTabela escritorTitulos(const TParametrosPrevidencia& par)
     // The bond's type is its court code here as in the document and operation files.
     return escritorDoFundo(
         {QStringLiteral("RPPS_TITULOS_PUBLICOS"), par.entidadeZeroTodas,
-         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUMTITULO, A.TIPOTITULO, B.INSMF, A.TIPOOPE, A.DATAEMISSAO, "
-                        "A.DATANEG, A.DATAVCTO, A.PRECO_REFERENCIA, A.PRECO_COMPRA, A.PRECO_ATUAL, A.QTDCOMPRA, "
-                        "A.TAXAJURO, A.TAXAJUROOPE FROM ZOVEV_RPPS_TITULO A "
-                        "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF AND B.DB = A.DB "
-                        "WHERE "),
+         // the intermediary's tax number from the suppliers read once
+         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUMTITULO, A.TIPOTITULO, CAST(NULL AS VARCHAR(20)) AS INSMF, "
+                        "A.TIPOOPE, A.DATAEMISSAO, A.DATANEG, A.DATAVCTO, A.PRECO_REFERENCIA, A.PRECO_COMPRA, "
+                        "A.PRECO_ATUAL, A.QTDCOMPRA, A.TAXAJURO, A.TAXAJUROOPE, A.CODIF, A.DB AS DB_FORNECEDOR "
+                        "FROM ZOVEV_RPPS_TITULO A WHERE "),
          QStringLiteral("A.ENTIDADE"),
          [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
              p << anoTexto(rod) << mesDocumentos(rod);
@@ -387,7 +518,9 @@ TEscritorTabela escritorTitulos(const TParametrosPrevidencia& par)
              Definir(saida, r, "TPUBS_QuantidadeCompra", I(m, "QTDCOMPRA"));
              Definir(saida, r, "TPUBS_TaxaJuros", V(texto(m, "TAXAJURO")));
              Definir(saida, r, "TPUBS_TaxaJurosOperacao", V(texto(m, "TAXAJUROOPE")));
-         }});
+         },
+         std::nullopt,
+         {{QStringLiteral("CODIF"), QStringLiteral("DB_FORNECEDOR"), QStringLiteral("INSMF")}}});
 }
 
 TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)

@@ -230,6 +230,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {R"(<ROW TINV_Codigo="7" INVS_NumInvestimento="INV-001" )",
                   R"(<ROW TINV_Codigo="1" INVS_NumInvestimento="INV-100" )"},
                  {}},
+        // The suppliers as the outer joins gave them: a fund code two suppliers share
+        // gives a row for each; the institution's two suppliers with one tax number make
+        // no further row (DISTINCT); another partition's supplier of the code is not this one's.
+        Variante{"investmentSuppliersAsTheJoinsGaveThem",
+                 "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 10, 'FUNDO DUPLICADO', '44.444.444/0001-44');"
+                 "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 20, 'BANCO REPETIDO', '22.222.222/0001-22')",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_INVESTIMENTO", 2,
+                 {R"(INVS_NumInvestimento="INV-001" INVS_CNPJFundoInstituicao="11.111.111/0001-11" )"
+                  R"(INVS_CNPJInstituicaoFinan="22.222.222/0001-22")",
+                  R"(INVS_NumInvestimento="INV-001" INVS_CNPJFundoInstituicao="44.444.444/0001-44" )"
+                  R"(INVS_CNPJInstituicaoFinan="22.222.222/0001-22")"},
+                 {}},
+        Variante{"bondIntermediariesAsTheJoinGaveThem",
+                 "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 20, 'OUTRA CORRETORA', '55.555.555/0001-55')",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_TITULOS_PUBLICOS", 2,
+                 {R"(TPUBS_NumAPRCompraTitulo="APR-0001" TTPUB_Codigo="5" TPUBS_CNPJIntermediaria="22.222.222/0001-22")",
+                  R"(TPUBS_NumAPRCompraTitulo="APR-0001" TTPUB_Codigo="5" TPUBS_CNPJIntermediaria="55.555.555/0001-55")"},
+                 {}},
+        // An official without a certifier's code matches no supplier, not even one without a code.
+        Variante{"officialWithoutCertifierCode",
+                 "UPDATE ZOVEV_RPPS_RESP SET CODIF = NULL WHERE CODIGO = 1 AND DB = 3;"
+                 "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, NULL, 'SEM CODIGO', '66.666.666/0001-66')",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_RESPONSAVEL_INVESTIMENTO", 1,
+                 {R"(RESPINV_PossuiCertificacao="S" RESPINV_DataValidadeCertifica="30/06/2027")"},
+                 {}},
         Variante{"yieldsOfEveryEntity", nullptr, TiposCarga::CargaInicial, "0", "00", "RPPS_INVESTIMENTO_RENTABILIDAD", 3,
                  {R"(<ROW TINV_Codigo="7" INVS_NumInvestimento="INV-001" INVRENT_PercRentabilidade="4.25"/>)"
                   R"(<ROW TINV_Codigo="4" INVS_NumInvestimento="INV-002" INVRENT_PercRentabilidade="-1.50"/>)"
