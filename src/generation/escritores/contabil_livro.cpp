@@ -878,18 +878,23 @@ void TDiarioTce::RenumerarSequencial()
         // One statement on the server: the lines in number order, the first entry
         // keeping its number (a run of unnumbered lines first stays 0 and the next
         // entry keeps its own), each change of the old number one more, written to
-        // every line of the partition with that line's key.
+        // the line by its key. The line is reached by its primary key, read with it:
+        // by SEQUENCIA alone every line of the month walked the whole year's ledger on
+        // a database without an index on SEQUENCIA (the condition on it stays, so a
+        // line without a key is still left alone).
         const TBlocoSql bloco = BlocoComParametros(origem);
         const QString sql =
             QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
             + QStringLiteral(" AS DECLARE VARIABLE ANTIGO BIGINT; DECLARE VARIABLE LINHA INTEGER; "
+                             "DECLARE VARIABLE CHAVE INTEGER; "
                              "DECLARE VARIABLE NOVO BIGINT = 0; DECLARE VARIABLE ANTERIOR BIGINT = 0; "
                              "BEGIN FOR SELECT ")
-            + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0)") + bloco.sql
-            + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA DO BEGIN "
+            + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0), A.PK_CONDIA_TCE") + bloco.sql
+            + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA, :CHAVE DO BEGIN "
                              "IF (NOVO = 0) THEN BEGIN NOVO = ANTIGO; ANTERIOR = ANTIGO; END "
                              "IF (ANTERIOR <> ANTIGO) THEN BEGIN NOVO = NOVO + 1; ANTERIOR = ANTIGO; END "
-                             "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) WHERE A.SEQUENCIA = :LINHA")
+                             "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) "
+                             "WHERE A.PK_CONDIA_TCE = :CHAVE AND A.SEQUENCIA = :LINHA")
             + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
         m.Progresso().ProgParcialIniciar(1);
         m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.Arquivo().nomeXml);
