@@ -104,6 +104,15 @@ ALT = [('LOA_AnoExercicio', 4), ('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('PRAT_Nu
        ('DRGRP_CODIGO', 1), ('DRESP_CODIGO', 2), ('DESTREC_CODIGO', 6)]
 
 
+def alteracao(linha, data, lei, decreto, tipo, recursos, valor):
+    """A row of ALTERACAO_LOA: the line's codes `linha` (linha1_alteracao, linha1_alteracao_modalidade),
+    the date, law, decree, kind of alteration, kind of resources and value; None keeps what `linha`
+    has (or leaves the field out)."""
+    proprios = dict(AORC_Data=data, LEI_Numero=lei, DECR_Numero=decreto, ALTLOA_TipoAlteracao=tipo,
+                    ALTLOA_TipoRecursos=recursos, ALTLOA_Valor=valor)
+    return dict(linha, **{n: v for n, v in proprios.items() if v is not None})
+
+
 def linha1_alteracao(ano, acao1):
     return dict(LOA_AnoExercicio=str(ano), ORG_Codigo='02', UNOR_Codigo='001', PRAT_Numero=acao1, CTEC_Codigo='3',
                 NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='39', SELDE_Codigo='00', FN_Codigo='04',

@@ -25,18 +25,12 @@ o.previsao_receita()
 # additional credit under law 41.
 linha1 = o.linha1_alteracao(ANO, ACAO1)
 packet('marco', 'ALTERACAO_LOA', o.ALT, [
-    dict(linha1, AORC_Data='10/03/2021', LEI_Numero='00040/2021', DECR_Numero='00040/2021', ALTLOA_TipoAlteracao='4',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='500.00'),
-    dict(linha1, AORC_Data='10/03/2021', LEI_Numero='01150/2020', DECR_Numero='00040/2021', ALTLOA_TipoAlteracao='6',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='30.00'),
-    dict(linha1, AORC_Data='15/03/2021', LEI_Numero='00040/2021', DECR_Numero='00000/2021', ALTLOA_TipoAlteracao='2',
-         ALTLOA_TipoRecursos='4', ALTLOA_Valor='50.00'),
-    dict(linha1, AORC_Data='15/03/2021', LEI_Numero='00040/2021', DECR_Numero='00000/2021', ALTLOA_TipoAlteracao='9',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
-    dict(linha1, AORC_Data='15/03/2021', LEI_Numero='00040/2021', DECR_Numero='00000/2021', ALTLOA_TipoAlteracao='10',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
-    dict(linha1, AORC_Data='20/03/2021', LEI_Numero='00041/2021', DECR_Numero='00041/2021', ALTLOA_TipoAlteracao='1',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='20.00'),
+    o.alteracao(linha1, '10/03/2021', '00040/2021', '00040/2021', '4', '2', '500.00'),
+    o.alteracao(linha1, '10/03/2021', '01150/2020', '00040/2021', '6', '1', '30.00'),
+    o.alteracao(linha1, '15/03/2021', '00040/2021', '00000/2021', '2', '4', '50.00'),
+    o.alteracao(linha1, '15/03/2021', '00040/2021', '00000/2021', '9', '1', '80.00'),
+    o.alteracao(linha1, '15/03/2021', '00040/2021', '00000/2021', '10', '1', '80.00'),
+    o.alteracao(linha1, '20/03/2021', '00041/2021', '00041/2021', '1', '2', '20.00'),
 ])
 
 # ---- January ----

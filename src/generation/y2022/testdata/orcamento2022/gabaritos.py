@@ -29,14 +29,10 @@ packet('planejamento', 'PREVISAO_RECEITA', PRV, linhas)
 # (type 9) under the budget law 1150 of 2021. D2 has no number: 00000 and the year of its date.
 linha1 = o.linha1_alteracao_modalidade(2022)
 packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE, [
-    dict(linha1, AORC_Data='10/03/2022', LEI_Numero='00040/2022', DECR_Numero='00040/2022', ALTLOA_TipoAlteracao='4',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='500.00'),
-    dict(linha1, AORC_Data='15/03/2022', LEI_Numero='00040/2022', DECR_Numero='00000/2022', ALTLOA_TipoAlteracao='2',
-         ALTLOA_TipoRecursos='4', ALTLOA_Valor='50.00'),
-    dict(linha1, AORC_Data='15/03/2022', LEI_Numero='01150/2021', DECR_Numero='00000/2022', ALTLOA_TipoAlteracao='10',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
-    dict(linha1, AORC_Data='15/03/2022', LEI_Numero='01150/2021', DECR_Numero='00000/2022', ALTLOA_TipoAlteracao='9',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
+    o.alteracao(linha1, '10/03/2022', '00040/2022', '00040/2022', '4', '2', '500.00'),
+    o.alteracao(linha1, '15/03/2022', '00040/2022', '00000/2022', '2', '4', '50.00'),
+    o.alteracao(linha1, '15/03/2022', '01150/2021', '00000/2022', '10', '1', '80.00'),
+    o.alteracao(linha1, '15/03/2022', '01150/2021', '00000/2022', '9', '1', '80.00'),
 ])
 
 # ---- January ----

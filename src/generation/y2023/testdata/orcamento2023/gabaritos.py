@@ -37,12 +37,8 @@ packet('janeiro', 'LRF_META_ARRECADACAO', o.META_MODALIDADE, linhas)
 # its date. Partition 4's D1 is not the run's.
 linha1 = o.linha1_alteracao_modalidade(2023, LEI_Numero='00040/2023')
 packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE, [
-    dict(linha1, AORC_Data='10/03/2023', DECR_Numero='00040/2023', ALTLOA_TipoAlteracao='4', ALTLOA_TipoRecursos='2',
-         ALTLOA_Valor='500.00'),
-    dict(linha1, AORC_Data='15/03/2023', DECR_Numero='00000/2023', ALTLOA_TipoAlteracao='2', ALTLOA_TipoRecursos='4',
-         ALTLOA_Valor='50.00'),
-    dict(linha1, AORC_Data='15/03/2023', DECR_Numero='00000/2023', ALTLOA_TipoAlteracao='10', ALTLOA_TipoRecursos='1',
-         ALTLOA_Valor='80.00'),
-    dict(linha1, AORC_Data='15/03/2023', DECR_Numero='00000/2023', ALTLOA_TipoAlteracao='9', ALTLOA_TipoRecursos='1',
-         ALTLOA_Valor='80.00'),
+    o.alteracao(linha1, '10/03/2023', None, '00040/2023', '4', '2', '500.00'),
+    o.alteracao(linha1, '15/03/2023', None, '00000/2023', '2', '4', '50.00'),
+    o.alteracao(linha1, '15/03/2023', None, '00000/2023', '10', '1', '80.00'),
+    o.alteracao(linha1, '15/03/2023', None, '00000/2023', '9', '1', '80.00'),
 ])
