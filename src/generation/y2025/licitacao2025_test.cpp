@@ -4,6 +4,7 @@
 // the load, and the immediate-send load on the 2025 demo.
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
+#include "support/fixturasqlteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
 #include "generation/escritores/licitacao.h"
@@ -86,7 +87,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/licitacao2025/licitacao.sql"));
+        fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/licitacao2025/licitacao.sql"), 2025);
     }
 
     void rodar(const QStringList& arquivos, const QMap<QString, QString>& valores = {})
