@@ -3,8 +3,8 @@
 // load of a year run without the court's tables in the program's folder, where each file that
 // reads one of them warns once, naming the year's table, and is written all the same.
 //
-//   anoteste::ConferirTabelasAusentes<TAnoDoValor<Ano2023>>(db.params(), 2023, 3, {
-//       {QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("Tabela de Especificação Receitas 2023")}, ...});
+//   anoteste::ConferirTabelasAusentes<TAnoDoValor<Ano2023>>(db.params(), 2023, 3,
+//       QStringLiteral("Tabela de Especificação Receitas 2023"), QStringLiteral("Tabela de Dadire TCE-MT 2023"));
 #include "support/rodadageracaoteste.h"
 #include "generation/framework/tipocarga.h"
 
@@ -18,13 +18,19 @@
 
 namespace anoteste {
 
-// The monthly load of March (entity 1, the partition `particao`) of the files of `titulos` by
-// `Modulo` for the exercise `ano` on `banco`, the program's folder empty: the run ends well, each
-// file gives one warning (kind "A", code "<file>.0000") with its title, `titulos` (file → the
-// missing table's title), no other file such a warning, and every file is written.
+// The monthly load of March (entity 1, the partition `particao`) by `Modulo` for the exercise `ano`
+// on `banco`, the program's folder empty, of the files that read the revenue catalogue (the journal,
+// the revenue forecast, the tax inscriptions of active debt) and the list of accounts (the accounts'
+// movements): the run ends well, each file gives one warning (kind "A", code "<file>.0000") with the
+// title of its table, `receitas` or `contas`, no other file such a warning, and every file is written.
 template <class Modulo>
-void ConferirTabelasAusentes(const fb::ConnectParams& banco, int ano, int particao, const QMap<QString, QString>& titulos)
+void ConferirTabelasAusentes(const fb::ConnectParams& banco, int ano, int particao, const QString& receitas,
+                             const QString& contas)
 {
+    const QMap<QString, QString> titulos = {{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), receitas},
+                                            {QStringLiteral("PREVISAO_RECEITA"), receitas},
+                                            {QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), contas},
+                                            {QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), receitas}};
     QTemporaryDir pasta, semTabelas;
     ASSERT_TRUE(pasta.isValid() && semTabelas.isValid());
     fbtest::RodadaGeracao rodada;

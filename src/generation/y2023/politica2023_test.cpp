@@ -116,13 +116,9 @@ TEST(TabelasAusentes2023, EachFileWarnsOnceWithThe2023TitleAndTheRunGoesOn)
         fb::Attachment att(db.params());
         fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"), 2023);
     }
-    const QString receitas = QStringLiteral("Tabela de Especificação Receitas 2023");
-    anoteste::ConferirTabelasAusentes<TAnoDoValor<Ano2023>>(
-        db.params(), 2023, 3,
-        {{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), receitas},
-         {QStringLiteral("PREVISAO_RECEITA"), receitas},
-         {QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), QStringLiteral("Tabela de Dadire TCE-MT 2023")},
-         {QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), receitas}});
+    anoteste::ConferirTabelasAusentes<TAnoDoValor<Ano2023>>(db.params(), 2023, 3,
+                                                            QStringLiteral("Tabela de Especificação Receitas 2023"),
+                                                            QStringLiteral("Tabela de Dadire TCE-MT 2023"));
 }
 
 } // namespace

@@ -125,13 +125,9 @@ TEST(TabelasAusentes2024, EachFileWarnsOnceNamingThe2024TableAndTheRunGoesOn)
         fb::Attachment att(base.params());
         fbtest::applyDemoScripts(att, 2024);
     }
-    const QString receitas = QStringLiteral("Tabela de Especificação Receitas 2024");
-    anoteste::ConferirTabelasAusentes<TAnoDoValor<Ano2024>>(
-        base.params(), 2024, 1,
-        {{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), receitas},
-         {QStringLiteral("PREVISAO_RECEITA"), receitas},
-         {QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), QStringLiteral("Tabela de Dadire TCE-MT 2024")},
-         {QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), receitas}});
+    anoteste::ConferirTabelasAusentes<TAnoDoValor<Ano2024>>(base.params(), 2024, 1,
+                                                            QStringLiteral("Tabela de Especificação Receitas 2024"),
+                                                            QStringLiteral("Tabela de Dadire TCE-MT 2024"));
 }
 
 // Every load type once, the monthly load in January, June and December (the year's

@@ -38,17 +38,15 @@ packet('planejamento', 'LRF_ESTIMATIVA_IMPACTO', EST, [
 #   left-filled to five;
 # 20/03, D3: the additional credit under law 41, after law 40's rows.
 linha1 = o.linha1_alteracao(ANO, ACAO1)
+d1, d2, d3 = o.alteracoes_decretos(ANO, linha1)
 packet('marco', 'ALTERACAO_LOA', o.ALT, [
-    o.alteracao(linha1, '10/03/2020', '00040/2020', '00040/2020', '4', '2', '500.00'),
+    d1[0],
     o.alteracao(linha1, '10/03/2020', '00000/0000', None, None, '2', '12.00'),
     o.alteracao(linha1, '10/03/2020', '00040/2020', '00040/2020', '4', None, '7.00'),
-    o.alteracao(linha1, '10/03/2020', '01150/2019', '00040/2020', '6', '1', '30.00'),
-    o.alteracao(linha1, '15/03/2020', '00040/2020', '00000/2020', '2', '4', '50.00'),
-    o.alteracao(linha1, '15/03/2020', '00040/2020', '00000/2020', '9', '1', '80.00'),
-    o.alteracao(linha1, '15/03/2020', '00040/2020', '00000/2020', '10', '1', '80.00'),
+    d1[1],
+] + d2 + [
     o.alteracao(linha1, '25/03/2020', '00040/2020', '00S/N/2020', '3', '2', '15.00'),
-    o.alteracao(linha1, '20/03/2020', '00041/2020', '00041/2020', '1', '2', '20.00'),
-])
+] + d3)
 
 # ---- January ----
 # The disbursement schedule; the revenue goals of every bimester of every code, 0.00 ones too

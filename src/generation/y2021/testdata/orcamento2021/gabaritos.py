@@ -23,15 +23,8 @@ o.previsao_receita()
 # law 1150 of 2020; D2's special credit and its transposition, in (type 9) and out (type 10),
 # all three under D2's law 40, D2 without number (00000 and the year of its date); D3's
 # additional credit under law 41.
-linha1 = o.linha1_alteracao(ANO, ACAO1)
-packet('marco', 'ALTERACAO_LOA', o.ALT, [
-    o.alteracao(linha1, '10/03/2021', '00040/2021', '00040/2021', '4', '2', '500.00'),
-    o.alteracao(linha1, '10/03/2021', '01150/2020', '00040/2021', '6', '1', '30.00'),
-    o.alteracao(linha1, '15/03/2021', '00040/2021', '00000/2021', '2', '4', '50.00'),
-    o.alteracao(linha1, '15/03/2021', '00040/2021', '00000/2021', '9', '1', '80.00'),
-    o.alteracao(linha1, '15/03/2021', '00040/2021', '00000/2021', '10', '1', '80.00'),
-    o.alteracao(linha1, '20/03/2021', '00041/2021', '00041/2021', '1', '2', '20.00'),
-])
+d1, d2, d3 = o.alteracoes_decretos(ANO, o.linha1_alteracao(ANO, ACAO1))
+packet('marco', 'ALTERACAO_LOA', o.ALT, d1 + d2 + d3)
 
 # ---- January ----
 # The disbursement schedule, its source all of it the register's line (the fixture's groups

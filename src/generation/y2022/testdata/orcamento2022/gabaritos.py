@@ -27,13 +27,8 @@ packet('planejamento', 'PREVISAO_RECEITA', PRV, linhas)
 # source 1 500) in the order of date, decree and movement type: D1's supplementary credit
 # under law 40; D2's special credit under law 40; its transposition out (type 10) and in
 # (type 9) under the budget law 1150 of 2021. D2 has no number: 00000 and the year of its date.
-linha1 = o.linha1_alteracao_modalidade(2022)
-packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE, [
-    o.alteracao(linha1, '10/03/2022', '00040/2022', '00040/2022', '4', '2', '500.00'),
-    o.alteracao(linha1, '15/03/2022', '00040/2022', '00000/2022', '2', '4', '50.00'),
-    o.alteracao(linha1, '15/03/2022', '01150/2021', '00000/2022', '10', '1', '80.00'),
-    o.alteracao(linha1, '15/03/2022', '01150/2021', '00000/2022', '9', '1', '80.00'),
-])
+packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE,
+       o.alteracoes_modalidade(2022, o.linha1_alteracao_modalidade(2022), '01150/2021'))
 
 # ---- January ----
 # LRF_META_ARRECADACAO. The revenue (line 1, source 1 500) at the prefixes of 1, 2, 3, 4, 7

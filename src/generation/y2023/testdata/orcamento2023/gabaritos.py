@@ -35,10 +35,5 @@ packet('janeiro', 'LRF_META_ARRECADACAO', o.META_MODALIDADE, linhas)
 # D1's supplementary credit; D2's special credit and its transposition out (type 10) and in
 # (type 9), every one on its decree's law 40 of 2023; D2 has no number: 00000 and the year of
 # its date. Partition 4's D1 is not the run's.
-linha1 = o.linha1_alteracao_modalidade(2023, LEI_Numero='00040/2023')
-packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE, [
-    o.alteracao(linha1, '10/03/2023', None, '00040/2023', '4', '2', '500.00'),
-    o.alteracao(linha1, '15/03/2023', None, '00000/2023', '2', '4', '50.00'),
-    o.alteracao(linha1, '15/03/2023', None, '00000/2023', '10', '1', '80.00'),
-    o.alteracao(linha1, '15/03/2023', None, '00000/2023', '9', '1', '80.00'),
-])
+packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE,
+       o.alteracoes_modalidade(2023, o.linha1_alteracao_modalidade(2023), '00040/2023'))
