@@ -957,10 +957,11 @@ TEST(PlanosConsultas, CommandLineReportsALookUpRunOncePerRowOfItsFile)
                                     "CONSULTAS\t76\nACHADOS\t1\n"));
 }
 
-// A contract's legal-opinion author by its CPF among the suppliers: DESFOR has no
+// A contract's legal-opinion author by his CPF among the suppliers: DESFOR has no
 // index on the tax number, so the sub-query reads the register whole per contract;
 // the register read once for the file, the contracts alone, read no table per row.
-TEST(PlanosConsultas, TheSupplierOfEachContractsCpfIsReportedAndTheRegisterReadOnceIsNot)
+// The same for the contract's inspectors joined to the register by code.
+TEST(PlanosConsultas, TheSuppliersOfEachContractsAuthorAndInspectorAreReportedAndTheRegisterReadOnceIsNot)
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
@@ -978,6 +979,32 @@ TEST(PlanosConsultas, TheSupplierOfEachContractsCpfIsReportedAndTheRegisterReadO
          "AND F.DB = 1 ORDER BY F.CODIF NULLS FIRST, F.PK_DESFOR", {}},
     };
     conferirAchadosOrdenados(att, casos);
+    // A contract's inspectors with their supplier's tax number, outer-joined by code
+    // and with the register read once.
+    const QString fiscais = QStringLiteral(
+        "SELECT DISTINCT CT.CODIGO, COALESCE(F.INSMF, CT.CPFLEG) AS CG_IDENTIFICACAO FROM CONTRATOS CT "
+        "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
+        "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB%1 "
+        "WHERE CR.TIPO = 'F' AND B.DATADOC >= ? AND B.DATADOC < ? AND CT.DB = 1");
+    QVariantList p;
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } inspetores[] = {
+        {"each inspector's supplier by an outer join",
+         fiscais.arg(QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB")),
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the same with the register read once",
+         fiscais.arg(licitacao::JuncaoCadastro(
+             QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("F"),
+             QStringLiteral("CR.CODIF"), QStringLiteral("CR.DB"), true,
+             QStringLiteral("SELECT CR0.CODIF AS CH_CODIGO, CR0.DB AS CH_DB FROM CONTRATOS_RESPONSAVEL CR0 "
+                            "WHERE CR0.TIPO = 'F' AND CR0.DB = 1"),
+             {}, p)),
+         {}},
+    };
+    conferirAchadosOrdenados(att, inspetores);
 }
 
 // The requests of the month with their supplier: DESFOR has no index on CODIF, and

@@ -5,6 +5,7 @@
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
+#include "generation/framework/consultaunica.h"
 #include "generation/framework/formatacao.h"
 
 #include <memory>
@@ -192,11 +193,10 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
                               "CT.PROCLIC AS CT_PROCLIC, CT.FLEGAL, CT.MODALI, ");
         // The author of the legal opinion: the supplier registered under the
         // contract's CPFLEG (its digits), else the one named with the contract,
-        // or the bid's author when the bid names him by his bar number.
+        // or the bid's author when the bid names him by his bar number. The
+        // supplier's name is found in memory (NOME_CPFLEG, after the query's columns).
         if (responsavelJuridico)
-            sql += QStringLiteral("CT.CPFLEG, (SELECT FIRST 1 F.NOME FROM DESFOR F WHERE F.INSMF = "
-                                  "REPLACE(REPLACE(REPLACE(REPLACE(CT.CPFLEG, '.', ''), '-', ''), '/', ''), ' ', '') "
-                                  "AND F.DB = CT.DB ORDER BY F.CODIF) AS NOME_CPFLEG, "
+            sql += QStringLiteral("CT.CPFLEG, CT.DB AS CPFLEG_DB, "
                                   "CT.RESPON AS CONT_NOMERESPJURIDICO, CT.RESPON_DOC, "
                                   "E.PARECERRESP AS CONT_NOMERESPJURIDICO1, E.PARECERRESPTPDOC AS TIPOOAB, "
                                   "E.PARECERRESPDOC AS CONT_NUMOAB, ");
@@ -224,6 +224,36 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
     QString sql = selecao(false);
     sql += QStringLiteral(" UNION ") + selecao(true) + QStringLiteral(" ORDER BY 2, 5");
     return sql;
+}
+
+// The suppliers' names by tax number, read once for the file: the supplier register
+// has no index on the tax number, so a sub-query per contract read it whole each time.
+// Of the suppliers of one number in one partition the first by code counts (a
+// supplier without a code first, as the engine sorts NULL), then by the register's key.
+void completarNomePorCpf(TServicosEscrita& m)
+{
+    auto fornecedores = std::make_shared<TConsultaUnica>();
+    fornecedores->Carregar(m.Base(),
+                           QStringLiteral("SELECT F.INSMF, F.DB, F.NOME FROM DESFOR F WHERE F.INSMF IS NOT NULL")
+                               + m.Rodada().FiltraDB(QStringLiteral("F"))
+                               + QStringLiteral(" ORDER BY F.CODIF NULLS FIRST, F.PK_DESFOR"),
+                           {}, 2);
+    m.CompletarConsultaGeral([fornecedores](std::unique_ptr<ICursorConsulta> cursor) {
+        return CursorCompletado(std::move(cursor), {QStringLiteral("NOME_CPFLEG")},
+                                [fornecedores](const QStringList& colunas, QList<QVariant>& linha) {
+                                    const QVariant cpf = linha.at(colunas.indexOf(QStringLiteral("CPFLEG")));
+                                    if (cpf.isNull())
+                                        return true;
+                                    // The digits as the contract's CPF is compared: without
+                                    // points, dashes, slashes and blanks.
+                                    QString digitos = TextoDoValor(cpf);
+                                    for (const QChar c : {QLatin1Char('.'), QLatin1Char('-'), QLatin1Char('/'), QLatin1Char(' ')})
+                                        digitos.remove(c);
+                                    linha.last() = fornecedores->Valor(
+                                        {digitos, linha.at(colunas.indexOf(QStringLiteral("CPFLEG_DB")))}, 2);
+                                    return true;
+                                });
+    });
 }
 
 // The legal-opinion author and his document number, as the layouts that carry
@@ -372,6 +402,8 @@ void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout)
     definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
         *numeracaoLicitacao = opcaoCliente(mod, "ZOVEV_NUMLIC");
         aditivos->CarregarConvenios(mod);
+        if (comResponsavel)
+            completarNomePorCpf(mod);
         return consultaContrato(rod, p, comResponsavel);
     });
     e.mapear = [numeracaoLicitacao, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
