@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -391,6 +392,47 @@ TEST_F(Contratos2026, WithoutCounterASecondDocumentOfTheSameNameIsNotWrittenOver
                   "SEQUENCIA_DOCUMENTOS.00003|E|CONTRATO|0|O documento 199 não foi copiado: o nome "
                   "\"CONT_202603_00012.RTF\" já foi dado nesta geração a outro documento. Cadastre o contador "
                   "\"Contrato.xml\" do exercício 2026 para que cada documento receba o seu número.")});
+}
+
+// The inspectors' tax numbers as the supplier join gave them: 0012/26's inspector 12
+// (JOSÉ DA SILVA, 111.222.333-44) on the 5th (period 1) and to the 31st (period 2),
+// 1234/25's inspector 99, whom no supplier holds, from the 10th, the contract without
+// CPFLEG. Each row "contract|tax number|period", in the file's order (contract, tax
+// number, period).
+TEST_F(Contratos2026, TheInspectorsTaxNumberIsEachSupplierOfTheCodeInThePartition)
+{
+    const struct {
+        const char* nome;
+        QStringList comandos;
+        QStringList esperado;
+    } passos[] = {
+        {"a code held by two suppliers gives a row for each",
+         {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 12, 'JOSÉ OUTRO', '55566677788')")},
+         {"00000000012/2026|111.222.333-44|1", "00000000012/2026|111.222.333-44|2", "00000000012/2026|555.666.777-88|1",
+          "00000000012/2026|555.666.777-88|2", "00000001234/2025||1"}},
+        {"a code only another partition holds, and an inspector without a code: the contract's CPFLEG",
+         {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 99, 'DA OUTRA BASE', '99988877766')"),
+          QStringLiteral("UPDATE CONTRATOS_RESPONSAVEL SET CODIF = NULL WHERE DB = 3 AND NUMERO = '0012/26'"),
+          QStringLiteral("UPDATE CONTRATOS SET CPFLEG = '222.333.444-55' WHERE DB = 3 AND CODIGO = '0012/26'")},
+         {"00000000012/2026|222.333.444-55|1", "00000000012/2026|222.333.444-55|2", "00000001234/2025||1"}},
+        {"a supplier of the code without a tax number: the contract's CPFLEG",
+         {QStringLiteral("UPDATE CONTRATOS_RESPONSAVEL SET CODIF = 13 WHERE DB = 3 AND NUMERO = '0012/26'")},
+         {"00000000012/2026|222.333.444-55|1", "00000000012/2026|222.333.444-55|2", "00000001234/2025||1"}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW CONT_Numero="([^"]*)"[^>]*?(?: CG_Identificacao="([^"]*)")? CONTF_TipoPeriodo="([^"]*)")re"));
+    int passo = 0;
+    for (const auto& c : passos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& comando : c.comandos)
+            executar(comando);
+        rodar(QByteArray("fiscal").append(QByteArray::number(++passo)).constData(), {QStringLiteral("CONTRATO_FISCAL")});
+        const QString xml = QString::fromUtf8(Ler(saida + QStringLiteral("CONTRATO_FISCAL.XML")));
+        QStringList linhas;
+        for (const QRegularExpressionMatch& l : linha.globalMatch(xml))
+            linhas << l.captured(1) + QLatin1Char('|') + l.captured(2) + QLatin1Char('|') + l.captured(3);
+        EXPECT_EQ(linhas, c.esperado) << xml.toStdString();
+    }
 }
 
 // A counter that does not hold a number names nothing and says so.
