@@ -960,8 +960,9 @@ TEST(PlanosConsultas, CommandLineReportsALookUpRunOncePerRowOfItsFile)
 // A contract's legal-opinion author by his CPF among the suppliers: DESFOR has no
 // index on the tax number, so the sub-query reads the register whole per contract;
 // the register read once for the file, the contracts alone, read no table per row.
-// The same for the contract's inspectors joined to the register by code.
-TEST(PlanosConsultas, TheSuppliersOfEachContractsAuthorAndInspectorAreReportedAndTheRegisterReadOnceIsNot)
+// The same for the contract's inspectors joined to the register by code, and for the
+// contract's documents.
+TEST(PlanosConsultas, TheSuppliersAndDocumentsOfEachContractAreReportedAndTheReadOnceAreNot)
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
@@ -1005,6 +1006,26 @@ TEST(PlanosConsultas, TheSuppliersOfEachContractsAuthorAndInspectorAreReportedAn
          {}},
     };
     conferirAchadosOrdenados(att, inspetores);
+    // A contract's text by a sub-query per row, and the month's documents read once:
+    // without the documents' index on the contract code, the first reads them whole
+    // per contract.
+    derrubarIndice(att, QStringLiteral("IX_DOCUMENTOS_RTF_CHAVE"));
+    const CasoPlano documentos[] = {
+        {"the text of each contract",
+         "SELECT CT.CODIGO, (SELECT FIRST 1 DOC.NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF DOC "
+         "INNER JOIN MODELO_RTF MR ON MR.CODIGO = DOC.TIPO AND MR.DB = DOC.DB WHERE DOC.CHAVE = CT.CODIGO "
+         "AND MR.CODIGO_TCE = '1' AND COALESCE(DOC.TERMO, '') = '' AND UPPER(TRIM(DOC.TPARQDIGITAL)) = 'RTF' "
+         "AND DOC.DATADOC >= ? AND DOC.DATADOC < ? AND DOC.DB = 1 ORDER BY DOC.ID_DOC) AS NOME_ARQDIGITAL_TCE "
+         "FROM CONTRATOS CT WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1",
+         {QStringLiteral("DOCUMENTOS_RTF subconsulta")}},
+        {"the month's documents read once",
+         "SELECT DOC.CHAVE, MR.CODIGO_TCE, DOC.TERMO, UPPER(TRIM(DOC.TPARQDIGITAL)), DOC.NOME_ARQDIGITAL_TCE "
+         "FROM DOCUMENTOS_RTF DOC INNER JOIN MODELO_RTF MR ON MR.CODIGO = DOC.TIPO AND MR.DB = DOC.DB "
+         "WHERE DOC.CHAVE IS NOT NULL AND UPPER(TRIM(DOC.TPARQDIGITAL)) IN ('RTF', 'PDF') AND DOC.DATADOC >= ? "
+         "AND DOC.DATADOC < ? AND DOC.DB = 1 ORDER BY DOC.ID_DOC, DOC.PK_DOCUMENTOS_RTF",
+         {}},
+    };
+    conferirAchadosOrdenados(att, documentos);
 }
 
 // The requests of the month with their supplier: DESFOR has no index on CODIF, and

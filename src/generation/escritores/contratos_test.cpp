@@ -435,6 +435,45 @@ TEST_F(Contratos2026, TheInspectorsTaxNumberIsEachSupplierOfTheCodeInThePartitio
     }
 }
 
+// The names of the month's documents each contract row carries, as stored (documents
+// without a stored file, which the run does not rename), for 0012/26 (its document 101
+// is named CONT_202603_00012.RTF) and its amendment 00001/26: the contract's text is the
+// first document by ID_DOC of model 1 without a term (90, of an empty term and an RTF
+// type typed in lower case, before 101; 80 has a term), its legal basis the first of
+// model 9 whatever its term (85); the amendment's text the first of model 2 of its term
+// in March (75, without a name: no name, not the next one; 70 is of February), its
+// legal basis the first of model 9 of its term (95, the term with trailing blanks,
+// before 102). Each row "contract|amendment|legal basis|text".
+TEST_F(Contratos2026, TheContractsDocumentsAreTheFirstOfTheirKindByDocumentId)
+{
+    const char* const documentos[] = {
+        "(3, 90, 1, '0012/26', '', DATE '2026-03-05', ' rtf ', 'TEXTO_90.RTF')",
+        "(3, 80, 1, '0012/26', '00001/26', DATE '2026-03-05', 'RTF', 'COM_TERMO_80.RTF')",
+        "(3, 85, 9, '0012/26', NULL, DATE '2026-03-06', 'PDF', 'FUND_85.PDF')",
+        "(3, 95, 9, '0012/26', '00001/26   ', DATE '2026-03-20', 'pdf', 'FUND_95.PDF')",
+        "(3, 70, 2, '0012/26', '00001/26', DATE '2026-02-27', 'RTF', 'FEVEREIRO_70.RTF')",
+        "(3, 75, 2, '0012/26', '00001/26', DATE '2026-03-20', 'RTF', NULL)",
+        "(3, 99, 2, '0012/26', '00001/26', DATE '2026-03-21', 'RTF', 'TEXTO_AD_99.RTF')",
+    };
+    for (const char* d : documentos)
+        executar(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, TIPO, CHAVE, TERMO, DATADOC, TPARQDIGITAL, "
+                                "NOME_ARQDIGITAL_TCE) VALUES ")
+                 + QLatin1String(d));
+    rodar("documentos", {QStringLiteral("CONTRATO")});
+    const QString xml = QString::fromUtf8(Ler(saida + QStringLiteral("CONTRATO.XML")));
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW [^>]*?CONT_Numero="([^"]*)" CONT_NumAditivo="([^"]*)"[^>]*?(?: CONT_NomeArqPDFFundamento="([^"]*)")?(?: CONT_NomeArqRTF="([^"]*)")?/>)re"));
+    QStringList linhas;
+    for (const QRegularExpressionMatch& l : linha.globalMatch(xml))
+        linhas << QStringList{l.captured(1), l.captured(2), l.captured(3), l.captured(4)}.join(QLatin1Char('|'));
+    EXPECT_EQ(linhas, (QStringList{"00000000012/2026|00000000000/2026|FUND_85.PDF|TEXTO_90.RTF",
+                                   "00000000012/2026|00000000001/2026|FUND_95.PDF|",
+                                   "00000000020/2026|00000000000/2026||",
+                                   "00000001234/2025|00000000002/2026||",
+                                   "00000001234/2025|00000000003/2026||CONT_202603_99999.RTF"}))
+        << xml.toStdString();
+}
+
 // A counter that does not hold a number names nothing and says so.
 TEST_F(Contratos2026, CounterThatIsNotANumberNamesNothing)
 {
