@@ -960,8 +960,8 @@ TEST(PlanosConsultas, CommandLineReportsALookUpRunOncePerRowOfItsFile)
 // A contract's legal-opinion author by his CPF among the suppliers: DESFOR has no
 // index on the tax number, so the sub-query reads the register whole per contract;
 // the register read once for the file, the contracts alone, read no table per row.
-// The same for the contract's inspectors joined to the register by code, and for the
-// contract's documents.
+// The same for the contract's inspectors joined to the register by code, for the
+// contract's documents and for its bid rows.
 TEST(PlanosConsultas, TheSuppliersAndDocumentsOfEachContractAreReportedAndTheReadOnceAreNot)
 {
     fbtest::TempDatabase db;
@@ -1026,6 +1026,29 @@ TEST(PlanosConsultas, TheSuppliersAndDocumentsOfEachContractAreReportedAndTheRea
          {}},
     };
     conferirAchadosOrdenados(att, documentos);
+    // The contract's bid rows by its bid number, outer-joined and read once, without
+    // the bid rows' index on that number.
+    derrubarIndice(att, QStringLiteral("IX_CADLICITACAO_NLICITACAO"));
+    const QString licitacoes = QStringLiteral(
+        "SELECT DISTINCT CT.CODIGO, E.PROCLIC FROM CONTRATOS CT%1 LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC "
+        "AND E.DB = CT.DB WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1");
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } porLicitacao[] = {
+        {"each contract's bid rows by an outer join",
+         licitacoes.arg(QStringLiteral(" LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC AND I.DB = CT.DB")),
+         {QStringLiteral("CADLICITACAO laço aninhado")}},
+        {"the same with the bid rows read once",
+         licitacoes.arg(licitacao::JuncaoCadastro(
+             QStringLiteral("CADLICITACAO"), QStringLiteral("NLICITACAO"), {QStringLiteral("NUMLIC")},
+             QStringLiteral("I"), QStringLiteral("CT.NUMLIC"), QStringLiteral("CT.DB"), true,
+             QStringLiteral("SELECT CT0.NUMLIC AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0 WHERE CT0.DB = 1"), {},
+             p)),
+         {}},
+    };
+    conferirAchadosOrdenados(att, porLicitacao);
 }
 
 // The requests of the month with their supplier: DESFOR has no index on CODIF, and

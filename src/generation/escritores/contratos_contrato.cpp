@@ -2,6 +2,7 @@
 // contracts and amendments themselves with their texts and legal basis (CONTRATO).
 #include "generation/escritores/contratos_comum.h"
 
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
@@ -261,8 +262,14 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
                                   "INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB ");
         else
             sql += QStringLiteral("FROM CONTRATOS CT ");
-        sql += QStringLiteral("LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC AND I.DB = CT.DB "
-                              "LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB "
+        // The contract's bid rows as "LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC
+        // AND I.DB = CT.DB" gives them, read once (no index on the bid number we can count on).
+        sql += JuncaoCadastro(QStringLiteral("CADLICITACAO"), QStringLiteral("NLICITACAO"), {QStringLiteral("NUMLIC")},
+                              QStringLiteral("I"), QStringLiteral("CT.NUMLIC"), QStringLiteral("CT.DB"), true,
+                              QStringLiteral("SELECT CT0.NUMLIC AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0")
+                                  + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE")),
+                              {}, p);
+        sql += QStringLiteral(" LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB "
                               "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO AND CV.DB = CT.DB WHERE ");
         if (aditivo)
             sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p)

@@ -474,6 +474,49 @@ TEST_F(Contratos2026, TheContractsDocumentsAreTheFirstOfTheirKindByDocumentId)
         << xml.toStdString();
 }
 
+// The contract's bid as the join to the bid rows gave it: 0012/26's bid number 1 is bid
+// 1's, whose presence writes the contract's own process 000004/26 and, without the
+// bid's court modality, the modality of its MODALI (12). A second bid row of number 1
+// (bid 2, court modality 05) gives its contract and amendment rows once for each bid;
+// a number no bid row of the partition holds (7 in partition 4 only), or none, gives
+// no process. Each row "contract|amendment|process|modality", sorted.
+TEST_F(Contratos2026, TheContractsBidIsEachBidRowOfItsNumberInThePartition)
+{
+    const struct {
+        const char* nome;
+        QStringList comandos;
+        QStringList esperado;
+    } passos[] = {
+        {"a bid number held by two bid rows",
+         {QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, ESPECIETCE) VALUES (2, 3, 1, '000009/26', '05')"),
+          QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, DB, EMPRESA, NLICITACAO) VALUES (2, 3, 1, 1)")},
+         {"00000000012/2026|00000000000/2026|00000000004/2026|05", "00000000012/2026|00000000000/2026|00000000004/2026|12",
+          "00000000012/2026|00000000001/2026|00000000004/2026|05", "00000000012/2026|00000000001/2026|00000000004/2026|12"}},
+        {"a bid number only another partition holds",
+         {QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, DB, EMPRESA, NLICITACAO) VALUES (3, 4, 1, 7)"),
+          QStringLiteral("UPDATE CONTRATOS SET NUMLIC = 7 WHERE DB = 3 AND CODIGO = '0012/26'")},
+         {"00000000012/2026|00000000000/2026||12", "00000000012/2026|00000000001/2026||12"}},
+        {"no bid number",
+         {QStringLiteral("UPDATE CONTRATOS SET NUMLIC = NULL WHERE DB = 3 AND CODIGO = '0012/26'")},
+         {"00000000012/2026|00000000000/2026||12", "00000000012/2026|00000000001/2026||12"}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW [^>]*?CONT_Numero="(00000000012/2026)" CONT_NumAditivo="([^"]*)"[^>]*?(?: PLIC_Numero="([^"]*)")? MLIC_Codigo="([^"]*)")re"));
+    int passo = 0;
+    for (const auto& c : passos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& comando : c.comandos)
+            executar(comando);
+        rodar(QByteArray("licitacao").append(QByteArray::number(++passo)).constData(), {QStringLiteral("CONTRATO")});
+        const QString xml = QString::fromUtf8(Ler(saida + QStringLiteral("CONTRATO.XML")));
+        QStringList linhas;
+        for (const QRegularExpressionMatch& l : linha.globalMatch(xml))
+            linhas << QStringList{l.captured(1), l.captured(2), l.captured(3), l.captured(4)}.join(QLatin1Char('|'));
+        linhas.sort();
+        EXPECT_EQ(linhas, c.esperado) << xml.toStdString();
+    }
+}
+
 // A counter that does not hold a number names nothing and says so.
 TEST_F(Contratos2026, CounterThatIsNotANumberNamesNothing)
 {
