@@ -86,6 +86,44 @@ protected:
                                 arquivos};
         rodarPedido(nome, p);
     }
+
+    // The file `tag` written by a run named `nome`: each row the groups `linha` captures
+    // joined by "|", in the file's order.
+    QStringList linhasDoArquivo(const QString& nome, const QString& tag, const QRegularExpression& linha)
+    {
+        rodar(nome.toUtf8().constData(), {tag});
+        const QString xml = QString::fromUtf8(Ler(saida + tag + QStringLiteral(".XML")));
+        QStringList linhas;
+        for (const QRegularExpressionMatch& l : linha.globalMatch(xml)) {
+            QStringList grupos;
+            for (int g = 1; g <= linha.captureCount(); ++g)
+                grupos << l.captured(g); // "" where an optional group is absent
+            linhas << grupos.join(QLatin1Char('|'));
+        }
+        return linhas;
+    }
+
+    // Steps of a case, each on the data the one before left: its statements, then the
+    // file `tag` written again, whose rows (sorted, with `ordenar`) are the step's.
+    struct Passo {
+        const char* nome;
+        QStringList comandos;
+        QStringList esperado;
+    };
+    void conferirPassos(const QList<Passo>& passos, const QString& tag, const QRegularExpression& linha,
+                        bool ordenar = false)
+    {
+        int n = 0;
+        for (const Passo& c : passos) {
+            SCOPED_TRACE(c.nome);
+            for (const QString& comando : c.comandos)
+                executar(comando);
+            QStringList linhas = linhasDoArquivo(tag + QString::number(++n), tag, linha);
+            if (ordenar)
+                linhas.sort();
+            EXPECT_EQ(linhas, c.esperado);
+        }
+    }
 };
 
 TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
@@ -401,11 +439,7 @@ TEST_F(Contratos2026, WithoutCounterASecondDocumentOfTheSameNameIsNotWrittenOver
 // number, period).
 TEST_F(Contratos2026, TheInspectorsTaxNumberIsEachSupplierOfTheCodeInThePartition)
 {
-    const struct {
-        const char* nome;
-        QStringList comandos;
-        QStringList esperado;
-    } passos[] = {
+    const QList<Passo> passos = {
         {"a code held by two suppliers gives a row for each",
          {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 12, 'JOSÉ OUTRO', '55566677788')")},
          {"00000000012/2026|111.222.333-44|1", "00000000012/2026|111.222.333-44|2", "00000000012/2026|555.666.777-88|1",
@@ -421,18 +455,7 @@ TEST_F(Contratos2026, TheInspectorsTaxNumberIsEachSupplierOfTheCodeInThePartitio
     };
     static const QRegularExpression linha(QStringLiteral(
         R"re(<ROW CONT_Numero="([^"]*)"[^>]*?(?: CG_Identificacao="([^"]*)")? CONTF_TipoPeriodo="([^"]*)")re"));
-    int passo = 0;
-    for (const auto& c : passos) {
-        SCOPED_TRACE(c.nome);
-        for (const QString& comando : c.comandos)
-            executar(comando);
-        rodar(QByteArray("fiscal").append(QByteArray::number(++passo)).constData(), {QStringLiteral("CONTRATO_FISCAL")});
-        const QString xml = QString::fromUtf8(Ler(saida + QStringLiteral("CONTRATO_FISCAL.XML")));
-        QStringList linhas;
-        for (const QRegularExpressionMatch& l : linha.globalMatch(xml))
-            linhas << l.captured(1) + QLatin1Char('|') + l.captured(2) + QLatin1Char('|') + l.captured(3);
-        EXPECT_EQ(linhas, c.esperado) << xml.toStdString();
-    }
+    conferirPassos(passos, QStringLiteral("CONTRATO_FISCAL"), linha);
 }
 
 // The names of the month's documents each contract row carries, as stored (documents
@@ -459,19 +482,13 @@ TEST_F(Contratos2026, TheContractsDocumentsAreTheFirstOfTheirKindByDocumentId)
         executar(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, TIPO, CHAVE, TERMO, DATADOC, TPARQDIGITAL, "
                                 "NOME_ARQDIGITAL_TCE) VALUES ")
                  + QLatin1String(d));
-    rodar("documentos", {QStringLiteral("CONTRATO")});
-    const QString xml = QString::fromUtf8(Ler(saida + QStringLiteral("CONTRATO.XML")));
     static const QRegularExpression linha(QStringLiteral(
         R"re(<ROW [^>]*?CONT_Numero="([^"]*)" CONT_NumAditivo="([^"]*)"[^>]*?(?: CONT_NomeArqPDFFundamento="([^"]*)")?(?: CONT_NomeArqRTF="([^"]*)")?/>)re"));
-    QStringList linhas;
-    for (const QRegularExpressionMatch& l : linha.globalMatch(xml))
-        linhas << QStringList{l.captured(1), l.captured(2), l.captured(3), l.captured(4)}.join(QLatin1Char('|'));
-    EXPECT_EQ(linhas, (QStringList{"00000000012/2026|00000000000/2026|FUND_85.PDF|TEXTO_90.RTF",
-                                   "00000000012/2026|00000000001/2026|FUND_95.PDF|",
-                                   "00000000020/2026|00000000000/2026||",
-                                   "00000001234/2025|00000000002/2026||",
-                                   "00000001234/2025|00000000003/2026||CONT_202603_99999.RTF"}))
-        << xml.toStdString();
+    EXPECT_EQ(linhasDoArquivo(QStringLiteral("documentos"), QStringLiteral("CONTRATO"), linha),
+              (QStringList{"00000000012/2026|00000000000/2026|FUND_85.PDF|TEXTO_90.RTF",
+                           "00000000012/2026|00000000001/2026|FUND_95.PDF|", "00000000020/2026|00000000000/2026||",
+                           "00000001234/2025|00000000002/2026||",
+                           "00000001234/2025|00000000003/2026||CONT_202603_99999.RTF"}));
 }
 
 // The contract's bid as the join to the bid rows gave it: 0012/26's bid number 1 is bid
@@ -482,11 +499,7 @@ TEST_F(Contratos2026, TheContractsDocumentsAreTheFirstOfTheirKindByDocumentId)
 // no process. Each row "contract|amendment|process|modality", sorted.
 TEST_F(Contratos2026, TheContractsBidIsEachBidRowOfItsNumberInThePartition)
 {
-    const struct {
-        const char* nome;
-        QStringList comandos;
-        QStringList esperado;
-    } passos[] = {
+    const QList<Passo> passos = {
         {"a bid number held by two bid rows",
          {QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, ESPECIETCE) VALUES (2, 3, 1, '000009/26', '05')"),
           QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, DB, EMPRESA, NLICITACAO) VALUES (2, 3, 1, 1)")},
@@ -502,19 +515,7 @@ TEST_F(Contratos2026, TheContractsBidIsEachBidRowOfItsNumberInThePartition)
     };
     static const QRegularExpression linha(QStringLiteral(
         R"re(<ROW [^>]*?CONT_Numero="(00000000012/2026)" CONT_NumAditivo="([^"]*)"[^>]*?(?: PLIC_Numero="([^"]*)")? MLIC_Codigo="([^"]*)")re"));
-    int passo = 0;
-    for (const auto& c : passos) {
-        SCOPED_TRACE(c.nome);
-        for (const QString& comando : c.comandos)
-            executar(comando);
-        rodar(QByteArray("licitacao").append(QByteArray::number(++passo)).constData(), {QStringLiteral("CONTRATO")});
-        const QString xml = QString::fromUtf8(Ler(saida + QStringLiteral("CONTRATO.XML")));
-        QStringList linhas;
-        for (const QRegularExpressionMatch& l : linha.globalMatch(xml))
-            linhas << QStringList{l.captured(1), l.captured(2), l.captured(3), l.captured(4)}.join(QLatin1Char('|'));
-        linhas.sort();
-        EXPECT_EQ(linhas, c.esperado) << xml.toStdString();
-    }
+    conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
 }
 
 // A counter that does not hold a number names nothing and says so.
