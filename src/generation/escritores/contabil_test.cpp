@@ -352,16 +352,21 @@ TEST_F(ContabilTest, TheLockIsLiftedOnlyAroundEachStepAndAnEntityWithoutLockIsNo
 // (UG, DATAE) index: with TABEMPRESA outer-joined, the entity named on C alone leaves
 // the engine a walk over every line of the year; named on A too, it reads the entity's
 // month by that index.
+// The ledger with only its keys and the (UG, DATAE) index: the movement indexes on
+// CONDIA_TCE dropped.
+void semIndicesDeMovimentoDoLivro(fb::Attachment& att)
+{
+    fb::Transaction tr(att);
+    for (const char* indice : {"IX_CONDIA_TCE_DATAE", "IX_CONDIA_TCE_PKEMP", "IX_CONDIA_TCE_SEQUENCIA"})
+        tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
+    tr.commit();
+}
+
 TEST(JournalPlan, TheEntitysMonthIsReadByItsIndexWithoutTheDateIndex)
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    {
-        fb::Transaction tr(att);
-        for (const char* indice : {"IX_CONDIA_TCE_DATAE", "IX_CONDIA_TCE_PKEMP", "IX_CONDIA_TCE_SEQUENCIA"})
-            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
-        tr.commit();
-    }
+    semIndicesDeMovimentoDoLivro(att);
     const QString selecao = QStringLiteral(
         "SELECT A.SEQUENCIA FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
         "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE (A.DATAE BETWEEN ? AND ?) "
@@ -1205,12 +1210,7 @@ TEST(JournalPlan, TheMonthOfEveryEntityIsReadByTheEntityIndexWithoutTheDateIndex
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    {
-        fb::Transaction tr(att);
-        for (const char* indice : {"IX_CONDIA_TCE_DATAE", "IX_CONDIA_TCE_PKEMP", "IX_CONDIA_TCE_SEQUENCIA"})
-            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
-        tr.commit();
-    }
+    semIndicesDeMovimentoDoLivro(att);
     const auto plano = [&](const QString& sql) {
         fb::Transaction tr(att);
         const QString p = fb::Statement(tr, sql).plan(true);
