@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 using contabil::classesCargaInicial;
@@ -78,9 +79,11 @@ void numerarLinhas(IBaseGeracao& base, const QString& particao, const QString& n
     }
 }
 
-// The entities (UG) the ledger holds lines of, each the least one above the last, read
-// off the (UG, DATAE) index one key at a time; none when they are more than one list of
-// values takes (then the caller reads the ledger by its date alone, as it always did).
+// The entities (UG) the ledger holds lines of, each the least one from the last plus one,
+// read off the (UG, DATAE) index one key at a time ("UG > the last" walks every index entry
+// of the last entity, its whole year, before the next: the bound is the next whole number);
+// none when they are more than one list of values takes (then the caller reads the ledger
+// by its date alone, as it always did).
 std::optional<QVariantList> entidadesDoLivro(IBaseGeracao& base)
 {
     constexpr qsizetype MaisDeUmaLista = 500;
@@ -89,8 +92,12 @@ std::optional<QVariantList> entidadesDoLivro(IBaseGeracao& base)
     while (!r.linhas.isEmpty() && !r.linhas.first().value(0).isNull()) {
         if (ugs.size() == MaisDeUmaLista)
             return std::nullopt;
-        ugs.append(r.linhas.first().value(0));
-        r = base.Consultar(QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG > ?"), {ugs.last()});
+        const qint64 ug = r.linhas.first().value(0).toLongLong();
+        ugs.append(ug);
+        if (ug >= std::numeric_limits<qint32>::max()) // UG is an INTEGER: none above it
+            break;
+        r = base.Consultar(QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG >= ?"),
+                           {static_cast<int>(ug + 1)});
     }
     return ugs;
 }

@@ -1204,8 +1204,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The month's lines of every entity, read twice a run for the numbers given back: by the
 // date alone a ledger without the date index walks every line of the year; named with the
-// entities it holds (each found as the least one above the last) and those without one,
-// the month is read on the (UG, DATAE) index.
+// entities it holds (each found as the least one from the last plus one) and those without
+// one, the month is read on the (UG, DATAE) index.
 TEST(JournalPlan, TheMonthOfEveryEntityIsReadByTheEntityIndexWithoutTheDateIndex)
 {
     fbtest::TempDatabase db;
@@ -1228,7 +1228,7 @@ TEST(JournalPlan, TheMonthOfEveryEntityIsReadByTheEntityIndexWithoutTheDateIndex
     EXPECT_FALSE(porEntidade.contains(varredura)) << porEntidade.toStdString();
     EXPECT_TRUE(porEntidade.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\" Range Scan"))) << porEntidade.toStdString();
     for (const QString& sql : {QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A"),
-                               QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG > ?")}) {
+                               QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG >= ?")}) {
         const QString p = plano(sql);
         EXPECT_FALSE(p.contains(varredura)) << p.toStdString();
         EXPECT_TRUE(p.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\""))) << p.toStdString();
