@@ -79,27 +79,29 @@ void numerarLinhas(IBaseGeracao& base, const QString& particao, const QString& n
     }
 }
 
-// The entities (UG) the ledger holds lines of, each the least one from the last plus one,
-// read off the (UG, DATAE) index one key at a time ("UG > the last" walks every index entry
-// of the last entity, its whole year, before the next: the bound is the next whole number);
-// none when they are more than one list of values takes (then the caller reads the ledger
-// by its date alone, as it always did).
+// The entities (UG) the ledger holds lines of, each the least one from the last plus one
+// (the first from the least whole number, past the lines of no entity), read off the
+// (UG, DATAE) index one key at a time: "UG > the last" walks every index entry of the last
+// entity, its whole year, before the next. None when they are more than one list of values
+// takes (then the caller reads the ledger by its date alone, as it always did).
 std::optional<QVariantList> entidadesDoLivro(IBaseGeracao& base)
 {
     constexpr qsizetype MaisDeUmaLista = 500;
     QVariantList ugs;
-    TResultadoConsulta r = base.Consultar(QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A"));
-    while (!r.linhas.isEmpty() && !r.linhas.first().value(0).isNull()) {
+    qint64 desde = std::numeric_limits<qint32>::min(); // UG is an INTEGER
+    for (;;) {
+        const TResultadoConsulta r =
+            base.Consultar(QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG >= ?"), {static_cast<int>(desde)});
+        if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
+            return ugs;
         if (ugs.size() == MaisDeUmaLista)
             return std::nullopt;
         const qint64 ug = r.linhas.first().value(0).toLongLong();
         ugs.append(ug);
-        if (ug >= std::numeric_limits<qint32>::max()) // UG is an INTEGER: none above it
-            break;
-        r = base.Consultar(QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG >= ?"),
-                           {static_cast<int>(ug + 1)});
+        if (ug >= std::numeric_limits<qint32>::max()) // none above it
+            return ugs;
+        desde = ug + 1;
     }
-    return ugs;
 }
 
 } // namespace

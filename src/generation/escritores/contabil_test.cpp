@@ -1227,12 +1227,9 @@ TEST(JournalPlan, TheMonthOfEveryEntityIsReadByTheEntityIndexWithoutTheDateIndex
         "AND A.DATAE BETWEEN ? AND ? AND A.DB = 3"));
     EXPECT_FALSE(porEntidade.contains(varredura)) << porEntidade.toStdString();
     EXPECT_TRUE(porEntidade.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\" Range Scan"))) << porEntidade.toStdString();
-    for (const QString& sql : {QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A"),
-                               QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG >= ?")}) {
-        const QString p = plano(sql);
-        EXPECT_FALSE(p.contains(varredura)) << p.toStdString();
-        EXPECT_TRUE(p.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\""))) << p.toStdString();
-    }
+    const QString proxima = plano(QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG >= ?"));
+    EXPECT_FALSE(proxima.contains(varredura)) << proxima.toStdString();
+    EXPECT_TRUE(proxima.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\""))) << proxima.toStdString();
 }
 
 } // namespace
