@@ -1334,6 +1334,112 @@ TEST(PlanosConsultas, TheJournalsAccountsBranchesClientAndProjectsPerLineAreRepo
                               QStringLiteral("TABPROJATIV")});
 }
 
+// The contractor of each contract and amendment: four sub-queries per row, each reading
+// the supplier register whole (no index on its code); the first link in force, the
+// first supplier of a code and the term of a link's amendment, each read once for the
+// file as the first row of its key, read no table per row.
+TEST(PlanosConsultas, TheContractorsLookUpsPerContractAreReportedAndTheFirstOfEachKeyReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const QString porLinha = QStringLiteral(
+        "SELECT DISTINCT CT.EMPRESA, CT.CODIGO, COALESCE((SELECT FIRST 1 F.INSMF FROM CONTRATOS_DESFOR CD "
+        "INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB WHERE CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB "
+        "AND CD.IDADITIVO IS NULL ORDER BY CD.VIGENCIA NULLS LAST, CD.PK_CONTRATOS_DESFOR), B.INSMF) AS CG "
+        "FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB "
+        "WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1 "
+        "UNION SELECT DISTINCT CT.EMPRESA, CT.CODIGO, "
+        "COALESCE((SELECT FIRST 1 F.INSMF FROM DESFOR F WHERE F.CODIF = CAD.CODIF AND F.DB = CAD.DB), "
+        "(SELECT FIRST 1 F.INSMF FROM CONTRATOS_DESFOR CD INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
+        "WHERE CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB AND (CD.IDADITIVO IS NULL OR CD.IDADITIVO <> CAD.CODIGO) "
+        "AND CD.VIGENCIA <= CAD.DATAABERTURA ORDER BY CD.VIGENCIA DESC, COALESCE((SELECT FIRST 1 X.TERMO "
+        "FROM CONTRATOSADITAMENTO X WHERE X.CODIGO = CD.IDADITIVO AND X.CONTRATO = CD.CONTRATO AND X.DB = CD.DB), "
+        "'00000/00') DESC, CD.PK_CONTRATOS_DESFOR DESC), "
+        "(SELECT FIRST 1 F.INSMF FROM DESFOR F WHERE F.CODIF = CT.CODIF AND F.DB = CT.DB)) "
+        "FROM CONTRATOSADITAMENTO CAD INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB "
+        "WHERE CAD.DATAINSC >= ? AND CAD.DATAINSC < ? AND CAD.DB = 1 ORDER BY 1, 2, 3");
+    // The first row of each key, and the join to it with one row of nulls per key it lacks.
+    QVariantList p;
+    auto primeiro = [](const QString& nomes, const QString& selecao, const QString& chaves, const QString& ordem,
+                       const QString& de) -> QString {
+        return QStringLiteral("SELECT ") + nomes + QStringLiteral(" FROM (SELECT ") + selecao
+               + QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY ") + chaves + QStringLiteral(" ORDER BY ") + ordem
+               + QStringLiteral(") AS PC_N ") + de + QStringLiteral(") PC WHERE PC.PC_N = 1");
+    };
+    auto juntar = [&p](const QStringList& chaves, const QString& coluna, const QString& linhas, const QString& daRodada,
+                       const QString& alias, const QStringList& expressoes) -> QString {
+        return QStringLiteral(" INNER JOIN ") + licitacao::LinhasOuNulas(chaves, {coluna}, linhas, {}, daRodada, {}, p)
+               + QLatin1Char(' ') + alias + QStringLiteral(" ON ")
+               + licitacao::JuncaoLinhasOuNulas(alias, chaves, expressoes);
+    };
+    const QStringList codigo = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
+    const QString fornecedores = primeiro(
+        QStringLiteral("CH_CODIGO, CH_DB, INSMF"), QStringLiteral("F.CODIF AS CH_CODIGO, F.DB AS CH_DB, F.INSMF"),
+        QStringLiteral("F.CODIF, F.DB"), QStringLiteral("F.PK_DESFOR"),
+        QStringLiteral("FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL AND F.DB = 1"));
+    const QStringList contrato = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB")};
+    const QString vigentes = primeiro(
+        QStringLiteral("CH_CONTRATO, CH_DB, INSMF"),
+        QStringLiteral("CD.CONTRATO AS CH_CONTRATO, CD.DB AS CH_DB, F.INSMF"), QStringLiteral("CD.CONTRATO, CD.DB"),
+        QStringLiteral("CD.VIGENCIA NULLS LAST, CD.PK_CONTRATOS_DESFOR, F.PK_DESFOR"),
+        QStringLiteral("FROM CONTRATOS_DESFOR CD INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
+                       "WHERE CD.IDADITIVO IS NULL AND CD.CONTRATO IS NOT NULL AND CD.DB IS NOT NULL AND CD.DB = 1"));
+    const QStringList termo = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB")};
+    const QString termos = primeiro(
+        QStringLiteral("CH_CODIGO, CH_CONTRATO, CH_DB, TERMO"),
+        QStringLiteral("X.CODIGO AS CH_CODIGO, X.CONTRATO AS CH_CONTRATO, X.DB AS CH_DB, X.TERMO"),
+        QStringLiteral("X.CODIGO, X.CONTRATO, X.DB"), QStringLiteral("X.PK_CONTRATOSADITAMENTO"),
+        QStringLiteral("FROM CONTRATOSADITAMENTO X WHERE X.CODIGO IS NOT NULL AND X.CONTRATO IS NOT NULL "
+                       "AND X.DB IS NOT NULL AND X.DB = 1"));
+    const QString vigentesAditivo = primeiro(
+        QStringLiteral("CH_CHAVE, INSMF"), QStringLiteral("A2.PK_CONTRATOSADITAMENTO AS CH_CHAVE, F.INSMF"),
+        QStringLiteral("A2.PK_CONTRATOSADITAMENTO"),
+        QStringLiteral("CD.VIGENCIA DESC, COALESCE(T.TERMO, '00000/00') DESC, CD.PK_CONTRATOS_DESFOR DESC, F.PK_DESFOR"),
+        QStringLiteral("FROM CONTRATOSADITAMENTO A2 INNER JOIN CONTRATOS_DESFOR CD ON CD.CONTRATO = A2.CONTRATO "
+                       "AND CD.DB = A2.DB INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB")
+            + juntar(termo, QStringLiteral("TERMO"), termos,
+                     QStringLiteral("SELECT CD0.IDADITIVO AS CH_CODIGO, CD0.CONTRATO AS CH_CONTRATO, CD0.DB AS CH_DB "
+                                    "FROM CONTRATOS_DESFOR CD0 WHERE CD0.DB = 1"),
+                     QStringLiteral("T"),
+                     {QStringLiteral("CD.IDADITIVO"), QStringLiteral("CD.CONTRATO"), QStringLiteral("CD.DB")})
+            + QStringLiteral(" WHERE (CD.IDADITIVO IS NULL OR CD.IDADITIVO <> A2.CODIGO) "
+                             "AND CD.VIGENCIA <= A2.DATAABERTURA AND A2.DB = 1 AND CD.DB = 1"));
+    const QString lidosUmaVez =
+        QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO, COALESCE(VC.INSMF, B.INSMF) AS CG FROM CONTRATOS CT "
+                       "INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB")
+        + juntar(contrato, QStringLiteral("INSMF"), vigentes,
+                 QStringLiteral("SELECT CT0.CODIGO AS CH_CONTRATO, CT0.DB AS CH_DB FROM CONTRATOS CT0 WHERE CT0.DB = 1"),
+                 QStringLiteral("VC"), {QStringLiteral("CT.CODIGO"), QStringLiteral("CT.DB")})
+        + QStringLiteral(" WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1 "
+                         "UNION SELECT DISTINCT CT.EMPRESA, CT.CODIGO, COALESCE(FA.INSMF, VA.INSMF, FC.INSMF) "
+                         "FROM CONTRATOSADITAMENTO CAD INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB")
+        + juntar(codigo, QStringLiteral("INSMF"), fornecedores,
+                 QStringLiteral("SELECT CAD1.CODIF AS CH_CODIGO, CAD1.DB AS CH_DB FROM CONTRATOSADITAMENTO CAD1 "
+                                "WHERE CAD1.DB = 1"),
+                 QStringLiteral("FA"), {QStringLiteral("CAD.CODIF"), QStringLiteral("CAD.DB")})
+        + juntar({QStringLiteral("CH_CHAVE")}, QStringLiteral("INSMF"), vigentesAditivo,
+                 QStringLiteral("SELECT CAD0.PK_CONTRATOSADITAMENTO AS CH_CHAVE FROM CONTRATOSADITAMENTO CAD0 "
+                                "WHERE CAD0.DB = 1"),
+                 QStringLiteral("VA"), {QStringLiteral("CAD.PK_CONTRATOSADITAMENTO + 0")})
+        + juntar(codigo, QStringLiteral("INSMF"), fornecedores,
+                 QStringLiteral("SELECT CT1.CODIF AS CH_CODIGO, CT1.DB AS CH_DB FROM CONTRATOS CT1 WHERE CT1.DB = 1"),
+                 QStringLiteral("FC"), {QStringLiteral("CT.CODIF"), QStringLiteral("CT.DB")})
+        + QStringLiteral(" WHERE CAD.DATAINSC >= ? AND CAD.DATAINSC < ? AND CAD.DB = 1 ORDER BY 1, 2, 3");
+    const QString subconsulta = QStringLiteral("DESFOR subconsulta");
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } casos[] = {
+        // The contract's sub-query and the amendment's three that read the register,
+        // each twice: the DISTINCT's sort runs them again for its key.
+        {"the look-ups per contract and amendment", porLinha,
+         {subconsulta, subconsulta, subconsulta, subconsulta, subconsulta, subconsulta, subconsulta, subconsulta}},
+        {"the first of each key read once", lidosUmaVez, {}},
+    };
+    conferirAchadosOrdenados(att, casos);
+}
+
 } // namespace
 
 } // namespace teste_planosconsultas

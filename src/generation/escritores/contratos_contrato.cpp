@@ -53,6 +53,115 @@ QString numeroContratadoSql(const TContextoRodada& rod)
     return QStringLiteral("COALESCE(LPAD(CT.CONTRATONUM, 16, '0'), ") + montado + QLatin1Char(')');
 }
 
+
+// The first row of each key by `ordem`, as a sub-query "SELECT FIRST 1 ... ORDER BY
+// <ordem>" per key found it: `selecao` selects the columns `nomes`, `chaves` the key,
+// `de` the rows ("FROM ... WHERE ...").
+QString primeiroDeCada(const QStringList& nomes, const QString& selecao, const QString& chaves, const QString& ordem,
+                       const QString& de)
+{
+    return QStringLiteral("SELECT ") + nomes.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT ") + selecao
+           + QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY ") + chaves + QStringLiteral(" ORDER BY ") + ordem
+           + QStringLiteral(") AS PC_N ") + de + QStringLiteral(") PC WHERE PC.PC_N = 1");
+}
+
+// " INNER JOIN ... <alias> ON ...": <alias>.INSMF the tax number of the first supplier,
+// by the register's key, of code <codigo> in partition <db>, as "SELECT FIRST 1 F.INSMF
+// FROM DESFOR F WHERE F.CODIF = <codigo> AND F.DB = <db>" found it, NULL when there is
+// none. The register has no index on the code and is read once, not once per row.
+// `codigos` selects, as CH_CODIGO and CH_DB, every code and partition the rows present.
+QString fornecedorDoCodigo(const TContextoRodada& rod, const QString& alias, const QString& codigo, const QString& db,
+                           const QString& codigos, QVariantList& p)
+{
+    const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
+    const QString linhas = primeiroDeCada(
+        {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("INSMF")},
+        QStringLiteral("F.CODIF AS CH_CODIGO, F.DB AS CH_DB, F.INSMF"), QStringLiteral("F.CODIF, F.DB"),
+        QStringLiteral("F.PK_DESFOR"),
+        QStringLiteral("FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL") + rod.FiltraDB(QStringLiteral("F")));
+    return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {QStringLiteral("INSMF")}, linhas, {}, codigos, {}, p)
+           + QLatin1Char(' ') + alias + QStringLiteral(" ON ") + JuncaoLinhasOuNulas(alias, chaves, {codigo, db});
+}
+
+// " INNER JOIN ... VC ON ...": VC.INSMF the contractor in force of the contract CT (its
+// first supplier link without an amendment by start of validity, one without it last,
+// then by the link's key), NULL when there is none. Links and suppliers are read once.
+QString contratadoVigente(const TContextoRodada& rod, QVariantList& p)
+{
+    const QStringList chaves = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB")};
+    const QString linhas = primeiroDeCada(
+        {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB"), QStringLiteral("INSMF")},
+        QStringLiteral("CD.CONTRATO AS CH_CONTRATO, CD.DB AS CH_DB, F.INSMF"), QStringLiteral("CD.CONTRATO, CD.DB"),
+        QStringLiteral("CD.VIGENCIA NULLS LAST, CD.PK_CONTRATOS_DESFOR, F.PK_DESFOR"),
+        QStringLiteral("FROM CONTRATOS_DESFOR CD INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
+                       "WHERE CD.IDADITIVO IS NULL AND CD.CONTRATO IS NOT NULL AND CD.DB IS NOT NULL")
+            + rod.FiltraDB(QStringLiteral("CD")));
+    const QString contratos = QStringLiteral("SELECT CT0.CODIGO AS CH_CONTRATO, CT0.DB AS CH_DB FROM CONTRATOS CT0")
+                              + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE"));
+    return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {QStringLiteral("INSMF")}, linhas, {}, contratos, {}, p)
+           + QStringLiteral(" VC ON ")
+           + JuncaoLinhasOuNulas(QStringLiteral("VC"), chaves, {QStringLiteral("CT.CODIGO"), QStringLiteral("CT.DB")});
+}
+
+// The joins of an amendment CAD of contract CT that give its contractor's candidates:
+// FA.INSMF its own supplier's; VA.INSMF the contract's supplier link in force when the
+// amendment opened (not the amendment's own link; the latest start first, then the
+// highest term of the link's amendment, "00000/00" without one, then the highest link
+// key); FC.INSMF the contract's supplier's. Each NULL when there is none; amendments,
+// links and suppliers read once, not once per row.
+QString contratadoDoAditivo(const TContextoRodada& rod, QVariantList& p)
+{
+    // The term of a link's amendment: the first amendment by key of the code, contract
+    // and partition.
+    const QStringList chavesTermo = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB")};
+    const QString termos = primeiroDeCada(
+        {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB"), QStringLiteral("TERMO")},
+        QStringLiteral("X.CODIGO AS CH_CODIGO, X.CONTRATO AS CH_CONTRATO, X.DB AS CH_DB, X.TERMO"),
+        QStringLiteral("X.CODIGO, X.CONTRATO, X.DB"), QStringLiteral("X.PK_CONTRATOSADITAMENTO"),
+        QStringLiteral("FROM CONTRATOSADITAMENTO X WHERE X.CODIGO IS NOT NULL AND X.CONTRATO IS NOT NULL "
+                       "AND X.DB IS NOT NULL")
+            + rod.FiltraDB(QStringLiteral("X")));
+    const QString ligacoes =
+        QStringLiteral("SELECT CD0.IDADITIVO AS CH_CODIGO, CD0.CONTRATO AS CH_CONTRATO, CD0.DB AS CH_DB "
+                       "FROM CONTRATOS_DESFOR CD0")
+        + rod.FiltraDB(QStringLiteral("CD0"), QStringLiteral("WHERE"));
+    QVariantList pVigente;
+    const QString termo = QStringLiteral(" INNER JOIN ")
+                          + LinhasOuNulas(chavesTermo, {QStringLiteral("TERMO")}, termos, {}, ligacoes, {}, pVigente)
+                          + QStringLiteral(" T ON ")
+                          + JuncaoLinhasOuNulas(QStringLiteral("T"), chavesTermo,
+                                                {QStringLiteral("CD.IDADITIVO"), QStringLiteral("CD.CONTRATO"),
+                                                 QStringLiteral("CD.DB")});
+    const QStringList chaves = {QStringLiteral("CH_CHAVE")};
+    const QString vigentes = primeiroDeCada(
+        {QStringLiteral("CH_CHAVE"), QStringLiteral("INSMF")},
+        QStringLiteral("A2.PK_CONTRATOSADITAMENTO AS CH_CHAVE, F.INSMF"), QStringLiteral("A2.PK_CONTRATOSADITAMENTO"),
+        QStringLiteral("CD.VIGENCIA DESC, COALESCE(T.TERMO, '00000/00') DESC, CD.PK_CONTRATOS_DESFOR DESC, "
+                       "F.PK_DESFOR"),
+        QStringLiteral("FROM CONTRATOSADITAMENTO A2 "
+                       "INNER JOIN CONTRATOS_DESFOR CD ON CD.CONTRATO = A2.CONTRATO AND CD.DB = A2.DB "
+                       "INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB")
+            + termo
+            + QStringLiteral(" WHERE (CD.IDADITIVO IS NULL OR CD.IDADITIVO <> A2.CODIGO) "
+                             "AND CD.VIGENCIA <= A2.DATAABERTURA")
+            + rod.FiltraDB(QStringLiteral("A2")) + rod.FiltraDB(QStringLiteral("CD")));
+    const QString aditivos = QStringLiteral("SELECT CAD0.PK_CONTRATOSADITAMENTO AS CH_CHAVE FROM CONTRATOSADITAMENTO CAD0")
+                             + rod.FiltraDB(QStringLiteral("CAD0"), QStringLiteral("WHERE"));
+    QString sql = fornecedorDoCodigo(rod, QStringLiteral("FA"), QStringLiteral("CAD.CODIF"), QStringLiteral("CAD.DB"),
+                                     QStringLiteral("SELECT CAD1.CODIF AS CH_CODIGO, CAD1.DB AS CH_DB "
+                                                    "FROM CONTRATOSADITAMENTO CAD1")
+                                         + rod.FiltraDB(QStringLiteral("CAD1"), QStringLiteral("WHERE")),
+                                     p);
+    sql += QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {QStringLiteral("INSMF")}, vigentes, {}, aditivos, {}, p)
+           + QStringLiteral(" VA ON ")
+           + JuncaoLinhasOuNulas(QStringLiteral("VA"), chaves, {QStringLiteral("CAD.PK_CONTRATOSADITAMENTO + 0")});
+    sql += fornecedorDoCodigo(rod, QStringLiteral("FC"), QStringLiteral("CT.CODIF"), QStringLiteral("CT.DB"),
+                              QStringLiteral("SELECT CT1.CODIF AS CH_CODIGO, CT1.DB AS CH_DB FROM CONTRATOS CT1")
+                                  + rod.FiltraDB(QStringLiteral("CT1"), QStringLiteral("WHERE")),
+                              p);
+    return sql;
+}
+
 } // namespace
 
 // ---- CONTRATADO -------------------------------------------------------------------
@@ -67,20 +176,18 @@ TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
         const QString numero = numeroContratadoSql(rod);
         // The contractor of the contract itself: the first in force, or the
         // contract's supplier.
-        const QString doContrato = doFornecedor ? QStringLiteral("B.INSMF")
-                                                : QStringLiteral(
-                                                      "COALESCE((SELECT FIRST 1 F.INSMF FROM CONTRATOS_DESFOR CD "
-                                                      "INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
-                                                      "WHERE CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB AND "
-                                                      "CD.IDADITIVO IS NULL ORDER BY CD.VIGENCIA NULLS LAST, "
-                                                      "CD.PK_CONTRATOS_DESFOR), B.INSMF)");
+        QString juncaoContrato;
+        if (!doFornecedor)
+            juncaoContrato = contratadoVigente(rod, p);
+        const QString doContrato =
+            doFornecedor ? QStringLiteral("B.INSMF") : QStringLiteral("COALESCE(VC.INSMF, B.INSMF)");
         QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, ") + numero
                       + QStringLiteral(" AS CONT_NUMERO, '00000000000/' || CT.ANO AS CONT_NUMADITIVO, "
                                        "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ")
                       + doContrato
                       + QStringLiteral(" AS CG_IDENTIFICACAO "
-                                       "FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB WHERE ")
-                      + condicaoMes(rod, QStringLiteral("CT.DTASSI"), p) + rod.FiltraDB(QStringLiteral("CT"));
+                                       "FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB")
+                      + juncaoContrato + QStringLiteral(" WHERE ") + condicaoMes(rod, QStringLiteral("CT.DTASSI"), p) + rod.FiltraDB(QStringLiteral("CT"));
         const QString termo = QStringLiteral("LPAD(SUBSTRING(CAD.TERMO FROM 1 FOR 5), 11, '0') || '/20' || "
                                              "SUBSTRING(CAD.TERMO FROM 7 FOR 2)");
         const QString aditivo = numeracaoPropria(rod)
@@ -89,25 +196,17 @@ TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
         // An amendment's contractor: the supplier of its contract; or its own,
         // else the contract's in force when it opened (latest first, then the
         // highest amendment term), else the contract's supplier.
-        const QString doAditivo =
-            doFornecedor ? QStringLiteral("B.INSMF")
-                         : QStringLiteral(
-                               "COALESCE((SELECT FIRST 1 F.INSMF FROM DESFOR F WHERE F.CODIF = CAD.CODIF AND F.DB = CAD.DB), "
-                               "(SELECT FIRST 1 F.INSMF FROM CONTRATOS_DESFOR CD "
-                               "INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
-                               "WHERE CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB "
-                               "AND (CD.IDADITIVO IS NULL OR CD.IDADITIVO <> CAD.CODIGO) "
-                               "AND CD.VIGENCIA <= CAD.DATAABERTURA "
-                               "ORDER BY CD.VIGENCIA DESC, COALESCE((SELECT FIRST 1 X.TERMO FROM CONTRATOSADITAMENTO X "
-                               "WHERE X.CODIGO = CD.IDADITIVO AND X.CONTRATO = CD.CONTRATO AND X.DB = CD.DB), "
-                               "'00000/00') DESC, CD.PK_CONTRATOS_DESFOR DESC), "
-                               "(SELECT FIRST 1 F.INSMF FROM DESFOR F WHERE F.CODIF = CT.CODIF AND F.DB = CT.DB))");
+        QString juncaoAditivo;
+        if (!doFornecedor)
+            juncaoAditivo = contratadoDoAditivo(rod, p);
+        const QString doAditivo = doFornecedor ? QStringLiteral("B.INSMF")
+                                               : QStringLiteral("COALESCE(FA.INSMF, VA.INSMF, FC.INSMF)");
         sql += QStringLiteral(" UNION SELECT DISTINCT CT.EMPRESA, ") + numero + QStringLiteral(" AS CONT_NUMERO, ") + aditivo
                + QStringLiteral(" AS CONT_NUMADITIVO, CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ") + doAditivo
                + QStringLiteral(" AS CG_IDENTIFICACAO FROM CONTRATOSADITAMENTO CAD "
                                 "INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB ")
                + (doFornecedor ? QStringLiteral("INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB ") : QString())
-               + QStringLiteral("WHERE ") + condicaoMes(rod, QStringLiteral("CAD.DATAINSC"), p)
+               + juncaoAditivo + QStringLiteral(" WHERE ") + condicaoMes(rod, QStringLiteral("CAD.DATAINSC"), p)
                + rod.FiltraDB(QStringLiteral("CAD"))
                + QStringLiteral(" ORDER BY 1, 2, 3");
         return sql;

@@ -518,6 +518,60 @@ TEST_F(Contratos2026, TheContractsBidIsEachBidRowOfItsNumberInThePartition)
     conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
 }
 
+// The contractor of each CONTRATADO row as the per-row look-ups found it. March's rows:
+// 0012/26 (supplier 10) and its amendment 1 (opened 20/03, no supplier of its own),
+// 0020/26 (supplier 13, without a tax number) and amendment 3 of 1234/25 (supplier 11;
+// its own supplier 12). The contract's contractor is its first link without an
+// amendment by start (one without a start last, then by the link's key), else the
+// contract's supplier; the amendment's its own supplier, else the contract's link in
+// force when it opened that is not the amendment's own (latest start first, then the
+// highest term of the link's amendment, then the highest link key), else the contract's
+// supplier. A code of two suppliers of the partition counts once, the first by key;
+// a link whose supplier has no tax number still is the first. Each row
+// "contract|amendment|tax number", in the file's order.
+TEST_F(Contratos2026, TheContractorIsTheFirstLinkInForceOrTheSupplierFoundOncePerCode)
+{
+    const QList<Passo> passos = {
+        {"a code held by two suppliers: the first by the register's key, once",
+         {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 12, 'JOSÉ OUTRO', '55566677788')")},
+         {"00000000012/2026|00000000000/2026|111.222.333-44", "00000000012/2026|00000000001/2026|98.765.432/0001-10",
+          "00000000020/2026|00000000000/2026|", "00000001234/2025|00000000003/2026|111.222.333-44"}},
+        {"a link's contract with trailing blanks, a link without a start",
+         {QStringLiteral("UPDATE CONTRATOS_DESFOR SET CONTRATO = '0012/26   ' WHERE PK_CONTRATOS_DESFOR = 2"),
+          QStringLiteral("INSERT INTO CONTRATOS_DESFOR (PK_CONTRATOS_DESFOR, DB, CONTRATO, CODIF, IDADITIVO, VIGENCIA) "
+                         "VALUES (10, 3, '0012/26', 10, NULL, NULL)")},
+         {"00000000012/2026|00000000000/2026|111.222.333-44", "00000000012/2026|00000000001/2026|98.765.432/0001-10",
+          "00000000020/2026|00000000000/2026|", "00000001234/2025|00000000003/2026|111.222.333-44"}},
+        {"the amendment's own link left out, a start tied by the term of the link's amendment",
+         {QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CODIGO, CONTRATO, TERMO, DTLAN, "
+                         "DATAINSC, DATAABERTURA) VALUES (7, 3, 7, '0012/26', '00007/26', DATE '2026-01-10', "
+                         "DATE '2026-01-10', DATE '2026-01-10')"),
+          QStringLiteral("INSERT INTO CONTRATOS_DESFOR (PK_CONTRATOS_DESFOR, DB, CONTRATO, CODIF, IDADITIVO, VIGENCIA) "
+                         "VALUES (11, 3, '0012/26', 12, 1, DATE '2026-03-15')"),
+          QStringLiteral("INSERT INTO CONTRATOS_DESFOR (PK_CONTRATOS_DESFOR, DB, CONTRATO, CODIF, IDADITIVO, VIGENCIA) "
+                         "VALUES (12, 3, '0012/26', 10, 7, DATE '2026-03-10')"),
+          QStringLiteral("INSERT INTO CONTRATOS_DESFOR (PK_CONTRATOS_DESFOR, DB, CONTRATO, CODIF, IDADITIVO, VIGENCIA) "
+                         "VALUES (13, 3, '0012/26', 12, NULL, DATE '2026-03-10')")},
+         {"00000000012/2026|00000000000/2026|111.222.333-44", "00000000012/2026|00000000001/2026|12.345.678/0001-95",
+          "00000000020/2026|00000000000/2026|", "00000001234/2025|00000000003/2026|111.222.333-44"}},
+        {"suppliers only another partition holds: the contract's supplier",
+         {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 77, 'SÓ NA OUTRA BASE', '44455566677')"),
+          QStringLiteral("UPDATE CONTRATOS_DESFOR SET CODIF = 77 WHERE PK_CONTRATOS_DESFOR IN (1, 2, 10, 13)"),
+          QStringLiteral("UPDATE CONTRATOSADITAMENTO SET CODIF = 77 WHERE PK_CONTRATOSADITAMENTO = 3")},
+         {"00000000012/2026|00000000000/2026|12.345.678/0001-95", "00000000012/2026|00000000001/2026|12.345.678/0001-95",
+          "00000000020/2026|00000000000/2026|", "00000001234/2025|00000000003/2026|98.765.432/0001-10"}},
+        {"the first link's supplier without a tax number: the contract's supplier, not the next link",
+         {QStringLiteral("UPDATE CONTRATOS_DESFOR SET CODIF = 13 WHERE PK_CONTRATOS_DESFOR = 12"),
+          QStringLiteral("UPDATE CONTRATOS_DESFOR SET CODIF = 12 WHERE PK_CONTRATOS_DESFOR = 1"),
+          QStringLiteral("UPDATE CONTRATOS SET CODIF = 11 WHERE DB = 3 AND CODIGO = '0012/26'")},
+         {"00000000012/2026|00000000000/2026|111.222.333-44", "00000000012/2026|00000000001/2026|98.765.432/0001-10",
+          "00000000020/2026|00000000000/2026|", "00000001234/2025|00000000003/2026|98.765.432/0001-10"}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW CONT_Numero="([^"]*)" CONT_NumAditivo="([^"]*)"[^>]*?(?: CG_Identificacao="([^"]*)")?/>)re"));
+    conferirPassos(passos, QStringLiteral("CONTRATADO"), linha);
+}
+
 // A counter that does not hold a number names nothing and says so.
 TEST_F(Contratos2026, CounterThatIsNotANumberNamesNothing)
 {
