@@ -10,9 +10,11 @@
 #include "platform/fb/transaction.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <ibase.h>
 
@@ -280,7 +282,37 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
     if (pagina > 0)
         acao.inteiro(isc_spb_res_page_size, unsigned(pagina));
     executaServico(acao, FErrorRestoreExec, showUserNameMsgProgress, vMemoLines);
+    // Done only when the restored database opens: the one the user opens next.
+    closeCnx();
+    try {
+        aguardaBancoDisponivel(vDatabase, [this] { fb::Attachment teste(m_conexaoParams); }, 15000);
+    } catch (const fb::Error& e) {
+        acrescenta(FErrorRestoreExec, e.message());
+        throw;
+    }
     return true;
+}
+
+void TFDScripts::aguardaBancoDisponivel(const QString& banco, const std::function<void()>& abre, int limiteMs)
+{
+    const QDeadlineTimer prazo(limiteMs);
+    for (;;) {
+        try {
+            abre();
+            return;
+        } catch (const fb::Error& e) {
+            const bool fechado = e.has(isc_shutdown) || e.has(isc_shutinprog);
+            if (!fechado || prazo.hasExpired()) {
+                const QString espera =
+                    fechado ? QStringLiteral(" (continua fechado após %1 s)").arg((limiteMs + 999) / 1000) : QString();
+                throw fb::Error(e.codes(), e.sqlCode(),
+                                QStringLiteral("A restauração terminou, mas o banco de dados \"%1\" não pode ser aberto%2: %3")
+                                    .arg(banco, espera, e.message()));
+            }
+            // The engine has not yet brought it online: ask again shortly, never past the limit.
+            QThread::msleep(unsigned(qBound(qint64(1), prazo.remainingTime(), qint64(50))));
+        }
+    }
 }
 
 bool TFDScripts::execSweep(bool showUserNameMsgProgress, QStringList* vMemoLines)

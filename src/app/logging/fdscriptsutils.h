@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace fbsvc { struct Acao; }
@@ -78,6 +79,11 @@ public:
     static void descreveVersaoFD(const QString& versao, TGetParams& params);
     // Description of an on-disk structure ("12.2" -> FireBird 3.0, FB30).
     static void descreveODS(const QString& ods, TGetParams& params);
+    // After a restore: `abre` (one attachment to the restored database) until it succeeds. While the
+    // engine answers that the database is shut down (it brings it online as the restore's last
+    // step) it tries again, up to limiteMs; then, or on any other failure, raises fb::Error with
+    // the reason in Portuguese.
+    static void aguardaBancoDisponivel(const QString& banco, const std::function<void()>& abre, int limiteMs);
     // The two file names of the suite's programs looked for among the connections (settings).
     static QStringList& programasSuite();
 
