@@ -285,12 +285,20 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
     // Done only when the restored database opens: the one the user opens next.
     closeCnx();
     try {
-        aguardaBancoDisponivel(vDatabase, [this] { fb::Attachment teste(m_conexaoParams); }, 15000);
+        aguardaBancoDisponivel(vDatabase, [this] { abreBancoOnline(m_conexaoParams); }, 15000);
     } catch (const fb::Error& e) {
         acrescenta(FErrorRestoreExec, e.message());
         throw;
     }
     return true;
+}
+
+void TFDScripts::abreBancoOnline(const fb::ConnectParams& params)
+{
+    fb::Attachment att(params);
+    fb::Transaction tr(att, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
+    if (tr.queryValue(QStringLiteral("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE")).toInt() != 0)
+        throw fb::Error({isc_shutdown}, -902, QStringLiteral("o banco de dados está em modo de manutenção"));
 }
 
 void TFDScripts::aguardaBancoDisponivel(const QString& banco, const std::function<void()>& abre, int limiteMs)
@@ -306,7 +314,7 @@ void TFDScripts::aguardaBancoDisponivel(const QString& banco, const std::functio
                 const QString espera =
                     fechado ? QStringLiteral(" (continua fechado após %1 s)").arg((limiteMs + 999) / 1000) : QString();
                 throw fb::Error(e.codes(), e.sqlCode(),
-                                QStringLiteral("A restauração terminou, mas o banco de dados \"%1\" não pode ser aberto%2: %3")
+                                QStringLiteral("A restauração terminou, mas o banco de dados \"%1\" não ficou disponível%2: %3")
                                     .arg(banco, espera, e.message()));
             }
             // The engine has not yet brought it online: ask again shortly, never past the limit.

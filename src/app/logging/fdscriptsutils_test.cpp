@@ -156,8 +156,8 @@ TEST(FDScriptsTest, RestoreIsDoneOnlyWhenTheDatabaseOpens)
         TFDScripts::aguardaBancoDisponivel(QStringLiteral("/d/r.fdb"), [&] { ++tentativas; throw fechado(); }, 0);
         ADD_FAILURE() << "a database that stays shut down was reported usable";
     } catch (const fb::Error& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("A restauração terminou, mas o banco de dados \"/d/r.fdb\" não pode ser "
-                                              "aberto (continua fechado após 0 s): database /d/r.fdb shutdown"));
+        EXPECT_EQ(e.message(), QStringLiteral("A restauração terminou, mas o banco de dados \"/d/r.fdb\" não ficou "
+                                              "disponível (continua fechado após 0 s): database /d/r.fdb shutdown"));
         EXPECT_TRUE(e.has(isc_shutdown));
     }
     EXPECT_EQ(tentativas, 1);
@@ -171,8 +171,8 @@ TEST(FDScriptsTest, RestoreIsDoneOnlyWhenTheDatabaseOpens)
         }, 60000);
         ADD_FAILURE() << "a refused login was reported usable";
     } catch (const fb::Error& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("A restauração terminou, mas o banco de dados \"/d/r.fdb\" não pode ser "
-                                              "aberto: Your user name and password are not defined."));
+        EXPECT_EQ(e.message(), QStringLiteral("A restauração terminou, mas o banco de dados \"/d/r.fdb\" não ficou "
+                                              "disponível: Your user name and password are not defined."));
     }
     EXPECT_EQ(tentativas, 1);
 }
@@ -279,6 +279,46 @@ TEST_P(FDScriptsDbTest, BackupRestoreAndSweep)
     destino.closeCnx();
     EXPECT_TRUE(destino.execSweep(false, nullptr));
     EXPECT_TRUE(destino.execAnalyze(false, nullptr));
+}
+
+// The owner opens a database in maintenance as if nothing were wrong: opening it is no proof
+// that a restore brought it online.
+TEST_P(FDScriptsDbTest, DatabaseInMaintenanceOpensForTheOwnerButIsNotOnline)
+{
+    EXPECT_NO_THROW(TFDScripts::abreBancoOnline(db->params()));
+
+    fbsvc::Login admin;
+    if (GetParam() == fbtest::Path::Server) {
+        admin.host = u.servidor();
+        admin.port = u.porta().toInt();
+    }
+    admin.user = u._paramsConfig.User_Name;
+    admin.password = u._paramsConfig.Password;
+    const auto propriedade = [&](fbsvc::Acao acao) {
+        fbsvc::Servico svc(admin);
+        svc.executa(acao.texto(isc_spb_dbname, u.pDatabase()));
+    };
+    propriedade(fbsvc::Acao{isc_action_svc_properties, {}}.inteiro(isc_spb_prp_shutdown_db, 0));
+
+    EXPECT_NO_THROW(fb::Attachment dono(db->params())); // the owner still gets in
+    try {
+        TFDScripts::abreBancoOnline(db->params());
+        ADD_FAILURE() << "a database in maintenance was taken as online";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.has(isc_shutdown));
+        EXPECT_EQ(e.message(), QStringLiteral("o banco de dados está em modo de manutenção"));
+    }
+    try {
+        TFDScripts::aguardaBancoDisponivel(u.pDatabase(), [&] { TFDScripts::abreBancoOnline(db->params()); }, 0);
+        ADD_FAILURE() << "a database in maintenance was reported usable";
+    } catch (const fb::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("A restauração terminou, mas o banco de dados \"%1\" não ficou disponível "
+                                              "(continua fechado após 0 s): o banco de dados está em modo de manutenção")
+                                   .arg(u.pDatabase()));
+    }
+
+    propriedade(fbsvc::Acao{isc_action_svc_properties, {}}.inteiro(isc_spb_options, isc_spb_prp_db_online));
+    EXPECT_NO_THROW(TFDScripts::abreBancoOnline(db->params()));
 }
 
 TEST_P(FDScriptsDbTest, ConnectedProcessesQueryRuns)
