@@ -282,8 +282,7 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
     if (pagina > 0)
         acao.inteiro(isc_spb_res_page_size, unsigned(pagina));
     executaServico(acao, FErrorRestoreExec, showUserNameMsgProgress, vMemoLines);
-    // Done only when the restored database opens: the one the user opens next.
-    closeCnx();
+    // Done only when the restored database opens, online, with the connection the user opens next.
     try {
         aguardaBancoDisponivel(vDatabase, [this] { abreBancoOnline(m_conexaoParams); }, 15000);
     } catch (const fb::Error& e) {
