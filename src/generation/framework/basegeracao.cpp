@@ -150,8 +150,6 @@ public:
             m_proxima = 0;
             if (!m_cursor->Proxima(m_linha))
                 return false;
-            for (int i = 0; i < m_novas; ++i)
-                m_linha.append(QVariant());
             combinar(0);
         }
     }
@@ -162,7 +160,11 @@ private:
     void combinar(qsizetype j)
     {
         if (j == m_buscas.size()) {
-            QList<QVariant> r = m_linha;
+            // One copy of the row for each combination, with room for the new values.
+            QList<QVariant> r;
+            r.reserve(m_linha.size() + m_novas);
+            r.append(m_linha);
+            r.resize(m_linha.size() + m_novas);
             if (m_completar(m_colunas, r, m_achadas))
                 m_pendentes.append(std::move(r));
             return;
