@@ -2,6 +2,7 @@
 
 #include "generation/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
+#include "generation/framework/hasharquivos.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
@@ -9,19 +10,25 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace {
 
-const QByteArray Assinatura = QByteArrayLiteral("ORVEK9-CONSULTAS-3");
+const QByteArray Assinatura = QByteArrayLiteral("ORVEK9-CONSULTAS-4");
+// The files saved before the run's marks were kept: the same fields without the mark.
+const QByteArray AssinaturaSemMarcas = QByteArrayLiteral("ORVEK9-CONSULTAS-3");
 const QString CabecalhoArquivo = QStringLiteral("--############ ");
 
 } // namespace
@@ -34,7 +41,8 @@ void SalvarConsultasRegistradas(const QString& caminho, const QList<TConsultaReg
         s.setVersion(QDataStream::Qt_6_4);
         s << Assinatura << qint32(consultas.size());
         for (const TConsultaRegistrada& c : consultas)
-            s << c.arquivo << c.sql << c.parametros << qint32(c.auxiliares) << c.principal << c.escrita << c.isolada;
+            s << c.arquivo << c.sql << c.parametros << qint32(c.auxiliares) << c.principal << c.escrita << c.isolada
+              << qint8(c.marca);
     }
     QString erro;
     if (!gravacao::GravarArquivo(caminho, bytes, &erro))
@@ -51,16 +59,25 @@ QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho)
     QByteArray assinatura;
     qint32 quantidade = 0;
     s >> assinatura >> quantidade;
-    if (assinatura != Assinatura || quantidade < 0 || s.status() != QDataStream::Ok)
+    const bool comMarcas = assinatura == Assinatura;
+    if ((!comMarcas && assinatura != AssinaturaSemMarcas) || quantidade < 0 || s.status() != QDataStream::Ok)
         throw ErroGeracao(QStringLiteral("O arquivo %1 não é um arquivo de consultas de geração.").arg(caminho));
     QList<TConsultaRegistrada> consultas;
     for (qint32 i = 0; i < quantidade; ++i) {
         TConsultaRegistrada c;
         qint32 auxiliares = 0;
+        qint8 marca = 0;
         s >> c.arquivo >> c.sql >> c.parametros >> auxiliares >> c.principal >> c.escrita >> c.isolada;
+        if (comMarcas)
+            s >> marca;
         if (s.status() != QDataStream::Ok)
             throw ErroGeracao(QStringLiteral("O arquivo de consultas %1 está incompleto.").arg(caminho));
+        if (marca < 0 || marca > qint8(TMarcaRodada::DesfazTransacao))
+            throw ErroGeracao(QStringLiteral("O arquivo de consultas %1 está corrompido (marca %2 desconhecida).")
+                                  .arg(caminho)
+                                  .arg(marca));
         c.auxiliares = auxiliares;
+        c.marca = TMarcaRodada(marca);
         consultas.append(c);
     }
     return consultas;
@@ -110,6 +127,14 @@ void TBaseRegistradora::registrarEscrita(const QString& sql, const QVariantList&
     TConsultaRegistrada c{m_arquivo, sql, parametros, 0, false};
     c.escrita = true;
     c.isolada = isolada;
+    m_consultas.append(c);
+}
+
+void TBaseRegistradora::marcar(TMarcaRodada marca)
+{
+    TConsultaRegistrada c{m_arquivo, QString(), {}, 0, false};
+    c.escrita = true;
+    c.marca = marca;
     m_consultas.append(c);
 }
 
@@ -171,97 +196,416 @@ int ExecutarSobreConsultas(const QStringList& argumentos, const QString& opcao, 
     return 2;
 }
 
-int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
-{
-    return ExecutarSobreConsultas(
-        argumentos, QStringLiteral("--piso"), saida,
-        [&saida](const QList<TConsultaRegistrada>& consultas, fb::Attachment& conexao) {
+namespace {
 
+struct TOpcoesPiso {
+    bool confirmar = false; // the writes kept where the run kept them, the lock taken
+    QString pastaArquivos;  // the run's output folder, whose files are written again; empty: none
+};
+
+struct TContagemPiso {
+    qint64 linhas = 0, linhasPrincipais = 0, msEscritas = 0, msArquivos = 0, bytesArquivos = 0;
+    int auxiliares = 0, principais = 0, leituras = 0, escritas = 0, falhas = 0, confirmadas = 0, travas = 0,
+        arquivos = 0;
+};
+
+// The savepoint of a writer's transaction inside the run's, as the run names it.
+const QString PontoArquivo = QStringLiteral("ORVEK_ARQUIVO");
+
+// A recorded run done again on a connection, mark by mark and statement by statement.
+class TPiso {
+public:
+    TPiso(fb::Attachment& conexao, const TOpcoesPiso& opcoes, TContagemPiso& n)
+        : m_conexao(conexao), m_opcoes(opcoes), m_n(n)
+    {
+        if (m_opcoes.pastaArquivos.isEmpty())
+            return;
+        // The run's files in a stable order, the hash file among them by its name.
+        const QDir pasta(m_opcoes.pastaArquivos);
+        QDirIterator it(pasta.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            m_arquivos << pasta.relativeFilePath(it.next());
+        std::sort(m_arquivos.begin(), m_arquivos.end());
+    }
+
+    // Whatever the recording left open (or a failure left) is undone; the lock goes.
+    ~TPiso()
+    {
+        m_comandos.clear();
+        m_transacao.reset();
+        m_rodada.reset();
+        if (m_trava)
+            m_trava->LiberarRodada();
+    }
+
+    void Executar(const QList<TConsultaRegistrada>& consultas, QMap<QString, qint64>& tempoPorArquivo)
+    {
+        // A recording without the run's transaction (saved before the marks were kept) is
+        // taken whole for it.
+        const bool semRodada = std::none_of(consultas.cbegin(), consultas.cend(), [](const TConsultaRegistrada& c) {
+            return c.marca == TMarcaRodada::IniciaRodada;
+        });
+        if (semRodada)
+            iniciarRodada();
+        for (const TConsultaRegistrada& c : consultas) {
             QElapsedTimer relogio;
             relogio.start();
-            qint64 linhas = 0, linhasPrincipais = 0, msEscritas = 0;
-            int auxiliares = 0, principais = 0, leituras = 0, escritas = 0, falhas = 0;
-            // The run's writes in one transaction, as the run made them; undone at the end,
-            // so the database stays as the run found it.
-            std::unique_ptr<fb::Transaction> transacaoEscritas;
-            auto escrever = [&](fb::Transaction& tr, const TConsultaRegistrada& c) {
-                try {
-                    fb::Statement st(tr, c.sql);
-                    for (int i = 0; i < c.parametros.size(); ++i)
-                        st.bind(i, TBaseGeracaoFb::ParaValor(c.parametros.at(i)));
-                    st.execute();
-                    if (st.columnCount() > 0)
-                        while (st.fetch()) {
-                        }
-                    st.close();
-                } catch (const std::exception&) {
-                    // The engine undoes the failed statement alone, as in the run, which may
-                    // have met the same failure and gone on.
-                    ++falhas;
-                }
-            };
-            QList<QPair<qint64, QString>> porArquivo; // milliseconds, file
-            QMap<QString, qint64> tempoPorArquivo;    // a file's reads together
-            for (const TConsultaRegistrada& c : consultas) {
-                QElapsedTimer relogioConsulta;
-                relogioConsulta.start();
-                if (c.escrita) {
-                    ++escritas;
-                    if (c.isolada) {
-                        fb::Transaction tr(conexao);
-                        escrever(tr, c);
-                        tr.commit();
-                    } else {
-                        if (!transacaoEscritas)
-                            transacaoEscritas = std::make_unique<fb::Transaction>(conexao);
-                        escrever(*transacaoEscritas, c);
-                    }
-                    const qint64 ms = relogioConsulta.elapsed();
-                    msEscritas += ms;
-                    tempoPorArquivo[c.arquivo] += ms;
-                    continue;
-                }
-                ++leituras;
-                // Read as the run reads: a read-only transaction per query.
-                fb::TransactionOptions opcoes;
-                opcoes.readOnly = true;
-                fb::Transaction tr(conexao, opcoes);
-                fb::Statement st(tr, c.sql);
+            const qint64 msArquivosAntes = m_n.msArquivos;
+            if (c.EhMarca()) {
+                marcar(c.marca);
+                m_n.msEscritas += relogio.elapsed() - (m_n.msArquivos - msArquivosAntes);
+                continue;
+            }
+            if (c.escrita) {
+                escrever(c);
+                m_n.msEscritas += relogio.elapsed();
+            } else {
+                ler(c);
+            }
+            tempoPorArquivo[c.arquivo] += relogio.elapsed();
+        }
+        if (m_rodada) {
+            QElapsedTimer relogio;
+            relogio.start();
+            const qint64 msArquivosAntes = m_n.msArquivos;
+            // The run's transaction the recording opened and never closed is undone.
+            fecharRodada(semRodada && m_opcoes.confirmar, semRodada);
+            m_n.msEscritas += relogio.elapsed() - (m_n.msArquivos - msArquivosAntes);
+        }
+        if (m_trava) {
+            m_trava->LiberarRodada();
+            m_trava.reset();
+        }
+    }
+
+private:
+    fb::Transaction* transacaoAtual() const { return m_rodada ? m_rodada.get() : m_transacao.get(); }
+
+    // As the run: in its transaction a text is prepared once and reused, elsewhere per call.
+    void comComando(fb::Transaction& tr, const QString& sql, const std::function<void(fb::Statement&)>& uso)
+    {
+        if (&tr != m_rodada.get()) {
+            fb::Statement st(tr, sql);
+            uso(st);
+            return;
+        }
+        std::shared_ptr<fb::Statement> st = m_comandos.value(sql);
+        if (!st) {
+            st = std::make_shared<fb::Statement>(tr, sql);
+            if (st->kind() == fb::StatementKind::Ddl) {
+                m_comandos.clear();
+                uso(*st);
+                return;
+            }
+            if (m_comandos.size() >= 512)
+                m_comandos.clear();
+            m_comandos.insert(sql, st);
+        }
+        st->clearBindings();
+        uso(*st);
+    }
+
+    void ler(const TConsultaRegistrada& c)
+    {
+        ++m_n.leituras;
+        std::unique_ptr<fb::Transaction> propria;
+        fb::Transaction* atual = transacaoAtual();
+        if (!atual) {
+            // Outside every transaction the run reads in a read-only one of its own.
+            fb::TransactionOptions opcoes;
+            opcoes.readOnly = true;
+            propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+            atual = propria.get();
+        }
+        comComando(*atual, c.sql, [&](fb::Statement& st) {
+            for (int i = 0; i < c.parametros.size(); ++i)
+                st.bind(i, TBaseGeracaoFb::ParaValor(c.parametros.at(i)));
+            st.execute();
+            const int colunas = st.columnCount();
+            while (st.fetch()) {
+                for (int i = 0; i < colunas; ++i)
+                    (void)TBaseGeracaoFb::ParaVariant(st.value(i));
+                ++m_n.linhas;
+                if (c.principal)
+                    ++m_n.linhasPrincipais;
+            }
+            st.close();
+        });
+        if (propria)
+            propria->commit();
+        if (c.principal) {
+            ++m_n.principais;
+            m_n.auxiliares += c.auxiliares;
+        }
+    }
+
+    // One statement in `tr`; false when it failed. The engine undoes a failed statement
+    // alone, as in the run, which may have met the same failure and gone on.
+    bool executarEscrita(fb::Transaction& tr, const TConsultaRegistrada& c)
+    {
+        try {
+            comComando(tr, c.sql, [&](fb::Statement& st) {
                 for (int i = 0; i < c.parametros.size(); ++i)
                     st.bind(i, TBaseGeracaoFb::ParaValor(c.parametros.at(i)));
                 st.execute();
-                const int colunas = st.columnCount();
-                while (st.fetch()) {
-                    for (int i = 0; i < colunas; ++i)
-                        (void)TBaseGeracaoFb::ParaVariant(st.value(i));
-                    ++linhas;
-                    if (c.principal)
-                        ++linhasPrincipais;
-                }
+                if (st.columnCount() > 0)
+                    while (st.fetch()) {
+                    }
                 st.close();
-                tr.commit();
-                if (c.principal) {
-                    ++principais;
-                    auxiliares += c.auxiliares;
-                }
-                tempoPorArquivo[c.arquivo] += relogioConsulta.elapsed();
+            });
+            return true;
+        } catch (const std::exception&) {
+            ++m_n.falhas;
+            return false;
+        }
+    }
+
+    void escrever(const TConsultaRegistrada& c)
+    {
+        ++m_n.escritas;
+        if (c.isolada) {
+            // Kept at once, as the run keeps it; a trigger switched must find no statement
+            // of the connection holding its table.
+            m_comandos.clear();
+            fb::Transaction tr(m_conexao);
+            if (executarEscrita(tr, c))
+                ++m_n.confirmadas;
+            tr.commit();
+            return;
+        }
+        if (fb::Transaction* atual = transacaoAtual()) {
+            if (executarEscrita(*atual, c))
+                ++(atual == m_rodada.get() ? m_pendentesRodada : m_pendentesTransacao);
+            return;
+        }
+        // Outside every transaction the run keeps a statement at once.
+        fb::Transaction tr(m_conexao);
+        const bool ok = executarEscrita(tr, c);
+        if (ok && m_opcoes.confirmar) {
+            tr.commit();
+            ++m_n.confirmadas;
+        } else {
+            tr.rollback();
+        }
+    }
+
+    void iniciarRodada()
+    {
+        if (m_rodada)
+            return;
+        fb::TransactionOptions opcoes;
+        opcoes.isolation = fb::Isolation::Snapshot;
+        m_rodada = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+        m_pendentesRodada = 0;
+        m_ponto = false;
+    }
+
+    // The run's transaction kept (`manter`) or undone; with `comArquivos`, the run's files
+    // go to disk before and its hash file after, as the run does.
+    void fecharRodada(bool manter, bool comArquivos)
+    {
+        if (!m_rodada)
+            return;
+        m_comandos.clear();
+        if (comArquivos)
+            publicar(false);
+        std::unique_ptr<fb::Transaction> tr = std::move(m_rodada);
+        if (manter) {
+            tr->commit();
+            m_n.confirmadas += m_pendentesRodada;
+        } else {
+            tr->rollback();
+        }
+        m_pendentesRodada = 0;
+        m_ponto = false;
+        if (comArquivos)
+            publicar(true);
+    }
+
+    void marcar(TMarcaRodada marca)
+    {
+        switch (marca) {
+        case TMarcaRodada::Nenhuma:
+            break;
+        case TMarcaRodada::Trava:
+            // The lock's own commits (its owner row written and cleared) are the run's too.
+            if (m_opcoes.confirmar && !m_trava) {
+                auto trava = std::make_unique<TBaseGeracaoFb>(m_conexao);
+                trava->TravarRodada();
+                m_trava = std::move(trava);
+                ++m_n.travas;
             }
+            break;
+        case TMarcaRodada::Libera:
+            if (m_trava) {
+                m_trava->LiberarRodada();
+                m_trava.reset();
+            }
+            break;
+        case TMarcaRodada::IniciaRodada:
+            iniciarRodada();
+            break;
+        case TMarcaRodada::ConfirmaRodada:
+            fecharRodada(m_opcoes.confirmar, true);
+            break;
+        case TMarcaRodada::DesfazRodada:
+            fecharRodada(false, false);
+            break;
+        case TMarcaRodada::IniciaTransacao:
+            if (m_rodada) {
+                m_rodada->execute(QStringLiteral("SAVEPOINT ") + PontoArquivo);
+                m_ponto = true;
+                m_pendentesPonto = m_pendentesRodada;
+            } else if (!m_transacao) {
+                m_transacao = std::make_unique<fb::Transaction>(m_conexao);
+                m_pendentesTransacao = 0;
+            }
+            break;
+        case TMarcaRodada::ConfirmaTransacao:
+            if (m_ponto) {
+                m_ponto = false;
+                m_rodada->execute(QStringLiteral("RELEASE SAVEPOINT ") + PontoArquivo + QStringLiteral(" ONLY"));
+            } else if (m_transacao) {
+                std::unique_ptr<fb::Transaction> tr = std::move(m_transacao);
+                if (m_opcoes.confirmar) {
+                    tr->commit();
+                    m_n.confirmadas += m_pendentesTransacao;
+                } else {
+                    tr->rollback();
+                }
+                m_pendentesTransacao = 0;
+            }
+            break;
+        case TMarcaRodada::DesfazTransacao:
+            if (m_ponto) {
+                m_ponto = false;
+                m_rodada->execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + PontoArquivo);
+                m_rodada->execute(QStringLiteral("RELEASE SAVEPOINT ") + PontoArquivo + QStringLiteral(" ONLY"));
+                m_pendentesRodada = m_pendentesPonto;
+            } else if (m_transacao) {
+                m_transacao->rollback();
+                m_transacao.reset();
+                m_pendentesTransacao = 0;
+            }
+            break;
+        }
+    }
+
+    // The run's files (`selo`: its hash file) written again into the floor's own folder
+    // and put on disk as the run puts them (gravacao::LoteGravacao: one sync pass, the
+    // renames, the folders synced).
+    void publicar(bool selo)
+    {
+        if (m_opcoes.pastaArquivos.isEmpty())
+            return;
+        QElapsedTimer relogio;
+        relogio.start();
+        const QDir origem(m_opcoes.pastaArquivos);
+        if (!m_rascunho) {
+            // Beside the run's folder, on its file system, so that the syncs are the run's.
+            const QString modelo = QFileInfo(origem.absolutePath()).absolutePath() + QStringLiteral("/.orvek-piso-XXXXXX");
+            m_rascunho = std::make_unique<QTemporaryDir>(modelo);
+            if (!m_rascunho->isValid())
+                throw ErroGeracao(QStringLiteral("Não foi possível criar a pasta %1 para gravar os arquivos da geração: %2")
+                                      .arg(QDir::toNativeSeparators(modelo), m_rascunho->errorString()));
+        }
+        const QDir destino(m_rascunho->path());
+        gravacao::LoteGravacao lote;
+        for (const QString& nome : m_arquivos) {
+            if ((nome == NomeArquivoHash) != selo)
+                continue;
+            const QString caminho = destino.absoluteFilePath(nome);
+            if (!QDir().mkpath(QFileInfo(caminho).absolutePath()))
+                throw ErroGeracao(QStringLiteral("Não foi possível criar a pasta %1.")
+                                      .arg(QDir::toNativeSeparators(QFileInfo(caminho).absolutePath())));
+            QString erro;
+            if (!lote.Copiar(origem.absoluteFilePath(nome), caminho, &erro))
+                throw ErroGeracao(erro);
+            ++m_n.arquivos;
+            m_n.bytesArquivos += QFileInfo(origem.absoluteFilePath(nome)).size();
+        }
+        QString erro;
+        if (!lote.Publicar(&erro))
+            throw ErroGeracao(erro);
+        m_n.msArquivos += relogio.elapsed();
+    }
+
+    fb::Attachment& m_conexao;
+    const TOpcoesPiso& m_opcoes;
+    TContagemPiso& m_n;
+    QStringList m_arquivos; // the run's files, relative to its folder
+    std::unique_ptr<QTemporaryDir> m_rascunho; // removed with the floor
+    std::unique_ptr<TBaseGeracaoFb> m_trava;
+    std::unique_ptr<fb::Transaction> m_rodada;
+    std::unique_ptr<fb::Transaction> m_transacao; // a writer's, outside the run's
+    bool m_ponto = false;                         // a writer's savepoint inside the run's
+    int m_pendentesRodada = 0, m_pendentesPonto = 0, m_pendentesTransacao = 0; // writes done, not yet kept
+    QHash<QString, std::shared_ptr<fb::Statement>> m_comandos; // prepared in m_rodada; goes first
+};
+
+} // namespace
+
+int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
+{
+    // The floor's own options; the rest are those of every command over a recording.
+    TOpcoesPiso opcoes;
+    QStringList restantes;
+    for (int i = 0; i < argumentos.size(); ++i) {
+        const QString& arg = argumentos.at(i);
+        if (arg == QLatin1String("--confirmar")) {
+            opcoes.confirmar = true;
+        } else if (arg == QLatin1String("--arquivos")) {
+            if (i + 1 >= argumentos.size() || argumentos.at(i + 1).isEmpty()) {
+                saida << QStringLiteral("Argumento desconhecido ou sem valor: %1").arg(arg) << '\n';
+                saida.flush();
+                return 3;
+            }
+            opcoes.pastaArquivos = argumentos.at(++i);
+            if (!QFileInfo(opcoes.pastaArquivos).isDir()) {
+                saida << QStringLiteral("A pasta dos arquivos da geração não existe: %1")
+                             .arg(QDir::toNativeSeparators(opcoes.pastaArquivos))
+                      << '\n';
+                saida.flush();
+                return 3;
+            }
+        } else {
+            restantes << arg;
+        }
+    }
+    return ExecutarSobreConsultas(
+        restantes, QStringLiteral("--piso"), saida,
+        [&saida, &opcoes](const QList<TConsultaRegistrada>& consultas, fb::Attachment& conexao) {
+            QElapsedTimer relogio;
+            relogio.start();
+            TContagemPiso n;
+            QMap<QString, qint64> tempoPorArquivo; // a file's reads and writes together
+            qint64 ms = 0;
+            {
+                TPiso piso(conexao, opcoes, n);
+                piso.Executar(consultas, tempoPorArquivo);
+                ms = relogio.elapsed();
+                // the floor's folder of files goes here, outside the time
+            }
+            QList<QPair<qint64, QString>> porArquivo; // milliseconds, file
             for (auto it = tempoPorArquivo.cbegin(); it != tempoPorArquivo.cend(); ++it)
                 porArquivo.append({it.value(), it.key()});
-            const qint64 ms = relogio.elapsed();
-            if (transacaoEscritas)
-                transacaoEscritas->rollback();
-            // The slowest reads first: where a run's time goes.
+            // The slowest files first: where a run's time goes.
             std::stable_sort(porArquivo.begin(), porArquivo.end(),
                              [](const auto& a, const auto& b) { return a.first > b.first; });
-            saida << "CONSULTAS\t" << leituras << '\n'
-                  << "PRINCIPAIS\t" << principais << '\n'
-                  << "LINHAS\t" << linhas << '\n'
-                  << "LINHAS_PRINCIPAIS\t" << linhasPrincipais << '\n'
-                  << "AUXILIARES\t" << auxiliares << '\n'
-                  << "ESCRITAS\t" << escritas << '\n'
-                  << "ESCRITAS_FALHAS\t" << falhas << '\n'
-                  << "MS_ESCRITAS\t" << msEscritas << '\n'
+            saida << "CONSULTAS\t" << n.leituras << '\n'
+                  << "PRINCIPAIS\t" << n.principais << '\n'
+                  << "LINHAS\t" << n.linhas << '\n'
+                  << "LINHAS_PRINCIPAIS\t" << n.linhasPrincipais << '\n'
+                  << "AUXILIARES\t" << n.auxiliares << '\n'
+                  << "ESCRITAS\t" << n.escritas << '\n'
+                  << "ESCRITAS_FALHAS\t" << n.falhas << '\n'
+                  << "MS_ESCRITAS\t" << n.msEscritas << '\n'
+                  << "ESCRITAS_CONFIRMADAS\t" << n.confirmadas << '\n'
+                  << "TRAVAS\t" << n.travas << '\n'
+                  << "ARQUIVOS\t" << n.arquivos << '\n'
+                  << "BYTES_ARQUIVOS\t" << n.bytesArquivos << '\n'
+                  << "MS_ARQUIVOS\t" << n.msArquivos << '\n'
                   << "MS\t" << ms << '\n';
             for (qsizetype i = 0; i < qMin<qsizetype>(porArquivo.size(), 10); ++i)
                 saida << "LENTA\t" << porArquivo.at(i).second << '\t' << porArquivo.at(i).first << '\n';
