@@ -4,8 +4,6 @@
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "platform/fb/attachment.h"
-#include "platform/fb/statement.h"
-#include "platform/fb/transaction.h"
 #include "platform/gravacaoarquivo.h"
 
 #include <QBuffer>
@@ -26,8 +24,10 @@
 
 namespace {
 
-const QByteArray Assinatura = QByteArrayLiteral("ORVEK9-CONSULTAS-4");
-// The files saved before the run's marks were kept: the same fields without the mark.
+const QByteArray Assinatura = QByteArrayLiteral("ORVEK9-CONSULTAS-5");
+// Files of the earlier formats: the same fields without how each statement was sent
+// (-4), and without the run's marks either (-3).
+const QByteArray AssinaturaSemVia = QByteArrayLiteral("ORVEK9-CONSULTAS-4");
 const QByteArray AssinaturaSemMarcas = QByteArrayLiteral("ORVEK9-CONSULTAS-3");
 const QString CabecalhoArquivo = QStringLiteral("--############ ");
 
@@ -42,7 +42,7 @@ void SalvarConsultasRegistradas(const QString& caminho, const QList<TConsultaReg
         s << Assinatura << qint32(consultas.size());
         for (const TConsultaRegistrada& c : consultas)
             s << c.arquivo << c.sql << c.parametros << qint32(c.auxiliares) << c.principal << c.escrita << c.isolada
-              << qint8(c.marca);
+              << qint8(c.marca) << qint8(c.via);
     }
     QString erro;
     if (!gravacao::GravarArquivo(caminho, bytes, &erro))
@@ -59,25 +59,30 @@ QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho)
     QByteArray assinatura;
     qint32 quantidade = 0;
     s >> assinatura >> quantidade;
-    const bool comMarcas = assinatura == Assinatura;
+    const bool comVia = assinatura == Assinatura;
+    const bool comMarcas = comVia || assinatura == AssinaturaSemVia;
     if ((!comMarcas && assinatura != AssinaturaSemMarcas) || quantidade < 0 || s.status() != QDataStream::Ok)
         throw ErroGeracao(QStringLiteral("O arquivo %1 não é um arquivo de consultas de geração.").arg(caminho));
     QList<TConsultaRegistrada> consultas;
     for (qint32 i = 0; i < quantidade; ++i) {
         TConsultaRegistrada c;
         qint32 auxiliares = 0;
-        qint8 marca = 0;
+        qint8 marca = 0, via = 0;
         s >> c.arquivo >> c.sql >> c.parametros >> auxiliares >> c.principal >> c.escrita >> c.isolada;
         if (comMarcas)
             s >> marca;
+        if (comVia)
+            s >> via;
         if (s.status() != QDataStream::Ok)
             throw ErroGeracao(QStringLiteral("O arquivo de consultas %1 está incompleto.").arg(caminho));
-        if (marca < 0 || marca > qint8(TMarcaRodada::DesfazTransacao))
-            throw ErroGeracao(QStringLiteral("O arquivo de consultas %1 está corrompido (marca %2 desconhecida).")
+        if (marca < 0 || marca > qint8(TMarcaRodada::DesfazTransacao) || via < 0
+            || via > qint8(TConsultaRegistrada::Via::Percorrer))
+            throw ErroGeracao(QStringLiteral("O arquivo de consultas %1 está corrompido (registro %2).")
                                   .arg(caminho)
-                                  .arg(marca));
+                                  .arg(i + 1));
         c.auxiliares = auxiliares;
         c.marca = TMarcaRodada(marca);
+        c.via = TConsultaRegistrada::Via(via);
         consultas.append(c);
     }
     return consultas;
@@ -112,21 +117,23 @@ bool leituraPura(const QString& sql)
 
 TResultadoConsulta TBaseRegistradora::Consultar(const QString& sql, const QVariantList& parametros)
 {
-    registrar(sql, parametros);
+    registrar(sql, parametros, TConsultaRegistrada::Via::Consultar);
     return m_base.Consultar(sql, parametros);
 }
 
 std::unique_ptr<ICursorConsulta> TBaseRegistradora::Percorrer(const QString& sql, const QVariantList& parametros)
 {
-    registrar(sql, parametros);
+    registrar(sql, parametros, TConsultaRegistrada::Via::Percorrer);
     return m_base.Percorrer(sql, parametros);
 }
 
-void TBaseRegistradora::registrarEscrita(const QString& sql, const QVariantList& parametros, bool isolada)
+void TBaseRegistradora::registrarEscrita(const QString& sql, const QVariantList& parametros, bool isolada,
+                                         TConsultaRegistrada::Via via)
 {
     TConsultaRegistrada c{m_arquivo, sql, parametros, 0, false};
     c.escrita = true;
     c.isolada = isolada;
+    c.via = via;
     m_consultas.append(c);
 }
 
@@ -138,25 +145,28 @@ void TBaseRegistradora::marcar(TMarcaRodada marca)
     m_consultas.append(c);
 }
 
-void TBaseRegistradora::registrar(const QString& sql, const QVariantList& parametros)
+void TBaseRegistradora::registrar(const QString& sql, const QVariantList& parametros, TConsultaRegistrada::Via via)
 {
     if (!leituraPura(sql)) {
         // A statement that writes and returns rows, or draws a counter: a write.
-        registrarEscrita(sql, parametros, false);
+        registrarEscrita(sql, parametros, false, via);
         return;
     }
+    TConsultaRegistrada c{m_arquivo, sql, parametros, 0, false};
+    c.via = via;
     if (m_aguardandoPrincipal) {
         m_aguardandoPrincipal = false;
         m_principal = m_consultas.size();
-        m_consultas.append({m_arquivo, sql, parametros, m_auxiliares, true});
+        c.auxiliares = m_auxiliares;
+        c.principal = true;
         m_auxiliares = 0;
     } else {
         if (m_principal >= 0 && m_consultas.at(m_principal).arquivo == m_arquivo)
             ++m_consultas[m_principal].auxiliares;
         else
             ++m_auxiliares;
-        m_consultas.append({m_arquivo, sql, parametros, 0, false});
     }
+    m_consultas.append(c);
 }
 
 int ExecutarSobreConsultas(const QStringList& argumentos, const QString& opcao, QTextStream& saida,
@@ -209,14 +219,13 @@ struct TContagemPiso {
         arquivos = 0;
 };
 
-// The savepoint of a writer's transaction inside the run's, as the run names it.
-const QString PontoArquivo = QStringLiteral("ORVEK_ARQUIVO");
-
-// A recorded run done again on a connection, mark by mark and statement by statement.
+// A recorded run done again, mark by mark and statement by statement, through the run's
+// own database adapter: its transactions, savepoints, prepared statements and lock are
+// the run's.
 class TPiso {
 public:
     TPiso(fb::Attachment& conexao, const TOpcoesPiso& opcoes, TContagemPiso& n)
-        : m_conexao(conexao), m_opcoes(opcoes), m_n(n)
+        : m_base(conexao), m_opcoes(opcoes), m_n(n)
     {
         if (m_opcoes.pastaArquivos.isEmpty())
             return;
@@ -232,11 +241,16 @@ public:
     // Whatever the recording left open (or a failure left) is undone; the lock goes.
     ~TPiso()
     {
-        m_comandos.clear();
-        m_transacao.reset();
-        m_rodada.reset();
-        if (m_trava)
-            m_trava->LiberarRodada();
+        try {
+            if (m_base.EmTransacao())
+                m_base.DesfazerTransacao();
+        } catch (const std::exception& e) {
+            // The run's transaction below undoes it with everything else.
+            qWarning("%s", e.what());
+        }
+        m_base.DesfazerTransacaoRodada();
+        if (m_travada)
+            m_base.LiberarRodada();
     }
 
     void Executar(const QList<TConsultaRegistrada>& consultas, QMap<QString, qint64>& tempoPorArquivo)
@@ -265,162 +279,119 @@ public:
             }
             tempoPorArquivo[c.arquivo] += relogio.elapsed();
         }
-        if (m_rodada) {
-            QElapsedTimer relogio;
-            relogio.start();
-            const qint64 msArquivosAntes = m_n.msArquivos;
-            // The run's transaction the recording opened and never closed is undone.
+        QElapsedTimer relogio;
+        relogio.start();
+        const qint64 msArquivosAntes = m_n.msArquivos;
+        if (m_base.EmTransacao())
+            desfazerTransacao();
+        // The run's transaction the recording opened and never closed is undone.
+        if (m_base.EmTransacaoRodada())
             fecharRodada(semRodada && m_opcoes.confirmar, semRodada);
-            m_n.msEscritas += relogio.elapsed() - (m_n.msArquivos - msArquivosAntes);
+        if (m_travada) {
+            m_travada = false;
+            m_base.LiberarRodada();
         }
-        if (m_trava) {
-            m_trava->LiberarRodada();
-            m_trava.reset();
-        }
+        m_n.msEscritas += relogio.elapsed() - (m_n.msArquivos - msArquivosAntes);
     }
 
 private:
-    fb::Transaction* transacaoAtual() const { return m_rodada ? m_rodada.get() : m_transacao.get(); }
-
-    // As the run: in its transaction a text is prepared once and reused, elsewhere per call.
-    void comComando(fb::Transaction& tr, const QString& sql, const std::function<void(fb::Statement&)>& uso)
+    void contar(const TConsultaRegistrada& c, qint64 linhas)
     {
-        if (&tr != m_rodada.get()) {
-            fb::Statement st(tr, sql);
-            uso(st);
-            return;
-        }
-        std::shared_ptr<fb::Statement> st = m_comandos.value(sql);
-        if (!st) {
-            st = std::make_shared<fb::Statement>(tr, sql);
-            if (st->kind() == fb::StatementKind::Ddl) {
-                m_comandos.clear();
-                uso(*st);
-                return;
-            }
-            if (m_comandos.size() >= 512)
-                m_comandos.clear();
-            m_comandos.insert(sql, st);
-        }
-        st->clearBindings();
-        uso(*st);
+        m_n.linhas += linhas;
+        if (c.principal)
+            m_n.linhasPrincipais += linhas;
     }
 
     void ler(const TConsultaRegistrada& c)
     {
         ++m_n.leituras;
-        std::unique_ptr<fb::Transaction> propria;
-        fb::Transaction* atual = transacaoAtual();
-        if (!atual) {
-            // Outside every transaction the run reads in a read-only one of its own.
-            fb::TransactionOptions opcoes;
-            opcoes.readOnly = true;
-            propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
-            atual = propria.get();
+        if (c.via == TConsultaRegistrada::Via::Consultar) {
+            contar(c, m_base.Consultar(c.sql, c.parametros).linhas.size());
+        } else {
+            std::unique_ptr<ICursorConsulta> cursor = m_base.Percorrer(c.sql, c.parametros);
+            QList<QVariant> linha;
+            qint64 linhas = 0;
+            while (cursor->Proxima(linha))
+                ++linhas;
+            contar(c, linhas);
         }
-        comComando(*atual, c.sql, [&](fb::Statement& st) {
-            for (int i = 0; i < c.parametros.size(); ++i)
-                st.bind(i, TBaseGeracaoFb::ParaValor(c.parametros.at(i)));
-            st.execute();
-            const int colunas = st.columnCount();
-            while (st.fetch()) {
-                for (int i = 0; i < colunas; ++i)
-                    (void)TBaseGeracaoFb::ParaVariant(st.value(i));
-                ++m_n.linhas;
-                if (c.principal)
-                    ++m_n.linhasPrincipais;
-            }
-            st.close();
-        });
-        if (propria)
-            propria->commit();
         if (c.principal) {
             ++m_n.principais;
             m_n.auxiliares += c.auxiliares;
         }
     }
 
-    // One statement in `tr`; false when it failed. The engine undoes a failed statement
-    // alone, as in the run, which may have met the same failure and gone on.
-    bool executarEscrita(fb::Transaction& tr, const TConsultaRegistrada& c)
+    // A write the run made with Consultar or Percorrer (one that returns rows or draws a
+    // counter; in a file of the earlier format, one that reads as a SELECT) is made so
+    // again, its rows read: a counter moves only as its row is fetched.
+    static bool comLinhas(const TConsultaRegistrada& c)
     {
-        try {
-            comComando(tr, c.sql, [&](fb::Statement& st) {
-                for (int i = 0; i < c.parametros.size(); ++i)
-                    st.bind(i, TBaseGeracaoFb::ParaValor(c.parametros.at(i)));
-                st.execute();
-                if (st.columnCount() > 0)
-                    while (st.fetch()) {
-                    }
-                st.close();
-            });
-            return true;
-        } catch (const std::exception&) {
-            ++m_n.falhas;
-            return false;
-        }
+        if (c.via != TConsultaRegistrada::Via::Desconhecida)
+            return c.via != TConsultaRegistrada::Via::Executar;
+        const QString t = c.sql.trimmed();
+        return t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)
+               || t.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
     }
 
     void escrever(const TConsultaRegistrada& c)
     {
         ++m_n.escritas;
-        if (c.isolada) {
-            // Kept at once, as the run keeps it; a trigger switched must find no statement
-            // of the connection holding its table.
-            m_comandos.clear();
-            fb::Transaction tr(m_conexao);
-            if (executarEscrita(tr, c))
+        // A failed statement is undone alone, as in the run, which may have met the same
+        // failure and gone on.
+        try {
+            if (c.isolada) {
+                m_base.ExecutarIsolado(c.sql, c.parametros);
                 ++m_n.confirmadas;
-            tr.commit();
-            return;
-        }
-        if (fb::Transaction* atual = transacaoAtual()) {
-            if (executarEscrita(*atual, c))
-                ++(atual == m_rodada.get() ? m_pendentesRodada : m_pendentesTransacao);
-            return;
-        }
-        // Outside every transaction the run keeps a statement at once.
-        fb::Transaction tr(m_conexao);
-        const bool ok = executarEscrita(tr, c);
-        if (ok && m_opcoes.confirmar) {
-            tr.commit();
-            ++m_n.confirmadas;
-        } else {
-            tr.rollback();
+            } else if (m_base.EmTransacaoRodada() || m_base.EmTransacao()) {
+                if (comLinhas(c))
+                    m_base.Consultar(c.sql, c.parametros);
+                else
+                    m_base.Executar(c.sql, c.parametros);
+                ++(m_base.EmTransacao() && !m_base.EmTransacaoRodada() ? m_pendentesTransacao : m_pendentesRodada);
+            } else if (comLinhas(c)) {
+                m_base.Consultar(c.sql, c.parametros);
+            } else if (m_opcoes.confirmar) {
+                // Outside every transaction the run keeps a statement at once.
+                m_base.Executar(c.sql, c.parametros);
+                ++m_n.confirmadas;
+            } else {
+                TTransacaoGeracao desfeita(m_base);
+                m_base.Executar(c.sql, c.parametros);
+            }
+        } catch (const std::exception&) {
+            ++m_n.falhas;
         }
     }
 
     void iniciarRodada()
     {
-        if (m_rodada)
-            return;
-        fb::TransactionOptions opcoes;
-        opcoes.isolation = fb::Isolation::Snapshot;
-        m_rodada = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+        m_base.IniciarTransacaoRodada();
         m_pendentesRodada = 0;
-        m_ponto = false;
     }
 
     // The run's transaction kept (`manter`) or undone; with `comArquivos`, the run's files
     // go to disk before and its hash file after, as the run does.
     void fecharRodada(bool manter, bool comArquivos)
     {
-        if (!m_rodada)
-            return;
-        m_comandos.clear();
         if (comArquivos)
             publicar(false);
-        std::unique_ptr<fb::Transaction> tr = std::move(m_rodada);
         if (manter) {
-            tr->commit();
+            m_base.ConfirmarTransacaoRodada();
             m_n.confirmadas += m_pendentesRodada;
         } else {
-            tr->rollback();
+            m_base.DesfazerTransacaoRodada();
         }
         m_pendentesRodada = 0;
-        m_ponto = false;
         if (comArquivos)
             publicar(true);
+    }
+
+    void desfazerTransacao()
+    {
+        m_base.DesfazerTransacao();
+        if (m_base.EmTransacaoRodada())
+            m_pendentesRodada = m_pendentesPonto;
+        m_pendentesTransacao = 0;
     }
 
     void marcar(TMarcaRodada marca)
@@ -430,17 +401,16 @@ private:
             break;
         case TMarcaRodada::Trava:
             // The lock's own commits (its owner row written and cleared) are the run's too.
-            if (m_opcoes.confirmar && !m_trava) {
-                auto trava = std::make_unique<TBaseGeracaoFb>(m_conexao);
-                trava->TravarRodada();
-                m_trava = std::move(trava);
+            if (m_opcoes.confirmar && !m_travada) {
+                m_base.TravarRodada();
+                m_travada = true;
                 ++m_n.travas;
             }
             break;
         case TMarcaRodada::Libera:
-            if (m_trava) {
-                m_trava->LiberarRodada();
-                m_trava.reset();
+            if (m_travada) {
+                m_travada = false;
+                m_base.LiberarRodada();
             }
             break;
         case TMarcaRodada::IniciaRodada:
@@ -453,41 +423,23 @@ private:
             fecharRodada(false, false);
             break;
         case TMarcaRodada::IniciaTransacao:
-            if (m_rodada) {
-                m_rodada->execute(QStringLiteral("SAVEPOINT ") + PontoArquivo);
-                m_ponto = true;
-                m_pendentesPonto = m_pendentesRodada;
-            } else if (!m_transacao) {
-                m_transacao = std::make_unique<fb::Transaction>(m_conexao);
-                m_pendentesTransacao = 0;
-            }
+            m_base.IniciarTransacao();
+            m_pendentesPonto = m_pendentesRodada;
+            m_pendentesTransacao = 0;
             break;
         case TMarcaRodada::ConfirmaTransacao:
-            if (m_ponto) {
-                m_ponto = false;
-                m_rodada->execute(QStringLiteral("RELEASE SAVEPOINT ") + PontoArquivo + QStringLiteral(" ONLY"));
-            } else if (m_transacao) {
-                std::unique_ptr<fb::Transaction> tr = std::move(m_transacao);
-                if (m_opcoes.confirmar) {
-                    tr->commit();
-                    m_n.confirmadas += m_pendentesTransacao;
-                } else {
-                    tr->rollback();
-                }
+            // Inside the run's transaction the writer's part stays in it; outside it is
+            // kept only when asked.
+            if (m_base.EmTransacaoRodada() || m_opcoes.confirmar) {
+                m_base.ConfirmarTransacao();
+                m_n.confirmadas += m_pendentesTransacao;
                 m_pendentesTransacao = 0;
+            } else {
+                desfazerTransacao();
             }
             break;
         case TMarcaRodada::DesfazTransacao:
-            if (m_ponto) {
-                m_ponto = false;
-                m_rodada->execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + PontoArquivo);
-                m_rodada->execute(QStringLiteral("RELEASE SAVEPOINT ") + PontoArquivo + QStringLiteral(" ONLY"));
-                m_pendentesRodada = m_pendentesPonto;
-            } else if (m_transacao) {
-                m_transacao->rollback();
-                m_transacao.reset();
-                m_pendentesTransacao = 0;
-            }
+            desfazerTransacao();
             break;
         }
     }
@@ -531,17 +483,15 @@ private:
         m_n.msArquivos += relogio.elapsed();
     }
 
-    fb::Attachment& m_conexao;
+    TBaseGeracaoFb m_base;
     const TOpcoesPiso& m_opcoes;
     TContagemPiso& m_n;
     QStringList m_arquivos; // the run's files, relative to its folder
     std::unique_ptr<QTemporaryDir> m_rascunho; // removed with the floor
-    std::unique_ptr<TBaseGeracaoFb> m_trava;
-    std::unique_ptr<fb::Transaction> m_rodada;
-    std::unique_ptr<fb::Transaction> m_transacao; // a writer's, outside the run's
-    bool m_ponto = false;                         // a writer's savepoint inside the run's
-    int m_pendentesRodada = 0, m_pendentesPonto = 0, m_pendentesTransacao = 0; // writes done, not yet kept
-    QHash<QString, std::shared_ptr<fb::Statement>> m_comandos; // prepared in m_rodada; goes first
+    bool m_travada = false;
+    // Writes done and not yet kept: in the run's transaction, there when the writer's
+    // savepoint opened, in a writer's transaction outside the run's.
+    int m_pendentesRodada = 0, m_pendentesPonto = 0, m_pendentesTransacao = 0;
 };
 
 } // namespace

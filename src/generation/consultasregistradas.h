@@ -45,13 +45,18 @@ struct TConsultaRegistrada {
     // A mark has no statement; it is kept with `escrita` set, so that a reader of the
     // statements that passes over the writes passes over it too.
     TMarcaRodada marca = TMarcaRodada::Nenhuma;
+    // How the run sent it: a statement (Executar), a read whose rows it held (Consultar) or
+    // one it went through row by row (Percorrer). Unknown in a file of the earlier format.
+    enum class Via : qint8 { Desconhecida = 0, Executar, Consultar, Percorrer };
+    Via via = Via::Desconhecida;
     bool EhMarca() const { return marca != TMarcaRodada::Nenhuma; }
 };
 
 // Saved with QDataStream, so the bound values keep their types (dates stay dates).
 // Both raise ErroGeracao with the reason when the file cannot be written or read. A
-// file saved before the marks were kept is read too, without marks: its floor takes
-// the whole file for the run's transaction.
+// file of an earlier format is read too: without how each statement was sent (its
+// floor goes through the reads row by row), or without marks as well (its floor takes
+// the whole file for the run's transaction).
 void SalvarConsultasRegistradas(const QString& caminho, const QList<TConsultaRegistrada>& consultas);
 QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho);
 
@@ -75,7 +80,7 @@ public:
     // the run the form makes (its one transaction, its lock, its statements reused).
     void Executar(const QString& sql, const QVariantList& parametros = {}) override
     {
-        registrarEscrita(sql, parametros, false);
+        registrarEscrita(sql, parametros, false, TConsultaRegistrada::Via::Executar);
         m_base.Executar(sql, parametros);
     }
     void IniciarTransacao() override
@@ -99,7 +104,7 @@ public:
     void ExecutarJuntos(const QList<TComandoSql>& comandos) override
     {
         for (const TComandoSql& c : comandos)
-            registrarEscrita(c.sql, c.parametros, false);
+            registrarEscrita(c.sql, c.parametros, false, TConsultaRegistrada::Via::Executar);
         m_base.ExecutarJuntos(comandos);
     }
     // The lock's calls nest; the outer pair is the run's.
@@ -138,13 +143,13 @@ public:
     bool EmTransacaoRodada() const override { return m_base.EmTransacaoRodada(); }
     void ExecutarIsolado(const QString& sql, const QVariantList& parametros = {}) override
     {
-        registrarEscrita(sql, parametros, true);
+        registrarEscrita(sql, parametros, true, TConsultaRegistrada::Via::Executar);
         m_base.ExecutarIsolado(sql, parametros);
     }
 
 private:
-    void registrar(const QString& sql, const QVariantList& parametros);
-    void registrarEscrita(const QString& sql, const QVariantList& parametros, bool isolada);
+    void registrar(const QString& sql, const QVariantList& parametros, TConsultaRegistrada::Via via);
+    void registrarEscrita(const QString& sql, const QVariantList& parametros, bool isolada, TConsultaRegistrada::Via via);
     void marcar(TMarcaRodada marca);
 
     IBaseGeracao& m_base;
@@ -164,10 +169,11 @@ int ExecutarSobreConsultas(const QStringList& argumentos, const QString& opcao, 
                            const std::function<int(const QList<TConsultaRegistrada>&, fb::Attachment&)>& corpo);
 
 // orvek_gerar --piso CONSULTAS --banco ARQUIVO.FDB [--usuario U] [--confirmar] [--arquivos PASTA]
-// Does again what the recorded run did, in its order: the reads once each,
-// forward-only, reading every value of every row and keeping none, in the
-// transaction the run read them in (the run's, with its statements prepared once and
-// reused as the run reuses them); the writes in the transactions the run made them in.
+// Does again what the recorded run did, in its order, through the run's own database
+// adapter (TBaseGeracaoFb): the reads once each, every value of every row read, held
+// or gone through row by row as the run did (a file of the earlier format: row by row),
+// in the transaction the run read them in (the run's, with its statements prepared once
+// and reused as the run reuses them); the writes in the transactions the run made them in.
 // Without --confirmar the database stays as the run found it: the run's transaction
 // and the other writes are undone (only those the run made in a transaction of their
 // own are kept, as the run kept them: the bid triggers switched off and on again),

@@ -114,9 +114,14 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
             pontos.append(c.marca);
             continue;
         }
+        // how the run sent each statement, for the floor to send it so again
+        EXPECT_NE(c.via, TConsultaRegistrada::Via::Desconhecida) << c.sql.toStdString();
         if (c.escrita) {
             ++escritas;
             isoladas += c.isolada ? 1 : 0;
+            EXPECT_EQ(c.via, c.sql.contains(QStringLiteral("GEN_ID")) ? TConsultaRegistrada::Via::Consultar
+                                                                      : TConsultaRegistrada::Via::Executar)
+                << c.sql.toStdString();
             EXPECT_FALSE(c.principal) << c.sql.toStdString();
             if (c.sql.startsWith(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S'")))
                 marcas << (c.isolada ? QStringLiteral("isolada ") : QStringLiteral("rodada "))
