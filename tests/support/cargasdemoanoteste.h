@@ -4,7 +4,8 @@
 // checks, every file of the load ticked), over the rows of the year's folder. Include
 // it in one test source of the folder, which gives its row and its loads:
 //
-//   const cargasdemo::TDemoDoAno Demo = {2020, &cargasdemo::ConferirCargaDoAno<TAnoDoValor<Ano2020>>, &ComLinhas};
+//   const std::vector<cargasdemo::TLinhasDaCarga> Linhas = {{"Pla", "PPA PROGRAMA"}, {"Mes01 Mes12", "EMPENHO"}};
+//   const cargasdemo::TDemoDoAno Demo = {2020, &cargasdemo::ConferirCargaDoAno<TAnoDoValor<Ano2020>>, &Linhas};
 //   INSTANTIATE_TEST_SUITE_P(Cargas2020, CargasDemoDoAno,
 //                            ::testing::ValuesIn(cargasdemo::CargasDoAno(Demo, "Pla00 Ini00 Mes01")),
 //                            cargasdemo::NomeDaCargaDoAno);
@@ -24,12 +25,12 @@
 namespace cargasdemo {
 
 // A year's demo: its layout year, the checks of one load run by the year's module,
-// and the files the demo gives rows in each load.
+// and the files the demo gives rows in each load (ComLinhasDaTabela).
 struct TDemoDoAno {
     int ano;
     void (*conferir)(const fb::ConnectParams& banco, int ano, const demo2025::Carga& carga,
                      const QStringList& comLinhas);
-    QStringList (*comLinhas)(const demo2025::Carga& carga);
+    const std::vector<TLinhasDaCarga>* comLinhas;
 };
 
 // One load of a year's demo.
@@ -82,7 +83,7 @@ protected:
 TEST_P(CargasDemoDoAno, EveryTickedFileIsWrittenReadBackAndHashed)
 {
     const TCargaDoAno& c = GetParam();
-    c.demo.conferir(db->params(), c.demo.ano, c.carga, c.demo.comLinhas(c.carga));
+    c.demo.conferir(db->params(), c.demo.ano, c.carga, ComLinhasDaTabela(*c.demo.comLinhas, c.carga));
 }
 
 } // namespace cargasdemo

@@ -298,6 +298,39 @@ inline std::string NomeDaCarga(const ::testing::TestParamInfo<demo2025::Carga>& 
         .toStdString();
 }
 
+// A row of the files a year's demo gives rows in: the loads, a space between, each as Cargas
+// names it ("Mes01", "Ini00/3") or by its prefix alone for every month of the city hall's load
+// ("Pla", "Mes"), and the files, a space between.
+struct TLinhasDaCarga {
+    const char* cargas;
+    const char* arquivos;
+};
+
+// The files of the rows of `tabela` that name the load `c`, in the table's order, each once.
+inline QStringList ComLinhasDaTabela(const std::vector<TLinhasDaCarga>& tabela, const demo2025::Carga& c)
+{
+    const QString prefixo = TiposCarga::Prefixo(c.tipo);
+    const QLatin1String mes(c.mes);
+    const QLatin1String entidade(c.entidade);
+    const auto nomeia = [&](const QString& carga) {
+        const QString tipoMes = carga.section(QLatin1Char('/'), 0, 0);
+        EXPECT_TRUE(std::any_of(TiposCarga::Todos().cbegin(), TiposCarga::Todos().cend(),
+                                [&](const TTipoCarga& t) { return t.prefixo == tipoMes.left(3) + QLatin1Char('-'); }))
+            << carga.toStdString();
+        const QString daCarga = carga.section(QLatin1Char('/'), 1);
+        return prefixo == tipoMes.left(3) + QLatin1Char('-') && (tipoMes.size() == 3 || tipoMes.mid(3) == mes)
+               && (daCarga.isEmpty() ? entidade == QLatin1String("1") : daCarga == entidade);
+    };
+    QStringList l;
+    for (const TLinhasDaCarga& linha : tabela) {
+        const QStringList cargas = QString::fromLatin1(linha.cargas).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (std::any_of(cargas.cbegin(), cargas.cend(), nomeia))
+            l << QString::fromLatin1(linha.arquivos).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    l.removeDuplicates();
+    return l;
+}
+
 // The month "00" to "13" of a load.
 inline const char* MesDaCarga(int mes)
 {

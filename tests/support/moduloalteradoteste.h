@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 template <const TAnoLayout& (*AnoBase)()>
 struct TModuloAlteradoTeste {
@@ -29,6 +30,13 @@ struct TModuloAlteradoTeste {
         return v;
     }
 };
+
+// `mudanca` when `aplicar`, none otherwise: a case that runs the year as it is and then with one
+// part of its value turned back takes `MudancaSe(alterado, [](TAnoLayout& v) { ... })`.
+inline std::function<void(TAnoLayout&)> MudancaSe(bool aplicar, std::function<void(TAnoLayout&)> mudanca)
+{
+    return aplicar ? std::move(mudanca) : std::function<void(TAnoLayout&)>();
+}
 
 // Copies the field `caminho` of `de` into `para`, the field named as the set's list names it
 // ("camposProcesso"; "contaCorrente.localEmpenho" for a field of a field with a list of its

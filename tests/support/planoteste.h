@@ -14,6 +14,8 @@
 #include "support/rodadagabaritoteste.h"
 #include "generation/framework/tipocarga.h"
 
+#include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -180,6 +182,21 @@ void ConferirChaves(const QList<CasoChave<R>>& casos, const char* ano)
             EXPECT_EQ(c.esperadoNoAno(r), !alterado) << (alterado ? "altered" : ano);
         }
     }
+}
+
+// The bytes of the objective's report the years' plan fixtures keep (PPA_PROGRAMA.ARQDIGITAL).
+inline const QByteArray RelatorioGuardado = QByteArray::fromHex("255044462D312E340A2520524541444F0A2525454F460A");
+
+// December's follow-ups `arquivos` of the run `r` (a fbtest::RodadaGabarito) against the goldens of
+// "dezembro", and the one objective's report the fixture keeps sent as `pdf`, its bytes as kept.
+template <class R>
+void ConferirAcompanhamentosComRelatorio(const R& r, const QStringList& arquivos, const QString& pdf)
+{
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const QString& tag : arquivos)
+        r.conferir(QStringLiteral("dezembro"), tag);
+    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files), QStringList{pdf});
+    EXPECT_EQ(r.rodada.arquivo(pdf), RelatorioGuardado);
 }
 
 } // namespace planoteste

@@ -51,4 +51,12 @@ public:
     QTemporaryDir aplic;
 };
 
+// The bank-file run of the exercise `Ano` over the fixture `Script` of the year's folder `Pasta`
+// (ending in "/"), whose goldens it holds.
+template <int Ano, const QString& Pasta, const char* Script>
+class RodadaBancosDoAno : public RodadaComTabelaBancos {
+public:
+    RodadaBancosDoAno() : RodadaComTabelaBancos(Pasta + QString::fromLatin1(Script), Pasta, Ano) {}
+};
+
 } // namespace fbtest

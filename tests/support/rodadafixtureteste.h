@@ -130,10 +130,9 @@ public:
     }
 
     // The load `c` into `subpasta` by the year's `Modulo`, or, when `mudanca` is set, by
-    // `Alterado` (the year's module over its value with that change); the run must end well
-    // (call it under ASSERT_NO_FATAL_FAILURE).
+    // `Alterado` (the year's module over its value with that change).
     template <class Modulo, class Alterado>
-    void rodarAno(const CargaFixture& c, const QString& subpasta, const std::function<void(TAnoLayout&)>& mudanca)
+    void rodarMudado(const CargaFixture& c, const QString& subpasta, const std::function<void(TAnoLayout&)>& mudanca)
     {
         if (mudanca) {
             Alterado::mudanca = mudanca;
@@ -142,6 +141,13 @@ public:
         } else {
             rodar<Modulo>(c, subpasta);
         }
+    }
+
+    // rodarMudado, and the run must end well (call it under ASSERT_NO_FATAL_FAILURE).
+    template <class Modulo, class Alterado>
+    void rodarAno(const CargaFixture& c, const QString& subpasta, const std::function<void(TAnoLayout&)>& mudanca)
+    {
+        rodarMudado<Modulo, Alterado>(c, subpasta, mudanca);
         ASSERT_TRUE(rodada.resultado) << erro.toStdString();
     }
 
@@ -181,13 +187,7 @@ QByteArray LotesComLoteSemItens(const QString& pasta, QString& erro, const std::
                               "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')")});
     const CargaFixture lotes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_LOTE")},
                              {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
-    if (mudanca) {
-        Alterado::mudanca = mudanca;
-        r.rodar<Alterado>(lotes, QStringLiteral("lotes"));
-        Alterado::mudanca = nullptr;
-    } else {
-        r.rodar<Modulo>(lotes, QStringLiteral("lotes"));
-    }
+    r.rodarMudado<Modulo, Alterado>(lotes, QStringLiteral("lotes"), mudanca);
     erro = r.rodada.resultado ? QString() : (r.erro.isEmpty() ? QStringLiteral("a rodada falhou") : r.erro);
     return r.rodada.resultado ? r.rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML")) : QByteArray();
 }
@@ -204,9 +204,7 @@ void ConferirLoteSemItensContaUm()
                                          R"(PLIC_Situacao="1" )");
     for (const bool em2026 : {false, true}) {
         SCOPED_TRACE(em2026 ? "2026's rule" : "the year's");
-        std::function<void(TAnoLayout&)> mudanca;
-        if (em2026)
-            mudanca = [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; };
+        const auto mudanca = MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.loteSemItensContaUm = false; });
         QString erro;
         const QByteArray p = LotesComLoteSemItens<Modulo, Alterado>(pasta, erro, mudanca);
         ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();

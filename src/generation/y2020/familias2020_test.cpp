@@ -28,13 +28,9 @@ namespace {
 
 using TDmArqs2020Alterado = TModuloAlteradoTeste<&Ano2020>;
 
-class Rodada : public fbtest::RodadaComTabelaBancos {
-public:
-    Rodada()
-        : RodadaComTabelaBancos(ORVEK_DADOS_TESTE("/familias2020/familias.sql"), ORVEK_DADOS_TESTE("/familias2020/"), 2020)
-    {
-    }
-};
+const QString Pasta = ORVEK_DADOS_TESTE("/familias2020/");
+constexpr char Script[] = "familias.sql";
+using Rodada = fbtest::RodadaBancosDoAno<2020, Pasta, Script>;
 
 const QStringList ArquivosMarco = {
     QStringLiteral("AGENCIA"),         QStringLiteral("CONCILIACAO_BANCARIA"),     QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),

@@ -10,6 +10,7 @@
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "support/familiasteste.h"
+#include "support/fixturasqlteste.h"
 #include "support/rodadafixtureteste.h"
 #include "support/tagsprevidenciateste.h"
 
@@ -191,7 +192,7 @@ TEST(Previdencia2020, ThePeriodicContributionsAreSavedOnlyWhenFilesWithoutRecord
     fbtest::TempDatabase db;
     {
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, Previdencia2021 + QStringLiteral("previdencia2021.sql"));
+        fbtest::AplicarFixtura(att, Previdencia2021 + QStringLiteral("previdencia2021.sql"), 2021);
     }
     QTemporaryDir pasta;
     fbtest::RodadaGeracao rodada;

@@ -353,13 +353,7 @@ TEST(Plano2020, DecemberFollowsTheGoalsOfThePlansThirdYearAndTheReportsByTheirCo
     const QStringList arquivos = {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento, tagsplano::ObjetivoAcompanhamento};
     Rodada r;
     r.rodar(TiposCarga::CargaMensal, "12", arquivos);
-    ASSERT_TRUE(r.rodada.resultado);
-    for (const QString& tag : arquivos)
-        r.conferir(QStringLiteral("dezembro"), tag);
-    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
-              QStringList{QStringLiteral("PEOA_PROG2.PDF")});
-    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PEOA_PROG2.PDF")),
-              QByteArray::fromHex("255044462D312E340A2520524541444F0A2525454F460A"));
+    ASSERT_NO_FATAL_FAILURE(planoteste::ConferirAcompanhamentosComRelatorio(r, arquivos, QStringLiteral("PEOA_PROG2.PDF")));
     QStringList esperados = {
         QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001|A|PLANO_ESTRAT_META_ACOMPANHAM|2|A Quantidade no "
                        "acompanhamento das metas de cada objetivo não pode ser zero!"),

@@ -23,13 +23,9 @@ namespace {
 
 using TDmArqs2021Trocado = TModuloAlteradoTeste<&Ano2021>;
 
-class Rodada : public fbtest::RodadaComTabelaBancos {
-public:
-    Rodada()
-        : RodadaComTabelaBancos(ORVEK_DADOS_TESTE("/bancos2021/bancos.sql"), ORVEK_DADOS_TESTE("/bancos2021/"), 2021)
-    {
-    }
-};
+const QString Pasta = ORVEK_DADOS_TESTE("/bancos2021/");
+constexpr char Script[] = "bancos.sql";
+using Rodada = fbtest::RodadaBancosDoAno<2021, Pasta, Script>;
 
 TEST(Bancos2021, MarchsAccountsCarryTheNatureOfTheirResources)
 {

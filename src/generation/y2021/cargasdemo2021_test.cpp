@@ -14,33 +14,23 @@ namespace teste_cargasdemo2021 {
 namespace {
 
 using cargasdemo::CargasDemoDoAno;
-using demo2025::Carga;
 
 // The files the demo gives rows in the load: the plan 2018-2021 in its fourth year, the
 // budget with its 2021 sources, the ledger's repairs, the carried and the year's
 // commitments, the bid with its minute (the city hall's run: the pension fund's
 // contributions are the institute's, run in the pension tests).
-QStringList ComLinhas(const Carga& c)
-{
-    const auto lista = [](const char* nomes) { return QString::fromLatin1(nomes).split(QLatin1Char(' ')); };
-    if (c.tipo == TiposCarga::PecasPlanejamento)
-        return lista("PPA PROGRAMA PROJETO_ATIVIDADE LDO DOTACAO LOA ORGAO UNIDADE_ORCAMENTARIA PREVISAO_RECEITA "
-                     "PROGRAMA_CATEGORIA_ECONOMICA LANCAMENTO_CONTABIL_DIARIO_TCE");
-    if (c.tipo == TiposCarga::CargaInicial)
-        return lista("INSCRICAO_RESTO_PAGAR LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV");
-    if (c.tipo == TiposCarga::CargaMensal && QLatin1String(c.mes) == QLatin1String("01"))
-        return lista("EMPENHO CONTA_BANCARIA LANCAMENTO_CONTABIL_DIARIO_TCE");
-    if (c.tipo == TiposCarga::CargaMensal && QLatin1String(c.mes) == QLatin1String("12"))
-        return lista("EMPENHO INSCRICAO_RESTO_PAGAR PLANO_ESTRAT_META_ACOMPANHAM LANCAMENTO_CONTABIL_DIARIO_TCE "
-                     "MOVIMENTO_CONTA_CONTABIL_ZOVEV");
-    if (c.tipo == TiposCarga::EnvioImediato)
-        return lista("PROCESSO_LICITATORIO PROCESSO_LICITATORIO_DOTACAO PROC_LICIT_ATA_REGISTRO_PRECO");
-    if (c.tipo == TiposCarga::Encerramento)
-        return lista("LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV SALDO_CONTA_CONTABIL_ZOVEV");
-    return {};
-}
+const std::vector<cargasdemo::TLinhasDaCarga> Linhas2021 = {
+    {"Pla", "PPA PROGRAMA PROJETO_ATIVIDADE LDO DOTACAO LOA ORGAO UNIDADE_ORCAMENTARIA PREVISAO_RECEITA "
+            "PROGRAMA_CATEGORIA_ECONOMICA LANCAMENTO_CONTABIL_DIARIO_TCE"},
+    {"Ini", "INSCRICAO_RESTO_PAGAR LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV"},
+    {"Mes01", "EMPENHO CONTA_BANCARIA LANCAMENTO_CONTABIL_DIARIO_TCE"},
+    {"Mes12", "EMPENHO INSCRICAO_RESTO_PAGAR PLANO_ESTRAT_META_ACOMPANHAM LANCAMENTO_CONTABIL_DIARIO_TCE "
+              "MOVIMENTO_CONTA_CONTABIL_ZOVEV"},
+    {"Ime", "PROCESSO_LICITATORIO PROCESSO_LICITATORIO_DOTACAO PROC_LICIT_ATA_REGISTRO_PRECO"},
+    {"Enc", "LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV SALDO_CONTA_CONTABIL_ZOVEV"},
+};
 
-const cargasdemo::TDemoDoAno Demo2021 = {2021, &cargasdemo::ConferirCargaDoAno<TAnoDoValor<Ano2021>>, &ComLinhas};
+const cargasdemo::TDemoDoAno Demo2021 = {2021, &cargasdemo::ConferirCargaDoAno<TAnoDoValor<Ano2021>>, &Linhas2021};
 
 // Every load type of the layout, the monthly load in January, June and December,
 // in this order.

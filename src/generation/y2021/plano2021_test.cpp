@@ -243,13 +243,7 @@ TEST(Plano2021, DecemberFollowsEveryProgrammeWithALineAndSendsTheStoredReport)
     const QStringList arquivos = {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento, tagsplano::ObjetivoAcompanhamento};
     Rodada r;
     r.rodar(mensal("12", arquivos));
-    ASSERT_TRUE(r.rodada.resultado);
-    for (const QString& tag : arquivos)
-        r.conferir(QStringLiteral("dezembro"), tag);
-    EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
-              QStringList{QStringLiteral("PEOA_202112_00002.PDF")});
-    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PEOA_202112_00002.PDF")),
-              QByteArray::fromHex("255044462D312E340A2520524541444F0A2525454F460A"));
+    ASSERT_NO_FATAL_FAILURE(planoteste::ConferirAcompanhamentosComRelatorio(r, arquivos, QStringLiteral("PEOA_202112_00002.PDF")));
     EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
 
     Rodada n;

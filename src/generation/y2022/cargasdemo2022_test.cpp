@@ -37,18 +37,12 @@ class CargasDemo2022 : public cargasdemo::TesteDemoDoAno<2022> {};
 // The plan, guidelines and budget files the demo gives rows in the load: the plan
 // 2022-2025 in its first year, the LDO of 2022, the budget; December's goal
 // follow-ups (the goals' 2022 values).
-QStringList ComLinhas(const Carga& c)
-{
-    const auto lista = [](const char* nomes) { return QString::fromLatin1(nomes).split(QLatin1Char(' ')); };
-    if (c.tipo == TiposCarga::PecasPlanejamento)
-        return lista("PPA PROGRAMA PROJETO_ATIVIDADE LDO DOTACAO LOA ORGAO UNIDADE_ORCAMENTARIA PREVISAO_RECEITA "
-                     "PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_INDICADOR");
-    if (c.tipo == TiposCarga::CargaMensal && QLatin1String(c.mes) == QLatin1String("12"))
-        return lista("PLANO_ESTRAT_META_ACOMPANHAM LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV");
-    if (c.tipo == TiposCarga::CargaInicial)
-        return lista("LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV");
-    return {};
-}
+const std::vector<cargasdemo::TLinhasDaCarga> Linhas2022 = {
+    {"Pla", "PPA PROGRAMA PROJETO_ATIVIDADE LDO DOTACAO LOA ORGAO UNIDADE_ORCAMENTARIA PREVISAO_RECEITA "
+            "PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_INDICADOR"},
+    {"Mes12", "PLANO_ESTRAT_META_ACOMPANHAM LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV"},
+    {"Ini", "LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV"},
+};
 
 // A journal line of the demo (its text and account) with the entry number it must
 // carry, as the count of numbers the run drew up to it, and its place in the entry.
@@ -126,8 +120,8 @@ TEST_P(CargasDemo2022, EveryTickedFileIsWrittenReadBackAndHashed)
             .value(0)
             .toLongLong();
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(cargasdemo::RodarCargaDoAno<TAnoDoValor<Ano2022>>(rodada, pasta.path(), db->params(), 2022,
-                                                                              carga, ComLinhas(carga)));
+    ASSERT_NO_FATAL_FAILURE(cargasdemo::RodarCargaDoAno<TAnoDoValor<Ano2022>>(
+        rodada, pasta.path(), db->params(), 2022, carga, cargasdemo::ComLinhasDaTabela(Linhas2022, carga)));
 
     const QList<LinhaNumerada> numeracao = NumeracaoDoDiario(carga);
     if (numeracao.isEmpty())

@@ -176,9 +176,8 @@ TEST(Amostra2023, ADirectPurchaseCommitmentKeepsItsBidIn2023)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2024's value" : "2023");
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("empenho/mes.sql"), licitacao);
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.familias.empenho.semLicitacaoNaCompraDireta = true; };
+        const auto mudanca =
+            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.empenho.semLicitacaoNaCompraDireta = true; });
         ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(empenho, QStringLiteral("empenho"), mudanca)));
         EXPECT_EQ(r.rodada.arquivo(QStringLiteral("EMPENHO.XML")).contains(comLicitacao), !alterado);
     }
@@ -234,9 +233,8 @@ TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("patrimonio_familia/patrimonio.sql"),
                                    {QStringLiteral("UPDATE PT_CADPAT SET CODIGO_CPL_PAT = '12321060101' "
                                                    "WHERE DB = 3 AND CODIGO_PAT = 2")});
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoComConta1232106 = false; };
+        const auto mudanca =
+            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoComConta1232106 = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(movimentos, QStringLiteral("movimentos"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("RELACAO_BENS_MOVIMENTACAO.XML"));
@@ -271,12 +269,10 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
         SCOPED_TRACE(c.nome);
         teste2024::RodadaEstornos r(
             QStringLiteral("UPDATE RECDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 51").arg(QString::fromLatin1(c.extraReceita)));
-        std::function<void(TAnoLayout&)> mudanca;
-        if (c.alterado)
-            mudanca = [](TAnoLayout& v) {
-                v.familias.empenho.estornoDescontoPelasRetencoes = false;
-                v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
-            };
+        const auto mudanca = MudancaSe(c.alterado, [](TAnoLayout& v) {
+            v.familias.empenho.estornoDescontoPelasRetencoes = false;
+            v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
+        });
         ASSERT_NO_FATAL_FAILURE((r.rodarMarco<TAnoDoValor<Ano2023>, Alterado>(
             {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, mudanca)));
         const QByteArray liquidad = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"));
@@ -304,9 +300,8 @@ TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
         r.aplicar(Escritores + QStringLiteral("licitacao_familia/itens.sql"),
                   {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE DB = 3 AND NUMLIC = 13 AND ITEM = 1")});
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoLotePelaBusca = false; };
+        const auto mudanca =
+            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoLotePelaBusca = false; });
         ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(situacoes, QStringLiteral("situacoes"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
         const QByteArray linha = R"(MLIC_Codigo="06" PLIC_Data="00/00/0000" PLIC_Situacao="1" PLICLOTE_NumeroLote=")"
@@ -333,9 +328,7 @@ TEST(Amostra2023, ABlankLotIsLotZeroWithoutAFinding)
                   {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = NULL WHERE DB = 3 AND NUMLIC = 13 AND ITEM = 3"),
                    QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
                                   "VALUES (3, 13, 1, NULL, NULL, NULL, 'D')")});
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; });
         ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(situacoes, QStringLiteral("situacoes"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
         for (const char* item : {"1", "2"})
@@ -391,14 +384,12 @@ TEST(Amostra2023, TheOpeningAndSituationModalityListsOf2023)
                            .arg(QString::fromLatin1(c.modalidade))});
             const CargaFixture carga{"", TiposCarga::EnvioImediato, "03", "1", {QString::fromLatin1(c.arquivo)},
                                      {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
-            std::function<void(TAnoLayout&)> mudanca;
-            if (alterado)
-                mudanca = [](TAnoLayout& v) {
-                    const TParametrosLicitacao& l2024 = Ano2024().familias.licitacao;
-                    v.familias.licitacao.modalidadesPrazoProposta = l2024.modalidadesPrazoProposta;
-                    v.familias.licitacao.modalidadesRegistroPreco = l2024.modalidadesRegistroPreco;
-                    v.familias.licitacao.modalidadesDataJulgamento = l2024.modalidadesDataJulgamento;
-                };
+            const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) {
+                const TParametrosLicitacao& l2024 = Ano2024().familias.licitacao;
+                v.familias.licitacao.modalidadesPrazoProposta = l2024.modalidadesPrazoProposta;
+                v.familias.licitacao.modalidadesRegistroPreco = l2024.modalidadesRegistroPreco;
+                v.familias.licitacao.modalidadesDataJulgamento = l2024.modalidadesDataJulgamento;
+            });
             ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(carga, QStringLiteral("listas"), mudanca)));
             const QByteArray linha = linhaDaModalidade(
                 r.rodada.arquivo(QString::fromLatin1(c.arquivo) + QStringLiteral(".XML")), c.modalidade);
@@ -419,9 +410,9 @@ TEST(Amostra2023, AUnitWithoutNameIsTitledAnoDaLei)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2024's value" : "2023");
         teste2024::RodadaFixture r(QStringLiteral("2026"), ORVEK_FONTE("/src/generation/y2026/testdata/estrutura_falhas.sql"));
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.familias.estrutura.tituloUnidadeSemNome = QStringLiteral("Nome do Orgão"); };
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) {
+            v.familias.estrutura.tituloUnidadeSemNome = QStringLiteral("Nome do Orgão");
+        });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(planejamento, QStringLiteral("unidades"), mudanca)));
         QStringList titulos;

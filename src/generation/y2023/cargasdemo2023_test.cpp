@@ -41,58 +41,36 @@ class CargasDemo2023 : public cargasdemo::TesteDemoDoAno<2023> {};
 // The files that the demo gives rows in each load: the guidelines, budget, revenue and plan
 // files, the journal, account, bank and debt files, and those of the expenditure, bids,
 // contracts and the pension fund.
-QStringList ComLinhas(const Carga& c)
-{
-    const auto lista = [](const char* nomes) { return QString::fromLatin1(nomes).split(QLatin1Char(' ')); };
-    if (QLatin1String(c.entidade) == QLatin1String("3")) {
-        QStringList l = {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")};
-        if (c.tipo == TiposCarga::CargaInicial)
-            l << QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC");
-        return l;
-    }
-    if (c.tipo == TiposCarga::PecasPlanejamento)
-        return lista("LDO LDO_AMF_META_FISCAL LDO_AMF_RENUNCIA_REC_AUMEN_DES LDO_AMF_COMPENSACAO LDO_ARF_PASSIVO_RISCOS "
-                     "DOTACAO LRF_ESTIMATIVA_IMPACTO LEI LEI_ALTERADA LOA LOA_UG_DETALHE ORGAO ORGAO_TIPO "
-                     "UNIDADE_ORCAMENTARIA PREVISAO_RECEITA TRANSFERENCIA_FINANCEIRA_PRVST PPA PROGRAMA "
-                     "PROGRAMA_CATEGORIA_ECONOMICA PLANO_ESTRATEGICO_PPA PLANO_ESTRATEGICO_OBJETIVO "
-                     "PLANO_ESTRAT_OBJET_ORGAO PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_INDICADOR "
-                     "PLANO_ESTRATEGICO_INICIATIVA PLANO_ESTRAT_INDIC_INIC");
-    if (c.tipo == TiposCarga::EnvioImediato)
-        return lista("PROCESSO_LICITATORIO PROC_LICIT_ABERTURA_RETIFIC PROC_LICIT_PLANEJAMENTO "
-                     "PROC_LICIT_PLANEJAMENTO_SITUACAO PROC_LICIT_PLANEJAMENTO_DOCUMENTO CADASTRO_GERAL");
-    if (c.tipo == TiposCarga::ContratoConvenio)
-        return {QStringLiteral("CONTRATO"), QStringLiteral("CONTRATADO")};
-    if (c.tipo != TiposCarga::CargaInicial && c.tipo != TiposCarga::CargaMensal && c.tipo != TiposCarga::Encerramento)
-        return {};
-    const QLatin1String mes(c.mes);
-    QStringList l;
+const std::vector<cargasdemo::TLinhasDaCarga> Linhas2023 = {
+    // The pension fund's own runs (entity 3).
+    {"Ini00/3 Mes03/3", "RPPS_CONTRIB_PREVID_DEVIDO"},
+    {"Ini00/3", "RPPS_APORTE_PERIODICO_INSCRIC"},
+    {"Pla", "LDO LDO_AMF_META_FISCAL LDO_AMF_RENUNCIA_REC_AUMEN_DES LDO_AMF_COMPENSACAO LDO_ARF_PASSIVO_RISCOS "
+            "DOTACAO LRF_ESTIMATIVA_IMPACTO LEI LEI_ALTERADA LOA LOA_UG_DETALHE ORGAO ORGAO_TIPO "
+            "UNIDADE_ORCAMENTARIA PREVISAO_RECEITA TRANSFERENCIA_FINANCEIRA_PRVST PPA PROGRAMA "
+            "PROGRAMA_CATEGORIA_ECONOMICA PLANO_ESTRATEGICO_PPA PLANO_ESTRATEGICO_OBJETIVO "
+            "PLANO_ESTRAT_OBJET_ORGAO PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_INDICADOR "
+            "PLANO_ESTRATEGICO_INICIATIVA PLANO_ESTRAT_INDIC_INIC"},
+    {"Ime", "PROCESSO_LICITATORIO PROC_LICIT_ABERTURA_RETIFIC PROC_LICIT_PLANEJAMENTO "
+            "PROC_LICIT_PLANEJAMENTO_SITUACAO PROC_LICIT_PLANEJAMENTO_DOCUMENTO CADASTRO_GERAL"},
+    {"Con", "CONTRATO CONTRATADO"},
     // The demo's journal has entries in the initial load, January, March, December and the closing.
-    if (QStringList{QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("12"),
-                    QStringLiteral("13")}
-            .contains(mes))
-        l << QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE") << QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
-    if (c.tipo == TiposCarga::CargaMensal)
-        l << QStringLiteral("LDO");
-    if (c.tipo == TiposCarga::Encerramento || mes == QLatin1String("12"))
-        l << QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
-    if (c.tipo == TiposCarga::CargaInicial)
-        l << lista("CONCILIACAO_BANCARIA DIVIDA_PUBLICA DIVIDA_PUBLICA_SALDO INSCRICAO_DIV_ATIVA_NAO_TRIBUT "
-                   "INSCRICAO_DIV_ATIVA_TRIBUT");
-    if (mes == QLatin1String("01"))
-        l << lista("ALTERACAO_LDO ALTERACAO_PPA LEI LRF_CRONOGRAMA_DESEMBOLSO LRF_META_ARRECADACAO PPA "
-                   "PROGRAMA_CATEGORIA_ECONOMICA PLANO_ESTRATEGICO_OBJETIVO PLANO_ESTRAT_OBJET_ORGAO "
-                   "PLANO_ESTRATEGICO_INICIATIVA");
-    if (mes == QLatin1String("03"))
-        l << lista("ALTERACAO_LDO ALTERACAO_PPA ALTERACAO_LOA DOTACAO LRF_ESTIMATIVA_IMPACTO LEI LEI_ALTERADA ORGAO "
-                   "ORGAO_TIPO UNIDADE_ORCAMENTARIA AGENCIA CONTA_BANCARIA CONTA_BANCARIA_INATIVA "
-                   "CONTA_BANCARIA_INAT_DOCUMENTO CONCILIACAO_BANCARIA DIVIDA_PUBLICA INSCRICAO_DIV_ATIVA_NAO_TRIBUT "
-                   "INSCRICAO_DIV_ATIVA_TRIBUT EXECUCAO_DIV_ATIVA_NAO_TRIBUT EXECUCAO_DIV_ATIVA_TRIBUTARIA DECRETO "
-                   "EMPENHO CADASTRO_GERAL");
-    if (c.tipo == TiposCarga::CargaMensal && mes == QLatin1String("12"))
-        l << lista("PLANO_ESTRAT_META_ACOMPANHAM PLANO_ESTRAT_OBJET_ACOMPANHAM PLANO_ESTRAT_INDIC_ACOMPANHAM PPA_EXECUCAO "
-                   "CONCILIACAO_BANCARIA DIVIDA_PUBLICA MOVIMENTO_DIVIDA_PUBLICA");
-    return l;
-}
+    {"Ini Mes01 Mes03 Mes12 Enc", "LANCAMENTO_CONTABIL_DIARIO_TCE MOVIMENTO_CONTA_CONTABIL_ZOVEV"},
+    {"Mes", "LDO"},
+    {"Mes12 Enc", "SALDO_CONTA_CONTABIL_ZOVEV"},
+    {"Ini", "CONCILIACAO_BANCARIA DIVIDA_PUBLICA DIVIDA_PUBLICA_SALDO INSCRICAO_DIV_ATIVA_NAO_TRIBUT "
+            "INSCRICAO_DIV_ATIVA_TRIBUT"},
+    {"Mes01", "ALTERACAO_LDO ALTERACAO_PPA LEI LRF_CRONOGRAMA_DESEMBOLSO LRF_META_ARRECADACAO PPA "
+              "PROGRAMA_CATEGORIA_ECONOMICA PLANO_ESTRATEGICO_OBJETIVO PLANO_ESTRAT_OBJET_ORGAO "
+              "PLANO_ESTRATEGICO_INICIATIVA"},
+    {"Mes03", "ALTERACAO_LDO ALTERACAO_PPA ALTERACAO_LOA DOTACAO LRF_ESTIMATIVA_IMPACTO LEI LEI_ALTERADA ORGAO "
+              "ORGAO_TIPO UNIDADE_ORCAMENTARIA AGENCIA CONTA_BANCARIA CONTA_BANCARIA_INATIVA "
+              "CONTA_BANCARIA_INAT_DOCUMENTO CONCILIACAO_BANCARIA DIVIDA_PUBLICA INSCRICAO_DIV_ATIVA_NAO_TRIBUT "
+              "INSCRICAO_DIV_ATIVA_TRIBUT EXECUCAO_DIV_ATIVA_NAO_TRIBUT EXECUCAO_DIV_ATIVA_TRIBUTARIA DECRETO "
+              "EMPENHO CADASTRO_GERAL"},
+    {"Mes12", "PLANO_ESTRAT_META_ACOMPANHAM PLANO_ESTRAT_OBJET_ACOMPANHAM PLANO_ESTRAT_INDIC_ACOMPANHAM PPA_EXECUCAO "
+              "CONCILIACAO_BANCARIA DIVIDA_PUBLICA MOVIMENTO_DIVIDA_PUBLICA"},
+};
 
 TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
 {
@@ -100,8 +78,8 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(cargasdemo::RodarCargaDoAno<TAnoDoValor<Ano2023>>(rodada, pasta.path(), db->params(), 2023,
-                                                                              carga, ComLinhas(carga)));
+    ASSERT_NO_FATAL_FAILURE(cargasdemo::RodarCargaDoAno<TAnoDoValor<Ano2023>>(
+        rodada, pasta.path(), db->params(), 2023, carga, cargasdemo::ComLinhasDaTabela(Linhas2023, carga)));
 
     const bool prefeitura = QLatin1String(carga.entidade) == QLatin1String("1");
     // The planning load's impact estimate of 2022 sends its own PDF under the run's name.

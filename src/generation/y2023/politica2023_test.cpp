@@ -8,6 +8,7 @@
 #include "support/caminhosteste.h"
 #include "support/fixturasqlteste.h"
 #include "support/rodadageracaoteste.h"
+#include "support/tabelasausentesteste.h"
 #include "generation/framework/progressogeracao.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "support/moduloalteradoteste.h"
@@ -115,32 +116,9 @@ TEST(TabelasAusentes2023, EachFileWarnsOnceWithThe2023TitleAndTheRunGoesOn)
         fb::Attachment att(db.params());
         fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/diario2023/diario.sql"), 2023);
     }
-    QTemporaryDir pasta, semTabelas;
-    ASSERT_TRUE(pasta.isValid() && semTabelas.isValid());
-    const QString receitas = QStringLiteral("Tabela de Especificação Receitas 2023");
-    const QMap<QString, QString> esperados = {{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), receitas},
-                                              {QStringLiteral("PREVISAO_RECEITA"), receitas},
-                                              {QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
-                                               QStringLiteral("Tabela de Dadire TCE-MT 2023")},
-                                              {QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), receitas}};
-    fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = semTabelas.path() + QLatin1Char('/');
-    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), esperados.keys()};
-    p.ano = QStringLiteral("2023");
-    p.dia = QStringLiteral("31");
-    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TAnoDoValor<Ano2023>>(db.params(), p, pasta.path());
-    ASSERT_TRUE(rodada.resultado);
-    QMultiMap<QString, QString> titulos;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro.endsWith(QLatin1String(".0000"))) {
-            titulos.insert(r.Arquivo, r.descricao);
-            EXPECT_EQ(r.tipo, QStringLiteral("A")) << r.erro.toStdString();
-        }
-    const QMultiMap<QString, QString> esperadosMulti(esperados);
-    EXPECT_EQ(titulos, esperadosMulti);
-    for (const QString& a : esperados.keys())
-        EXPECT_TRUE(QFileInfo::exists(rodada.saida + a + QStringLiteral(".XML"))) << a.toStdString();
+    anoteste::ConferirTabelasAusentes<TAnoDoValor<Ano2023>>(db.params(), 2023, 3,
+                                                            QStringLiteral("Tabela de Especificação Receitas 2023"),
+                                                            QStringLiteral("Tabela de Dadire TCE-MT 2023"));
 }
 
 } // namespace

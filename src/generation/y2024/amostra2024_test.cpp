@@ -102,9 +102,8 @@ TEST(Amostra2024, TheMinutesFileIsNamedByTheRunsExercise)
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         RodadaAtas r;
         r.aplicar(QString(), {QStringLiteral("UPDATE CADLIC SET DATAE = '2025-12-20' WHERE DB = 3 AND NUMLIC = 40")});
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.familias.licitacao.anexosPeloAnoDaRodada = false; };
+        const auto mudanca =
+            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.licitacao.anexosPeloAnoDaRodada = false; });
         ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(ata, QStringLiteral("ata"), mudanca)));
         const char* nome = alterado ? "PLICATA_202503_00123.PDF" : "PLICATA_202603_00123.PDF";
         const QByteArray campo = QByteArray("PLICATA_NomeArqPDF=\"") + QByteArray(nome) + QByteArray("\"");
@@ -172,9 +171,8 @@ TEST(Amostra2024, AStatusUnderTheItemMinusOneIsOnTheWholeBid)
         r.aplicar(QString(),
                   {QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
                                   "VALUES (3, 13, 1, NULL, -1, NULL, 'D')")});
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; };
+        const auto mudanca =
+            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(situacao, QStringLiteral("situacao"), mudanca)));
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
@@ -217,9 +215,7 @@ TEST(Amostra2024, TheHomologationIsDatedByTheBid)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         RodadaParticipacao r;
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.politica.leDataEdital = true; };
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.politica.leDataEdital = true; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
         // Bid 30's item rows, bid 33's lot and homologation rows.
@@ -284,9 +280,7 @@ TEST(Amostra2024, ACommitmentWithoutValueIsNoFinding)
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         teste2024::RodadaFixture r(QStringLiteral("2026"), script, estorno);
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.familias.empenho.achadoValorEmpenho = true; };
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.empenho.achadoValorEmpenho = true; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(empenho, QStringLiteral("empenho"), mudanca)));
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("EMPENHO.XML"));
@@ -352,11 +346,9 @@ TEST(Amostra2024, WithholdingReversalsOnAnyCommitmentLine)
             QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
             {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
              QStringLiteral("UPDATE DESDIS SET EXTRA = 'S' WHERE DB = 3 AND FICHA = 10")});
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) {
-                v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
-            };
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) {
+            v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
+        });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(anulacoes, QStringLiteral("anulacoes"), mudanca)));
         const QByteArray liqPago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));

@@ -7,6 +7,7 @@
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/rodadageracaoteste.h"
+#include "support/tabelasausentesteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "support/cargasdemoteste.h"
@@ -124,32 +125,9 @@ TEST(TabelasAusentes2024, EachFileWarnsOnceNamingThe2024TableAndTheRunGoesOn)
         fb::Attachment att(base.params());
         fbtest::applyDemoScripts(att, 2024);
     }
-    QTemporaryDir pasta, semTabelas;
-    ASSERT_TRUE(pasta.isValid() && semTabelas.isValid());
-    fbtest::RodadaGeracao rodada;
-    rodada.ambiente.pathAplic = semTabelas.path() + QLatin1Char('/');
-    const QStringList arquivos = {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("PREVISAO_RECEITA"),
-                                  QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
-    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), arquivos};
-    p.ano = QStringLiteral("2024");
-    p.dia = QStringLiteral("31");
-    p.particao = 1;
-    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-    rodada.rodar<TAnoDoValor<Ano2024>>(base.params(), p, pasta.path());
-    ASSERT_TRUE(rodada.resultado);
-    QMap<QString, QString> titulos;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro.endsWith(QLatin1String(".0000"))) {
-            EXPECT_FALSE(titulos.contains(r.erro)) << r.erro.toStdString();
-            titulos.insert(r.erro, r.descricao);
-        }
-    const QString receitas = QStringLiteral("Tabela de Especificação Receitas 2024");
-    EXPECT_EQ(titulos, (QMap<QString, QString>{{"LANCAMENTO_CONTABIL_DIARIO_TCE.0000", receitas},
-                                                {"PREVISAO_RECEITA.0000", receitas},
-                                                {"MOVIMENTO_CONTA_CONTABIL_ZOVEV.0000", "Tabela de Dadire TCE-MT 2024"},
-                                                {"INSCRICAO_DIV_ATIVA_TRIBUT.0000", receitas}}));
-    for (const QString& a : arquivos)
-        EXPECT_TRUE(QFileInfo::exists(rodada.saida + a + QStringLiteral(".XML"))) << a.toStdString();
+    anoteste::ConferirTabelasAusentes<TAnoDoValor<Ano2024>>(base.params(), 2024, 1,
+                                                            QStringLiteral("Tabela de Especificação Receitas 2024"),
+                                                            QStringLiteral("Tabela de Dadire TCE-MT 2024"));
 }
 
 // Every load type once, the monthly load in January, June and December (the year's

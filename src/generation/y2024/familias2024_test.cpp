@@ -97,9 +97,8 @@ TEST(Previdencia2024, AnEntityWithoutCourtCodeIsWarnedOfForEachRecord)
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         Rodada2024 r(Pasta + QStringLiteral("previdencia.sql"),
                      {QStringLiteral("UPDATE TABEMPRESA SET COD_TCE = NULL WHERE DB = 3 AND EMPRESA = 3")});
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.familias.previdencia.avisoCodigoTcePorRegistro = false; };
+        const auto mudanca =
+            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.previdencia.avisoCodigoTcePorRegistro = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(devido, QStringLiteral("mensal"), mudanca)));
         EXPECT_EQ(r.achados(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")),

@@ -171,11 +171,9 @@ TEST(Despesa2025Estornos, WithholdingReversalsOnBudgetaryCommitmentLinesOnly)
         SCOPED_TRACE(c.nome);
         teste2024::RodadaEstornos r(
             QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE DB = 3 AND FICHA = 10").arg(QString::fromLatin1(c.extraDespesa)));
-        std::function<void(TAnoLayout&)> mudanca;
-        if (c.em2026)
-            mudanca = [](TAnoLayout& v) {
-                v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
-            };
+        const auto mudanca = MudancaSe(c.em2026, [](TAnoLayout& v) {
+            v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
+        });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarMarco<TAnoDoValor<Ano2025>, Alterado>({QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, mudanca)));
         r.conferirPago(c.comPago);

@@ -126,9 +126,8 @@ TEST(Diaria2025, AnUnknownPostIsNamedAsTheRequestKeepsIt)
                                    {QStringLiteral("UPDATE ADIANT_SOLICITACAO SET CARGOCODFOLHA = '9999 99' "
                                                    "WHERE DB = 3 AND IDSOLIC = 3")});
         r.rodada.ambiente.pathAplic = diarias + QStringLiteral("aplic/");
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.familias.diaria.cargoInvalidoComoGuardado = false; };
+        const auto mudanca =
+            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.diaria.cargoInvalidoComoGuardado = false; });
         ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2025>, Alterado>(maio, QStringLiteral("maio"), mudanca)));
         EXPECT_EQ(r.achados(QStringLiteral("DIARIA.00006")).filter(QStringLiteral("Codigo do Cargo")),
                   QStringList{texto.arg(alterado ? QStringLiteral("9999.99") : QStringLiteral("9999 99"))});

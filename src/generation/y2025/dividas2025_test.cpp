@@ -28,9 +28,8 @@ TEST(Dividas2025, DebtMovementsReachTheCommitmentAndItsBudgetLineByTheirNaturalK
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2026's value" : "2025");
         teste2024::RodadaFixture r(QStringLiteral("2025"), Dados + QStringLiteral("dividas.sql"));
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.familias.dividas.movimentoModuloPorChaveNatural = false; };
+        const auto mudanca =
+            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.dividas.movimentoModuloPorChaveNatural = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(marco, QStringLiteral("mensal"), mudanca)));
         EXPECT_EQ(r.rodada.achados(), QStringList());

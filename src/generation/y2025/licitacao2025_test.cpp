@@ -4,6 +4,7 @@
 // the load, and the immediate-send load on the 2025 demo.
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
+#include "support/fixturasqlteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
 #include "generation/escritores/licitacao.h"
@@ -86,7 +87,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/licitacao2025/licitacao.sql"));
+        fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/licitacao2025/licitacao.sql"), 2025);
     }
 
     void rodar(const QStringList& arquivos, const QMap<QString, QString>& valores = {})
@@ -253,9 +254,7 @@ TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
         r.aplicar(pasta + QStringLiteral("participacao.sql"),
                   {QStringLiteral("UPDATE CADPRO_PROPOSTA SET LOTELIC = 'Lote 1' WHERE DB = 3 AND NUMLIC = 33 "
                                   "AND LOTELIC = '1'")});
-        std::function<void(TAnoLayout&)> mudanca;
-        if (alterado)
-            mudanca = [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; };
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE.XML"));
@@ -288,9 +287,8 @@ TEST(Licitacao2025Participacao, TheQualifiedSupplierIsTheWinnerWithAQualifiedBid
         r.aplicar(pasta + QStringLiteral("participacao.sql"),
                   {QStringLiteral("INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, STATUS, HABILITADO) "
                                   "VALUES (3, 30, 1, 900, 'A', 'N')")});
-        std::function<void(TAnoLayout&)> mudanca;
-        if (em2026)
-            mudanca = [](TAnoLayout& v) { v.familias.licitacao.participacaoHabilitadoPeloVencedor = false; };
+        const auto mudanca =
+            MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.participacaoHabilitadoPeloVencedor = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
         const QString p = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML")));

@@ -6,6 +6,7 @@
 // from the fixture and the 2025 field tables, read back by the independent reader.
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
+#include "support/fixturasqlteste.h"
 #include "support/gabaritoteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -53,7 +54,7 @@ protected:
     {
         db = new fbtest::TempDatabase;
         fb::Attachment att(db->params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/plano2025/plano.sql"));
+        fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/plano2025/plano.sql"), 2025);
     }
     static void TearDownTestSuite()
     {
@@ -191,7 +192,7 @@ TEST(Programa2025, ObjectiveAndNameAreCheckedBeforeThePlanLaw)
         fbtest::TempDatabase db;
         {
             fb::Attachment att(db.params());
-            fb::runScriptFile(att, ORVEK_DADOS_TESTE("/plano2025/plano.sql"));
+            fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/plano2025/plano.sql"), 2025);
             fb::Transaction tr(att);
             tr.execute(QStringLiteral("UPDATE ZOVEV_LEI SET LEI_ANO = '2020' WHERE LEI_NUMERO = '01050' AND DB = 3"));
             tr.commit();

@@ -104,6 +104,31 @@ ALT = [('LOA_AnoExercicio', 4), ('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('PRAT_Nu
        ('DRGRP_CODIGO', 1), ('DRESP_CODIGO', 2), ('DESTREC_CODIGO', 6)]
 
 
+def alteracao(linha, data, lei, decreto, tipo, recursos, valor):
+    """A row of ALTERACAO_LOA: the line's codes `linha` (linha1_alteracao, linha1_alteracao_modalidade),
+    the date, law, decree, kind of alteration, kind of resources and value; None keeps what `linha`
+    has (or leaves the field out)."""
+    proprios = dict(AORC_Data=data, LEI_Numero=lei, DECR_Numero=decreto, ALTLOA_TipoAlteracao=tipo,
+                    ALTLOA_TipoRecursos=recursos, ALTLOA_Valor=valor)
+    return dict(linha, **{n: v for n, v in proprios.items() if v is not None})
+
+
+def alteracoes_decretos(ano, linha1):
+    """ALTERACAO_LOA's rows of line 1 over the element-level fixture's March decrees, each decree's in
+    its order: D1 of 10/03 (law 40), the supplementary credit of 500.00 and the change of source
+    (type 6) of 30.00 under the budget law 1150 of the year before; D2 of 15/03 without number (00000
+    and the year of its date), under law 40, the special credit of 50.00 and the transposition of
+    80.00, in (type 9) and out (type 10); D3 of 20/03, the additional credit of 20.00 under law 41.
+    The three decrees' rows, for the year to put in its layout's order among its own."""
+    a, antes = str(ano), str(ano - 1)
+    d1 = [alteracao(linha1, '10/03/' + a, '00040/' + a, '00040/' + a, '4', '2', '500.00'),
+          alteracao(linha1, '10/03/' + a, '01150/' + antes, '00040/' + a, '6', '1', '30.00')]
+    d2 = [alteracao(linha1, '15/03/' + a, '00040/' + a, '00000/' + a, tipo, recursos, valor)
+          for tipo, recursos, valor in (('2', '4', '50.00'), ('9', '1', '80.00'), ('10', '1', '80.00'))]
+    d3 = [alteracao(linha1, '20/03/' + a, '00041/' + a, '00041/' + a, '1', '2', '20.00')]
+    return d1, d2, d3
+
+
 def linha1_alteracao(ano, acao1):
     return dict(LOA_AnoExercicio=str(ano), ORG_Codigo='02', UNOR_Codigo='001', PRAT_Numero=acao1, CTEC_Codigo='3',
                 NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='39', SELDE_Codigo='00', FN_Codigo='04',
@@ -194,6 +219,18 @@ def linha1_alteracao_modalidade(ano, **outros):
                      CTEC_Codigo='3', NDESP_Codigo='3', MDAP_Codigo='90', ELDE_Codigo='00', SELDE_Codigo='00',
                      FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', DRGRP_CODIGO='1', DRESP_CODIGO='500',
                      DESTREC_CODIGO='0000000'), **outros)
+
+
+def alteracoes_modalidade(ano, linha1, lei_transposicao):
+    """ALTERACAO_LOA's rows of line 1 over the modality-level fixture's March decrees, in the order
+    of date, decree and movement type: D1's supplementary credit of 500.00 under law 40; D2's (no
+    number: 00000 and the year of its date) special credit of 50.00 under law 40 and its
+    transposition of 80.00 out (type 10) and in (type 9) under `lei_transposicao`."""
+    a = str(ano)
+    return [alteracao(linha1, '10/03/' + a, '00040/' + a, '00040/' + a, '4', '2', '500.00'),
+            alteracao(linha1, '15/03/' + a, '00040/' + a, '00000/' + a, '2', '4', '50.00'),
+            alteracao(linha1, '15/03/' + a, lei_transposicao, '00000/' + a, '10', '1', '80.00'),
+            alteracao(linha1, '15/03/' + a, lei_transposicao, '00000/' + a, '9', '1', '80.00')]
 
 
 # LRF_META_ARRECADACAO's fields, and the deductions (type 01) with the source 1 500 of the

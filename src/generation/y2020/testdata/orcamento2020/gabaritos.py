@@ -38,25 +38,15 @@ packet('planejamento', 'LRF_ESTIMATIVA_IMPACTO', EST, [
 #   left-filled to five;
 # 20/03, D3: the additional credit under law 41, after law 40's rows.
 linha1 = o.linha1_alteracao(ANO, ACAO1)
+d1, d2, d3 = o.alteracoes_decretos(ANO, linha1)
 packet('marco', 'ALTERACAO_LOA', o.ALT, [
-    dict(linha1, AORC_Data='10/03/2020', LEI_Numero='00040/2020', DECR_Numero='00040/2020', ALTLOA_TipoAlteracao='4',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='500.00'),
-    dict(linha1, AORC_Data='10/03/2020', LEI_Numero='00000/0000', ALTLOA_TipoRecursos='2', ALTLOA_Valor='12.00'),
-    dict(linha1, AORC_Data='10/03/2020', LEI_Numero='00040/2020', DECR_Numero='00040/2020', ALTLOA_TipoAlteracao='4',
-         ALTLOA_Valor='7.00'),
-    dict(linha1, AORC_Data='10/03/2020', LEI_Numero='01150/2019', DECR_Numero='00040/2020', ALTLOA_TipoAlteracao='6',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='30.00'),
-    dict(linha1, AORC_Data='15/03/2020', LEI_Numero='00040/2020', DECR_Numero='00000/2020', ALTLOA_TipoAlteracao='2',
-         ALTLOA_TipoRecursos='4', ALTLOA_Valor='50.00'),
-    dict(linha1, AORC_Data='15/03/2020', LEI_Numero='00040/2020', DECR_Numero='00000/2020', ALTLOA_TipoAlteracao='9',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
-    dict(linha1, AORC_Data='15/03/2020', LEI_Numero='00040/2020', DECR_Numero='00000/2020', ALTLOA_TipoAlteracao='10',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
-    dict(linha1, AORC_Data='25/03/2020', LEI_Numero='00040/2020', DECR_Numero='00S/N/2020', ALTLOA_TipoAlteracao='3',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='15.00'),
-    dict(linha1, AORC_Data='20/03/2020', LEI_Numero='00041/2020', DECR_Numero='00041/2020', ALTLOA_TipoAlteracao='1',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='20.00'),
-])
+    d1[0],
+    o.alteracao(linha1, '10/03/2020', '00000/0000', None, None, '2', '12.00'),
+    o.alteracao(linha1, '10/03/2020', '00040/2020', '00040/2020', '4', None, '7.00'),
+    d1[1],
+] + d2 + [
+    o.alteracao(linha1, '25/03/2020', '00040/2020', '00S/N/2020', '3', '2', '15.00'),
+] + d3)
 
 # ---- January ----
 # The disbursement schedule; the revenue goals of every bimester of every code, 0.00 ones too

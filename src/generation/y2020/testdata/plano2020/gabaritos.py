@@ -2,7 +2,8 @@
 # from the court's 2020 layouts, the fixture rows and the waivers' packet the tests put in the
 # run's folder (plano2020_test.cpp).
 from pacote import packet
-from plano_campos import PPA, LDO
+from plano_campos import LDO
+import plano_anos
 
 LEI_PPA = '00800/2017'
 LEI_LDO = '00980/2019'
@@ -11,15 +12,7 @@ LEI_LDO = '00980/2019'
 # The actions of the plan law in force (800 of 2017) of the city hall, one row per plan year
 # 2018-2021; the project/activity by the run's option (not "S": the code zero-filled to five),
 # not the court code 12345 of project 2001; action 2's 2021 (no value, no goal) left out.
-packet('planejamento', 'PPA', PPA, [
-    ['04', '122', '0001', '2018', '02001', '100.00', '1.00', LEI_PPA],
-    ['04', '122', '0001', '2019', '02001', '200.00', '2.00', LEI_PPA],
-    ['04', '122', '0001', '2020', '02001', '300.00', '3.00', LEI_PPA],
-    ['04', '122', '0001', '2021', '02001', '400.00', '4.00', LEI_PPA],
-    ['12', '361', '0002', '2018', '02002', '10.00', '1.00', LEI_PPA],
-    ['12', '361', '0002', '2019', '02002', '20.00', '2.00', LEI_PPA],
-    ['12', '361', '0002', '2020', '02002', '30.00', '3.00', LEI_PPA],
-])
+plano_anos.ppa_acoes_2018_2021('02001', '02002', LEI_PPA)
 
 # ---- LDO ----
 # The guidelines' actions of the first-enacted programmes with LDO 'S', each with its value and

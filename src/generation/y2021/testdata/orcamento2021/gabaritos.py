@@ -23,21 +23,8 @@ o.previsao_receita()
 # law 1150 of 2020; D2's special credit and its transposition, in (type 9) and out (type 10),
 # all three under D2's law 40, D2 without number (00000 and the year of its date); D3's
 # additional credit under law 41.
-linha1 = o.linha1_alteracao(ANO, ACAO1)
-packet('marco', 'ALTERACAO_LOA', o.ALT, [
-    dict(linha1, AORC_Data='10/03/2021', LEI_Numero='00040/2021', DECR_Numero='00040/2021', ALTLOA_TipoAlteracao='4',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='500.00'),
-    dict(linha1, AORC_Data='10/03/2021', LEI_Numero='01150/2020', DECR_Numero='00040/2021', ALTLOA_TipoAlteracao='6',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='30.00'),
-    dict(linha1, AORC_Data='15/03/2021', LEI_Numero='00040/2021', DECR_Numero='00000/2021', ALTLOA_TipoAlteracao='2',
-         ALTLOA_TipoRecursos='4', ALTLOA_Valor='50.00'),
-    dict(linha1, AORC_Data='15/03/2021', LEI_Numero='00040/2021', DECR_Numero='00000/2021', ALTLOA_TipoAlteracao='9',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
-    dict(linha1, AORC_Data='15/03/2021', LEI_Numero='00040/2021', DECR_Numero='00000/2021', ALTLOA_TipoAlteracao='10',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
-    dict(linha1, AORC_Data='20/03/2021', LEI_Numero='00041/2021', DECR_Numero='00041/2021', ALTLOA_TipoAlteracao='1',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='20.00'),
-])
+d1, d2, d3 = o.alteracoes_decretos(ANO, o.linha1_alteracao(ANO, ACAO1))
+packet('marco', 'ALTERACAO_LOA', o.ALT, d1 + d2 + d3)
 
 # ---- January ----
 # The disbursement schedule, its source all of it the register's line (the fixture's groups

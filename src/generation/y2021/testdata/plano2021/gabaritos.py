@@ -1,7 +1,8 @@
 # Expected packets of the 2021 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2021 layouts and the fixture rows.
 from pacote import packet
-from plano_campos import CATEGORIA, PPA
+from plano_campos import CATEGORIA
+import plano_anos
 from atos_campos import DECRETO
 
 # ---- PROGRAMA_CATEGORIA_ECONOMICA ----
@@ -62,15 +63,7 @@ packet('marco', 'DECRETO', DECRETO, [
 # plan year 2018-2021; action 2's 2021 (no value, no goal) left out with its warning; the
 # included action 4 is not the plan law's.
 LEI_PPA = '00800/2017'
-packet('planejamento', 'PPA', PPA, [
-    ['04', '122', '0001', '2018', '12345', '100.00', '1.00', LEI_PPA],
-    ['04', '122', '0001', '2019', '12345', '200.00', '2.00', LEI_PPA],
-    ['04', '122', '0001', '2020', '12345', '300.00', '3.00', LEI_PPA],
-    ['04', '122', '0001', '2021', '12345', '400.00', '4.00', LEI_PPA],
-    ['12', '361', '0002', '2018', '20002', '10.00', '1.00', LEI_PPA],
-    ['12', '361', '0002', '2019', '20002', '20.00', '2.00', LEI_PPA],
-    ['12', '361', '0002', '2020', '20002', '30.00', '3.00', LEI_PPA],
-])
+plano_anos.ppa_acoes_2018_2021('12345', '20002', LEI_PPA)
 
 # ---- LDO ----
 # The guidelines' actions of the first-enacted programmes with LDO 'S' (1 and 2), the city

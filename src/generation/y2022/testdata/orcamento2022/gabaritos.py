@@ -27,17 +27,8 @@ packet('planejamento', 'PREVISAO_RECEITA', PRV, linhas)
 # source 1 500) in the order of date, decree and movement type: D1's supplementary credit
 # under law 40; D2's special credit under law 40; its transposition out (type 10) and in
 # (type 9) under the budget law 1150 of 2021. D2 has no number: 00000 and the year of its date.
-linha1 = o.linha1_alteracao_modalidade(2022)
-packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE, [
-    dict(linha1, AORC_Data='10/03/2022', LEI_Numero='00040/2022', DECR_Numero='00040/2022', ALTLOA_TipoAlteracao='4',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='500.00'),
-    dict(linha1, AORC_Data='15/03/2022', LEI_Numero='00040/2022', DECR_Numero='00000/2022', ALTLOA_TipoAlteracao='2',
-         ALTLOA_TipoRecursos='4', ALTLOA_Valor='50.00'),
-    dict(linha1, AORC_Data='15/03/2022', LEI_Numero='01150/2021', DECR_Numero='00000/2022', ALTLOA_TipoAlteracao='10',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
-    dict(linha1, AORC_Data='15/03/2022', LEI_Numero='01150/2021', DECR_Numero='00000/2022', ALTLOA_TipoAlteracao='9',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='80.00'),
-])
+packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE,
+       o.alteracoes_modalidade(2022, o.linha1_alteracao_modalidade(2022), '01150/2021'))
 
 # ---- January ----
 # LRF_META_ARRECADACAO. The revenue (line 1, source 1 500) at the prefixes of 1, 2, 3, 4, 7

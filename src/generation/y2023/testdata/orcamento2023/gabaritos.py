@@ -35,14 +35,5 @@ packet('janeiro', 'LRF_META_ARRECADACAO', o.META_MODALIDADE, linhas)
 # D1's supplementary credit; D2's special credit and its transposition out (type 10) and in
 # (type 9), every one on its decree's law 40 of 2023; D2 has no number: 00000 and the year of
 # its date. Partition 4's D1 is not the run's.
-linha1 = o.linha1_alteracao_modalidade(2023, LEI_Numero='00040/2023')
-packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE, [
-    dict(linha1, AORC_Data='10/03/2023', DECR_Numero='00040/2023', ALTLOA_TipoAlteracao='4', ALTLOA_TipoRecursos='2',
-         ALTLOA_Valor='500.00'),
-    dict(linha1, AORC_Data='15/03/2023', DECR_Numero='00000/2023', ALTLOA_TipoAlteracao='2', ALTLOA_TipoRecursos='4',
-         ALTLOA_Valor='50.00'),
-    dict(linha1, AORC_Data='15/03/2023', DECR_Numero='00000/2023', ALTLOA_TipoAlteracao='10', ALTLOA_TipoRecursos='1',
-         ALTLOA_Valor='80.00'),
-    dict(linha1, AORC_Data='15/03/2023', DECR_Numero='00000/2023', ALTLOA_TipoAlteracao='9', ALTLOA_TipoRecursos='1',
-         ALTLOA_Valor='80.00'),
-])
+packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE,
+       o.alteracoes_modalidade(2023, o.linha1_alteracao_modalidade(2023), '00040/2023'))

@@ -79,12 +79,9 @@ linha1 = orcamento_anos.linha1_alteracao_modalidade(2023, PRAT_Numero='12345')
 # 12/03: the decree without number (reported). 25/03: the reallocation of indicator 9 keeps
 # its type 6 and stands on the budget law 1200 of 2022.
 packet('marco', 'ALTERACAO_LOA', ALTLOA, [
-    dict(linha1, AORC_Data='10/03/2023', LEI_Numero='00031/2023', DECR_Numero='00031/2023', ALTLOA_TipoAlteracao='1',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='1000.00'),
-    dict(linha1, AORC_Data='12/03/2023', LEI_Numero='00031/2023', DECR_Numero='00000/2023', ALTLOA_TipoAlteracao='2',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='250.00'),
-    dict(linha1, AORC_Data='25/03/2023', LEI_Numero='01200/2022', DECR_Numero='00031/2023', ALTLOA_TipoAlteracao='6',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='60.00'),
+    orcamento_anos.alteracao(linha1, '10/03/2023', '00031/2023', '00031/2023', '1', '1', '1000.00'),
+    orcamento_anos.alteracao(linha1, '12/03/2023', '00031/2023', '00000/2023', '2', '1', '250.00'),
+    orcamento_anos.alteracao(linha1, '25/03/2023', '01200/2022', '00031/2023', '6', '1', '60.00'),
 ])
 
 # ---- December ----

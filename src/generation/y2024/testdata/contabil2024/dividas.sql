@@ -2,8 +2,5 @@
 -- fixtures have it, with its client and entities.
 SET NAMES UTF8;
 
-INSERT INTO CADCLI (DB, EST, MEXER) VALUES (3, 'MT', '2024');
-INSERT INTO CADCLI (DB, EST, MEXER) VALUES (4, 'MT', '2024');
-INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CGC, TIPO) VALUES (3, 1, 'PREFEITURA MUNICIPAL', '15024018000109', 1);
-INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CGC, TIPO) VALUES (4, 1, 'PREFEITURA MUNICIPAL', '11111111000111', 1);
+INPUT 'tests/support/testdata/contabil/prefeituras.sql';
 INPUT 'tests/support/testdata/contabil/dividas.sql';

@@ -52,16 +52,11 @@ linha1 = orcamento_anos.linha1_alteracao_modalidade(2024, PRAT_Numero='12345', E
 # indicator 9 keeps its type 6 and the budget law. One line, so the rows go by the decree's
 # law (the layout's column 18): decrees 31 and S/N of law 31 by date, then decree 33 of law 45.
 packet('marco', 'ALTERACAO_LOA', ALTLOA, [
-    dict(linha1, AORC_Data='10/03/2024', LEI_Numero='00031/2024', DECR_Numero='00031/2024', ALTLOA_TipoAlteracao='1',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='1000.00'),
-    dict(linha1, AORC_Data='12/03/2024', LEI_Numero='00031/2024', DECR_Numero='00S/N/2024', ALTLOA_TipoAlteracao='2',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='250.00'),
-    dict(linha1, AORC_Data='20/03/2024', LEI_Numero='00031/2024', DECR_Numero='00031/2024', ALTLOA_TipoAlteracao='1',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='40.00'),
-    dict(linha1, AORC_Data='25/03/2024', LEI_Numero='01300/2023', DECR_Numero='00031/2024', ALTLOA_TipoAlteracao='6',
-         ALTLOA_TipoRecursos='1', ALTLOA_Valor='60.00'),
-    dict(linha1, AORC_Data='15/03/2024', LEI_Numero='01300/2023', DECR_Numero='00033/2024', ALTLOA_TipoAlteracao='5',
-         ALTLOA_TipoRecursos='2', ALTLOA_Valor='500.00'),
+    orcamento_anos.alteracao(linha1, '10/03/2024', '00031/2024', '00031/2024', '1', '1', '1000.00'),
+    orcamento_anos.alteracao(linha1, '12/03/2024', '00031/2024', '00S/N/2024', '2', '1', '250.00'),
+    orcamento_anos.alteracao(linha1, '20/03/2024', '00031/2024', '00031/2024', '1', '1', '40.00'),
+    orcamento_anos.alteracao(linha1, '25/03/2024', '01300/2023', '00031/2024', '6', '1', '60.00'),
+    orcamento_anos.alteracao(linha1, '15/03/2024', '01300/2023', '00033/2024', '5', '2', '500.00'),
 ])
 
 # ---- December's follow-ups (competence 12) ----

@@ -1,0 +1,8 @@
+-- The LDO of the exercise (code 10, law 1110 of September of the year before, in the court's
+-- register with nature 06; partition 4's law 9999) and two alteration laws of the plan: 20
+-- (law 1200 of 05/01) in force from 10/01, 21 (law 1210 of 10/03) from 15/03.
+INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, CODLEI, LEI, DTLEI, ANOINI) VALUES (3, 'LDO', 'NV', 10, '1110', '@ANO_ANTERIOR@-09-15', '@ANO@');
+INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, CODLEI, LEI, DTLEI, DTINIALT) VALUES (3, 'PPA', 'AL', 20, '1200', '@ANO@-01-05', '@ANO@-01-10');
+INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, CODLEI, LEI, DTLEI, DTINIALT) VALUES (3, 'PPA', 'AL', 21, '1210', '@ANO@-03-10', '@ANO@-03-15');
+INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, CODLEI, LEI, DTLEI, ANOINI) VALUES (4, 'LDO', 'NV', 10, '9999', '@ANO_ANTERIOR@-09-15', '@ANO@');
+INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (3, 1, '01110', '@ANO_ANTERIOR@', '06');

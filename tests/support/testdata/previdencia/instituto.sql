@@ -1,0 +1,6 @@
+-- The client of the exercise at the detail level "M" and the pension fund (entity 3, type 8) of
+-- partition 3, the run's, and of partition 4.
+INSERT INTO CADCLI (DB, EST, MEXER, ZOVEV_NIVELDETALHA) VALUES (3, 'MT', '@ANO@', 'M');
+INSERT INTO CADCLI (DB, EST, MEXER, ZOVEV_NIVELDETALHA) VALUES (4, 'MT', '@ANO@', 'M');
+INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO, COD_TCE) VALUES (3, 3, 'INSTITUTO DE PREVIDÊNCIA', 8, '3333333');
+INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO, COD_TCE) VALUES (4, 3, 'INSTITUTO DE PREVIDÊNCIA', 8, '9999999');
