@@ -8,8 +8,10 @@
 # (10 March, with the capital's share of bids, contracts and agreements at 1500x), the
 # assets load and the closing load, each several times, and the same run's reads and
 # writes alone (every query the run made, the files' main queries, their look-ups and
-# the journal's, fetched forward-only, and its writes made again and undone): the floor
-# the generator cannot beat.
+# the journal's, fetched forward-only, its writes made again and kept where the run kept
+# them, its lock taken and let go, and its files written again and put on disk as the run
+# puts them: `orvek_gerar --piso --confirmar --arquivos`, on a throw-away copy of the
+# database as the run found it): the floor the generator cannot beat.
 # Prints per load and scale the median wall time, the processor time (user + system; on
 # a shared machine it wanders less than the wall time), the peak resident memory, the
 # rows written and the floor, then the targets, each as "... (meta ...)", and fails when
@@ -173,12 +175,13 @@ medir() { # chave base ano carga
     tempos+=("$r_tempo") cpus+=("$r_cpu")
     [ "$r_kb" -gt "$maior" ] && maior=$r_kb
     linhas[$chave]=$r_linhas
-    # The floor on the database as the run found it.
+    # The floor on a throw-away copy of the database as the run found it: it keeps the
+    # run's writes (--confirmar) and writes the run's files again beside them.
     cp "$base" "$trabalho/piso.fdb"
     local inicio
     inicio=$(agora_ms)
     if ! /usr/bin/time -v -o "$trabalho/tempopiso.txt" "$gerar" --piso "$trabalho/consultas.bin" \
-        --banco "$trabalho/piso.fdb" > "$trabalho/piso.txt" 2>&1; then
+        --banco "$trabalho/piso.fdb" --confirmar --arquivos "$trabalho/xml" > "$trabalho/piso.txt" 2>&1; then
       echo "As consultas de $chave falharam:" >&2
       cat "$trabalho/piso.txt" >&2
       exit 1
