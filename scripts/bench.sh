@@ -8,11 +8,14 @@
 # (10 March, with the capital's share of bids, contracts and agreements at 1500x), the
 # assets load and the closing load, each several times, and the same run's reads and
 # writes alone (every query the run made, the files' main queries, their look-ups and
-# the journal's, fetched forward-only, and its writes made again and undone): the floor
-# the generator cannot beat.
+# the journal's, fetched forward-only, its writes made again and kept where the run kept
+# them, its lock taken and let go, and its files written again and put on disk as the run
+# puts them: `orvek_gerar --piso --confirmar --arquivos`, on a throw-away copy of the
+# database as the run found it): the floor the generator cannot beat.
 # Prints per load and scale the median wall time, the processor time (user + system; on
 # a shared machine it wanders less than the wall time), the peak resident memory, the
-# rows written and the floor, then the targets, each as "... (meta ...)", and fails when
+# rows written, the floor, the time over the floor and over the same load's time at a
+# quarter of the scale, then the targets, each as "... (meta ...)", and fails when
 # one is missed: generator / floor at the largest scale <= 1.5, time at the largest
 # scale / time at a quarter of it <= 4.4 (linear, with room for the engine's caches),
 # the peak memory at the largest scale < 500 MB, and no plan findings (orvek_gerar
@@ -173,12 +176,13 @@ medir() { # chave base ano carga
     tempos+=("$r_tempo") cpus+=("$r_cpu")
     [ "$r_kb" -gt "$maior" ] && maior=$r_kb
     linhas[$chave]=$r_linhas
-    # The floor on the database as the run found it.
+    # The floor on a throw-away copy of the database as the run found it: it keeps the
+    # run's writes (--confirmar) and writes the run's files again beside them.
     cp "$base" "$trabalho/piso.fdb"
     local inicio
     inicio=$(agora_ms)
     if ! /usr/bin/time -v -o "$trabalho/tempopiso.txt" "$gerar" --piso "$trabalho/consultas.bin" \
-        --banco "$trabalho/piso.fdb" > "$trabalho/piso.txt" 2>&1; then
+        --banco "$trabalho/piso.fdb" --confirmar --arquivos "$trabalho/xml" > "$trabalho/piso.txt" 2>&1; then
       echo "As consultas de $chave falharam:" >&2
       cat "$trabalho/piso.txt" >&2
       exit 1
@@ -202,12 +206,19 @@ medir() { # chave base ano carga
   echo "$chave: ${tempo[$chave]} ms (cpu ${cpu[$chave]}), piso ${piso[$chave]} ms, $(( maior / 1024 )) MB, ${linhas[$chave]} linhas, ${achados[$chave]} achado(s)" >&2
 }
 
-printf -v cabecalho '%-28s %10s %10s %10s %10s %8s %10s %8s\n' "carga escala" "tempo (ms)" "cpu (ms)" \
-  "piso (ms)" "cpu piso" "pico MB" linhas achados
+printf -v cabecalho '%-28s %10s %10s %10s %10s %9s %9s %8s %10s %8s\n' "carga escala" "tempo (ms)" "cpu (ms)" \
+  "piso (ms)" "cpu piso" "ger/piso" "N/(N/4)" "pico MB" linhas achados
 tabela=()
-linha_tabela() { # chave
-  tabela+=("$(printf '%-28s %10s %10s %10s %10s %8s %10s %8s' "$1" "${tempo[$1]}" "${cpu[$1]}" "${piso[$1]}" \
-    "${cpupiso[$1]}" "$(( memoria[$1] / 1024 ))" "${linhas[$1]}" "${achados[$1]}")")
+# A row of the table: the load's figures, its time over its floor and, when the same load
+# was measured at a quarter of the scale (second argument), its time over that one's.
+linha_tabela() { # chave [chave a um quarto da escala]
+  local razao=- crescimento=-
+  [ "${piso[$1]:-0}" -gt 0 ] && razao=$(awk -v g="${tempo[$1]}" -v p="${piso[$1]}" 'BEGIN {printf "%.2f", g / p}')
+  if [ -n "${2:-}" ] && [ "${tempo[$2]:-0}" -gt 0 ]; then
+    crescimento=$(awk -v g="${tempo[$1]}" -v q="${tempo[$2]}" 'BEGIN {printf "%.2f", g / q}')
+  fi
+  tabela+=("$(printf '%-28s %10s %10s %10s %10s %9s %9s %8s %10s %8s' "$1" "${tempo[$1]}" "${cpu[$1]}" "${piso[$1]}" \
+    "${cpupiso[$1]}" "$razao" "$crescimento" "$(( memoria[$1] / 1024 ))" "${linhas[$1]}" "${achados[$1]}")")
 }
 
 # One untimed run first: the first runs after a build pay the engine's and the system's
@@ -228,7 +239,7 @@ for variante in "${variantes[@]}"; do
       fi
       chave="$carga ${n}x $variante"
       medir "$chave" "$base" 2026 "$carga"
-      linha_tabela "$chave"
+      linha_tabela "$chave" "$carga $(( n / 4 ))x $variante"
     done
     grande="$carga ${maior}x $variante"
     rotulo="$carga ($variante os índices 990)"

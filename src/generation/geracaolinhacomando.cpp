@@ -315,12 +315,15 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
             saida.flush();
             return 3;
         }
-        // One run at a time on the database: refused here while another one goes on.
-        TTravaRodada trava(base);
-        const QString pasta = opcoes.Valor(QStringLiteral("PATHXML"));
-        if (!QDir().mkpath(pasta))
-            throw ErroGeracao(QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(pasta)));
-        modulo->Gera_Arquivos(opcoes);
+        {
+            // One run at a time on the database: refused here while another one goes on
+            // (taken through the recorder, which keeps where the run takes and lets go of it).
+            TTravaRodada trava(*ambiente.base);
+            const QString pasta = opcoes.Valor(QStringLiteral("PATHXML"));
+            if (!QDir().mkpath(pasta))
+                throw ErroGeracao(QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(pasta)));
+            modulo->Gera_Arquivos(opcoes);
+        }
         if (registradora)
             SalvarConsultasRegistradas(caminhoConsultas, registradora->Consultas());
         const int erros = modulo->GetQuantidadeErrosGeral();

@@ -14,6 +14,7 @@
 #include "generation/partidageracao.h"
 #include "platform/fb/script.h"
 
+#include <QDataStream>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -105,10 +106,22 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
     const QList<TConsultaRegistrada> registradas = LerConsultasRegistradas(consultas);
     QList<TConsultaRegistrada> principais, lidas;
     QStringList marcas;
-    int escritas = 0;
+    QList<TMarcaRodada> pontos; // where the run took its lock and kept its transaction
+    int escritas = 0, isoladas = 0;
     for (const TConsultaRegistrada& c : registradas) {
+        if (c.EhMarca()) {
+            EXPECT_TRUE(c.escrita && c.sql.isEmpty() && c.parametros.isEmpty()) << int(c.marca);
+            pontos.append(c.marca);
+            continue;
+        }
+        // how the run sent each statement, for the floor to send it so again
+        EXPECT_NE(c.via, TConsultaRegistrada::Via::Desconhecida) << c.sql.toStdString();
         if (c.escrita) {
             ++escritas;
+            isoladas += c.isolada ? 1 : 0;
+            EXPECT_EQ(c.via, c.sql.contains(QStringLiteral("GEN_ID")) ? TConsultaRegistrada::Via::Consultar
+                                                                      : TConsultaRegistrada::Via::Executar)
+                << c.sql.toStdString();
             EXPECT_FALSE(c.principal) << c.sql.toStdString();
             if (c.sql.startsWith(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S'")))
                 marcas << (c.isolada ? QStringLiteral("isolada ") : QStringLiteral("rodada "))
@@ -124,6 +137,9 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
     }
     EXPECT_EQ(marcas, QStringList{QStringLiteral("rodada 2026-03-10")});
     EXPECT_GT(escritas, 1); // the bid triggers switched off and on around the mark
+    EXPECT_EQ(isoladas, 4); // each of the two bid triggers switched off and on, at once
+    EXPECT_EQ(pontos, (QList<TMarcaRodada>{TMarcaRodada::Trava, TMarcaRodada::IniciaRodada,
+                                           TMarcaRodada::ConfirmaRodada, TMarcaRodada::Libera}));
     EXPECT_GT(lidas.size(), 1);
     ASSERT_EQ(principais.size(), 1);
     EXPECT_EQ(principais.first().arquivo, QStringLiteral("PROCESSO_LICITATORIO.XML"));
@@ -142,12 +158,50 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
     EXPECT_TRUE(piso.contains(QStringLiteral("\nLINHAS_PRINCIPAIS\t1\n"))) << piso.toStdString();
     EXPECT_TRUE(piso.contains(QStringLiteral("\nESCRITAS\t%1\nESCRITAS_FALHAS\t0\nMS_ESCRITAS\t").arg(escritas)))
         << piso.toStdString();
+    // only the four trigger switches kept, no lock taken, no file written
+    EXPECT_TRUE(piso.contains(QStringLiteral("\nESCRITAS_CONFIRMADAS\t4\nTRAVAS\t0\nARQUIVOS\t0\nBYTES_ARQUIVOS\t0\n")))
+        << piso.toStdString();
     {
         fb::ConnectParams p = db.params();
         p.database = antes;
         fb::Attachment att(p);
         fb::Transaction tr(att);
         EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt(), 0);
+    }
+
+    // Asked to keep them (a throw-away copy), on another copy as the run found it: the
+    // writes kept, the bid sent; the lock taken and let go as the run did; the run's one
+    // file written again beside its folder and gone, the run's folder as it was.
+    const QString copia = QDir(pasta.path()).absoluteFilePath(QStringLiteral("copia.fdb"));
+    ASSERT_TRUE(QFile::copy(antes, copia));
+    const QString xml = QDir(saida()).absoluteFilePath(QStringLiteral("PROCESSO_LICITATORIO.XML"));
+    QFile arquivoRodada(xml);
+    ASSERT_TRUE(arquivoRodada.open(QIODevice::ReadOnly));
+    const QByteArray bytesRodada = arquivoRodada.readAll();
+    arquivoRodada.close();
+    const QStringList pastaAntes = QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    piso.clear();
+    EXPECT_EQ(ExecutarPisoConsultas({"--piso", consultas, "--banco", copia, "--confirmar", "--arquivos", saida()}, s), 0)
+        << piso.toStdString();
+    EXPECT_TRUE(piso.contains(QStringLiteral("\nESCRITAS_CONFIRMADAS\t%1\nTRAVAS\t1\nARQUIVOS\t1\nBYTES_ARQUIVOS\t%2\n")
+                                  .arg(escritas)
+                                  .arg(bytesRodada.size())))
+        << piso.toStdString();
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), pastaAntes);
+    EXPECT_EQ(QDir(saida()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("PROCESSO_LICITATORIO.XML")});
+    ASSERT_TRUE(arquivoRodada.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivoRodada.readAll(), bytesRodada);
+    {
+        fb::ConnectParams p = db.params();
+        p.database = copia;
+        fb::Attachment att(p);
+        fb::Transaction tr(att);
+        EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt(), 1);
+        // the lock's owner row cleared again: the next run finds no run cut short
+        EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_GERACAO_TRAVA WHERE TRANSACAO IS NOT NULL"))
+                      .toInt(),
+                  0);
     }
 
     struct {
@@ -160,6 +214,9 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
          "não é um arquivo de consultas"},
         {{"--piso", consultas}, 3, "Informe --piso e --banco."},
         {{"--piso", consultas, "--banco"}, 3, "sem valor: --banco"},
+        {{"--piso", consultas, "--banco", db.file(), "--arquivos"}, 3, "sem valor: --arquivos"},
+        {{"--piso", consultas, "--banco", db.file(), "--arquivos", pasta.filePath(QStringLiteral("nada"))}, 3,
+         "A pasta dos arquivos da geração não existe:"},
     };
     for (const auto& e : erros) {
         piso.clear();
@@ -198,6 +255,147 @@ TEST_F(HeadlessRunTest, TheFloorMakesTheRunsWritesAgainAndUndoesThoseOfTheRunsTr
     EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1")).toStringOrEmpty(),
               QStringLiteral("PREFEITURA MUNICIPAL"));
     EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE EMPRESA = 2")).toInt(), 1);
+}
+
+// The floor with the run's marks: the writer's part undone in the run (its savepoint)
+// stays undone; the run's transaction kept only when asked, with the run's files
+// written again and gone; the lock taken only then, and refused while a run holds it.
+// A recording saved before the marks were kept is read too, whole in one transaction.
+TEST_F(HeadlessRunTest, TheFloorKeepsTheRunsWritesOnlyWhenAskedAndWritesTheRunsFilesAgain)
+{
+    const QDir raiz(pasta.path());
+    auto escrita = [](const char* sql, const QVariantList& p, bool isolada) {
+        TConsultaRegistrada c{QStringLiteral("PROCESSO_LICITATORIO.XML"), QString::fromLatin1(sql), p, 0, false};
+        c.escrita = true;
+        c.isolada = isolada;
+        return c;
+    };
+    auto marca = [](TMarcaRodada m) {
+        TConsultaRegistrada c;
+        c.escrita = true;
+        c.principal = false;
+        c.marca = m;
+        return c;
+    };
+    const TConsultaRegistrada leitura{QStringLiteral("PROCESSO_LICITATORIO.XML"),
+                                      QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE DB = ?"), {3}, 0, true};
+    const QString comMarcas = raiz.absoluteFilePath(QStringLiteral("marcas.bin"));
+    SalvarConsultasRegistradas(
+        comMarcas,
+        {marca(TMarcaRodada::Trava), marca(TMarcaRodada::IniciaRodada), leitura,
+         escrita("UPDATE TABEMPRESA SET NOME = 'OUTRO NOME' WHERE EMPRESA = ?", {1}, false),
+         marca(TMarcaRodada::IniciaTransacao),
+         escrita("UPDATE TABEMPRESA SET NOME = 'DESFEITO' WHERE EMPRESA = ?", {1}, false),
+         marca(TMarcaRodada::DesfazTransacao), marca(TMarcaRodada::IniciaTransacao),
+         escrita("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (3, ?, 'CAMARA MUNICIPAL')", {2}, false),
+         marca(TMarcaRodada::ConfirmaTransacao),
+         escrita("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (3, ?, 'FUNDO MUNICIPAL')", {3}, true),
+         marca(TMarcaRodada::ConfirmaRodada), marca(TMarcaRodada::Libera)});
+    // the same statements as a file of the format before the marks (no mark field, no marks)
+    const QString semMarcas = raiz.absoluteFilePath(QStringLiteral("antigo.bin"));
+    {
+        QFile f(semMarcas);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QDataStream d(&f);
+        d.setVersion(QDataStream::Qt_6_4);
+        d << QByteArrayLiteral("ORVEK9-CONSULTAS-3") << qint32(3);
+        d << leitura.arquivo << leitura.sql << leitura.parametros << qint32(0) << true << false << false;
+        d << leitura.arquivo << QStringLiteral("UPDATE TABEMPRESA SET NOME = 'OUTRO NOME' WHERE EMPRESA = ?")
+          << QVariantList{1} << qint32(0) << false << true << false;
+        d << leitura.arquivo << QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (3, ?, 'FUNDO MUNICIPAL')")
+          << QVariantList{3} << qint32(0) << false << true << true;
+    }
+    // the run's folder: two files, one in a subfolder, and the hash file (3 + 5 + 6 bytes)
+    ASSERT_TRUE(raiz.mkpath(QStringLiteral("rodada/xml/ANEXOS")));
+    const QString xml = raiz.absoluteFilePath(QStringLiteral("rodada/xml"));
+    const QList<QPair<QString, QByteArray>> arquivosRodada = {
+        {QStringLiteral("A.XML"), QByteArrayLiteral("abc")},
+        {QStringLiteral("ANEXOS/B.PDF"), QByteArrayLiteral("12345")},
+        {QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QByteArrayLiteral("A;1\r\n\n")}};
+    for (const auto& [nome, bytes] : arquivosRodada) {
+        QFile f(QDir(xml).absoluteFilePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    struct {
+        const char* nome;
+        QString consultas;
+        bool confirmar, arquivos;
+        const char* nomeDepois;     // of the entity 1
+        int empresas;               // entities after the floor
+        const char* contagens;      // kept writes, locks taken, files and bytes written
+    } casos[] = {
+        {"marks, kept", comMarcas, true, true, "OUTRO NOME", 3,
+         "ESCRITAS\t4\nESCRITAS_FALHAS\t0\n|ESCRITAS_CONFIRMADAS\t3\nTRAVAS\t1\nARQUIVOS\t3\nBYTES_ARQUIVOS\t14\n"},
+        {"marks, undone", comMarcas, false, false, "PREFEITURA MUNICIPAL", 2,
+         "ESCRITAS\t4\nESCRITAS_FALHAS\t0\n|ESCRITAS_CONFIRMADAS\t1\nTRAVAS\t0\nARQUIVOS\t0\nBYTES_ARQUIVOS\t0\n"},
+        {"marks, undone, files", comMarcas, false, true, "PREFEITURA MUNICIPAL", 2,
+         "ESCRITAS\t4\nESCRITAS_FALHAS\t0\n|ESCRITAS_CONFIRMADAS\t1\nTRAVAS\t0\nARQUIVOS\t3\nBYTES_ARQUIVOS\t14\n"},
+        {"old file, kept", semMarcas, true, true, "OUTRO NOME", 2,
+         "ESCRITAS\t2\nESCRITAS_FALHAS\t0\n|ESCRITAS_CONFIRMADAS\t2\nTRAVAS\t0\nARQUIVOS\t3\nBYTES_ARQUIVOS\t14\n"},
+        {"old file, undone", semMarcas, false, false, "PREFEITURA MUNICIPAL", 2,
+         "ESCRITAS\t2\nESCRITAS_FALHAS\t0\n|ESCRITAS_CONFIRMADAS\t1\nTRAVAS\t0\nARQUIVOS\t0\nBYTES_ARQUIVOS\t0\n"},
+    };
+    QStringList entradas = raiz.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    int n = 0;
+    for (const auto& c : casos) {
+        const QString copia = raiz.absoluteFilePath(QStringLiteral("caso%1.fdb").arg(++n));
+        ASSERT_TRUE(QFile::copy(db.file(), copia)) << c.nome;
+        QStringList args{"--piso", c.consultas, "--banco", copia};
+        if (c.confirmar)
+            args << QStringLiteral("--confirmar");
+        if (c.arquivos)
+            args << QStringLiteral("--arquivos") << xml;
+        QString piso;
+        QTextStream s(&piso);
+        EXPECT_EQ(ExecutarPisoConsultas(args, s), 0) << c.nome << piso.toStdString();
+        EXPECT_TRUE(piso.startsWith(QStringLiteral("CONSULTAS\t1\nPRINCIPAIS\t1\nLINHAS\t1\nLINHAS_PRINCIPAIS\t1\n")))
+            << c.nome << piso.toStdString();
+        for (const QString& parte : QString::fromUtf8(c.contagens).split(QLatin1Char('|')))
+            EXPECT_TRUE(piso.contains(QLatin1Char('\n') + parte)) << c.nome << " " << parte.toStdString() << piso.toStdString();
+        // the floor's folder of files gone (only the case's copy is new), the run's files as they were
+        entradas << QStringLiteral("caso%1.fdb").arg(n);
+        entradas.sort();
+        EXPECT_EQ(raiz.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), entradas)
+            << c.nome;
+        for (const auto& [nome, bytes] : arquivosRodada) {
+            QFile f(QDir(xml).absoluteFilePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), bytes) << c.nome;
+        }
+        fb::ConnectParams p = db.params();
+        p.database = copia;
+        fb::Attachment att(p);
+        fb::Transaction tr(att);
+        EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1")).toStringOrEmpty(),
+                  QString::fromUtf8(c.nomeDepois))
+            << c.nome;
+        EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).toInt(), c.empresas) << c.nome;
+    }
+
+    // While a run holds the database's lock the floor that keeps its writes is refused
+    // before it writes anything; the one that keeps none takes no lock and goes on.
+    const QString copia = raiz.absoluteFilePath(QStringLiteral("travada.fdb"));
+    ASSERT_TRUE(QFile::copy(db.file(), copia));
+    fb::ConnectParams p = db.params();
+    p.database = copia;
+    fb::Attachment outra(p);
+    TBaseGeracaoFb rodada(outra);
+    rodada.TravarRodada();
+    QString piso;
+    QTextStream s(&piso);
+    EXPECT_EQ(ExecutarPisoConsultas({"--piso", comMarcas, "--banco", copia, "--confirmar"}, s), 2) << piso.toStdString();
+    EXPECT_TRUE(piso.startsWith(QStringLiteral("FALHA: Já existe uma geração de arquivos em andamento nesta base de dados")))
+        << piso.toStdString();
+    piso.clear();
+    EXPECT_EQ(ExecutarPisoConsultas({"--piso", comMarcas, "--banco", copia}, s), 0) << piso.toStdString();
+    rodada.LiberarRodada();
+    fb::Transaction tr(outra);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1")).toStringOrEmpty(),
+              QStringLiteral("PREFEITURA MUNICIPAL"));
+    // only the second floor's write of a transaction of its own
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).toInt(), 2);
 }
 
 TEST_F(HeadlessRunTest, NothingSelectedFinishesOk)

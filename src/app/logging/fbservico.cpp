@@ -101,9 +101,56 @@ Servico::~Servico()
 
 QByteArray Servico::consulta(unsigned char item)
 {
+    return consulta(QByteArray(), QByteArray(1, char(item)));
+}
+
+QByteArray Servico::consulta(const QByteArray& envio, const QByteArray& itens)
+{
     std::vector<unsigned char> buf(65000);
-    chama([&](ThrowStatusWrapper* s) { d->svc->query(s, 0, nullptr, 1, &item, unsigned(buf.size()), buf.data()); });
+    chama([&](ThrowStatusWrapper* s) {
+        d->svc->query(s, unsigned(envio.size()), reinterpret_cast<const unsigned char*>(envio.constData()),
+                      unsigned(itens.size()), reinterpret_cast<const unsigned char*>(itens.constData()),
+                      unsigned(buf.size()), buf.data());
+    });
     return QByteArray(reinterpret_cast<const char*>(buf.data()), int(buf.size()));
+}
+
+RespostaLinha leRespostaLinha(const QByteArray& resposta)
+{
+    RespostaLinha r;
+    const auto* p = reinterpret_cast<const unsigned char*>(resposta.constData());
+    const auto* fim = p + resposta.size();
+    while (p < fim) {
+        const unsigned char item = *p++;
+        switch (item) {
+        case isc_info_svc_line: {
+            if (fim - p < 2)
+                return r;
+            const int len = qMin(inteiro2(p), int(fim - p - 2));
+            r.linha = QString::fromUtf8(reinterpret_cast<const char*>(p + 2), len);
+            p += 2 + len;
+            break;
+        }
+        case isc_info_svc_running:
+            // A bare 4-byte number, no length before it.
+            if (fim - p < 4)
+                return r;
+            r.rodando = isc_portable_integer(p, 4) != 0 ? 1 : 0;
+            p += 4;
+            break;
+        case isc_info_data_not_ready:
+        case isc_info_svc_timeout:
+            r.semDadosAinda = true;
+            break;
+        case isc_info_truncated:
+            // The line did not fit: the rest comes in the next answer.
+            r.semDadosAinda = true;
+            break;
+        default: // isc_info_end or an item this query did not ask for
+            return r;
+        }
+    }
+    return r;
 }
 
 static QString textoDe(const QByteArray& r, unsigned char item)
@@ -144,17 +191,26 @@ void Servico::inicia(const Acao& acao)
 void Servico::executa(const Acao& acao, const std::function<void(const QString&)>& linha)
 {
     inicia(acao);
-    // Output lines until an empty one: the service has finished.
+    // The next output line and, read after it, whether the service is still running: an empty
+    // line alone is no proof of the end. The engine waits for output before it answers; if it
+    // ever answers empty while the service runs, the next question asks it to wait up to a
+    // second, so the loop never spins.
+    const QByteArray itens = QByteArray(1, char(isc_info_svc_line)) + char(isc_info_svc_running);
+    static const QByteArray espera = [] {
+        QByteArray e(1, char(isc_info_svc_timeout));
+        e += char(4);
+        e += char(0);
+        e += QByteArray("\x01\x00\x00\x00", 4); // one second, little-endian
+        return e;
+    }();
+    bool esperar = false;
     for (;;) {
-        const QByteArray r = consulta(isc_info_svc_line);
-        const auto* p = reinterpret_cast<const unsigned char*>(r.constData());
-        if (r.size() < 3 || p[0] != isc_info_svc_line)
+        const RespostaLinha r = leRespostaLinha(consulta(esperar ? espera : QByteArray(), itens));
+        if (r.terminou())
             break;
-        const int len = inteiro2(p + 1);
-        if (len == 0)
-            break;
-        if (linha)
-            linha(QString::fromUtf8(r.constData() + 3, qMin(len, int(r.size()) - 3)));
+        if (!r.linha.isEmpty() && linha)
+            linha(r.linha);
+        esperar = r.linha.isEmpty();
     }
 }
 

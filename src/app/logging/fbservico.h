@@ -36,6 +36,18 @@ struct Acao
     Acao& inteiro(unsigned char t, unsigned int v) { itens.append({Item::Tipo::Inteiro, t, {}, v}); return *this; }
 };
 
+// What one answer of the service manager to "next output line, still running?" says.
+struct RespostaLinha
+{
+    QString linha;             // the output line (empty: none in this answer)
+    bool semDadosAinda = false; // the engine said no output is ready yet (not the end)
+    int rodando = -1;          // 1 running, 0 ended, -1 the engine did not say
+    // The service has ended and its output is exhausted: the action is over.
+    bool terminou() const { return linha.isEmpty() && !semDadosAinda && rodando != 1; }
+};
+// Reads the answer buffer of that query (items in any order, up to isc_info_end).
+RespostaLinha leRespostaLinha(const QByteArray& resposta);
+
 class Servico
 {
 public:
@@ -46,7 +58,8 @@ public:
 
     QString versaoServidor();
     QString pastaServidor();
-    // Starts the action and hands every output line to `linha` until the service is done.
+    // Starts the action and hands every output line to `linha`; returns once the engine says the
+    // service has ended and its output is exhausted.
     void executa(const Acao& acao, const std::function<void(const QString&)>& linha = {});
     QStringList usuarios();
     void adicionaUsuario(const QString& nome, const QString& senha);
@@ -54,6 +67,7 @@ public:
 private:
     void inicia(const Acao& acao);
     QByteArray consulta(unsigned char item);
+    QByteArray consulta(const QByteArray& envio, const QByteArray& itens);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -10,9 +10,11 @@
 #include "platform/fb/transaction.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <ibase.h>
 
@@ -280,7 +282,44 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
     if (pagina > 0)
         acao.inteiro(isc_spb_res_page_size, unsigned(pagina));
     executaServico(acao, FErrorRestoreExec, showUserNameMsgProgress, vMemoLines);
+    // Done only when the restored database opens, online, with the connection the user opens next.
+    try {
+        aguardaBancoDisponivel(vDatabase, [this] { abreBancoOnline(m_conexaoParams); }, 15000);
+    } catch (const fb::Error& e) {
+        acrescenta(FErrorRestoreExec, e.message());
+        throw;
+    }
     return true;
+}
+
+void TFDScripts::abreBancoOnline(const fb::ConnectParams& params)
+{
+    fb::Attachment att(params);
+    fb::Transaction tr(att, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
+    if (tr.queryValue(QStringLiteral("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE")).toInt() != 0)
+        throw fb::Error({isc_shutdown}, -902, QStringLiteral("o banco de dados está em modo de manutenção"));
+}
+
+void TFDScripts::aguardaBancoDisponivel(const QString& banco, const std::function<void()>& abre, int limiteMs)
+{
+    const QDeadlineTimer prazo(limiteMs);
+    for (;;) {
+        try {
+            abre();
+            return;
+        } catch (const fb::Error& e) {
+            const bool fechado = e.has(isc_shutdown) || e.has(isc_shutinprog);
+            if (!fechado || prazo.hasExpired()) {
+                const QString espera =
+                    fechado ? QStringLiteral(" (continua fechado após %1 s)").arg((limiteMs + 999) / 1000) : QString();
+                throw fb::Error(e.codes(), e.sqlCode(),
+                                QStringLiteral("A restauração terminou, mas o banco de dados \"%1\" não ficou disponível%2: %3")
+                                    .arg(banco, espera, e.message()));
+            }
+            // The engine has not yet brought it online: ask again shortly, never past the limit.
+            QThread::msleep(unsigned(qBound(qint64(1), prazo.remainingTime(), qint64(50))));
+        }
+    }
 }
 
 bool TFDScripts::execSweep(bool showUserNameMsgProgress, QStringList* vMemoLines)

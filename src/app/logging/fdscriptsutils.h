@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace fbsvc { struct Acao; }
@@ -78,6 +79,14 @@ public:
     static void descreveVersaoFD(const QString& versao, TGetParams& params);
     // Description of an on-disk structure ("12.2" -> FireBird 3.0, FB30).
     static void descreveODS(const QString& ods, TGetParams& params);
+    // Opens the database and checks that it is online: its owner and the administrator may open
+    // one still in maintenance (shut down), which nobody else can. fb::Error (isc_shutdown) if not.
+    static void abreBancoOnline(const fb::ConnectParams& params);
+    // After a restore: `abre` (opens the restored database and checks it is online) until it
+    // succeeds. While it fails as shut down (the engine brings the database online as the
+    // restore's last step) it tries again, up to limiteMs; then, or on any other failure, raises
+    // fb::Error with the reason in Portuguese.
+    static void aguardaBancoDisponivel(const QString& banco, const std::function<void()>& abre, int limiteMs);
     // The two file names of the suite's programs looked for among the connections (settings).
     static QStringList& programasSuite();
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ibase.h>
+
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_fdscriptsutils {
 
@@ -92,6 +94,87 @@ TEST(FDScriptsTest, BlankUserOrPathAsksNothing)
     EXPECT_FALSE(u.execRestore(QString(), false, nullptr));
     EXPECT_FALSE(u.testCnx(false));
     EXPECT_THROW(u.testCnx(true), fb::Error);
+}
+
+// The service manager's answer to "next line, still running?", bytes as the engine sends them:
+// a line is its item, a 2-byte little-endian length and the text; the running flag is its item
+// and a bare 4-byte number. An empty line is the end only when the engine also says the service
+// is no longer running (or does not say at all, as older engines).
+TEST(FDScriptsTest, ServiceOutputEndsOnlyWhenTheEngineSaysTheServiceEnded)
+{
+    const int L = isc_info_svc_line, R = isc_info_svc_running, F = isc_info_end;
+    const auto bytes = [](std::initializer_list<int> v) {
+        QByteArray b;
+        for (int x : v)
+            b += char(x);
+        return b;
+    };
+    struct Caso
+    {
+        const char* nome;
+        QByteArray bytes;
+        const char* linha;
+        int rodando;
+        bool terminou;
+    };
+    const Caso casos[] = {
+        {"empty line, still running", bytes({L, 0, 0, R, 1, 0, 0, 0, F}), "", 1, false},
+        {"empty line, ended", bytes({L, 0, 0, R, 0, 0, 0, 0, F}), "", 0, true},
+        {"a line, running", bytes({L, 5, 0, 'g', 'b', 'a', 'k', ':', R, 1, 0, 0, 0, F}), "gbak:", 1, false},
+        {"last line, already ended", bytes({L, 3, 0, 'a', 'b', 'c', R, 0, 0, 0, 0, F}), "abc", 0, false},
+        {"no data yet", bytes({L, 0, 0, isc_info_data_not_ready, R, 1, 0, 0, 0, F}), "", 1, false},
+        {"timed out, flag unknown", bytes({L, 0, 0, isc_info_svc_timeout, F}), "", -1, false},
+        {"line cut short", bytes({L, 2, 0, 'x', 'y', isc_info_truncated, R, 1, 0, 0, 0, F}), "xy", 1, false},
+        {"engine without the flag", bytes({L, 0, 0, F}), "", -1, true},
+        {"length past the buffer", bytes({L, 10, 0, 'a'}), "a", -1, false},
+        {"flag cut short", bytes({L, 0, 0, R, 0, 0}), "", -1, true},
+    };
+    for (const Caso& c : casos) {
+        const fbsvc::RespostaLinha r = fbsvc::leRespostaLinha(c.bytes);
+        EXPECT_EQ(r.linha, QString::fromLatin1(c.linha)) << c.nome;
+        EXPECT_EQ(r.rodando, c.rodando) << c.nome;
+        EXPECT_EQ(r.terminou(), c.terminou) << c.nome;
+    }
+}
+
+// After the restore's service has ended the database must open before the restore is reported
+// done; the engine's own refusal (shut down) is waited out up to the limit, nothing else is.
+TEST(FDScriptsTest, RestoreIsDoneOnlyWhenTheDatabaseOpens)
+{
+    const auto fechado = [] { return fb::Error({isc_shutdown}, -902, QStringLiteral("database /d/r.fdb shutdown")); };
+
+    int tentativas = 0;
+    EXPECT_NO_THROW(TFDScripts::aguardaBancoDisponivel(QStringLiteral("/d/r.fdb"), [&] {
+        if (++tentativas < 3)
+            throw fechado();
+    }, 60000));
+    EXPECT_EQ(tentativas, 3);
+
+    // Still shut down at the limit: the restore fails, with the reason.
+    tentativas = 0;
+    try {
+        TFDScripts::aguardaBancoDisponivel(QStringLiteral("/d/r.fdb"), [&] { ++tentativas; throw fechado(); }, 0);
+        ADD_FAILURE() << "a database that stays shut down was reported usable";
+    } catch (const fb::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("A restauração terminou, mas o banco de dados \"/d/r.fdb\" não ficou "
+                                              "disponível (continua fechado após 0 s): database /d/r.fdb shutdown"));
+        EXPECT_TRUE(e.has(isc_shutdown));
+    }
+    EXPECT_EQ(tentativas, 1);
+
+    // Any other refusal is no reason to wait.
+    tentativas = 0;
+    try {
+        TFDScripts::aguardaBancoDisponivel(QStringLiteral("/d/r.fdb"), [&] {
+            ++tentativas;
+            throw fb::Error({isc_login}, -902, QStringLiteral("Your user name and password are not defined."));
+        }, 60000);
+        ADD_FAILURE() << "a refused login was reported usable";
+    } catch (const fb::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("A restauração terminou, mas o banco de dados \"/d/r.fdb\" não ficou "
+                                              "disponível: Your user name and password are not defined."));
+    }
+    EXPECT_EQ(tentativas, 1);
 }
 
 class FDScriptsDbTest : public ::testing::TestWithParam<fbtest::Path>
@@ -196,6 +279,46 @@ TEST_P(FDScriptsDbTest, BackupRestoreAndSweep)
     destino.closeCnx();
     EXPECT_TRUE(destino.execSweep(false, nullptr));
     EXPECT_TRUE(destino.execAnalyze(false, nullptr));
+}
+
+// The owner opens a database in maintenance as if nothing were wrong: opening it is no proof
+// that a restore brought it online.
+TEST_P(FDScriptsDbTest, DatabaseInMaintenanceOpensForTheOwnerButIsNotOnline)
+{
+    EXPECT_NO_THROW(TFDScripts::abreBancoOnline(db->params()));
+
+    fbsvc::Login admin;
+    if (GetParam() == fbtest::Path::Server) {
+        admin.host = u.servidor();
+        admin.port = u.porta().toInt();
+    }
+    admin.user = u._paramsConfig.User_Name;
+    admin.password = u._paramsConfig.Password;
+    const auto propriedade = [&](fbsvc::Acao acao) {
+        fbsvc::Servico svc(admin);
+        svc.executa(acao.texto(isc_spb_dbname, u.pDatabase()));
+    };
+    propriedade(fbsvc::Acao{isc_action_svc_properties, {}}.inteiro(isc_spb_prp_shutdown_db, 0));
+
+    EXPECT_NO_THROW(fb::Attachment dono(db->params())); // the owner still gets in
+    try {
+        TFDScripts::abreBancoOnline(db->params());
+        ADD_FAILURE() << "a database in maintenance was taken as online";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.has(isc_shutdown));
+        EXPECT_EQ(e.message(), QStringLiteral("o banco de dados está em modo de manutenção"));
+    }
+    try {
+        TFDScripts::aguardaBancoDisponivel(u.pDatabase(), [&] { TFDScripts::abreBancoOnline(db->params()); }, 0);
+        ADD_FAILURE() << "a database in maintenance was reported usable";
+    } catch (const fb::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("A restauração terminou, mas o banco de dados \"%1\" não ficou disponível "
+                                              "(continua fechado após 0 s): o banco de dados está em modo de manutenção")
+                                   .arg(u.pDatabase()));
+    }
+
+    propriedade(fbsvc::Acao{isc_action_svc_properties, {}}.inteiro(isc_spb_options, isc_spb_prp_db_online));
+    EXPECT_NO_THROW(TFDScripts::abreBancoOnline(db->params()));
 }
 
 TEST_P(FDScriptsDbTest, ConnectedProcessesQueryRuns)
