@@ -5,6 +5,7 @@
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -52,9 +53,10 @@ const QRegularExpression& ExprIndiceInteiro()
     return re;
 }
 
-} // namespace
-
-QList<TAchadoPlano> AnalisarPlano(const QString& planoDetalhado, const QStringList& tabelas)
+// Every whole read of a table in `tabelas`: with `porExecucao` false those repeated per
+// row of another stream (in the inner side of a nested loop or in a sub-query), with
+// it true those made once each time the statement runs (`onde` empty).
+QList<TAchadoPlano> leiturasInteiras(const QString& planoDetalhado, const QStringList& tabelas, bool porExecucao)
 {
     QList<TAchadoPlano> achados;
     QList<No> pilha;
@@ -107,7 +109,7 @@ QList<TAchadoPlano> AnalisarPlano(const QString& planoDetalhado, const QStringLi
                 no.onde = QStringLiteral("laço aninhado");
             }
         }
-        if (no.repetido) {
+        if (no.repetido != porExecucao) {
             const QRegularExpressionMatch t = ExprTabela().match(no.texto);
             if (t.hasMatch() && t.captured(3).startsWith(QStringLiteral("Full Scan"))
                 && tabelas.contains(t.captured(1), Qt::CaseInsensitive))
@@ -124,6 +126,40 @@ QList<TAchadoPlano> AnalisarPlano(const QString& planoDetalhado, const QStringLi
     return achados;
 }
 
+} // namespace
+
+QList<TAchadoPlano> AnalisarPlano(const QString& planoDetalhado, const QStringList& tabelas)
+{
+    return leiturasInteiras(planoDetalhado, tabelas, false);
+}
+
+QList<TAchadoPlano> LeiturasInteirasPorExecucao(const QString& planoDetalhado, const QStringList& tabelas)
+{
+    return leiturasInteiras(planoDetalhado, tabelas, true);
+}
+
+QList<TConsultaRepetida> ConsultasRepetidas(const QList<TConsultaRegistrada>& consultas, int limite)
+{
+    QList<TConsultaRepetida> grupos;
+    QHash<QPair<QString, QString>, qsizetype> indice; // (file, text) -> its place in `grupos`
+    for (const TConsultaRegistrada& c : consultas) {
+        if (c.escrita)
+            continue;
+        const QPair<QString, QString> chave(c.arquivo, c.sql);
+        auto it = indice.constFind(chave);
+        if (it == indice.constEnd()) {
+            it = indice.insert(chave, grupos.size());
+            grupos.append({c.arquivo, c.sql, 0});
+        }
+        ++grupos[*it].vezes;
+    }
+    QList<TConsultaRepetida> repetidas;
+    for (const TConsultaRepetida& g : grupos)
+        if (g.vezes > limite)
+            repetidas.append(g);
+    return repetidas;
+}
+
 int ExecutarPlanosConsultas(const QStringList& argumentos, QTextStream& saida)
 {
     return ExecutarSobreConsultas(
@@ -132,16 +168,31 @@ int ExecutarPlanosConsultas(const QStringList& argumentos, QTextStream& saida)
             fb::TransactionOptions opcoes;
             opcoes.readOnly = true;
             fb::Transaction tr(conexao, opcoes);
+            // Prepared only, once per text: the plan is the engine's choice for these
+            // tables and indexes, whatever the values bound.
+            QHash<QString, QString> planos;
+            auto planoDe = [&tr, &planos](const QString& sql) -> QString {
+                auto it = planos.constFind(sql);
+                if (it == planos.constEnd())
+                    it = planos.insert(sql, fb::Statement(tr, sql).plan(true));
+                return *it;
+            };
             int total = 0, leituras = 0;
             for (const TConsultaRegistrada& c : consultas) {
                 if (c.escrita)
                     continue; // the run's writes: their cost is timed by the floor
                 ++leituras;
-                // Prepared only: the plan is the engine's choice for these tables and indexes.
-                const fb::Statement st(tr, c.sql);
-                for (const TAchadoPlano& a : AnalisarPlano(st.plan(true))) {
+                for (const TAchadoPlano& a : AnalisarPlano(planoDe(c.sql))) {
                     saida << "PLANO\t" << c.arquivo << '\t' << a.tabela << '\t' << a.apelido << '\t' << a.acesso << '\t'
                           << a.onde << '\n';
+                    ++total;
+                }
+            }
+            // A look-up per row of the file: what its plan reads whole, it reads per row.
+            for (const TConsultaRepetida& r : ConsultasRepetidas(consultas)) {
+                for (const TAchadoPlano& a : LeiturasInteirasPorExecucao(planoDe(r.sql))) {
+                    saida << "PLANO\t" << r.arquivo << '\t' << a.tabela << '\t' << a.apelido << '\t' << a.acesso
+                          << "\tconsulta por linha\t" << r.vezes << '\t' << r.sql.simplified() << '\n';
                     ++total;
                 }
             }

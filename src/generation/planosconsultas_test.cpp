@@ -827,6 +827,230 @@ TEST(PlanosConsultas, CommandLineReportsEachFindingAndFailsWithThem)
     EXPECT_TRUE(texto.startsWith(QStringLiteral("FALHA: Não foi possível ler"))) << texto.toStdString();
 }
 
+// A writer's look-up in a loop runs one statement per row of its file; no plan shows
+// it, the count of runs of one text for one file does. Only the reads count, each file
+// on its own, and the limit itself is not over it.
+TEST(PlanosConsultas, ARepeatedStatementIsCountedPerFileAndOverTheLimitOnly)
+{
+    const QString porLinha = QStringLiteral("SELECT FIRST 1 NOME FROM DESFOR WHERE INSMF = ?");
+    const QString porMes = QStringLiteral("SELECT SUM(VADEM) FROM DESPES WHERE DATAE >= ? AND DATAE < ?");
+    const QString escrita = QStringLiteral("UPDATE CONDIA_TCE SET IE = ? WHERE PK_CONDIA_TCE = ?");
+    QList<TConsultaRegistrada> gravadas;
+    auto registrar = [&gravadas](const char* arquivo, const QString& sql, int vezes, bool escreve = false) {
+        for (int i = 0; i < vezes; ++i) {
+            TConsultaRegistrada c;
+            c.arquivo = QString::fromLatin1(arquivo);
+            c.sql = sql;
+            c.parametros = {i};
+            c.principal = false;
+            c.escrita = escreve;
+            gravadas.append(c);
+        }
+    };
+    // CONTRATO.XML: 20 runs, then the month's 12, then 11 more: 31 in all, apart.
+    registrar("CONTRATO.XML", porLinha, 20);
+    registrar("CONTRATO.XML", porMes, 12);
+    registrar("CONTRATO.XML", porLinha, 11);
+    registrar("CONTRATADO.XML", porLinha, 30); // at the limit, in another file
+    registrar("EMPENHO.XML", porMes, 31);
+    registrar("LANCAMENTO_CONTABIL_DIARIO_TCE.XML", escrita, 500, true);
+    registrar("CONTRATADO.XML", porLinha, 1); // the same file later: 31
+    const QList<TConsultaRepetida> repetidas = ConsultasRepetidas(gravadas);
+    QStringList r;
+    for (const TConsultaRepetida& c : repetidas)
+        r << c.arquivo + QLatin1Char(' ') + QString::number(c.vezes) + QLatin1Char(' ') + c.sql;
+    EXPECT_EQ(r, (QStringList{QStringLiteral("CONTRATO.XML 31 ") + porLinha,
+                              QStringLiteral("CONTRATADO.XML 31 ") + porLinha,
+                              QStringLiteral("EMPENHO.XML 31 ") + porMes}));
+    EXPECT_TRUE(ConsultasRepetidas(gravadas, 31).isEmpty());
+    EXPECT_EQ(ConsultasRepetidas(gravadas, 11).size(), 4); // CONTRATO.XML's 12 month runs too
+}
+
+// What a statement run once per row of its file reads whole each time: its own
+// stream too, and both sides of a hash join; the reads AnalisarPlano reports are not
+// given again, nor a table outside the list.
+TEST(PlanosConsultas, TheWholeReadsOfEachRunAreTheOnesNotRepeatedInsideThePlan)
+{
+    const struct {
+        const char* nome;
+        const char* plano;
+        QStringList esperado;
+    } casos[] = {
+        {"a look-up by a column without an index, first by the code",
+         "Select Expression\n"
+         "    -> First N Records\n"
+         "        -> Sort (record length: 150, key length: 8)\n"
+         "            -> Filter\n"
+         "                -> Table \"DESFOR\" as \"F\" Full Scan\n",
+         {QStringLiteral("DESFOR F Full Scan")}},
+        {"a look-up by the key",
+         "Select Expression\n"
+         "    -> First N Records\n"
+         "        -> Filter\n"
+         "            -> Table \"DOCUMENTOS_RTF\" Access By ID\n"
+         "                -> Bitmap\n"
+         "                    -> Index \"PK_DOCUMENTOS_RTF\" Unique Scan\n",
+         {}},
+        {"a walk of a key index in its order",
+         "Select Expression\n"
+         "    -> First N Records\n"
+         "        -> Filter\n"
+         "            -> Table \"CADEST\" as \"E\" Access By ID\n"
+         "                -> Index \"PK_CADEST\" Full Scan\n",
+         {QStringLiteral("CADEST E Index \"PK_CADEST\" Full Scan")}},
+        {"a hash join reads both sides each run, the nested loop's inner side is the plan's own finding",
+         "Select Expression\n"
+         "    -> Nested Loop Join (outer)\n"
+         "        -> Hash Join (inner)\n"
+         "            -> Table \"CONTRATOS\" as \"CT\" Full Scan\n"
+         "            -> Record Buffer (record length: 25)\n"
+         "                -> Table \"DESFOR\" as \"B\" Full Scan\n"
+         "        -> Filter\n"
+         "            -> Table \"CADEST\" as \"E\" Full Scan\n",
+         {QStringLiteral("CONTRATOS CT Full Scan"), QStringLiteral("DESFOR B Full Scan")}},
+        {"a register outside the list",
+         "Select Expression\n"
+         "    -> Table \"TABEMPRESA\" Full Scan\n",
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList r;
+        for (const TAchadoPlano& a : LeiturasInteirasPorExecucao(QString::fromUtf8(c.plano))) {
+            EXPECT_EQ(a.onde, QString());
+            r << a.tabela + QLatin1Char(' ') + a.apelido + QLatin1Char(' ') + a.acesso;
+        }
+        EXPECT_EQ(r, c.esperado);
+    }
+}
+
+// The command on a recording: a supplier's name looked up by tax number once per
+// contract (DESFOR has no index on INSMF) is reported with its file, runs and text;
+// the same look-up run a few times, and a document looked up by its key once per
+// document, are not; nor is a file's main query.
+TEST(PlanosConsultas, CommandLineReportsALookUpRunOncePerRowOfItsFile)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("consultas.bin"));
+    const QString nome = QStringLiteral("SELECT FIRST 1 F.NOME FROM DESFOR F\n WHERE F.INSMF = ? AND F.DB = 1 ORDER BY F.CODIF");
+    const QString documento =
+        QStringLiteral("SELECT FIRST 1 ARQDIGITAL FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = ? AND DOCUMENTOS_RTF.DB = 1");
+    const QString principal = QStringLiteral("SELECT CT.CODIGO, CT.CPFLEG FROM CONTRATOS CT WHERE CT.DB = 1");
+    QList<TConsultaRegistrada> gravadas;
+    auto registrar = [&gravadas](const char* arquivo, const QString& sql, int vezes) {
+        for (int i = 0; i < vezes; ++i)
+            gravadas.append({QString::fromLatin1(arquivo), sql, {QString::number(10000000000 + i)}, 0, false});
+    };
+    gravadas.append({QStringLiteral("CONTRATO.XML"), principal, {}, 0});
+    registrar("CONTRATO.XML", nome, 31);
+    registrar("CONTRATO.XML", documento, 40);
+    gravadas.append({QStringLiteral("CONTRATO_APOSTILAMENTO.XML"), principal, {}, 0});
+    registrar("CONTRATO_APOSTILAMENTO.XML", nome, 3);
+    SalvarConsultasRegistradas(arquivo, gravadas);
+    fbtest::TempDatabase db;
+    QString texto;
+    QTextStream s(&texto);
+    EXPECT_EQ(ExecutarPlanosConsultas({"--planos", arquivo, "--banco", db.file()}, s), 1) << texto.toStdString();
+    EXPECT_EQ(texto, QStringLiteral("PLANO\tCONTRATO.XML\tDESFOR\tF\tFull Scan\tconsulta por linha\t31\t"
+                                    "SELECT FIRST 1 F.NOME FROM DESFOR F WHERE F.INSMF = ? AND F.DB = 1 ORDER BY F.CODIF\n"
+                                    "CONSULTAS\t76\nACHADOS\t1\n"));
+}
+
+// A contract's legal-opinion author by his CPF among the suppliers: DESFOR has no
+// index on the tax number, so the sub-query reads the register whole per contract;
+// the register read once for the file, the contracts alone, read no table per row.
+// The same for the contract's inspectors joined to the register by code, for the
+// contract's documents and for its bid rows.
+TEST(PlanosConsultas, TheSuppliersAndDocumentsOfEachContractAreReportedAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const CasoPlano casos[] = {
+        {"the author's name per contract",
+         "SELECT DISTINCT CT.CODIGO, CT.CPFLEG, (SELECT FIRST 1 F.NOME FROM DESFOR F WHERE F.INSMF = "
+         "REPLACE(REPLACE(REPLACE(REPLACE(CT.CPFLEG, '.', ''), '-', ''), '/', ''), ' ', '') "
+         "AND F.DB = CT.DB ORDER BY F.CODIF) AS NOME_CPFLEG FROM CONTRATOS CT "
+         "WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1",
+         // the DISTINCT's sort runs it again for its key
+         {QStringLiteral("DESFOR subconsulta"), QStringLiteral("DESFOR subconsulta")}},
+        {"the contracts with their partition", "SELECT DISTINCT CT.CODIGO, CT.CPFLEG, CT.DB AS CPFLEG_DB "
+         "FROM CONTRATOS CT WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1", {}},
+        {"the register read once", "SELECT F.INSMF, F.DB, F.NOME FROM DESFOR F WHERE F.INSMF IS NOT NULL "
+         "AND F.DB = 1 ORDER BY F.CODIF NULLS FIRST, F.PK_DESFOR", {}},
+    };
+    conferirAchadosOrdenados(att, casos);
+    // A contract's inspectors with their supplier's tax number, outer-joined by code
+    // and with the register read once.
+    const QString fiscais = QStringLiteral(
+        "SELECT DISTINCT CT.CODIGO, COALESCE(F.INSMF, CT.CPFLEG) AS CG_IDENTIFICACAO FROM CONTRATOS CT "
+        "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
+        "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB%1 "
+        "WHERE CR.TIPO = 'F' AND B.DATADOC >= ? AND B.DATADOC < ? AND CT.DB = 1");
+    QVariantList p;
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } inspetores[] = {
+        {"each inspector's supplier by an outer join",
+         fiscais.arg(QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB")),
+         {QStringLiteral("DESFOR laço aninhado")}},
+        {"the same with the register read once",
+         fiscais.arg(licitacao::JuncaoCadastro(
+             QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("F"),
+             QStringLiteral("CR.CODIF"), QStringLiteral("CR.DB"), true,
+             QStringLiteral("SELECT CR0.CODIF AS CH_CODIGO, CR0.DB AS CH_DB FROM CONTRATOS_RESPONSAVEL CR0 "
+                            "WHERE CR0.TIPO = 'F' AND CR0.DB = 1"),
+             {}, p)),
+         {}},
+    };
+    conferirAchadosOrdenados(att, inspetores);
+    // A contract's text by a sub-query per row, and the month's documents read once:
+    // without the documents' index on the contract code, the first reads them whole
+    // per contract.
+    derrubarIndice(att, QStringLiteral("IX_DOCUMENTOS_RTF_CHAVE"));
+    const CasoPlano documentos[] = {
+        {"the text of each contract",
+         "SELECT CT.CODIGO, (SELECT FIRST 1 DOC.NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF DOC "
+         "INNER JOIN MODELO_RTF MR ON MR.CODIGO = DOC.TIPO AND MR.DB = DOC.DB WHERE DOC.CHAVE = CT.CODIGO "
+         "AND MR.CODIGO_TCE = '1' AND COALESCE(DOC.TERMO, '') = '' AND UPPER(TRIM(DOC.TPARQDIGITAL)) = 'RTF' "
+         "AND DOC.DATADOC >= ? AND DOC.DATADOC < ? AND DOC.DB = 1 ORDER BY DOC.ID_DOC) AS NOME_ARQDIGITAL_TCE "
+         "FROM CONTRATOS CT WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1",
+         {QStringLiteral("DOCUMENTOS_RTF subconsulta")}},
+        {"the month's documents read once",
+         "SELECT DOC.CHAVE, MR.CODIGO_TCE, DOC.TERMO, UPPER(TRIM(DOC.TPARQDIGITAL)), DOC.NOME_ARQDIGITAL_TCE "
+         "FROM DOCUMENTOS_RTF DOC INNER JOIN MODELO_RTF MR ON MR.CODIGO = DOC.TIPO AND MR.DB = DOC.DB "
+         "WHERE DOC.CHAVE IS NOT NULL AND UPPER(TRIM(DOC.TPARQDIGITAL)) IN ('RTF', 'PDF') AND DOC.DATADOC >= ? "
+         "AND DOC.DATADOC < ? AND DOC.DB = 1 ORDER BY DOC.ID_DOC, DOC.PK_DOCUMENTOS_RTF",
+         {}},
+    };
+    conferirAchadosOrdenados(att, documentos);
+    // The contract's bid rows by its bid number, outer-joined and read once, without
+    // the bid rows' index on that number.
+    derrubarIndice(att, QStringLiteral("IX_CADLICITACAO_NLICITACAO"));
+    const QString licitacoes = QStringLiteral(
+        "SELECT DISTINCT CT.CODIGO, E.PROCLIC FROM CONTRATOS CT%1 LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC "
+        "AND E.DB = CT.DB WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1");
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } porLicitacao[] = {
+        {"each contract's bid rows by an outer join",
+         licitacoes.arg(QStringLiteral(" LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC AND I.DB = CT.DB")),
+         {QStringLiteral("CADLICITACAO laço aninhado")}},
+        {"the same with the bid rows read once",
+         licitacoes.arg(licitacao::JuncaoCadastro(
+             QStringLiteral("CADLICITACAO"), QStringLiteral("NLICITACAO"), {QStringLiteral("NUMLIC")},
+             QStringLiteral("I"), QStringLiteral("CT.NUMLIC"), QStringLiteral("CT.DB"), true,
+             QStringLiteral("SELECT CT0.NUMLIC AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0 WHERE CT0.DB = 1"), {},
+             p)),
+         {}},
+    };
+    conferirAchadosOrdenados(att, porLicitacao);
+}
+
 // The requests of the month with their supplier: DESFOR has no index on CODIF, and
 // the outer join (a nested loop) reads it whole per commitment; the commitments alone,
 // their suppliers read once beside them, read no table per row.

@@ -240,150 +240,95 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
 
 namespace {
 
-// The rows of a small table by their join key, in key order (a key may have several).
-using TLinhasPorChave = QHash<QString, QList<QList<QVariant>>>;
-
-TLinhasPorChave lerPorChave(IBaseGeracao& base, const QString& sql, const QVariantList& parametros)
-{
-    TLinhasPorChave porChave;
-    for (const QList<QVariant>& l : base.Consultar(sql, parametros).linhas) {
-        const QString k = ChaveDeJuncao(l.value(0), l.value(1));
-        if (!k.isEmpty())
-            porChave[k].append(l);
-    }
-    return porChave;
-}
+QVariant primeiroNaoNulo(const QVariant& a, const QVariant& b) { return a.isNull() ? b : a; }
 
 // The journal's rows with the columns of the bank account (DESCON), its branch
 // (AGENCIA), the exercise's client row (CADCLI) and the project (TABPROJATIV), those
 // four tables read once for the file: as outer joins Firebird read each of them whole
-// for every line. Every row the joins gave is kept: a key with several matches gives
-// one row for each, in key order, and a key without a match one row of nulls.
-class TLinhasDoDiario : public ICursorConsulta {
-public:
-    TLinhasDoDiario(TDmArqs& m, bool projetoPelaOpcao, std::unique_ptr<ICursorConsulta> cursor)
-        : m_cursor(std::move(cursor)), m_projetoPelaOpcao(projetoPelaOpcao)
-    {
-        IBaseGeracao& base = m.Base();
-        const auto& rodada = m.Rodada();
-        m_contas = lerPorChave(base,
-                               QStringLiteral("SELECT D.CONTA, D.DB, D.BANCO, D.AGENCIA, D.CONTAC, D.CLASSPI FROM DESCON D")
-                                   + rodada.FiltraDB(QStringLiteral("D"), QStringLiteral("WHERE"))
-                                   + QStringLiteral(" ORDER BY D.PK_DESCON"),
-                               {});
-        m_agencias = lerPorChave(base,
-                                 QStringLiteral("SELECT G.AGENCIA, G.DB, G.AGENCIA_XML FROM AGENCIA G")
-                                     + rodada.FiltraDB(QStringLiteral("G"), QStringLiteral("WHERE"))
-                                     + QStringLiteral(" ORDER BY G.PK_AGENCIA"),
-                                 {});
-        // The client row of the run's exercise; its key is the partition alone.
-        m_clientes = lerPorChave(base,
-                                 QStringLiteral("SELECT 'C', CLI.DB, CLI.ZOVEV_NIVELDETALHA FROM CADCLI CLI "
-                                                "WHERE CLI.MEXER = ?")
-                                     + rodada.FiltraDB(QStringLiteral("CLI")) + QStringLiteral(" ORDER BY CLI.PK_CADCLI"),
-                                 {rodada.anoTexto.trimmed()});
-        m_projetos = lerPorChave(base,
-                                 QStringLiteral("SELECT PRJ.PROJATIV, PRJ.DB, PRJ.PROJATIV_TCE FROM TABPROJATIV PRJ")
-                                     + rodada.FiltraDB(QStringLiteral("PRJ"), QStringLiteral("WHERE"))
-                                     + QStringLiteral(" ORDER BY PRJ.PK_TABPROJATIV"),
-                                 {});
-        const QStringList& da = m_cursor->Colunas();
-        // A query without rows may come without columns (a stand-in of the database).
-        auto coluna = [&da](const char* nome) { return int(da.indexOf(QLatin1String(nome))); };
-        m_banco = coluna("BANCO_LINHA");
-        m_agencia = coluna("AGENCIA_LINHA");
-        m_conta = coluna("CONTA_LINHA");
-        m_db = coluna("DB_LINHA");
-        m_projativ = coluna("PROJATIV_LINHA");
-        m_contaXmlVazia = coluna("CONTA_XML_VAZIA");
-        m_contaXml = coluna("CONTA_XML_LINHA");
-        m_dvContaXml = coluna("DVCONTA_XML_LINHA");
-        m_contaTipo = coluna("CONTA_TIPO_LINHA");
-        m_antes = coluna("DOT_ANTES_PROJETO");
-        m_depois = coluna("DOT_DEPOIS_PROJETO");
-        m_semTabela = coluna("PRAT_SEM_TABELA");
-        m_colunas = da
-                    + QStringList{QStringLiteral("BCO_CODIGO"),   QStringLiteral("AGN_CODIGO"),
-                                  QStringLiteral("AGENCIA_XML"),  QStringLiteral("CCBCO_NUMERO"),
-                                  QStringLiteral("CCBCO_DIG"),    QStringLiteral("CCBCO_TIPO"),
-                                  QStringLiteral("ZOVEV_NIVELDETALHA"), QStringLiteral("DOT_CODIGORESUMIDO"),
-                                  QStringLiteral("PRAT_NUMERO")};
-    }
+// for every line. Every row the joins gave is kept (CursorDasBuscas).
+std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPelaOpcao,
+                                                    std::unique_ptr<ICursorConsulta> cursor)
+{
+    IBaseGeracao& base = m.Base();
+    const auto& rodada = m.Rodada();
+    const auto contas = LerLinhasPorChave(
+        base, QStringLiteral("SELECT D.CONTA, D.DB, D.BANCO, D.AGENCIA, D.CONTAC, D.CLASSPI FROM DESCON D")
+                  + rodada.FiltraDB(QStringLiteral("D"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY D.PK_DESCON"));
+    const auto agencias = LerLinhasPorChave(
+        base, QStringLiteral("SELECT G.AGENCIA, G.DB, G.AGENCIA_XML FROM AGENCIA G")
+                  + rodada.FiltraDB(QStringLiteral("G"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY G.PK_AGENCIA"));
+    // The client row of the run's exercise; its key is the partition alone.
+    const auto clientes = LerLinhasPorChave(
+        base,
+        QStringLiteral("SELECT 'C', CLI.DB, CLI.ZOVEV_NIVELDETALHA FROM CADCLI CLI WHERE CLI.MEXER = ?")
+            + rodada.FiltraDB(QStringLiteral("CLI")) + QStringLiteral(" ORDER BY CLI.PK_CADCLI"),
+        {rodada.anoTexto.trimmed()});
+    const auto projetos = LerLinhasPorChave(
+        base, QStringLiteral("SELECT PRJ.PROJATIV, PRJ.DB, PRJ.PROJATIV_TCE FROM TABPROJATIV PRJ")
+                  + rodada.FiltraDB(QStringLiteral("PRJ"), QStringLiteral("WHERE"))
+                  + QStringLiteral(" ORDER BY PRJ.PK_TABPROJATIV"));
 
-    const QStringList& Colunas() const override { return m_colunas; }
+    // A query without rows may come without columns (a stand-in of the database): every
+    // value is then null.
+    struct {
+        int banco, agencia, conta, db, projativ, contaXmlVazia, contaXml, dvContaXml, contaTipo, antes, depois, semTabela;
+    } c;
+    const QStringList& da = cursor->Colunas();
+    auto coluna = [&da](const char* nome) { return IndiceDaColuna(da, QLatin1String(nome)); };
+    c.banco = coluna("BANCO_LINHA");
+    c.agencia = coluna("AGENCIA_LINHA");
+    c.conta = coluna("CONTA_LINHA");
+    c.db = coluna("DB_LINHA");
+    c.projativ = coluna("PROJATIV_LINHA");
+    c.contaXmlVazia = coluna("CONTA_XML_VAZIA");
+    c.contaXml = coluna("CONTA_XML_LINHA");
+    c.dvContaXml = coluna("DVCONTA_XML_LINHA");
+    c.contaTipo = coluna("CONTA_TIPO_LINHA");
+    c.antes = coluna("DOT_ANTES_PROJETO");
+    c.depois = coluna("DOT_DEPOIS_PROJETO");
+    c.semTabela = coluna("PRAT_SEM_TABELA");
 
-    bool Proxima(QList<QVariant>& linha) override
-    {
-        if (m_pendentes.isEmpty()) {
-            QList<QVariant> daConsulta;
-            if (!m_cursor->Proxima(daConsulta))
-                return false;
-            completar(daConsulta);
-        }
-        linha = m_pendentes.takeFirst();
-        return true;
-    }
-
-private:
-    // The matches of a key, or one row of nulls when it has none.
-    static QList<QList<QVariant>> ouNulos(const TLinhasPorChave& tabela, const QString& chave)
-    {
-        const auto achadas = chave.isEmpty() ? tabela.constEnd() : tabela.constFind(chave);
-        return achadas == tabela.constEnd() ? QList<QList<QVariant>>{QList<QVariant>()} : *achadas;
-    }
-
-    static QVariant primeiroNaoNulo(const QVariant& a, const QVariant& b) { return a.isNull() ? b : a; }
-
-    // The rows of one line of the query, in the order the nested joins gave them.
-    void completar(const QList<QVariant>& l)
-    {
-        const QVariant db = l.value(m_db);
-        const auto contas = ouNulos(m_contas, ChaveDeJuncao(l.value(m_conta), db));
-        const auto clientes = ouNulos(m_clientes, ChaveDeJuncao(QStringLiteral("C"), db));
-        const auto projetos = ouNulos(m_projetos, ChaveDeJuncao(l.value(m_projativ), db));
-        for (const QList<QVariant>& d : contas) {
-            // The branch of the account's own partition (no account: no branch).
-            const auto agencias = ouNulos(m_agencias, ChaveDeJuncao(d.value(3), d.value(1)));
-            for (const QList<QVariant>& g : agencias) {
-                for (const QList<QVariant>& cli : clientes) {
-                    for (const QList<QVariant>& prj : projetos) {
-                        QList<QVariant> r = l;
-                        r.reserve(l.size() + 9);
-                        const QVariant contac = d.value(4);
-                        const QString textoContac = TextoDoValor(contac);
-                        const bool contaVazia = l.value(m_contaXmlVazia).toInt() == 1 && !contac.isNull()
-                                                && textoContac.size() > 1;
-                        r << primeiroNaoNulo(l.value(m_banco), d.value(2)) << primeiroNaoNulo(l.value(m_agencia), d.value(3))
-                          << g.value(2)
-                          << (contaVazia ? QVariant(textoContac.left(textoContac.size() - 1).remove(QLatin1Char('-')))
-                                         : l.value(m_contaXml))
-                          << (contaVazia ? QVariant(textoContac.right(1)) : l.value(m_dvContaXml))
-                          << primeiroNaoNulo(l.value(m_contaTipo), d.value(5)) << cli.value(2);
-                        // Concatenating a null gives null, as the query's || did.
-                        const QVariant projeto =
-                            m_projetoPelaOpcao ? l.value(m_semTabela) : primeiroNaoNulo(prj.value(2), l.value(m_semTabela));
-                        const QVariant antes = l.value(m_antes), depois = l.value(m_depois);
-                        if (antes.isNull() || depois.isNull() || (!m_projetoPelaOpcao && projeto.isNull()))
-                            r << QVariant();
-                        else
-                            r << QVariant(TextoDoValor(antes) + (m_projetoPelaOpcao ? QString() : TextoDoValor(projeto))
-                                          + TextoDoValor(depois));
-                        r << projeto;
-                        m_pendentes.append(std::move(r));
-                    }
-                }
-            }
-        }
-    }
-
-    std::unique_ptr<ICursorConsulta> m_cursor;
-    bool m_projetoPelaOpcao = false;
-    TLinhasPorChave m_contas, m_agencias, m_clientes, m_projetos;
-    QStringList m_colunas;
-    QList<QList<QVariant>> m_pendentes;
-    int m_banco = 0, m_agencia = 0, m_conta = 0, m_db = 0, m_projativ = 0, m_contaXmlVazia = 0, m_contaXml = 0,
-        m_dvContaXml = 0, m_contaTipo = 0, m_antes = 0, m_depois = 0, m_semTabela = 0;
-};
+    using TLinha = QList<QVariant>;
+    using TAchadas = QList<TLinha>;
+    const QList<TBuscaEmMemoria> buscas = {
+        {contas, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(l.value(c.conta), l.value(c.db)); }},
+        // The branch of the account's own partition (no account: no branch).
+        {agencias, [](const TLinha&, const TAchadas& a) { return ChaveDeJuncao(a.at(0).value(3), a.at(0).value(1)); }},
+        {clientes, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(QStringLiteral("C"), l.value(c.db)); }},
+        {projetos, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(l.value(c.projativ), l.value(c.db)); }},
+    };
+    const QStringList novas = {QStringLiteral("BCO_CODIGO"),   QStringLiteral("AGN_CODIGO"),
+                               QStringLiteral("AGENCIA_XML"),  QStringLiteral("CCBCO_NUMERO"),
+                               QStringLiteral("CCBCO_DIG"),    QStringLiteral("CCBCO_TIPO"),
+                               QStringLiteral("ZOVEV_NIVELDETALHA"), QStringLiteral("DOT_CODIGORESUMIDO"),
+                               QStringLiteral("PRAT_NUMERO")};
+    return CursorDasBuscas(
+        std::move(cursor), novas, buscas,
+        [c, projetoPelaOpcao, n = int(novas.size())](const QStringList&, TLinha& r, const TAchadas& achadas) {
+            const TLinha &d = achadas.at(0), &g = achadas.at(1), &cli = achadas.at(2), &prj = achadas.at(3);
+            qsizetype i = r.size() - n;
+            const QVariant contac = d.value(4);
+            const QString textoContac = TextoDoValor(contac);
+            const bool contaVazia = r.value(c.contaXmlVazia).toInt() == 1 && !contac.isNull() && textoContac.size() > 1;
+            r[i++] = primeiroNaoNulo(r.value(c.banco), d.value(2));
+            r[i++] = primeiroNaoNulo(r.value(c.agencia), d.value(3));
+            r[i++] = g.value(2);
+            r[i++] = contaVazia ? QVariant(textoContac.left(textoContac.size() - 1).remove(QLatin1Char('-')))
+                                : r.value(c.contaXml);
+            r[i++] = contaVazia ? QVariant(textoContac.right(1)) : r.value(c.dvContaXml);
+            r[i++] = primeiroNaoNulo(r.value(c.contaTipo), d.value(5));
+            r[i++] = cli.value(2);
+            // Concatenating a null gives null, as the query's || did.
+            const QVariant projeto =
+                projetoPelaOpcao ? r.value(c.semTabela) : primeiroNaoNulo(prj.value(2), r.value(c.semTabela));
+            const QVariant antes = r.value(c.antes), depois = r.value(c.depois);
+            if (!(antes.isNull() || depois.isNull() || (!projetoPelaOpcao && projeto.isNull())))
+                r[i] = QVariant(TextoDoValor(antes) + (projetoPelaOpcao ? QString() : TextoDoValor(projeto))
+                                + TextoDoValor(depois));
+            r[++i] = projeto;
+            return true;
+        });
+}
 
 } // namespace
 
@@ -391,8 +336,7 @@ std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& d, const TValoresDia
 {
     TDmArqs& m = d.Modulo();
     const TComandoSql consulta = ConsultaPrincipalDiario(d, v);
-    return std::make_unique<TLinhasDoDiario>(m, m.Politica().projetoAtividadePelaOpcao,
-                                             m.Base().Percorrer(consulta.sql, consulta.parametros));
+    return comContasEProjetos(m, m.Politica().projetoAtividadePelaOpcao, m.Base().Percorrer(consulta.sql, consulta.parametros));
 }
 
 void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& par)

@@ -15,6 +15,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 using contabil::classesCargaInicial;
 using contabil::dataDoTexto;
@@ -74,6 +76,31 @@ void numerarLinhas(IBaseGeracao& base, const QString& particao, const QString& n
             u << (i > inicio ? QStringLiteral(", ") : QString()) << ValorSql{linhas.at(i)};
         u << QStringLiteral(")") << particao;
         base.Executar(u.sql, u.parametros);
+    }
+}
+
+// The entities (UG) the ledger holds lines of, each the least one from the last plus one
+// (the first from the least whole number, past the lines of no entity), read off the
+// (UG, DATAE) index one key at a time: "UG > the last" walks every index entry of the last
+// entity, its whole year, before the next. None when they are more than one list of values
+// takes (then the caller reads the ledger by its date alone, as it always did).
+std::optional<QVariantList> entidadesDoLivro(IBaseGeracao& base)
+{
+    constexpr qsizetype MaisDeUmaLista = 500;
+    QVariantList ugs;
+    qint64 desde = std::numeric_limits<qint32>::min(); // UG is an INTEGER
+    for (;;) {
+        const TResultadoConsulta r =
+            base.Consultar(QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG >= ?"), {static_cast<int>(desde)});
+        if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
+            return ugs;
+        if (ugs.size() == MaisDeUmaLista)
+            return std::nullopt;
+        const qint64 ug = r.linhas.first().value(0).toLongLong();
+        ugs.append(ug);
+        if (ug >= std::numeric_limits<qint32>::max()) // none above it
+            return ugs;
+        desde = ug + 1;
     }
 }
 
@@ -531,9 +558,28 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas()
              + (comMarca ? QStringLiteral("CASE WHEN CAST(COALESCE(NULLIF(TRIM(A.SEQ_SAGRES_ENVIADO), ''), '0') AS BIGINT) = ")
                                + numero + QStringLiteral(" THEN 1 ELSE 0 END")
                          : QStringLiteral("0"))
-             + QStringLiteral(" FROM CONDIA_TCE A WHERE ((")
-      << m_w << QStringLiteral(") OR (A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
-      << ValorSql{m_fim} << QStringLiteral("))") << Particao(QStringLiteral("A"));
+             + QStringLiteral(" FROM CONDIA_TCE A WHERE ");
+    // A monthly load's condition is its month and more, so the lines are the month's. Without
+    // an index on the date alone "DATAE BETWEEN" walked every line of the year of every entity,
+    // twice a run; named with each entity the ledger holds (and those without one) the month
+    // is read on the (UG, DATAE) index: the same lines.
+    const std::optional<QVariantList> entidades =
+        m_mw.sql.isEmpty() ? std::nullopt : entidadesDoLivro(m.Base());
+    if (entidades) {
+        c << QStringLiteral("(A.UG IS NULL");
+        if (!entidades->isEmpty()) {
+            c << QStringLiteral(" OR A.UG IN (");
+            for (qsizetype i = 0; i < entidades->size(); ++i)
+                c << (i > 0 ? QStringLiteral(", ") : QString()) << ValorSql{entidades->at(i)};
+            c << QStringLiteral(")");
+        }
+        c << QStringLiteral(") AND A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
+          << ValorSql{m_fim};
+    } else {
+        c << QStringLiteral("((") << m_w << QStringLiteral(") OR (A.DATAE BETWEEN ") << ValorSql{m_inicio}
+          << QStringLiteral(" AND ") << ValorSql{m_fim} << QStringLiteral("))");
+    }
+    c << Particao(QStringLiteral("A"));
     const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
     TNumerosDasLinhas n;
     n.numeros.reserve(r.linhas.size());

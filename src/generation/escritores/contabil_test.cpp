@@ -352,16 +352,21 @@ TEST_F(ContabilTest, TheLockIsLiftedOnlyAroundEachStepAndAnEntityWithoutLockIsNo
 // (UG, DATAE) index: with TABEMPRESA outer-joined, the entity named on C alone leaves
 // the engine a walk over every line of the year; named on A too, it reads the entity's
 // month by that index.
+// The ledger with only its keys and the (UG, DATAE) index: the movement indexes on
+// CONDIA_TCE dropped.
+void semIndicesDeMovimentoDoLivro(fb::Attachment& att)
+{
+    fb::Transaction tr(att);
+    for (const char* indice : {"IX_CONDIA_TCE_DATAE", "IX_CONDIA_TCE_PKEMP", "IX_CONDIA_TCE_SEQUENCIA"})
+        tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
+    tr.commit();
+}
+
 TEST(JournalPlan, TheEntitysMonthIsReadByItsIndexWithoutTheDateIndex)
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    {
-        fb::Transaction tr(att);
-        for (const char* indice : {"IX_CONDIA_TCE_DATAE", "IX_CONDIA_TCE_PKEMP", "IX_CONDIA_TCE_SEQUENCIA"})
-            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
-        tr.commit();
-    }
+    semIndicesDeMovimentoDoLivro(att);
     const QString selecao = QStringLiteral(
         "SELECT A.SEQUENCIA FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
         "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE (A.DATAE BETWEEN ? AND ?) "
@@ -1130,6 +1135,101 @@ TEST_F(ContabilDemo, EveryLoadWritesItsFilesAndRepairsTheLedger)
     EXPECT_EQ(linhasDoLivro(QStringLiteral("1040,1042,1044,1045")),
               (QStringList{"1040=40/32", "1042=41/31", "1044=43/33", "1045=43/33"}));
     EXPECT_EQ(trava(1, 1), QStringLiteral("28.02.2026"));
+}
+
+// ---- The numbers a sent entry gives back, with the month's lines of every entity ----
+
+struct CasoDevolucao {
+    const char* nome;
+    QList<Linha> linhas;
+    QString ajuste;       // run on both partitions after the lines go in ("" none)
+    QStringList esperado; // partition 3 after the run
+};
+
+void PrintTo(const CasoDevolucao& c, std::ostream* os) { *os << c.nome; }
+
+class GiveBackCases : public ContabilTest, public ::testing::WithParamInterface<CasoDevolucao> {};
+
+// Entry 100 of entity 1 (lines 1 and 2, 02.03, unbalanced 10 against 4) was sent under 100;
+// the March run's 5.R.006 step draws 901 for it, and 100 comes back only when those two
+// were all of 100's lines in March: a line of entity 2, or of no entity, under 100 in March
+// keeps 901 apart, one of another month does not. Line 3 is never written, and partition
+// 4 keeps what it had.
+TEST_P(GiveBackCases, TheEntryGetsItsNumberBackOnlyWhenNoOtherLineOfTheMonthHeldIt)
+{
+    const CasoDevolucao& c = GetParam();
+    inserir(c.linhas);
+    {
+        fb::Attachment att(db.params());
+        // (the lines are dated under the lock: the test's lock trigger stands aside meanwhile)
+        fb::runScript(att, QStringLiteral("ALTER TRIGGER TBU_CONDIA_TCE_TRAVA_TESTE INACTIVE; COMMIT; ")
+                               + (c.ajuste.isEmpty() ? QString() : c.ajuste + QStringLiteral("; "))
+                               + QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES_ENVIADO = SEQ_SAGRES "
+                                                "WHERE SEQUENCIA IN (1, 2); COMMIT; "
+                                                "ALTER TRIGGER TBU_CONDIA_TCE_TRAVA_TESTE ACTIVE; COMMIT;"));
+        TBaseGeracaoFb base(att);
+        DefinirSeqSagres(base, 900);
+    }
+    const QStringList antes4 = livro(4);
+    limparAlteracoes();
+    rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("marco"));
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_EQ(livro(3), c.esperado);
+    EXPECT_EQ(livro(4), antes4);
+    for (const QString& a : alteracoes(QStringLiteral("CONDIA_TCE")))
+        EXPECT_FALSE(a.startsWith(QLatin1String("3:3:")) || a.startsWith(QLatin1String("4:"))) << a.toStdString();
+}
+
+const QList<Linha> Entrada100 = {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                 {2, "100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}};
+
+QList<Linha> comLinha3(const char* data, int ug)
+{
+    QList<Linha> l = Entrada100;
+    l.append({3, "100", data, "5", "1.01-01", Caixa, "0", "0", nullptr, "LANCAMENTO DE TESTE", ug});
+    return l;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journal, GiveBackCases,
+    ::testing::Values(CasoDevolucao{"alone", Entrada100, QString(), {"1=100/5", "2=100/5"}},
+                      CasoDevolucao{"with_another_entitys_line_of_the_month", comLinha3("2026-03-20", 2), QString(),
+                                    {"1=901/5", "2=901/5", "3=100/5"}},
+                      CasoDevolucao{"with_a_line_of_no_entity_of_the_month", comLinha3("2026-03-20", 2),
+                                    QStringLiteral("UPDATE CONDIA_TCE SET UG = NULL WHERE SEQUENCIA = 3"),
+                                    {"1=901/5", "2=901/5", "3=100/5"}},
+                      CasoDevolucao{"with_another_entitys_line_of_april", comLinha3("2026-04-20", 2), QString(),
+                                    {"1=100/5", "2=100/5", "3=100/5"}}),
+    [](const ::testing::TestParamInfo<CasoDevolucao>& i) { return std::string(i.param.nome); });
+
+// The month's lines of every entity, read twice a run for the numbers given back: by the
+// date alone a ledger without the date index walks every line of the year; named with the
+// entities it holds (each found as the least one from the last plus one) and those without
+// one, the month is read on the (UG, DATAE) index.
+TEST(JournalPlan, TheMonthOfEveryEntityIsReadByTheEntityIndexWithoutTheDateIndex)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    semIndicesDeMovimentoDoLivro(att);
+    const auto plano = [&](const QString& sql) {
+        fb::Transaction tr(att);
+        const QString p = fb::Statement(tr, sql).plan(true);
+        tr.commit();
+        return p;
+    };
+    const QString varredura = QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan");
+    const QString porData = plano(QStringLiteral(
+        "SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE (((A.DATAE BETWEEN ? AND ?) AND "
+        "(CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30)) OR (A.DATAE BETWEEN ? AND ?)) AND A.DB = 3"));
+    EXPECT_TRUE(porData.contains(varredura)) << porData.toStdString();
+    const QString porEntidade = plano(QStringLiteral(
+        "SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE (A.UG IS NULL OR A.UG IN (?, ?)) "
+        "AND A.DATAE BETWEEN ? AND ? AND A.DB = 3"));
+    EXPECT_FALSE(porEntidade.contains(varredura)) << porEntidade.toStdString();
+    EXPECT_TRUE(porEntidade.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\" Range Scan"))) << porEntidade.toStdString();
+    const QString proxima = plano(QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG >= ?"));
+    EXPECT_FALSE(proxima.contains(varredura)) << proxima.toStdString();
+    EXPECT_TRUE(proxima.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\""))) << proxima.toStdString();
 }
 
 } // namespace

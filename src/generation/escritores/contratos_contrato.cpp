@@ -2,10 +2,14 @@
 // contracts and amendments themselves with their texts and legal basis (CONTRATO).
 #include "generation/escritores/contratos_comum.h"
 
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
+#include "generation/framework/consultaunica.h"
 #include "generation/framework/formatacao.h"
+
+#include <QHash>
 
 #include <memory>
 
@@ -148,25 +152,76 @@ QList<TDocumentoContrato> documentosContrato(TServicosEscrita& m)
     return lerDocumentos(m, sql, p);
 }
 
-// A document name of the contract (or of the amendment CAD) dated in the month:
-// the text of the contract or amendment in RTF, or the legal-basis PDF.
-QString documentoDoContrato(const TContextoRodada& rod, QVariantList& p, bool aditivo, bool fundamento)
-{
-    QString condicao;
-    if (fundamento)
-        condicao = aditivo ? QStringLiteral("MR.CODIGO_TCE = '9' AND DOC.TERMO = CAD.TERMO")
-                           : QStringLiteral("MR.CODIGO_TCE = '9'");
-    else
-        condicao = aditivo ? QStringLiteral("MR.CODIGO_TCE = '2' AND DOC.TERMO = CAD.TERMO")
-                           : QStringLiteral("MR.CODIGO_TCE = '1' AND COALESCE(DOC.TERMO, '') = ''");
-    return QStringLiteral("(SELECT FIRST 1 DOC.NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF DOC "
-                          "INNER JOIN MODELO_RTF MR ON MR.CODIGO = DOC.TIPO AND MR.DB = DOC.DB "
-                          "WHERE DOC.CHAVE = CT.CODIGO AND ")
-           + condicao + QStringLiteral(" AND UPPER(TRIM(DOC.TPARQDIGITAL)) = ")
-           + (fundamento ? QStringLiteral("'PDF'") : QStringLiteral("'RTF'")) + QStringLiteral(" AND ")
-           + mesDoAno(rod, QStringLiteral("DOC.DATADOC"), p) + rod.FiltraDB(QStringLiteral("DOC"))
-           + QStringLiteral(" ORDER BY DOC.ID_DOC)");
-}
+// The month's texts and legal-basis PDFs of the contracts and amendments, read once
+// for the file: DOCUMENTOS_RTF keeps no index on the contract code that every
+// database has, and a sub-query per row and document kind read it whole four times
+// per contract. Each row gets what those sub-queries gave it: the name of the first
+// document by ID_DOC (then by its key) of the run's partition whose key is the
+// contract's code, for a contract its text (model '1' without a term, RTF) and its
+// legal basis (model '9', PDF), for an amendment its text (model '2') and legal basis
+// ('9') of its term.
+class TDocumentosDoMes {
+public:
+    void Carregar(TServicosEscrita& m)
+    {
+        m_porContrato.clear();
+        QVariantList p;
+        const QString sql =
+            QStringLiteral("SELECT DOC.CHAVE, MR.CODIGO_TCE, DOC.TERMO, UPPER(TRIM(DOC.TPARQDIGITAL)), "
+                           "DOC.NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF DOC "
+                           "INNER JOIN MODELO_RTF MR ON MR.CODIGO = DOC.TIPO AND MR.DB = DOC.DB "
+                           "WHERE DOC.CHAVE IS NOT NULL AND UPPER(TRIM(DOC.TPARQDIGITAL)) IN ('RTF', 'PDF') AND ")
+            + mesDoAno(m.Rodada(), QStringLiteral("DOC.DATADOC"), p) + m.Rodada().FiltraDB(QStringLiteral("DOC"))
+            + QStringLiteral(" ORDER BY DOC.ID_DOC, DOC.PK_DOCUMENTOS_RTF");
+        const TResultadoConsulta r = m.Base().Consultar(sql, p);
+        for (const QList<QVariant>& l : r.linhas)
+            m_porContrato[semBrancosAoFim(l.at(0))].append(
+                {semBrancosAoFim(l.at(1)), l.at(2), TextoDoValor(l.at(3)), l.at(4)});
+    }
+
+    // The name for the row's contract code and, for an amendment, its term;
+    // `fundamento` the legal basis, else the text. NULL when there is none.
+    QVariant Nome(const QVariant& contrato, bool aditivo, const QVariant& termo, bool fundamento) const
+    {
+        if (contrato.isNull())
+            return {};
+        const auto it = m_porContrato.constFind(semBrancosAoFim(contrato));
+        if (it == m_porContrato.cend())
+            return {};
+        const QString modelo = fundamento ? QStringLiteral("9") : aditivo ? QStringLiteral("2") : QStringLiteral("1");
+        const QString tipo = fundamento ? QStringLiteral("PDF") : QStringLiteral("RTF");
+        for (const Documento& d : *it) {
+            if (d.modelo != modelo || d.tipo != tipo)
+                continue;
+            if (aditivo) {
+                // DOC.TERMO = CAD.TERMO: NULL matches nothing, trailing blanks do not count.
+                if (d.termo.isNull() || termo.isNull() || semBrancosAoFim(d.termo) != semBrancosAoFim(termo))
+                    continue;
+            } else if (!fundamento && !semBrancosAoFim(d.termo).isEmpty()) {
+                continue; // COALESCE(DOC.TERMO, '') = ''
+            }
+            return d.nome;
+        }
+        return {};
+    }
+
+private:
+    static QString semBrancosAoFim(const QVariant& v)
+    {
+        QString t = TextoDoValor(v);
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        return t;
+    }
+
+    struct Documento {
+        QString modelo;
+        QVariant termo;
+        QString tipo;
+        QVariant nome;
+    };
+    QHash<QString, QList<Documento>> m_porContrato; // by code without trailing blanks, in ID_DOC order
+};
 
 QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool responsavelJuridico)
 {
@@ -192,25 +247,29 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
                               "CT.PROCLIC AS CT_PROCLIC, CT.FLEGAL, CT.MODALI, ");
         // The author of the legal opinion: the supplier registered under the
         // contract's CPFLEG (its digits), else the one named with the contract,
-        // or the bid's author when the bid names him by his bar number.
+        // or the bid's author when the bid names him by his bar number. The
+        // supplier's name is found in memory (NOME_CPFLEG, after the query's columns).
         if (responsavelJuridico)
-            sql += QStringLiteral("CT.CPFLEG, (SELECT FIRST 1 F.NOME FROM DESFOR F WHERE F.INSMF = "
-                                  "REPLACE(REPLACE(REPLACE(REPLACE(CT.CPFLEG, '.', ''), '-', ''), '/', ''), ' ', '') "
-                                  "AND F.DB = CT.DB ORDER BY F.CODIF) AS NOME_CPFLEG, "
-                                  "CT.RESPON AS CONT_NOMERESPJURIDICO, CT.RESPON_DOC, "
+            sql += QStringLiteral("CT.CPFLEG, CT.DB AS CPFLEG_DB, CT.RESPON AS CONT_NOMERESPJURIDICO, CT.RESPON_DOC, "
                                   "E.PARECERRESP AS CONT_NOMERESPJURIDICO1, E.PARECERRESPTPDOC AS TIPOOAB, "
                                   "E.PARECERRESPDOC AS CONT_NUMOAB, ");
-        sql += documentoDoContrato(rod, p, aditivo, false);
-        sql += QStringLiteral(" AS NOME_ARQDIGITAL_TCE, ");
-        sql += documentoDoContrato(rod, p, aditivo, true);
-        sql += QStringLiteral(" AS PDFFUNDAMENTO_LEGAL ");
+        // What the documents are found by in memory (completarContrato): the
+        // amendment and its term.
+        sql += aditivo ? QStringLiteral("'S' AS DOC_ADITIVO, CAD.TERMO AS DOC_TERMO ")
+                       : QStringLiteral("'N' AS DOC_ADITIVO, CAST(NULL AS VARCHAR(20)) AS DOC_TERMO ");
         if (aditivo)
             sql += QStringLiteral("FROM CONTRATOSADITAMENTO CAD "
                                   "INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB ");
         else
             sql += QStringLiteral("FROM CONTRATOS CT ");
-        sql += QStringLiteral("LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC AND I.DB = CT.DB "
-                              "LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB "
+        // The contract's bid rows as "LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC
+        // AND I.DB = CT.DB" gives them, read once (no index on the bid number we can count on).
+        sql += JuncaoCadastro(QStringLiteral("CADLICITACAO"), QStringLiteral("NLICITACAO"), {QStringLiteral("NUMLIC")},
+                              QStringLiteral("I"), QStringLiteral("CT.NUMLIC"), QStringLiteral("CT.DB"), true,
+                              QStringLiteral("SELECT CT0.NUMLIC AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0")
+                                  + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE")),
+                              {}, p);
+        sql += QStringLiteral(" LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB "
                               "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO AND CV.DB = CT.DB WHERE ");
         if (aditivo)
             sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p)
@@ -224,6 +283,56 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
     QString sql = selecao(false);
     sql += QStringLiteral(" UNION ") + selecao(true) + QStringLiteral(" ORDER BY 2, 5");
     return sql;
+}
+
+// The columns the contract query leaves to memory, after its own: the documents'
+// names (NOME_ARQDIGITAL_TCE, PDFFUNDAMENTO_LEGAL) and, for the layout that names the
+// opinion author, his name by the contract's CPF (NOME_CPFLEG). The suppliers are
+// read once for the file by tax number and partition (the register has no index on
+// the tax number, and a sub-query per row read it whole each time); of the suppliers
+// of one number the first by code counts (one without a code first, as the engine
+// sorts NULL), then by the register's key.
+void completarContrato(TServicosEscrita& m, bool comResponsavel)
+{
+    auto documentos = std::make_shared<TDocumentosDoMes>();
+    documentos->Carregar(m);
+    auto fornecedores = std::make_shared<TConsultaUnica>();
+    QStringList novas = {QStringLiteral("NOME_ARQDIGITAL_TCE"), QStringLiteral("PDFFUNDAMENTO_LEGAL")};
+    if (comResponsavel) {
+        fornecedores->Carregar(m.Base(),
+                               QStringLiteral("SELECT F.INSMF, F.DB, F.NOME FROM DESFOR F WHERE F.INSMF IS NOT NULL")
+                                   + m.Rodada().FiltraDB(QStringLiteral("F"))
+                                   + QStringLiteral(" ORDER BY F.CODIF NULLS FIRST, F.PK_DESFOR"),
+                               {}, 2);
+        novas << QStringLiteral("NOME_CPFLEG");
+    }
+    m.CompletarConsultaGeral([documentos, fornecedores, novas, comResponsavel](std::unique_ptr<ICursorConsulta> cursor) {
+        return CursorCompletado(
+            std::move(cursor), novas,
+            [documentos, fornecedores, comResponsavel](const QStringList& colunas, QList<QVariant>& linha) {
+                auto valor = [&colunas, &linha](const char* coluna) {
+                    return linha.at(colunas.indexOf(QLatin1String(coluna)));
+                };
+                const qsizetype primeira = linha.size() - (comResponsavel ? 3 : 2);
+                const QVariant contrato = valor("CONT_NUMERO");
+                const bool aditivo = TextoDoValor(valor("DOC_ADITIVO")) == QLatin1String("S");
+                const QVariant termo = valor("DOC_TERMO");
+                linha[primeira] = documentos->Nome(contrato, aditivo, termo, false);
+                linha[primeira + 1] = documentos->Nome(contrato, aditivo, termo, true);
+                if (!comResponsavel)
+                    return true;
+                const QVariant cpf = valor("CPFLEG");
+                if (cpf.isNull())
+                    return true;
+                // The digits as the contract's CPF is compared: without points,
+                // dashes, slashes and blanks.
+                QString digitos = TextoDoValor(cpf);
+                for (const QChar c : {QLatin1Char('.'), QLatin1Char('-'), QLatin1Char('/'), QLatin1Char(' ')})
+                    digitos.remove(c);
+                linha[primeira + 2] = fornecedores->Valor({digitos, valor("CPFLEG_DB")}, 2);
+                return true;
+            });
+    });
 }
 
 // The legal-opinion author and his document number, as the layouts that carry
@@ -372,6 +481,7 @@ void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout)
     definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
         *numeracaoLicitacao = opcaoCliente(mod, "ZOVEV_NUMLIC");
         aditivos->CarregarConvenios(mod);
+        completarContrato(mod, comResponsavel);
         return consultaContrato(rod, p, comResponsavel);
     });
     e.mapear = [numeracaoLicitacao, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {

@@ -2,6 +2,7 @@
 // commitments and inspectors.
 #include "generation/escritores/contratos_comum.h"
 
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
@@ -233,9 +234,16 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
                                   "CONTF_NOMEARQPDF FROM CONTRATOS CT "
                                   "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
                                   "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
-                                  "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB "
-                                  "LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB "
-                                  "WHERE CR.TIPO = 'F' AND C.CODIGO_TCE = '8' AND ");
+                                  "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB");
+            // The inspector as "LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB"
+            // gives him, the register read once (it has no index on the code).
+            sql += JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
+                                  QStringLiteral("F"), QStringLiteral("CR.CODIF"), QStringLiteral("CR.DB"), true,
+                                  QStringLiteral("SELECT CR0.CODIF AS CH_CODIGO, CR0.DB AS CH_DB "
+                                                 "FROM CONTRATOS_RESPONSAVEL CR0 WHERE CR0.TIPO = 'F'")
+                                      + rod.FiltraDB(QStringLiteral("CR0")),
+                                  {}, p);
+            sql += QStringLiteral(" WHERE CR.TIPO = 'F' AND C.CODIGO_TCE = '8' AND ");
             sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
             if (fim) {
                 sql += QStringLiteral(" AND ");

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,44 @@ protected:
         fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QString::fromLatin1(entidade), QString::fromLatin1(mes),
                                 arquivos};
         rodarPedido(nome, p);
+    }
+
+    // The file `tag` written by a run named `nome`: each row the groups `linha` captures
+    // joined by "|", in the file's order.
+    QStringList linhasDoArquivo(const QString& nome, const QString& tag, const QRegularExpression& linha)
+    {
+        rodar(nome.toUtf8().constData(), {tag});
+        const QString xml = QString::fromUtf8(Ler(saida + tag + QStringLiteral(".XML")));
+        QStringList linhas;
+        for (const QRegularExpressionMatch& l : linha.globalMatch(xml)) {
+            QStringList grupos;
+            for (int g = 1; g <= linha.captureCount(); ++g)
+                grupos << l.captured(g); // "" where an optional group is absent
+            linhas << grupos.join(QLatin1Char('|'));
+        }
+        return linhas;
+    }
+
+    // Steps of a case, each on the data the one before left: its statements, then the
+    // file `tag` written again, whose rows (sorted, with `ordenar`) are the step's.
+    struct Passo {
+        const char* nome;
+        QStringList comandos;
+        QStringList esperado;
+    };
+    void conferirPassos(const QList<Passo>& passos, const QString& tag, const QRegularExpression& linha,
+                        bool ordenar = false)
+    {
+        int n = 0;
+        for (const Passo& c : passos) {
+            SCOPED_TRACE(c.nome);
+            for (const QString& comando : c.comandos)
+                executar(comando);
+            QStringList linhas = linhasDoArquivo(tag + QString::number(++n), tag, linha);
+            if (ordenar)
+                linhas.sort();
+            EXPECT_EQ(linhas, c.esperado);
+        }
     }
 };
 
@@ -391,6 +430,92 @@ TEST_F(Contratos2026, WithoutCounterASecondDocumentOfTheSameNameIsNotWrittenOver
                   "SEQUENCIA_DOCUMENTOS.00003|E|CONTRATO|0|O documento 199 não foi copiado: o nome "
                   "\"CONT_202603_00012.RTF\" já foi dado nesta geração a outro documento. Cadastre o contador "
                   "\"Contrato.xml\" do exercício 2026 para que cada documento receba o seu número.")});
+}
+
+// The inspectors' tax numbers as the supplier join gave them: 0012/26's inspector 12
+// (JOSÉ DA SILVA, 111.222.333-44) on the 5th (period 1) and to the 31st (period 2),
+// 1234/25's inspector 99, whom no supplier holds, from the 10th, the contract without
+// CPFLEG. Each row "contract|tax number|period", in the file's order (contract, tax
+// number, period).
+TEST_F(Contratos2026, TheInspectorsTaxNumberIsEachSupplierOfTheCodeInThePartition)
+{
+    const QList<Passo> passos = {
+        {"a code held by two suppliers gives a row for each",
+         {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 12, 'JOSÉ OUTRO', '55566677788')")},
+         {"00000000012/2026|111.222.333-44|1", "00000000012/2026|111.222.333-44|2", "00000000012/2026|555.666.777-88|1",
+          "00000000012/2026|555.666.777-88|2", "00000001234/2025||1"}},
+        {"a code only another partition holds, and an inspector without a code: the contract's CPFLEG",
+         {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 99, 'DA OUTRA BASE', '99988877766')"),
+          QStringLiteral("UPDATE CONTRATOS_RESPONSAVEL SET CODIF = NULL WHERE DB = 3 AND NUMERO = '0012/26'"),
+          QStringLiteral("UPDATE CONTRATOS SET CPFLEG = '222.333.444-55' WHERE DB = 3 AND CODIGO = '0012/26'")},
+         {"00000000012/2026|222.333.444-55|1", "00000000012/2026|222.333.444-55|2", "00000001234/2025||1"}},
+        {"a supplier of the code without a tax number: the contract's CPFLEG",
+         {QStringLiteral("UPDATE CONTRATOS_RESPONSAVEL SET CODIF = 13 WHERE DB = 3 AND NUMERO = '0012/26'")},
+         {"00000000012/2026|222.333.444-55|1", "00000000012/2026|222.333.444-55|2", "00000001234/2025||1"}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW CONT_Numero="([^"]*)"[^>]*?(?: CG_Identificacao="([^"]*)")? CONTF_TipoPeriodo="([^"]*)")re"));
+    conferirPassos(passos, QStringLiteral("CONTRATO_FISCAL"), linha);
+}
+
+// The names of the month's documents each contract row carries, as stored (documents
+// without a stored file, which the run does not rename), for 0012/26 (its document 101
+// is named CONT_202603_00012.RTF) and its amendment 00001/26: the contract's text is the
+// first document by ID_DOC of model 1 without a term (90, of an empty term and an RTF
+// type typed in lower case, before 101; 80 has a term), its legal basis the first of
+// model 9 whatever its term (85); the amendment's text the first of model 2 of its term
+// in March (75, without a name: no name, not the next one; 70 is of February), its
+// legal basis the first of model 9 of its term (95, the term with trailing blanks,
+// before 102). Each row "contract|amendment|legal basis|text".
+TEST_F(Contratos2026, TheContractsDocumentsAreTheFirstOfTheirKindByDocumentId)
+{
+    const char* const documentos[] = {
+        "(3, 90, 1, '0012/26', '', DATE '2026-03-05', ' rtf ', 'TEXTO_90.RTF')",
+        "(3, 80, 1, '0012/26', '00001/26', DATE '2026-03-05', 'RTF', 'COM_TERMO_80.RTF')",
+        "(3, 85, 9, '0012/26', NULL, DATE '2026-03-06', 'PDF', 'FUND_85.PDF')",
+        "(3, 95, 9, '0012/26', '00001/26   ', DATE '2026-03-20', 'pdf', 'FUND_95.PDF')",
+        "(3, 70, 2, '0012/26', '00001/26', DATE '2026-02-27', 'RTF', 'FEVEREIRO_70.RTF')",
+        "(3, 75, 2, '0012/26', '00001/26', DATE '2026-03-20', 'RTF', NULL)",
+        "(3, 99, 2, '0012/26', '00001/26', DATE '2026-03-21', 'RTF', 'TEXTO_AD_99.RTF')",
+    };
+    for (const char* d : documentos)
+        executar(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, TIPO, CHAVE, TERMO, DATADOC, TPARQDIGITAL, "
+                                "NOME_ARQDIGITAL_TCE) VALUES ")
+                 + QLatin1String(d));
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW [^>]*?CONT_Numero="([^"]*)" CONT_NumAditivo="([^"]*)"[^>]*?(?: CONT_NomeArqPDFFundamento="([^"]*)")?(?: CONT_NomeArqRTF="([^"]*)")?/>)re"));
+    EXPECT_EQ(linhasDoArquivo(QStringLiteral("documentos"), QStringLiteral("CONTRATO"), linha),
+              (QStringList{"00000000012/2026|00000000000/2026|FUND_85.PDF|TEXTO_90.RTF",
+                           "00000000012/2026|00000000001/2026|FUND_95.PDF|", "00000000020/2026|00000000000/2026||",
+                           "00000001234/2025|00000000002/2026||",
+                           "00000001234/2025|00000000003/2026||CONT_202603_99999.RTF"}));
+}
+
+// The contract's bid as the join to the bid rows gave it: 0012/26's bid number 1 is bid
+// 1's, whose presence writes the contract's own process 000004/26 and, without the
+// bid's court modality, the modality of its MODALI (12). A second bid row of number 1
+// (bid 2, court modality 05) gives its contract and amendment rows once for each bid;
+// a number no bid row of the partition holds (7 in partition 4 only), or none, gives
+// no process. Each row "contract|amendment|process|modality", sorted.
+TEST_F(Contratos2026, TheContractsBidIsEachBidRowOfItsNumberInThePartition)
+{
+    const QList<Passo> passos = {
+        {"a bid number held by two bid rows",
+         {QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, ESPECIETCE) VALUES (2, 3, 1, '000009/26', '05')"),
+          QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, DB, EMPRESA, NLICITACAO) VALUES (2, 3, 1, 1)")},
+         {"00000000012/2026|00000000000/2026|00000000004/2026|05", "00000000012/2026|00000000000/2026|00000000004/2026|12",
+          "00000000012/2026|00000000001/2026|00000000004/2026|05", "00000000012/2026|00000000001/2026|00000000004/2026|12"}},
+        {"a bid number only another partition holds",
+         {QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, DB, EMPRESA, NLICITACAO) VALUES (3, 4, 1, 7)"),
+          QStringLiteral("UPDATE CONTRATOS SET NUMLIC = 7 WHERE DB = 3 AND CODIGO = '0012/26'")},
+         {"00000000012/2026|00000000000/2026||12", "00000000012/2026|00000000001/2026||12"}},
+        {"no bid number",
+         {QStringLiteral("UPDATE CONTRATOS SET NUMLIC = NULL WHERE DB = 3 AND CODIGO = '0012/26'")},
+         {"00000000012/2026|00000000000/2026||12", "00000000012/2026|00000000001/2026||12"}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW [^>]*?CONT_Numero="(00000000012/2026)" CONT_NumAditivo="([^"]*)"[^>]*?(?: PLIC_Numero="([^"]*)")? MLIC_Codigo="([^"]*)")re"));
+    conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
 }
 
 // A counter that does not hold a number names nothing and says so.

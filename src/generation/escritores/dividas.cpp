@@ -305,65 +305,20 @@ QString janelaDivida(const TContextoRodada& rod, QVariantList& p, const QString&
 
 // The suppliers' tax numbers by code, read once for a file: DESFOR keeps no index on
 // the code, so an outer join to it reads it whole for every debt. Each supplier of a
-// code in key order; the partition's only when the run keeps to one (as the join did).
-using TDocumentosFornecedores = QHash<qint64, QList<QVariant>>;
-
-std::shared_ptr<TDocumentosFornecedores> lerDocumentosFornecedores(TServicosEscrita& m)
+// code in key order; the partition's only when the run keeps to one (as the join did):
+// the join compares the code alone, so the key holds no partition of its own.
+QString chaveDoCredor(const QVariant& codigo)
 {
-    auto porCodigo = std::make_shared<TDocumentosFornecedores>();
-    const QString sql = QStringLiteral("SELECT F.CODIF, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL")
-                        + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR");
-    for (const auto& l : m.Base().Consultar(sql, {}).linhas)
-        (*porCodigo)[l.value(0).toLongLong()].append(l.value(1));
-    return porCodigo;
+    return ChaveDeJuncao(codigo, QStringLiteral("*"));
 }
 
-// The rows of `cursor`, each once for every supplier of its code (column `codigo`) with
-// that supplier's tax number in column `documento`, or once with none when no supplier
-// has the code or the row has none: the rows an outer join to DESFOR gives.
-class TCursorPorFornecedor : public ICursorConsulta {
-public:
-    TCursorPorFornecedor(std::unique_ptr<ICursorConsulta> cursor, std::shared_ptr<const TDocumentosFornecedores> fornecedores,
-                         const QString& codigo, const QString& documento)
-        : m_cursor(std::move(cursor)), m_fornecedores(std::move(fornecedores)),
-          m_codigo(indice(m_cursor->Colunas(), codigo)), m_documento(indice(m_cursor->Colunas(), documento))
-    {
-    }
-    const QStringList& Colunas() const override { return m_cursor->Colunas(); }
-    bool Proxima(QList<QVariant>& linha) override
-    {
-        // Rows without the creditor's columns (a stand-in's) are the query's own.
-        if (m_codigo < 0 || m_documento < 0)
-            return m_cursor->Proxima(linha);
-        if (m_restantes.isEmpty()) {
-            if (!m_cursor->Proxima(m_linha))
-                return false;
-            const QVariant codigo = m_linha.value(m_codigo);
-            m_restantes = codigo.isNull() ? QList<QVariant>() : m_fornecedores->value(codigo.toLongLong());
-            if (m_restantes.isEmpty())
-                m_restantes.append(QVariant());
-        }
-        linha = m_linha;
-        linha[m_documento] = m_restantes.takeFirst();
-        return true;
-    }
-
-private:
-    static int indice(const QStringList& colunas, const QString& coluna)
-    {
-        for (int i = 0; i < colunas.size(); ++i)
-            if (colunas.at(i).compare(coluna, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    }
-
-    std::unique_ptr<ICursorConsulta> m_cursor;
-    std::shared_ptr<const TDocumentosFornecedores> m_fornecedores;
-    int m_codigo = -1;
-    int m_documento = -1;
-    QList<QVariant> m_linha;
-    QList<QVariant> m_restantes;
-};
+std::shared_ptr<const TLinhasPorChave> lerDocumentosFornecedores(TServicosEscrita& m)
+{
+    return LerLinhasPorChave(m.Base(),
+                             QStringLiteral("SELECT F.CODIF, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL")
+                                 + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR"),
+                             {}, [](const QList<QVariant>& f) { return chaveDoCredor(f.value(0)); });
+}
 
 // The contract of each debt of the window, read once and joined to the file's rows in
 // memory: CONTRATOS has no index on its code that every database keeps, and an outer
@@ -376,7 +331,7 @@ private:
 // the debt's creditor code (CODIF_CREDOR).
 void completarContratoDivida(TServicosEscrita& m, const QString& tabela, const QString& janela, const QVariantList& parametros)
 {
-    std::shared_ptr<const TDocumentosFornecedores> fornecedores = lerDocumentosFornecedores(m);
+    std::shared_ptr<const TLinhasPorChave> fornecedores = lerDocumentosFornecedores(m);
     auto contratos = std::make_shared<TConsultaUnica>();
     contratos->Carregar(m.Base(),
                         QStringLiteral("SELECT CT.CODIGO, CT.CONTRATONUM, CT.ANO, CAST(CT.TIPOCO AS INTEGER) FROM CONTRATOS CT "
@@ -387,25 +342,38 @@ void completarContratoDivida(TServicosEscrita& m, const QString& tabela, const Q
                             + QStringLiteral(" ORDER BY CT.PK_CONTRATOS"),
                         parametros, 1);
     m.CompletarConsultaGeral([contratos, fornecedores](std::unique_ptr<ICursorConsulta> cursor) -> std::unique_ptr<ICursorConsulta> {
-        auto completado = CursorCompletado(std::move(cursor),
-                                {QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO"),
-                                 QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"),
-                                 QStringLiteral("CONT_TIPO")},
-                                [contratos](const QStringList&, QList<QVariant>& linha) {
-                                    const qsizetype novas = linha.size() - 6;
-                                    // the debt's contract code is the query's last column
-                                    if (const QList<QVariant>* ct = contratos->Linha({linha.at(novas - 1)})) {
-                                        linha[novas] = ct->value(0);
-                                        linha[novas + 1] = ct->value(2);
-                                        linha[novas + 2] = ct->value(1);
-                                        linha[novas + 3] = ct->value(0);
-                                        linha[novas + 4] = ct->value(2);
-                                        linha[novas + 5] = ct->value(3);
-                                    }
-                                    return true;
-                                });
-        return std::make_unique<TCursorPorFornecedor>(std::move(completado), fornecedores, QStringLiteral("CODIF_CREDOR"),
-                                                      QStringLiteral("CG_IDENTIFICACAO"));
+        // Each debt once for every supplier of its code, with that supplier's tax number, or
+        // once with none when no supplier has the code or the debt has none: the rows an
+        // outer join to DESFOR gives. Rows without the creditor's columns (a stand-in's)
+        // are the query's own.
+        const int codigo = IndiceDaColuna(cursor->Colunas(), QStringLiteral("CODIF_CREDOR"));
+        const int documento = IndiceDaColuna(cursor->Colunas(), QStringLiteral("CG_IDENTIFICACAO"));
+        QList<TBuscaEmMemoria> credores;
+        if (codigo >= 0 && documento >= 0)
+            credores.append({fornecedores, [codigo](const QList<QVariant>& linha, const QList<QList<QVariant>>&) {
+                                 return chaveDoCredor(linha.value(codigo));
+                             }});
+        return CursorDasBuscas(std::move(cursor),
+                               {QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO"),
+                                QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"),
+                                QStringLiteral("CONT_TIPO")},
+                               credores,
+                               [contratos, documento](const QStringList&, QList<QVariant>& linha,
+                                                      const QList<QList<QVariant>>& achadas) {
+                                   const qsizetype novas = linha.size() - 6;
+                                   // the debt's contract code is the query's last column
+                                   if (const QList<QVariant>* ct = contratos->Linha({linha.at(novas - 1)})) {
+                                       linha[novas] = ct->value(0);
+                                       linha[novas + 1] = ct->value(2);
+                                       linha[novas + 2] = ct->value(1);
+                                       linha[novas + 3] = ct->value(0);
+                                       linha[novas + 4] = ct->value(2);
+                                       linha[novas + 5] = ct->value(3);
+                                   }
+                                   if (!achadas.isEmpty())
+                                       linha[documento] = achadas.first().value(1);
+                                   return true;
+                               });
     });
 }
 

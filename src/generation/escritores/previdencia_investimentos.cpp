@@ -9,7 +9,6 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <functional>
@@ -63,14 +62,11 @@ QVariant prazo(TServicosEscrita& m, const QString& possui, const char* coluna)
 // The fund's suppliers (funds, institutions, certifiers, intermediaries) read once for a
 // file: DESFOR keeps no index on the code, so an outer join to it reads it whole for
 // every row. Each supplier's tax number by code and partition, in key order.
-QHash<QString, QList<QVariant>> cnpjsDosFornecedores(TServicosEscrita& m)
+std::shared_ptr<const TLinhasPorChave> cnpjsDosFornecedores(TServicosEscrita& m)
 {
-    QHash<QString, QList<QVariant>> porCodigo;
-    const QString sql = QStringLiteral("SELECT F.CODIF, F.DB, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL")
-                        + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR");
-    for (const auto& l : m.Base().Consultar(sql, {}).linhas)
-        porCodigo[l.value(0).toString() + QLatin1Char('|') + l.value(1).toString()].append(l.value(2));
-    return porCodigo;
+    return LerLinhasPorChave(
+        m.Base(), QStringLiteral("SELECT F.CODIF, F.DB, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL")
+                      + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR"));
 }
 
 // A supplier a fund file's query names: the columns of its code and partition (as the
@@ -81,49 +77,41 @@ struct TFornecedorDaLinha {
     QString cnpj;
 };
 
-// The rows of `cursor` as outer joins to DESFOR give them: a row for every combination
-// of the suppliers its look-ups match (the first look-up outermost), a look-up matching
-// none giving one without the tax number. With `distintos` (SELECT DISTINCT) a row that
-// repeats an earlier one, the code and partition columns apart, is left out: texts are
-// compared as the engine compares them, without their trailing blanks.
-class TCursorDosFornecedores : public ICursorConsulta {
-public:
-    TCursorDosFornecedores(std::unique_ptr<ICursorConsulta> cursor, QHash<QString, QList<QVariant>> cnpjs,
-                           const QList<TFornecedorDaLinha>& fornecedores, bool distintos)
-        : m_cursor(std::move(cursor)), m_cnpjs(std::move(cnpjs)), m_distintos(distintos)
-    {
-        const QStringList& colunas = m_cursor->Colunas();
-        auto coluna = [&colunas](const QString& nome) {
-            for (int i = 0; i < colunas.size(); ++i)
-                if (colunas.at(i).compare(nome, Qt::CaseInsensitive) == 0)
-                    return i;
-            return -1;
-        };
-        // A look-up whose columns the rows lack (a stand-in's) leaves them as they are.
-        for (const TFornecedorDaLinha& f : fornecedores) {
-            const Juncao j{coluna(f.codigo), coluna(f.db), coluna(f.cnpj)};
-            if (j.codigo < 0 || j.db < 0 || j.cnpj < 0)
-                continue;
-            m_juncoes.append(j);
-            m_chaves << j.codigo << j.db;
-        }
+// The rows of `cursor` as outer joins to DESFOR give them (CursorDasBuscas), the first
+// look-up outermost, each supplier's tax number in its column. With `distintos` (SELECT
+// DISTINCT) a row that repeats an earlier one, the code and partition columns apart, is
+// left out: texts are compared as the engine compares them, without their trailing blanks.
+std::unique_ptr<ICursorConsulta> comFornecedores(std::unique_ptr<ICursorConsulta> cursor,
+                                                 std::shared_ptr<const TLinhasPorChave> cnpjs,
+                                                 const QList<TFornecedorDaLinha>& fornecedores, bool distintos)
+{
+    const QStringList& colunas = cursor->Colunas();
+    QList<TBuscaEmMemoria> buscas;
+    QList<int> destinos, chaves;
+    // A look-up whose columns the rows lack (a stand-in's) leaves them as they are.
+    for (const TFornecedorDaLinha& f : fornecedores) {
+        const int codigo = IndiceDaColuna(colunas, f.codigo), db = IndiceDaColuna(colunas, f.db),
+                  cnpj = IndiceDaColuna(colunas, f.cnpj);
+        if (codigo < 0 || db < 0 || cnpj < 0)
+            continue;
+        buscas.append({cnpjs, [codigo, db](const QList<QVariant>& l, const QList<QList<QVariant>>&) {
+                           return ChaveDeJuncao(l.value(codigo), l.value(db));
+                       }});
+        destinos << cnpj;
+        chaves << codigo << db;
     }
-    const QStringList& Colunas() const override { return m_cursor->Colunas(); }
-    bool Proxima(QList<QVariant>& linha) override
-    {
-        for (;;) {
-            while (m_pendentes.isEmpty()) {
-                QList<QVariant> lida;
-                if (!m_cursor->Proxima(lida))
-                    return false;
-                combinar(lida, 0);
-            }
-            linha = m_pendentes.takeFirst();
-            if (!m_distintos)
+    auto vistas = std::make_shared<QSet<QString>>();
+    return CursorDasBuscas(
+        std::move(cursor), {}, buscas,
+        [destinos, chaves, distintos, vistas](const QStringList&, QList<QVariant>& linha,
+                                              const QList<QList<QVariant>>& achadas) {
+            for (qsizetype i = 0; i < destinos.size(); ++i)
+                linha[destinos.at(i)] = achadas.at(i).value(2);
+            if (!distintos)
                 return true;
             QStringList valores;
             for (int i = 0; i < linha.size(); ++i) {
-                if (m_chaves.contains(i))
+                if (chaves.contains(i))
                     continue;
                 QString t = linha.at(i).isNull() ? QStringLiteral("\x01") : TextoDoValor(linha.at(i));
                 while (t.endsWith(QLatin1Char(' ')))
@@ -131,53 +119,18 @@ public:
                 valores << t;
             }
             const QString k = valores.join(QChar(0x1f));
-            if (!m_vistas.contains(k)) {
-                m_vistas.insert(k);
-                return true;
-            }
-        }
-    }
-
-private:
-    struct Juncao {
-        int codigo, db, cnpj;
-    };
-
-    // The rows of `linha` for the look-ups from `j` on, in the joins' order.
-    void combinar(const QList<QVariant>& linha, qsizetype j)
-    {
-        if (j == m_juncoes.size()) {
-            m_pendentes.append(linha);
-            return;
-        }
-        const Juncao& f = m_juncoes.at(j);
-        const QVariant codigo = linha.at(f.codigo), db = linha.at(f.db);
-        QList<QVariant> cnpjs;
-        if (!codigo.isNull() && !db.isNull())
-            cnpjs = m_cnpjs.value(codigo.toString() + QLatin1Char('|') + db.toString());
-        if (cnpjs.isEmpty())
-            cnpjs.append(QVariant());
-        for (const QVariant& c : cnpjs) {
-            QList<QVariant> l = linha;
-            l[f.cnpj] = c;
-            combinar(l, j + 1);
-        }
-    }
-
-    std::unique_ptr<ICursorConsulta> m_cursor;
-    QHash<QString, QList<QVariant>> m_cnpjs;
-    QList<Juncao> m_juncoes;
-    QList<int> m_chaves;
-    bool m_distintos;
-    QList<QList<QVariant>> m_pendentes;
-    QSet<QString> m_vistas;
-};
+            if (vistas->contains(k))
+                return false;
+            vistas->insert(k);
+            return true;
+        });
+}
 
 // A file of the fund: its query is `select` (up to its WHERE) for the run's entity in
 // `colunaEntidade` (with `todas`, every entity's rows in a run for all), then the conditions
 // `periodo` gives (binding their values after the entity's), the partition of `alias` and
 // `ordem`; `registro` writes a row, and with `documento` each row's PDF is exported. The
-// suppliers in `fornecedores` are looked up in memory (TCursorDosFornecedores), `distintos`
+// suppliers in `fornecedores` are looked up in memory (comFornecedores), `distintos`
 // when the query is a SELECT DISTINCT.
 struct TArquivoDoFundo {
     QString tag;
@@ -200,7 +153,7 @@ TEscritorTabela escritorDoFundo(const TArquivoDoFundo& a)
         if (!a.fornecedores.isEmpty())
             m.CompletarConsultaGeral([a, cnpjs = cnpjsDosFornecedores(m)](std::unique_ptr<ICursorConsulta> cursor)
                                          -> std::unique_ptr<ICursorConsulta> {
-                return std::make_unique<TCursorDosFornecedores>(std::move(cursor), cnpjs, a.fornecedores, a.distintos);
+                return comFornecedores(std::move(cursor), cnpjs, a.fornecedores, a.distintos);
             });
         const QString daRodada = daEntidade(m, p, a.colunaEntidade, a.todas);
         return a.select + daRodada + (a.periodo ? a.periodo(rod, arq, m, p) : QString()) + rod.FiltraDB(a.alias) + a.ordem;

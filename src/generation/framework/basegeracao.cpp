@@ -7,12 +7,17 @@
 #include <QDateTime>
 #include <QTime>
 
-int TResultadoConsulta::Indice(const QString& coluna) const
+int IndiceDaColuna(const QStringList& colunas, const QString& coluna)
 {
     for (int i = 0; i < colunas.size(); ++i)
         if (colunas.at(i).compare(coluna, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+int TResultadoConsulta::Indice(const QString& coluna) const
+{
+    return IndiceDaColuna(colunas, coluna);
 }
 
 QString TextoDoValor(const QVariant& valor)
@@ -105,6 +110,103 @@ std::unique_ptr<ICursorConsulta> CursorCompletado(
     std::function<bool(const QStringList& colunas, QList<QVariant>& linha)> completar)
 {
     return std::make_unique<TCursorCompletado>(std::move(cursor), novas, std::move(completar));
+}
+
+std::shared_ptr<const TLinhasPorChave> LerLinhasPorChave(IBaseGeracao& base, const QString& sql,
+                                                         const QVariantList& parametros,
+                                                         const std::function<QString(const QList<QVariant>&)>& chave)
+{
+    auto porChave = std::make_shared<TLinhasPorChave>();
+    TResultadoConsulta r = base.Consultar(sql, parametros);
+    for (QList<QVariant>& l : r.linhas) {
+        const QString k = chave ? chave(l) : ChaveDeJuncao(l.value(0), l.value(1));
+        if (!k.isEmpty())
+            (*porChave)[k].append(std::move(l));
+    }
+    return porChave;
+}
+
+namespace {
+
+class TCursorDasBuscas : public ICursorConsulta {
+public:
+    using TCompletar =
+        std::function<bool(const QStringList&, QList<QVariant>&, const QList<QList<QVariant>>&)>;
+    TCursorDasBuscas(std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas, QList<TBuscaEmMemoria> buscas,
+                     TCompletar completar)
+        : m_cursor(std::move(cursor)), m_colunas(m_cursor->Colunas() + novas), m_novas(int(novas.size())),
+          m_buscas(std::move(buscas)), m_achadas(m_buscas.size()), m_completar(std::move(completar))
+    {
+    }
+    const QStringList& Colunas() const override { return m_colunas; }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        for (;;) {
+            if (m_proxima < m_pendentes.size()) {
+                linha = std::move(m_pendentes[m_proxima++]);
+                return true;
+            }
+            m_pendentes.clear();
+            m_proxima = 0;
+            if (!m_cursor->Proxima(m_linha))
+                return false;
+            combinar(0);
+        }
+    }
+
+private:
+    // The rows of the row read for the look-ups from `j` on, the earlier ones' matches
+    // in m_achadas (the later ones' empty).
+    void combinar(qsizetype j)
+    {
+        if (j == m_buscas.size()) {
+            // One copy of the row for each combination, with room for the new values.
+            QList<QVariant> r;
+            r.reserve(m_linha.size() + m_novas);
+            r.append(m_linha);
+            r.resize(m_linha.size() + m_novas);
+            if (m_completar(m_colunas, r, m_achadas))
+                m_pendentes.append(std::move(r));
+            return;
+        }
+        const TBuscaEmMemoria& b = m_buscas.at(j);
+        const QList<QList<QVariant>>* achadas = nullptr;
+        if (b.linhas) {
+            const QString k = b.chave(m_linha, m_achadas);
+            const auto i = k.isEmpty() ? b.linhas->constEnd() : b.linhas->constFind(k);
+            if (i != b.linhas->constEnd())
+                achadas = &*i;
+        }
+        if (!achadas) {
+            combinar(j + 1);
+            return;
+        }
+        for (const QList<QVariant>& a : *achadas) {
+            m_achadas[j] = a;
+            combinar(j + 1);
+        }
+        m_achadas[j] = QList<QVariant>();
+    }
+
+    std::unique_ptr<ICursorConsulta> m_cursor;
+    QStringList m_colunas;
+    int m_novas = 0;
+    QList<TBuscaEmMemoria> m_buscas;
+    QList<QList<QVariant>> m_achadas;
+    TCompletar m_completar;
+    QList<QVariant> m_linha;
+    QList<QList<QVariant>> m_pendentes;
+    qsizetype m_proxima = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ICursorConsulta> CursorDasBuscas(
+    std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas, QList<TBuscaEmMemoria> buscas,
+    std::function<bool(const QStringList& colunas, QList<QVariant>& linha, const QList<QList<QVariant>>& achadas)>
+        completar)
+{
+    return std::make_unique<TCursorDasBuscas>(std::move(cursor), novas, std::move(buscas), std::move(completar));
 }
 
 std::unique_ptr<ICursorConsulta> IBaseGeracao::Percorrer(const QString& sql, const QVariantList& parametros)

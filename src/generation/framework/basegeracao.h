@@ -2,6 +2,7 @@
 // What a generation run needs of the exercise database: read the rows of a
 // query and run a statement, values always as bound parameters. The program's
 // connection is adapted to it (basegeracaofb.h); tests may hand over their own.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,34 @@ std::unique_ptr<ICursorConsulta> CursorDoResultado(TResultadoConsulta resultado)
 std::unique_ptr<ICursorConsulta> CursorCompletado(
     std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas,
     std::function<bool(const QStringList& colunas, QList<QVariant>& linha)> completar);
+
+// Column index by name, without regard to case; -1 when absent.
+int IndiceDaColuna(const QStringList& colunas, const QString& coluna);
+
+// The rows of a small table read once for a file, by the key a join compares
+// (ChaveDeJuncao), a key's rows in the order read (LerLinhasPorChave).
+using TLinhasPorChave = QHash<QString, QList<QList<QVariant>>>;
+
+// A look-up of each row of a cursor in a table read once (`linhas`): the key of the
+// row's matches, given the row and the matches the look-ups before it chose (an empty
+// row where one found none), as the ON of an outer join names the row's columns and
+// those of the tables joined before.
+struct TBuscaEmMemoria {
+    std::shared_ptr<const TLinhasPorChave> linhas;
+    std::function<QString(const QList<QVariant>& linha, const QList<QList<QVariant>>& anteriores)> chave;
+};
+
+// The rows of `cursor` as LEFT JOINs to the tables of `buscas` gave them: each row once
+// for every combination of its look-ups' matches, the first look-up outermost and a
+// key's matches in the order read; a look-up without a match (an empty key among them:
+// NULL matches nothing) takes part with one empty row. The columns `novas` come after
+// the cursor's own; `completar` is given the columns, the row (the new values null) and
+// the combination's matches in the look-ups' order, and fills the row; a row for which
+// it gives false is left out.
+std::unique_ptr<ICursorConsulta> CursorDasBuscas(
+    std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas, QList<TBuscaEmMemoria> buscas,
+    std::function<bool(const QStringList& colunas, QList<QVariant>& linha, const QList<QList<QVariant>>& achadas)>
+        completar);
 
 // One statement and its bound values.
 struct TComandoSql {
@@ -159,3 +188,10 @@ QString TextoDoValor(const QVariant& valor);
 // matches nothing), the value's text without its trailing blanks (the engine compares
 // texts padded with blanks), then the partition.
 QString ChaveDeJuncao(const QVariant& valor, const QVariant& db);
+
+// The rows of `sql` by the key (ChaveDeJuncao) of their first two columns, the value a
+// join compares and its partition, or by `chave` given the row where the join compares
+// other parts. A row without a key (a NULL in it) matches nothing and is not kept.
+std::shared_ptr<const TLinhasPorChave> LerLinhasPorChave(IBaseGeracao& base, const QString& sql,
+                                                         const QVariantList& parametros = {},
+                                                         const std::function<QString(const QList<QVariant>&)>& chave = {});

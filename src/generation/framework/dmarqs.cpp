@@ -252,7 +252,17 @@ QString TDmArqs::LocalizarNaSaida(const QString& nome) const
     const QString pendente = m_saida.PendenteSemCaixa(m_rodada.pastaSaida, nome);
     if (!pendente.isEmpty())
         return m_saida.Atual(pendente);
-    return LocalizarArquivoSemCaixa(m_rodada.pastaSaida, nome);
+    // A name the folder lacked is not looked for again through the folder's listing for
+    // each row of the same file (a child's rows checking a parent that is not there would
+    // list the folder once per row): the files of earlier runs are taken as they lay when
+    // the file first looked. What this run writes is pending and found above.
+    const QString chave = nome.toUpper();
+    if (m_ausentesNaSaida.contains(chave))
+        return QString();
+    const QString achado = LocalizarArquivoSemCaixa(m_rodada.pastaSaida, nome);
+    if (achado.isEmpty())
+        m_ausentesNaSaida.insert(chave);
+    return achado;
 }
 
 bool TDmArqs::ExisteNaSaida(const QString& caminho) const
@@ -379,6 +389,7 @@ void TDmArqs::PrepararPastaSaida()
     // Temporary files of a run that died while writing; no run writes here now.
     m_saida.Descartar();
     m_copiados.clear();
+    m_ausentesNaSaida.clear();
     gravacao::RemoverTemporarios(m_rodada.pastaSaida);
     // The files are about to change: an older hash file must not vouch for them
     // while the run goes on, nor after it if it fails, nor after a run without
@@ -520,6 +531,7 @@ bool TDmArqs::PrepararArquivo(const QString& tag)
     novo.nomeXml = m_arquivo.nomeXml;
     m_arquivo = std::move(novo);
     m_consultasDoArquivo.clear();
+    m_ausentesNaSaida.clear();
     m_completarConsulta = nullptr;
     if (!flag.value_or(false))
         return false;

@@ -238,7 +238,11 @@ public:
     bool ExisteNaSaida(const QString& caminho) const override;
     bool RemoverDaSaida(const QString& caminho) override;
     // Puts the files written so far on disk and in place (the end of a run does).
-    bool PublicarSaida(QString* erro = nullptr) { return m_saida.Publicar(erro); }
+    bool PublicarSaida(QString* erro = nullptr)
+    {
+        m_ausentesNaSaida.clear();
+        return m_saida.Publicar(erro);
+    }
 
     // Check code and texts of a selected file that this version cannot write yet.
     static inline const QString CodigoArquivoNaoGerado = QStringLiteral("GERACAO.00001");
@@ -292,6 +296,9 @@ private:
     struct TArquivoAosPoucos;
     std::unique_ptr<TArquivoAosPoucos> m_aosPoucos; // the file written as its rows are made
     QSet<QString> m_copiados; // "origin|target" of the copies of this run
+    // Names LocalizarNaSaida did not find in the output folder for the file being written
+    // (upper case); emptied when a file starts and when the run's files are put in place.
+    mutable QSet<QString> m_ausentesNaSaida;
     TAmbienteGeracao m_ambiente;
     TLogGeracao m_logProprio;
     TListaHash m_hashPropria;

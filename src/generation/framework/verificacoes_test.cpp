@@ -224,6 +224,31 @@ TEST_F(ParentKeyCheck, MissingParentFileIsAWarningOfTheRow)
     EXPECT_EQ(r.solucao, QStringLiteral("Execute a rotina por completo para gerar os xmls necessários para validação."));
 }
 
+TEST_F(ParentKeyCheck, AMissingParentWarnsOnEveryRowAndIsLookedForAgainByTheNextFile)
+{
+    // three rows of one file: a warning each, each naming its row
+    for (int i = 0; i < 3; ++i)
+        x.m->ValidarChaveXmlPai(QStringLiteral("UNIDADE_ORCAMENTARIA"), QStringLiteral("ORG_Codigo"),
+                                QStringLiteral("01"));
+    ASSERT_EQ(x.log.Quantidade(), 3);
+    for (const TRegistroLog& r : x.log.Registros()) {
+        EXPECT_EQ(r.erro, QStringLiteral("VALIDA_CHAVE.00001"));
+        EXPECT_EQ(r.linha, 2);
+    }
+    // the parent put in the folder before the next file starts is read by that file
+    gravarPai(QStringLiteral("Unidade_Orcamentaria.xml"));
+    x.m->RodadaParaTestes().prefixo = TiposCarga::Prefixo(TiposCarga::EnvioImediato);
+    EXPECT_FALSE(x.m->PrepararArquivo(QStringLiteral("PROCESSO_LICITATORIO"))); // not ticked: the next file all the same
+    x.log.Recriar();
+    x.m->ValidarChaveXmlPai(QStringLiteral("UNIDADE_ORCAMENTARIA"), QStringLiteral("ORG_Codigo;UNOR_Codigo;LEI_Ano"),
+                            QStringLiteral("01|002|2026"));
+    EXPECT_EQ(x.log.Quantidade(), 0);
+    x.m->ValidarChaveXmlPai(QStringLiteral("UNIDADE_ORCAMENTARIA"), QStringLiteral("ORG_Codigo;UNOR_Codigo;LEI_Ano"),
+                            QStringLiteral("01|001|2026"));
+    ASSERT_EQ(x.log.Quantidade(), 1);
+    EXPECT_EQ(x.log.Registros().first().erro, QStringLiteral("VALIDA_CHAVE.00002"));
+}
+
 TEST_F(ParentKeyCheck, RowsAreFoundByExactTextsPositionByPosition)
 {
     gravarPai(QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));

@@ -152,6 +152,52 @@ TEST_F(Contratos2025Alterado, ContractAuthorFallsBackToTheOneNamedWithTheContrac
         EXPECT_TRUE(contrato.contains(linha)) << linha << "\n" << contrato.toStdString();
 }
 
+// The opinion author found by the contract's CPFLEG among the partition's suppliers
+// (0012/25, CPFLEG 111.222.333-44, supplier 12 JOSÉ DA SILVA; the one named with the
+// contract PARECERISTA EXTERNO, his document 12.345), each step on the last one's data.
+TEST_F(Contratos2025Alterado, ContractAuthorIsTheFirstSupplierOfTheTaxNumberByCode)
+{
+    const struct {
+        const char* nome;
+        QStringList comandos;
+        const char* autor;
+    } passos[] = {
+        {"a tax number held by three suppliers: the lowest code",
+         {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 40, 'DEPOIS DO DOZE', '11122233344')"),
+          QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 5, 'ANTES DO DOZE', '11122233344')")},
+         "ANTES DO DOZE"},
+        {"the CPF typed with blanks and a slash, the register's number with trailing blanks",
+         {QStringLiteral("DELETE FROM DESFOR WHERE DB = 3 AND CODIF IN (5, 40)"),
+          QStringLiteral("UPDATE DESFOR SET INSMF = '11122233344   ' WHERE DB = 3 AND CODIF = 12"),
+          QStringLiteral("UPDATE CONTRATOS SET CPFLEG = ' 111 222 333/44 ' WHERE DB = 3 AND CODIGO = '0012/25'")},
+         "JOSÉ DA SILVA"},
+        {"a supplier of the number without a code comes before the codes",
+         {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, NULL, 'SEM CÓDIGO', '11122233344')")},
+         "SEM CÓDIGO"},
+        {"the first supplier without a name: the one named with the contract, not the next supplier",
+         {QStringLiteral("UPDATE DESFOR SET NOME = NULL WHERE DB = 3 AND CODIF IS NULL")},
+         "PARECERISTA EXTERNO"},
+        {"the number held only in another partition",
+         {QStringLiteral("DELETE FROM DESFOR WHERE DB = 3 AND (CODIF IS NULL OR CODIF = 12)"),
+          QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 1, 'DA OUTRA BASE', '11122233344')")},
+         "PARECERISTA EXTERNO"},
+        {"a leading blank in the register's number matches nothing",
+         {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 7, 'COM BRANCO NA FRENTE', ' 11122233344')")},
+         "PARECERISTA EXTERNO"},
+    };
+    int passo = 0;
+    for (const auto& c : passos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& comando : c.comandos)
+            executar(comando);
+        const QByteArray contrato = rodarArquivo(QByteArray("autor").append(QByteArray::number(++passo)).constData(),
+                                                 QStringLiteral("CONTRATO"));
+        // 0012/25's row, the only one with that document number.
+        const QByteArray autor = QByteArray(R"(CONT_NomeRespJuridico=")") + c.autor + R"(" CONT_NumOAB="0000012345" )";
+        EXPECT_TRUE(contrato.contains(autor)) << autor.toStdString() << "\n" << contrato.toStdString();
+    }
+}
+
 TEST_F(Contratos2025Alterado, PublicationDateIsRequired)
 {
     executar(QStringLiteral("UPDATE CADCONV SET DTPUB = NULL WHERE DB = 3"));

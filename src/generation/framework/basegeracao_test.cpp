@@ -1,0 +1,137 @@
+// The rows of a query completed from tables read once, as LEFT JOINs to them gave
+// them: a row for every combination of its look-ups' matches in the joins' order, nulls
+// where a look-up finds nothing, a NULL key matching nothing.
+#include "support/basememoriateste.h"
+#include "generation/framework/basegeracao.h"
+
+#include <gtest/gtest.h>
+
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_basegeracao {
+
+namespace {
+
+TResultadoConsulta resultado(const QStringList& colunas, const QList<QList<QVariant>>& linhas)
+{
+    TResultadoConsulta r;
+    r.colunas = colunas;
+    r.linhas = linhas;
+    return r;
+}
+
+const QVariant Nulo;
+
+// Three registers: accounts by code and partition (two rows under "X" of partition 3,
+// one stored with a trailing blank; one without a code; one without a partition), their
+// branches by the account's branch and partition, and projects by code and partition.
+struct TCadastros {
+    std::shared_ptr<const TLinhasPorChave> contas, agencias, projetos;
+    TBaseMemoria base;
+
+    TCadastros()
+    {
+        base.Responder(QStringLiteral("FROM CONTAS"),
+                       resultado({"CONTA", "DB", "NOME", "AGENCIA"},
+                                 {{"X", qint64(3), "conta-1", "A1"},
+                                  {"Y", qint64(4), "conta-de-4", "A1"},
+                                  {"X ", qint64(3), "conta-2", "A2"},
+                                  {Nulo, qint64(3), "sem-codigo", "A1"},
+                                  {"Z", Nulo, "sem-particao", "A1"}}));
+        base.Responder(QStringLiteral("FROM AGENCIAS"),
+                       resultado({"AGENCIA", "DB", "NOME"}, {{"A1", qint64(3), "agencia-1"}, {"A1", qint64(4), "agencia-de-4"}}));
+        base.Responder(QStringLiteral("FROM PROJETOS"),
+                       resultado({"PROJETO", "DB", "NOME"},
+                                 {{"P", qint64(3), "projeto-1"}, {"P", qint64(3), "projeto-2"}, {"Q", qint64(3), "projeto-3"},
+                                  {"P", qint64(4), "projeto-de-4"}}));
+        contas = LerLinhasPorChave(base, QStringLiteral("SELECT * FROM CONTAS"));
+        agencias = LerLinhasPorChave(base, QStringLiteral("SELECT * FROM AGENCIAS"));
+        projetos = LerLinhasPorChave(base, QStringLiteral("SELECT * FROM PROJETOS"));
+    }
+
+    // The rows of `linhas` (columns `colunas`: an id, the account, the partition, the
+    // project) with the account's, branch's and project's names: "id|account|branch|project",
+    // "~" for null. The branch is the account's, found by the account's match.
+    QStringList completar(const QStringList& colunas, const QList<QList<QVariant>>& linhas,
+                          std::function<bool(const QList<QVariant>&)> manter = {}) const
+    {
+        const int conta = IndiceDaColuna(colunas, QStringLiteral("CONTA")), db = IndiceDaColuna(colunas, QStringLiteral("DB")),
+                  projeto = IndiceDaColuna(colunas, QStringLiteral("PROJETO"));
+        using TLinha = QList<QVariant>;
+        using TAchadas = QList<TLinha>;
+        auto cursor = CursorDasBuscas(
+            CursorDoResultado(resultado(colunas, linhas)),
+            {QStringLiteral("NOME_CONTA"), QStringLiteral("NOME_AGENCIA"), QStringLiteral("NOME_PROJETO")},
+            {{contas, [=](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(l.value(conta), l.value(db)); }},
+             {agencias, [](const TLinha&, const TAchadas& a) { return ChaveDeJuncao(a.at(0).value(3), a.at(0).value(1)); }},
+             {projetos, [=](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(l.value(projeto), l.value(db)); }}},
+            [manter](const QStringList& todas, TLinha& l, const TAchadas& a) {
+                const int primeira = IndiceDaColuna(todas, QStringLiteral("NOME_CONTA"));
+                for (int i = 0; i < 3; ++i) {
+                    EXPECT_TRUE(l.at(primeira + i).isNull());
+                    l[primeira + i] = a.at(i).value(2);
+                }
+                return !manter || manter(l);
+            });
+        QStringList r;
+        const QStringList saida = cursor->Colunas();
+        QList<QVariant> l;
+        while (cursor->Proxima(l)) {
+            QStringList valores;
+            for (const QString& c : {QStringLiteral("ID"), QStringLiteral("NOME_CONTA"), QStringLiteral("NOME_AGENCIA"),
+                                     QStringLiteral("NOME_PROJETO")}) {
+                const QVariant v = l.value(IndiceDaColuna(saida, c));
+                valores << (v.isNull() ? QStringLiteral("~") : TextoDoValor(v));
+            }
+            r << valores.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+};
+
+TEST(LookUpsReadOnce, EachRowOnceForEveryCombinationOfItsMatchesInTheJoinsOrder)
+{
+    const TCadastros cadastros;
+    const QStringList colunas = {"ID", "CONTA", "DB", "PROJETO"};
+    struct Caso {
+        const char* nome;
+        QStringList colunas;
+        QList<QVariant> linha;
+        QStringList esperadas;
+    } casos[] = {
+        // two accounts of the code (the first with a branch) and two projects: four rows,
+        // the first look-up outermost, each's matches in the order read
+        {"two matches each", colunas, {1, "X", qint64(3), "P"},
+         {"1|conta-1|agencia-1|projeto-1", "1|conta-1|agencia-1|projeto-2", "1|conta-2|~|projeto-1",
+          "1|conta-2|~|projeto-2"}},
+        // the code known in another partition only: no account, and so no branch
+        {"no match", colunas, {2, "Y", qint64(3), "Q"}, {"2|~|~|projeto-3"}},
+        {"another partition's rows", colunas, {3, "X", qint64(4), "P"}, {"3|~|~|projeto-de-4"}},
+        // the register's row without a code is not found by a row without one
+        {"NULL code", colunas, {4, Nulo, qint64(3), "Q"}, {"4|~|~|projeto-3"}},
+        {"NULL partition", colunas, {5, "X", Nulo, "P"}, {"5|~|~|~"}},
+        {"trailing blanks ignored", colunas, {6, "X  ", qint64(3), Nulo},
+         {"6|conta-1|agencia-1|~", "6|conta-2|~|~"}},
+        {"column names in another case", {"id", "Conta", "db", "projeto"}, {7, "X", qint64(3), "Q"},
+         {"7|conta-1|agencia-1|projeto-3", "7|conta-2|~|projeto-3"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(cadastros.completar(caso.colunas, {caso.linha}), caso.esperadas);
+    }
+}
+
+// The rows of several rows come out in the query's order, and a combination the
+// completion refuses is left out without taking the rest of its row with it.
+TEST(LookUpsReadOnce, RowsInTheQuerysOrderAndARefusedCombinationLeftOut)
+{
+    const TCadastros cadastros;
+    const QList<QList<QVariant>> linhas = {{1, "X", qint64(3), "P"}, {2, "Y", qint64(4), Nulo}, {3, "X", qint64(3), "Q"}};
+    EXPECT_EQ(cadastros.completar({"ID", "CONTA", "DB", "PROJETO"}, linhas,
+                                  [](const QList<QVariant>& l) { return l.at(5) != QVariant("agencia-1") || l.at(6) != QVariant("projeto-2"); }),
+              (QStringList{"1|conta-1|agencia-1|projeto-1", "1|conta-2|~|projeto-1", "1|conta-2|~|projeto-2",
+                           "2|conta-de-4|agencia-de-4|~", "3|conta-1|agencia-1|projeto-3", "3|conta-2|~|projeto-3"}));
+}
+
+} // namespace
+
+} // namespace teste_basegeracao
