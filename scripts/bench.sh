@@ -6,7 +6,8 @@
 # and data folder, as the form runs it): the planning pieces, the initial load, the
 # monthly loads of January and December, the immediate send of the demo's send date
 # (10 March, with the capital's share of bids, contracts and agreements at 1500x), the
-# assets load and the closing load, each several times, and the same run's reads and
+# contracts and agreements load of March (the month the demo signs, amends, annuls and
+# publishes them), the assets load and the closing load, each several times, and the same run's reads and
 # writes alone (every query the run made, the files' main queries, their look-ups and
 # the journal's, fetched forward-only, its writes made again and kept where the run kept
 # them, its lock taken and let go, and its files written again and put on disk as the run
@@ -57,10 +58,11 @@ declare -A definicao=(
   [mensal01]="CARGA MENSAL|01|"
   [mensal12]="CARGA MENSAL|12|"
   [imediato]="CARGA DE ENVIO IMEDIATO|00|10.03.@ANO@"
+  [contrato]="CONTRATO E CONVENIO|03|"
   [patrimonio]="PATRIMONIO|04|"
   [encerramento]="ENCERRAMENTO|13|"
 )
-read -r -a cargas <<< "${BENCH_CARGAS:-planejamento inicial mensal01 mensal12 imediato patrimonio encerramento}"
+read -r -a cargas <<< "${BENCH_CARGAS:-planejamento inicial mensal01 mensal12 imediato contrato patrimonio encerramento}"
 
 if [ ! -x "$gerar" ]; then
   echo "$gerar não encontrado: compile antes (scripts/build.sh)." >&2

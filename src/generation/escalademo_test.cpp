@@ -111,6 +111,12 @@ protected:
              QStringLiteral("AND S.PK_CONTRATOSADITAMENTO < 100000")},
             {"dotações de contrato", QStringLiteral("SELECT COUNT(*) FROM CONTRATOS_DOTACAO S WHERE 1 = 1 {BASE}"),
              QStringLiteral("AND S.PK_CONTRATOS_DOTACAO < 100000")},
+            {"convênios", QStringLiteral("SELECT COUNT(*) FROM CADCONV S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.CONVENIO < 1000")},
+            {"aditamentos de convênio", QStringLiteral("SELECT COUNT(*) FROM CADCONVADITAMENTO S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_CADCONVADITAMENTO < 100000")},
+            {"convênios assinados em março", QStringLiteral("SELECT COUNT(*) FROM CADCONV S WHERE S.DATA BETWEEN "
+                                                            "DATE '2026-03-01' AND DATE '2026-03-31' {BASE}"),
+             QStringLiteral("AND S.CONVENIO < 1000")},
             // what must not happen more often in the copies than in the base
             {"processo de licitação repetido",
              QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.PROCLIC FROM CADLIC S WHERE 1 = 1 {BASE} "
@@ -167,6 +173,26 @@ protected:
              QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS_RTF S WHERE S.NUMLIC IS NULL AND NOT EXISTS (SELECT 1 FROM "
                             "CONTRATOS C WHERE C.CODIGO = S.CHAVE AND C.DB = S.DB) {BASE}"),
              QStringLiteral("AND S.PK_DOCUMENTOS_RTF < 100000")},
+            {"convênio repetido",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.CONVENIO FROM CADCONV S WHERE 1 = 1 {BASE} "
+                            "GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.CONVENIO < 1000")},
+            {"número de convênio repetido",
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.NUMCONV, S.ANO FROM CADCONV S WHERE 1 = 1 {BASE} "
+                            "GROUP BY 1, 2, 3 HAVING COUNT(*) > 1)"),
+             QStringLiteral("AND S.CONVENIO < 1000")},
+            {"aditamento sem convênio",
+             QStringLiteral("SELECT COUNT(*) FROM CADCONVADITAMENTO S WHERE NOT EXISTS (SELECT 1 FROM CADCONV C "
+                            "WHERE C.CONVENIO = S.CONVENIO AND C.DB = S.DB AND C.PK_CADCONV = S.FK_CADCONV) {BASE}"),
+             QStringLiteral("AND S.PK_CADCONVADITAMENTO < 100000")},
+            {"aditamento antes da assinatura do convênio",
+             QStringLiteral("SELECT COUNT(*) FROM CADCONVADITAMENTO S JOIN CADCONV C ON C.CONVENIO = S.CONVENIO "
+                            "AND C.DB = S.DB WHERE S.DTLAN < C.DATA OR S.DTPUBL < S.DTLAN {BASE}"),
+             QStringLiteral("AND S.PK_CADCONVADITAMENTO < 100000")},
+            {"publicação ou rescisão antes da assinatura do convênio",
+             QStringLiteral("SELECT COUNT(*) FROM CADCONV S WHERE (S.DTPUB < S.DATA OR S.DATA_ANU < S.DATA "
+                            "OR S.DATA_PUBL_ANU < S.DATA_ANU) {BASE}"),
+             QStringLiteral("AND S.CONVENIO < 1000")},
             {"autorização de investimento repetida",
              QStringLiteral("SELECT COUNT(*) FROM (SELECT S.CODIGOINVEST, S.NUMAUTORIZACAO FROM ZOVEV_INVEST_MOV S "
                             "WHERE 1 = 1 {BASE} GROUP BY 1, 2 HAVING COUNT(*) > 1)"),
@@ -338,6 +364,21 @@ TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CADLIC C JOIN CADLIC S ON S.NUMLIC = MOD(C.NUMLIC, 1000) "
                                         "WHERE C.NUMLIC >= 1000 AND CHAR_LENGTH(C.PROCLIC) <> CHAR_LENGTH(S.PROCLIC)")),
               0);
+    // a contract's code is "NNNN/AA", read by position (its number and its year): a copy
+    // keeps its width and its year and repeats none, nor do the documents and amendments
+    // that name it
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTRATOS C JOIN CONTRATOS S ON S.PK_CONTRATOS = "
+                                        "MOD(C.PK_CONTRATOS, 100000) WHERE C.PK_CONTRATOS >= 100000 AND "
+                                        "(CHAR_LENGTH(C.CODIGO) <> CHAR_LENGTH(S.CODIGO) OR "
+                                        "SUBSTRING(C.CODIGO FROM 5) <> SUBSTRING(S.CODIGO FROM 5))")),
+              0);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(DISTINCT CODIGO) FROM CONTRATOS")), 2 * Escala);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE NUMLIC IS NULL AND CHAVE NOT SIMILAR TO "
+                                        "'[0-9]{4}/[0-9]{2}'")),
+              0);
+    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CONTRATOSADITAMENTO WHERE CONTRATO NOT SIMILAR TO "
+                                        "'[0-9]{4}/[0-9]{2}'")),
+              0);
     // copied bids and contracts stay inside the exercise, with dates and amounts of their own
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE EXTRACT(YEAR FROM DATAE) <> 2026 "
                                         "OR EXTRACT(YEAR FROM DTHOM) <> 2026 OR EXTRACT(YEAR FROM DTENVIO_TCE) <> 2026")),
@@ -389,6 +430,7 @@ TEST_F(EscalaDemo, EveryCopyMovesToTheMonthOfItsCopyNumber)
          "AND C.SEQUENCIA < 1300000000 "},
         {"licitações", "CADLIC", "NUMLIC", "DATAE", "C.NUMLIC / 1000", nullptr},
         {"contratos", "CONTRATOS", "PK_CONTRATOS", "DTASSI", "C.PK_CONTRATOS / 100000", nullptr},
+        {"convênios", "CADCONV", "PK_CADCONV", "DATA", "C.PK_CADCONV / 100000", nullptr},
     };
     for (const auto& t : tabelas) {
         SCOPED_TRACE(t.nome);
@@ -619,6 +661,71 @@ TEST_F(EscalaDemo, TheSupplierRegisterAndTheCatalogueGrowWithTheCity)
     const qint64 produto = contar(tr, QStringLiteral("SELECT MAX(PK_CADEST) FROM CADEST"));
     EXPECT_GT(tr.queryValue(QStringLiteral("INSERT INTO CADEST (DB, CADPRO) VALUES (1, 'X') RETURNING PK_CADEST")).toInt64(),
               produto);
+    tr.rollback();
+}
+
+// A capital signs, amends, annuls and publishes agreements as it signs contracts: each
+// copy repeats the base demo's six agreements (230, 231 and 1 to 4) and the one amendment
+// (of 230), 600 and 100 here. In March the base has three signed (1, 2 and the council's
+// 4), the amendment of 230, the rescission of 231 and the publication of 230: 300, 100,
+// 100 and 100. A copy keeps its agreement's month, grantor, grantee, bank account and
+// law, numbers it as the base number plus 1000 per copy ("000230" -> "001230") and
+// multiplies its amount, and its amendment's by the same factor, by 1 to 4.
+TEST_F(EscalaDemo, TheAgreementsGrowWithTheCityWithTheirAmendments)
+{
+    fb::Attachment att(db->params());
+    fb::Transaction tr(att);
+    const struct {
+        const char* nome;
+        const char* sql;
+        qint64 esperado;
+    } casos[] = {
+        {"convênios", "SELECT COUNT(*) FROM CADCONV", 600},
+        {"aditamentos", "SELECT COUNT(*) FROM CADCONVADITAMENTO", 100},
+        {"números distintos", "SELECT COUNT(DISTINCT NUMCONV) FROM CADCONV", 600},
+        {"assinados em março", "SELECT COUNT(*) FROM CADCONV WHERE DATA BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'", 300},
+        {"assinados em março pela prefeitura",
+         "SELECT COUNT(*) FROM CADCONV WHERE EMPRESA = 1 AND DATA BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'", 200},
+        {"aditados em março",
+         "SELECT COUNT(*) FROM CADCONVADITAMENTO WHERE DTLAN BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'", 100},
+        {"rescindidos em março", "SELECT COUNT(*) FROM CADCONV WHERE DATA_ANU BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'", 100},
+        {"publicados em março", "SELECT COUNT(*) FROM CADCONV WHERE DTPUB BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'", 100},
+        {"o 230 e suas cópias com aditamento",
+         "SELECT COUNT(*) FROM CADCONV C WHERE MOD(C.CONVENIO, 1000) = 230 AND EXISTS (SELECT 1 FROM CADCONVADITAMENTO A "
+         "WHERE A.CONVENIO = C.CONVENIO AND A.DB = C.DB AND A.FK_CADCONV = C.PK_CADCONV)", 100},
+        {"cópia numerada fora da regra",
+         "SELECT COUNT(*) FROM CADCONV C JOIN CADCONV S ON S.PK_CADCONV = MOD(C.PK_CADCONV, 100000) "
+         "WHERE C.PK_CADCONV >= 100000 AND (C.CONVENIO <> S.CONVENIO + C.PK_CADCONV / 100000 * 1000 "
+         "OR CAST(C.NUMCONV AS INTEGER) <> CAST(S.NUMCONV AS INTEGER) + C.PK_CADCONV / 100000 * 1000 "
+         "OR CHAR_LENGTH(C.NUMCONV) <> CHAR_LENGTH(S.NUMCONV))", 0},
+        {"cópia com outras partes, conta, lei ou entidade",
+         "SELECT COUNT(*) FROM CADCONV C JOIN CADCONV S ON S.PK_CADCONV = MOD(C.PK_CADCONV, 100000) "
+         "WHERE C.PK_CADCONV >= 100000 AND (C.DB <> S.DB OR C.EMPRESA <> S.EMPRESA OR C.ANO <> S.ANO "
+         "OR C.CODIF IS DISTINCT FROM S.CODIF OR C.CODIF_CONC IS DISTINCT FROM S.CODIF_CONC "
+         "OR C.FK_CODIF IS DISTINCT FROM S.FK_CODIF OR C.CONTA IS DISTINCT FROM S.CONTA "
+         "OR C.LEGISLACAONUM IS DISTINCT FROM S.LEGISLACAONUM OR C.PARTICFAVOR IS DISTINCT FROM S.PARTICFAVOR)", 0},
+        {"valor da cópia fora de 1 a 4 vezes o da base",
+         "SELECT COUNT(*) FROM CADCONV C JOIN CADCONV S ON S.PK_CADCONV = MOD(C.PK_CADCONV, 100000) "
+         "WHERE C.PK_CADCONV >= 100000 AND C.VALOR NOT IN (S.VALOR, S.VALOR * 2, S.VALOR * 3, S.VALOR * 4)", 0},
+        {"aditamento com outro fator que o convênio",
+         "SELECT COUNT(*) FROM CADCONVADITAMENTO A JOIN CADCONV C ON C.PK_CADCONV = A.FK_CADCONV "
+         "JOIN CADCONVADITAMENTO B ON B.PK_CADCONVADITAMENTO = MOD(A.PK_CADCONVADITAMENTO, 100000) "
+         "JOIN CADCONV S ON S.PK_CADCONV = B.FK_CADCONV WHERE A.VALOR * S.VALOR <> B.VALOR * C.VALOR", 0},
+        {"aditamento em outro mês que o da base",
+         "SELECT COUNT(*) FROM CADCONVADITAMENTO A JOIN CADCONVADITAMENTO B "
+         "ON B.PK_CADCONVADITAMENTO = MOD(A.PK_CADCONVADITAMENTO, 100000) WHERE A.TERMO <> B.TERMO "
+         "OR EXTRACT(MONTH FROM A.DTLAN) <> EXTRACT(MONTH FROM B.DTLAN) "
+         "OR EXTRACT(MONTH FROM A.DTPUBL) <> EXTRACT(MONTH FROM B.DTPUBL)", 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(contar(tr, QString::fromUtf8(c.sql)), c.esperado) << c.nome;
+    // the program's next agreements and amendments take keys above the copies'
+    const qint64 convenio = contar(tr, QStringLiteral("SELECT MAX(PK_CADCONV) FROM CADCONV"));
+    EXPECT_GT(tr.queryValue(QStringLiteral("INSERT INTO CADCONV (DB) VALUES (1) RETURNING PK_CADCONV")).toInt64(), convenio);
+    const qint64 aditamento = contar(tr, QStringLiteral("SELECT MAX(PK_CADCONVADITAMENTO) FROM CADCONVADITAMENTO"));
+    EXPECT_GT(tr.queryValue(QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB) VALUES (1) RETURNING PK_CADCONVADITAMENTO"))
+                  .toInt64(),
+              aditamento);
     tr.rollback();
 }
 
