@@ -26,8 +26,9 @@ const QStringList& TabelasMovimento()
         QStringLiteral("PROLIC"), QStringLiteral("CADPRO_STATUS"),
         // with the budget requests their items come from
         QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("CADORC"), QStringLiteral("ICADORC_FIC"),
-        // and the registers a large city keeps: thousands of suppliers and products
-        QStringLiteral("DESFOR"), QStringLiteral("CADEST")};
+        // and the registers a large city keeps: thousands of suppliers and products, and
+        // the agreements its commitments name
+        QStringLiteral("DESFOR"), QStringLiteral("CADEST"), QStringLiteral("CADCONV")};
     return tabelas;
 }
 

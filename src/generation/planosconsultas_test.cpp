@@ -2,7 +2,9 @@
 // without the movement tables' join-key indexes, and the reading of plan texts.
 #include "support/bancofbteste.h"
 #include "generation/consultasregistradas.h"
+#include "generation/escritores/empenho_comum.h"
 #include "generation/escritores/licitacao_comum.h"
+#include "generation/framework/contextorodada.h"
 #include "generation/planosconsultas.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
@@ -1438,6 +1440,77 @@ TEST(PlanosConsultas, TheContractorsLookUpsPerContractAreReportedAndTheFirstOfEa
         {"the first of each key read once", lidosUmaVez, {}},
     };
     conferirAchadosOrdenados(att, casos);
+}
+
+// A commitment's agreement by its number: CADCONV keeps no index on CONVENIO, and the
+// outer joins of the month's commitments, of the liquidations' and the payments'
+// commitments and of December's balances still to pay (a nested loop in Firebird 3)
+// read it whole per row; the agreements read once, with a row of nulls for each number
+// they lack (empenho::juntarConvenio), are read once, but for the balances only where the
+// commitment is not reached from the procedure's row by its index.
+TEST(PlanosConsultas, TheAgreementOfEachCommitmentIsReportedAndTheReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    TContextoRodada rod;
+    rod.particao = [](const QString& alias, const QString& conectivo) {
+        return QStringLiteral(" %1 %2.DB = 1 ").arg(conectivo, alias);
+    };
+    QVariantList p;
+    auto antigo = [](const char* e) {
+        return QStringLiteral(" LEFT JOIN CADCONV CV ON CV.CONVENIO = %1.CONVENIO AND CV.DB = %1.DB").arg(QLatin1String(e));
+    };
+    auto lidoUmaVez = [&](const char* e) { return empenho::juntarConvenio(rod, QLatin1String(e), QStringLiteral("CV"), p); };
+    const QString empenhos = QStringLiteral(
+        "SELECT DISTINCT A.NEMPG, CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC FROM DESPES A "
+        "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
+        "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB%1 "
+        "LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA AND F.DB = A.DB "
+        "WHERE B.EXTRA = 'N' AND A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1");
+    const QString liquidacoes = QStringLiteral(
+        "SELECT A.NUMSUB, CV.NUMCONV, CV.ANO FROM VIEWLIQ A "
+        "INNER JOIN DESPES B ON B.PK_DESPES = A.FK_DESPES AND B.DB = A.DB "
+        "INNER JOIN DESDIS C ON C.PK_DESDIS = B.FK_DESDIS AND C.DB = B.DB "
+        "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB%1 "
+        "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE "
+        "AND I.DB = C.DB WHERE C.EXTRA = 'N' AND A.VADEM > 0 AND A.DATAE BETWEEN ? AND ? AND A.DB = 1 "
+        "ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
+    const QString pagamentos = QStringLiteral(
+        "SELECT D.EMPRESA, A.ORDPGSEQ, CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC, SUM(A.VALOR) "
+        "FROM RATEIO_PAGAMENTO A INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+        "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB%1 "
+        "WHERE D.EXTRA = 'N' AND A.DTLAN BETWEEN ? AND ? AND A.DB = 1 GROUP BY 1, 2, 3, 4, 5, 6");
+    // December's balances (the older layouts' natural keys), the commitment reached from
+    // the procedure's row by its index (%1) or hash-joined ("C.PKEMP + 0")
+    const QString saldos = QStringLiteral(
+        "SELECT DISTINCT C.NEMPG, CV.NUMCONV, CV.ANO FROM CALCULA_APAGAR(?) A "
+        "INNER JOIN DESPES C ON %1 = A.PKEMP AND C.DB = A.DB "
+        "INNER JOIN DESDIS DD ON DD.FICHA = C.FICHA AND DD.DB = C.DB "
+        "INNER JOIN DESFOR B ON B.CODIF = C.CODIF AND B.DB = C.DB%2 "
+        "WHERE DD.EXTRA = 'N' AND A.PROCESSADO > 0 AND A.DB = 1");
+    const QStringList porLinha = {QStringLiteral("CADCONV laço aninhado")};
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the month's commitments joined to the agreement", empenhos.arg(antigo("A")), porLinha},
+        {"the month's commitments, the agreements read once", empenhos.arg(lidoUmaVez("A")), {}},
+        {"the liquidations' commitments joined to the agreement", liquidacoes.arg(antigo("B")), porLinha},
+        {"the liquidations' commitments, the agreements read once", liquidacoes.arg(lidoUmaVez("B")), {}},
+        {"the payments' commitments joined to the agreement", pagamentos.arg(antigo("C")), porLinha},
+        {"the payments' commitments, the agreements read once", pagamentos.arg(lidoUmaVez("C")), {}},
+        {"the balances' commitments joined to the agreement", saldos.arg(QStringLiteral("C.PKEMP"), antigo("C")), porLinha},
+        // the agreements and the partition's commitments read again for every balance
+        {"the balances' commitments by their index, the agreements read once",
+         saldos.arg(QStringLiteral("C.PKEMP"), lidoUmaVez("C")),
+         {QStringLiteral("CADCONV laço aninhado"), QStringLiteral("CADCONV laço aninhado"),
+          QStringLiteral("DESPES laço aninhado")}},
+        {"the balances' commitments hash-joined, the agreements read once",
+         saldos.arg(QStringLiteral("C.PKEMP + 0"), lidoUmaVez("C")), {}},
+    };
+    conferirAchadosOrdenados(att, casos);
+    EXPECT_TRUE(p.isEmpty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // their year, the month's conditions, the joins and the bid columns of a commitment.
 #include "generation/escritores/empenho_comum.h"
 
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho.h"
 
@@ -281,6 +282,17 @@ bool temCampo(const QList<PacketField>& campos, const QString& nome)
 QString juntar(const TContextoRodada& rod, const TChaveJuncao& chave, const QString& filho, const QString& pai)
 {
     return CondicaoJuncao(rod.Politica(), chave, filho, pai);
+}
+
+QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p)
+{
+    return JuncaoCadastro(QStringLiteral("CADCONV"), QStringLiteral("CONVENIO"),
+                          {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"),
+                           QStringLiteral("DTVENC")},
+                          cv, e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true,
+                          QStringLiteral("SELECT CV0.CONVENIO AS CH_CODIGO, CV0.DB AS CH_DB FROM DESPES CV0")
+                              + rod.FiltraDB(QStringLiteral("CV0"), QStringLiteral("WHERE")),
+                          {}, p);
 }
 
 // " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the

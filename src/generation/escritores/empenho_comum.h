@@ -88,6 +88,14 @@ QString juntar(const TContextoRodada& rod, const TChaveJuncao& chave, const QStr
 QString juntarEmpenhoEDotacao(const TContextoRodada& rod, const QString& l, const QString& e, const QString& d,
                               bool substitutas = false);
 
+// " INNER JOIN ... <cv> ON ...": the agreement (CADCONV) of the commitment `e` as
+// "LEFT JOIN CADCONV <cv> ON <cv>.CONVENIO = <e>.CONVENIO AND <cv>.DB = <e>.DB" gave it:
+// every agreement of the commitment's number in its partition, else one row of nulls.
+// The register keeps no index on the agreement's number, and that outer join read it
+// whole for every row; here it is read once, with the keys of the partition's
+// commitments (JuncaoCadastro). <cv> has the columns NUMCONV, ANO, CONVENIO and DTVENC.
+QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p);
+
 // The layout with its source-of-resources block as the year writes it.
 QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteRecurso& fonte,
                                  const fonterecurso::TNomesFonte& nomes);

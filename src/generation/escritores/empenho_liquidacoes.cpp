@@ -151,9 +151,9 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                                 "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, A.DTATESTO AS LIQ_DATAATESTO, "
                                 "A.CODIF_RESPATESTO, A.CODIF_LOGIN, A.DB AS LIQ_DB, A.CODPER FROM VIEWLIQ A")
                + juntarEmpenhoEDotacao(rod, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
-               + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB "
-                                "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO AND CV.DB = B.DB "
-                                "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
+               + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB")
+               + juntarConvenio(rod, QStringLiteral("B"), QStringLiteral("CV"), p)
+               + QStringLiteral(" LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
                                 "AND I.UNIDADE = C.UNIDADE AND I.DB = C.DB "
                                 "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ")
                + FiltroTiposPagos + QStringLiteral(" AND A.VADEM > 0 AND ");

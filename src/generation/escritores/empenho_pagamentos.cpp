@@ -285,8 +285,8 @@ TEscritorTabela EscritorPagamentoEmpenho(const TServicosEscrita&)
             s += valor
                  + QStringLiteral(" AS PGTO_VALOR FROM RATEIO_PAGAMENTO A "
                                   "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-                                  "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
-                                  "LEFT JOIN CADCONV CV ON CV.CONVENIO = C.CONVENIO AND CV.DB = C.DB WHERE ");
+                                  "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB")
+                 + juntarConvenio(rod, QStringLiteral("C"), QStringLiteral("CV"), p) + QStringLiteral(" WHERE ");
             s += condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p) + QStringLiteral(" AND A.VALOR >= 0 AND ")
                  + condicao
                         + QStringLiteral(" GROUP BY D.EMPRESA, A.ORDPGSEQ, EXTRACT(YEAR FROM A.DTLAN), A.DTLAN, "

@@ -26,12 +26,17 @@ using namespace empenho;
 namespace {
 
 // The budget line `d`, the creditor `f` and the agreement `cv` of the commitment `e`.
+// By the surrogate key the agreement is looked up by its primary key; by its number,
+// the register is read once (juntarConvenio).
 QString juntarDotacaoCredorConvenio(const TContextoRodada& rod, const QString& e, const QString& d, const QString& f,
-                                    const QString& cv)
+                                    const QString& cv, QVariantList& p)
 {
-    return QStringLiteral(" INNER JOIN DESDIS %1 ON ").arg(d) + juntar(rod, juncao::FichaDespesa, e, d)
-           + QStringLiteral(" INNER JOIN DESFOR %1 ON ").arg(f) + juntar(rod, juncao::CredorEmpenho, e, f)
-           + QStringLiteral(" LEFT JOIN CADCONV %1 ON ").arg(cv) + juntar(rod, juncao::ConvenioEmpenho, e, cv);
+    const QString dotacaoCredor = QStringLiteral(" INNER JOIN DESDIS %1 ON ").arg(d) + juntar(rod, juncao::FichaDespesa, e, d)
+                                  + QStringLiteral(" INNER JOIN DESFOR %1 ON ").arg(f)
+                                  + juntar(rod, juncao::CredorEmpenho, e, f);
+    if (rod.Politica().juncoesPorChaveNatural)
+        return dotacaoCredor + juntarConvenio(rod, e, cv, p);
+    return dotacaoCredor + QStringLiteral(" LEFT JOIN CADCONV %1 ON ").arg(cv) + juntar(rod, juncao::ConvenioEmpenho, e, cv);
 }
 
 // The description of the destination of all nines, read once for a file: FONRO's
@@ -240,7 +245,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
                 bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
                          + QStringLiteral(" AS IRP_TIPO FROM DESPES A")
                          + juntarDotacaoCredorConvenio(rod, QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B"),
-                                                       QStringLiteral("CV"))
+                                                       QStringLiteral("CV"), p)
                          + QStringLiteral(" WHERE EXTRACT(YEAR FROM A.DATAE) < ")
                          + exercicio(rod)
                          + QStringLiteral(" AND A.VADEM > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND ")
@@ -266,6 +271,11 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
             return QStringLiteral("SELECT CAST(NULL AS INTEGER) AS EMPRESA FROM RDB$DATABASE WHERE 1 = 0");
         *exigibilidade = datasExigibilidade(m, maisAntiga);
         const QDate fim = fimDoExercicio(rod);
+        // By the agreement's number the agreements are hash-joined (juntarConvenio); were
+        // the commitment reached from the procedure's row by its index, the engine would
+        // read them again for every balance, so the commitments are hash-joined too ("+ 0").
+        const QString pkemp = rod.Politica().juncoesPorChaveNatural ? QStringLiteral("C.PKEMP + 0")
+                                                                   : QStringLiteral("C.PKEMP");
         QStringList blocos;
         for (const bool processado : {true, false}) {
             const QString saldo = processado ? QStringLiteral("A.PROCESSADO") : QStringLiteral("A.NPROCESSADO");
@@ -287,10 +297,10 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
             if (mdeAsps)
                 bloco += SqlMdeAsps(QStringLiteral("DD"), true) + QStringLiteral(", ");
             bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
-                     + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A "
-                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB")
+                     + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A INNER JOIN DESPES C ON ") + pkemp
+                     + QStringLiteral(" = A.PKEMP AND C.DB = A.DB")
                      + juntarDotacaoCredorConvenio(rod, QStringLiteral("C"), QStringLiteral("DD"), QStringLiteral("B"),
-                                                   QStringLiteral("CV"))
+                                                   QStringLiteral("CV"), p)
                      + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ")
                      + exercicio(rod)
                      + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo

@@ -5,6 +5,7 @@
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
+#include "support/linhaspacoteteste.h"
 #include "generation/errogeracao.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/empenho_comum.h"
@@ -570,6 +571,60 @@ TEST_F(ExpenditureFiles, AmendmentWithoutTermAndLongNumbersInAnnulments)
     EXPECT_TRUE(achados(QStringLiteral("ANULACAO_EMPENHO"))
                     .contains(QStringLiteral("NUMERO_DOCUMENTO.00001|E|ANULACAO_EMPENHO|3|O número 1234567 do empenho "
                                              "tem mais de 6 dígitos (ano 2026).")));
+}
+
+// The agreement of each commitment by its number within the partition, as the outer
+// join to CADCONV gave it, in the commitment, liquidation and payment files: a number
+// two agreements of the partition share gives a row for each (a payment's amount once
+// in each, not doubled); another partition's agreement, one without a partition and
+// one without a number match nothing; a commitment without an agreement has none.
+TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
+{
+    carregar(QStringLiteral("mes.sql"));
+    for (const char* sql :
+         {"INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0101/2024', 2024)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0102/2025', 2025)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (4, 1, 9, '0900/2026', 2026)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (NULL, 1, 12, '0120/2026', 2026)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, NULL, '0777/2026', 2026)",
+          // 15 of 5 March on the shared number, 17 on the other partition's, 123456 on the
+          // one without a partition; 15 of 20 March keeps none, 16 keeps agreement 5
+          "UPDATE DESPES SET CONVENIO = 8 WHERE PK_DESPES = 1", "UPDATE DESPES SET CONVENIO = 9 WHERE PK_DESPES = 4",
+          "UPDATE DESPES SET CONVENIO = 12 WHERE PK_DESPES = 5"})
+        executar(QString::fromLatin1(sql));
+    rodar(QStringLiteral("1"), {"EMPENHO", "LIQUIDACAO_EMPENHO", "PAGAMENTO_EMPENHO"}, QStringLiteral("CONVENIOS"));
+    const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
+    const QString de2025 = QStringLiteral("00000000102/2025|00000000000/2025");
+    const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
+    const struct {
+        const char* arquivo;
+        QStringList campos;
+        QStringList esperado;
+    } casos[] = {
+        {"EMPENHO",
+         {"EMP_Numero", "EMP_Data", "CONV_Numero", "CONV_NumAditivo"},
+         {"000015/2026|05/03/2026|" + de2024, "000015/2026|05/03/2026|" + de2025, "000015/2026|20/03/2026||",
+          "000016/2026|10/03/2026|" + doCinco, "000017/2026|12/03/2026||", "123456/2026|15/03/2026||"}},
+        {"LIQUIDACAO_EMPENHO",
+         {"EMP_Numero", "LIQ_Numero", "LIQ_Valor", "CONV_Numero", "CONV_NumAditivo"},
+         {"000015/2026|000001/2026|600.00|" + de2024, "000015/2026|000001/2026|600.00|" + de2025,
+          "000015/2026|000002/2026|200.00|" + de2024, "000015/2026|000002/2026|200.00|" + de2025,
+          "000016/2026|000001/2026|250.50|" + doCinco, "000017/2026|000001/2026|80.00||",
+          "123456/2026|000001/2026|10.00||"}},
+        {"PAGAMENTO_EMPENHO",
+         {"PGTO_Numero", "PGTO_Valor", "CONV_Numero", "CONV_NumAditivo"},
+         {"00000000031/2026|600.05|" + de2024, "00000000031/2026|600.05|" + de2025,
+          "00000000032/2026|200.00|" + de2024, "00000000032/2026|200.00|" + de2025, "00000000033/2026|0.00||"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        // The rows of one commitment and agreement number come in no order the file defines.
+        QStringList linhasDoArquivo = fbtest::CamposDasLinhas(linhas(QString::fromLatin1(c.arquivo)), c.campos);
+        QStringList esperado = c.esperado;
+        linhasDoArquivo.sort();
+        esperado.sort();
+        EXPECT_EQ(linhasDoArquivo, esperado);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/moduloalteradoteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
+#include "support/linhaspacoteteste.h"
 #include "support/rodadageracaoteste.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/escritores/empenho.h"
@@ -174,6 +175,55 @@ TEST_F(Despesa2022, APaymentOfTwoSubCommitmentsOfOneLiquidationIsOneRecord)
     Modulo2022Mudado::mudanca = nullptr;
     linhas = QString::fromUtf8(rodada.arquivo(QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML")));
     EXPECT_EQ(linhas.count(pagamento), 2) << linhas.toStdString();
+}
+
+// The agreement of an outstanding commitment by its number within the partition (the
+// older layouts' natural key), as the outer join to CADCONV gave it, in the initial and
+// the December loads: a number two agreements of the partition share gives a row for
+// each, with the balance once in each; another partition's agreement and one without a
+// partition match nothing, nor does one without a number a commitment without one.
+TEST_F(Despesa2022, TheAgreementsOfTheOutstandingCommitmentsAreThoseTheJoinGave)
+{
+    for (const char* sql :
+         {"INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0101/2020', 2020)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, 8, '0102/2021', 2021)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (4, 1, 9, '0900/2021', 2021)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (NULL, 1, 9, '0901/2021', 2021)",
+          "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO) VALUES (3, 1, NULL, '0777/2021', 2021)",
+          // 5/2021 and 22/2022 on the shared number, 6/2021 on number 9; 21/2022 on none
+          "UPDATE DESPES SET CONVENIO = 8 WHERE PK_DESPES IN (10, 2)", "UPDATE DESPES SET CONVENIO = 9 WHERE PK_DESPES = 11"})
+        executar(QString::fromLatin1(sql));
+    const QString de2020 = QStringLiteral("00000000101/2020|00000000000/2020");
+    const QString de2021 = QStringLiteral("00000000102/2021|00000000000/2021");
+    const struct {
+        const char* nome;
+        QString tipo;
+        const char* mes;
+        QStringList esperado;
+    } casos[] = {
+        {"inicial",
+         TiposCarga::CargaInicial,
+         "00",
+         {"000005/2021|1|300.00|" + de2020, "000005/2021|1|300.00|" + de2021, "000006/2021|1|120.00||"}},
+        {"dezembro",
+         TiposCarga::CargaMensal,
+         "12",
+         {"000021/2022|2|40.00||", "000022/2022|1|50.00|" + de2020, "000022/2022|1|50.00|" + de2021}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        rodar<TAnoDoValor<Ano2022>>(pedido(c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes),
+                                           {QStringLiteral("INSCRICAO_RESTO_PAGAR")}),
+                                    QString::fromLatin1(c.nome));
+        // The rows of one commitment come in no order the file defines: compared as a set.
+        QStringList linhas = fbtest::CamposDasLinhas(
+            QString::fromUtf8(rodada.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"))),
+            {"EMP_Numero", "IRP_Tipo", "IRP_Valor", "CONV_Numero", "CONV_NumAditivo"});
+        QStringList esperado = c.esperado;
+        linhas.sort();
+        esperado.sort();
+        EXPECT_EQ(linhas, esperado);
+    }
 }
 
 // Each difference of the 2022 value turned back to the newer years' loses what it gives.
