@@ -2,7 +2,7 @@
 # by hand from the court's field tables and the fixture rows; a year's gabaritos.py writes them
 # with its own codes.
 from pacote import packet
-from plano_campos import PPA
+from plano_campos import OBJET_ACOMP, PPA
 
 
 def ppa_acoes_2018_2021(prat1, prat2, lei):
@@ -18,4 +18,14 @@ def ppa_acoes_2018_2021(prat1, prat2, lei):
         ['12', '361', '0002', '2018', prat2, '10.00', '1.00', lei],
         ['12', '361', '0002', '2019', prat2, '20.00', '2.00', lei],
         ['12', '361', '0002', '2020', prat2, '30.00', '3.00', lei],
+    ])
+
+
+def objetivos_acompanhados(ano, objetivos):
+    """December's PLANO_ESTRAT_OBJET_ACOMPANHAM of the objectives `objetivos` (their codes, in the
+    file's order) whose report has no name of its own: each named PEOA_ + the exercise `ano` and
+    month 12 + _ + the objective's code padded to 5 (objective 3 of 2025: PEOA_202512_00003.PDF)."""
+    packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM', OBJET_ACOMP, [
+        dict(OBJ_Codigo=o, PEOA_MesCompetencia='12', PEOA_NomeArqPDF='PEOA_%d12_%05d.PDF' % (ano, int(o)))
+        for o in objetivos
     ])

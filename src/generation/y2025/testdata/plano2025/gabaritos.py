@@ -3,7 +3,8 @@
 # December's monthly load. Fields typed from the court's 2025 layouts, rows walked by hand over
 # the fixture rows.
 from pacote import packet
-from plano_campos import META_ACOMP, OBJET_ACOMP, PROGRAMA, CATEGORIA, INDIC_ACOMP
+from plano_campos import META_ACOMP, PROGRAMA, CATEGORIA, INDIC_ACOMP
+import plano_anos
 
 PRODUTO = [('PRUM_Codigo', 10), ('UNMED_Codigo', 2), ('PRUM_DescricaoProduto', 255)]
 PROJATIV = [('PRAT_Numero', 5), ('PRG_Codigo', 4), ('ORG_Codigo', 2), ('PRAT_Descricao', 120),
@@ -182,10 +183,7 @@ packet('dezembro', 'PLANO_ESTRAT_INDIC_INIC', INDIC_INIC, [
 packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM', META_ACOMP, [
     dict(OBJ_Codigo='1', META_Codigo='1', PEMA_MesCompetencia='12', PEMA_QtdeAtual='75.00'),
 ])
-packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM', OBJET_ACOMP, [
-    dict(OBJ_Codigo='1', PEOA_MesCompetencia='12', PEOA_NomeArqPDF='PEOA_202512_00001.PDF'),
-    dict(OBJ_Codigo='3', PEOA_MesCompetencia='12', PEOA_NomeArqPDF='PEOA_202512_00003.PDF'),
-])
+plano_anos.objetivos_acompanhados(2025, ['1', '3'])
 packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM', INDIC_ACOMP, [
     dict(PRG_Codigo='0001', IND_Codigo='1', PEIA_MesCompetencia='12', PEIA_IndiceAtual='40.00'),
     dict(PRG_Codigo='0001', IND_Codigo='2', PEIA_MesCompetencia='12', PEIA_IndiceAtual='70.00'),
