@@ -1,5 +1,6 @@
 # The fields of the plan files (name and width, 'i' an integer) as the layouts from 2022 on
-# lay them out, for the years' plan goldens.
+# lay them out, for the years' plan goldens; an older year's golden takes the same list where
+# its layout has the file alike.
 # DOTACAO: a budget line with its month of creation, value and resource codes.
 DOTACAO = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4),
            ('PRAT_Numero', 5), ('CTEC_Codigo', 1), ('NDESP_Codigo', 1), ('MDAP_Codigo', 2), ('ELDE_Codigo', 2),

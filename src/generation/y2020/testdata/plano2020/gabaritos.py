@@ -2,7 +2,7 @@
 # from the court's 2020 layouts, the fixture rows and the waivers' packet the tests put in the
 # run's folder (plano2020_test.cpp).
 from pacote import packet
-from plano_campos import LDO
+from plano_campos import LDO, META_ACOMP, INDIC_ACOMP, OBJET_ACOMP
 import plano_anos
 
 LEI_PPA = '00800/2017'
@@ -95,8 +95,7 @@ packet('planejamento', 'LDO_AMF_COMPENSACAO',
 # ---- the follow-ups of December ----
 # Every goal of a programme with a budget line of the city hall (line 1 of 0001 registered in
 # 2019 too), with its 2020 quantity (ANO3): goal 2's 0 is still sent.
-packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM',
-       [('OBJ_Codigo', 4), ('META_Codigo', 4), ('PEMA_MesCompetencia', 'i'), ('PEMA_QtdeAtual', 17)], [
+packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM', META_ACOMP, [
            ['1', '1', '12', '70.00'],
            ['1', '2', '12', '0.00'],
            ['2', '3', '12', '5600.00'],
@@ -104,14 +103,12 @@ packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM',
        ])
 # The indicators above 0 of programmes with a line registered in 2020: only 0002's goal 3
 # (0001's line is of 2019).
-packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM',
-       [('PRG_Codigo', 4), ('IND_Codigo', 4), ('PEIA_MesCompetencia', 'i'), ('PEIA_IndiceAtual', 17)], [
+packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM', INDIC_ACOMP, [
            ['0002', '3', '12', '5000.00'],
        ])
 # Every plan programme with a line, its report under the court name it keeps: programmes 1 and
 # 4 have none (empty), programme 2 its PEOA_PROG2.PDF.
-packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM',
-       [('OBJ_Codigo', 4), ('PEOA_MesCompetencia', 'i'), ('PEOA_NomeArqPDF', 21)], [
+packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM', OBJET_ACOMP, [
            dict(OBJ_Codigo='1', PEOA_MesCompetencia='12'),
            ['2', '12', 'PEOA_PROG2.PDF'],
            dict(OBJ_Codigo='4', PEOA_MesCompetencia='12'),

@@ -1,7 +1,7 @@
 # Expected packets of the 2022 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2022 layouts and the fixture rows.
 from pacote import packet
-from plano_campos import META_ACOMP, LDO, META_FISCAL, PPA
+from plano_campos import META_ACOMP, LDO, META_FISCAL, PPA, CATEGORIA
 from atos_campos import DECRETO
 from contabil_anos import CONTA
 import plano_anos
@@ -77,9 +77,7 @@ packet('marco', 'DECRETO', DECRETO, [
 # ---- PROGRAMA_CATEGORIA_ECONOMICA ----
 # March: programme 4, brought in by law 21 of March with a line outside the budget: its
 # action's 2022 value (ANO1, the plan's first year), not the third year's.
-packet('marco', 'PROGRAMA_CATEGORIA_ECONOMICA', [('PRG_Codigo', 4), ('CTEC_Codigo', 1),
-                                                 ('PRGCTEC_AnoReferenciaInicio', 4), ('PRGCTEC_AnoReferenciaFim', 4),
-                                                 ('PRGCTEC_Valor', 17)], [
+packet('marco', 'PROGRAMA_CATEGORIA_ECONOMICA', CATEGORIA, [
     ['0004', '3', '2022', '2022', '40.00'],
 ])
 

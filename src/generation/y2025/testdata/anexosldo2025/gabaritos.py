@@ -3,6 +3,7 @@
 # Fields typed by hand from the 2025 field tables, rows walked by hand over the
 # fixture rows:
 from pacote import packet
+from plano_campos import META_FISCAL
 
 # The LDO law 123456 of 2025 (the 'NV' row of MODULO 'LDO' of partition 3).
 # The fiscal goals take its digits as a number of five: the last five.
@@ -23,8 +24,7 @@ for meta in range(1, 6):
     linhas.append(dict(LEI_Numero=LEI_META, TMF_Codigo=str(meta), TVMF_Codigo='7', LAMF_Valor='300.00'))
     linhas.append(dict(LEI_Numero=LEI_META, TMF_Codigo=str(meta), TVMF_Codigo='8', LAMF_Valor='200.00'))
     linhas.append(dict(LEI_Numero=LEI_META, TMF_Codigo=str(meta), TVMF_Codigo='9', LAMF_Valor='100.00'))
-packet('planejamento', 'LDO_AMF_META_FISCAL',
-       [('LEI_Numero', 10), ('TMF_Codigo', 'i'), ('TVMF_Codigo', 'i'), ('LAMF_Valor', 17)], linhas)
+packet('planejamento', 'LDO_AMF_META_FISCAL', META_FISCAL, linhas)
 
 # The waiver of sequence 2, then the expense increase with no information.
 packet('planejamento', 'LDO_AMF_RENUNCIA_REC_AUMEN_DES',
