@@ -1,7 +1,7 @@
 # Expected packets of the 2021 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2021 layouts and the fixture rows.
 from pacote import packet
-from plano_campos import CATEGORIA, META_ACOMP, INDIC_ACOMP, OBJET_ACOMP, LDO, LRFEI
+from plano_campos import CATEGORIA, META_ACOMP, INDIC_ACOMP, OBJET_ACOMP, LDO, LRFEI, ALT_LDO
 import plano_anos
 from atos_campos import DECRETO
 
@@ -88,10 +88,7 @@ packet('planejamento', 'ORGAO', [('ORG_Codigo', 2), ('ORG_Nome', 120)], [
 # March: law 22 lowers action 1's 2021 value by 20 (kind "2", the amount positive) and leaves
 # its goal (kind "0", no amount); its raise of the 2018 value is another plan year, which the
 # guidelines' file, without a year field, does not send.
-packet('marco', 'ALTERACAO_LDO', [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PRAT_Numero', 5),
-                                  ('ALTLDO_Data', 10), ('ALTLDO_TipoMetaFinanceira', 1), ('ALTLDO_TipoMetaFisica', 1),
-                                  ('ALTLDO_ValorMetaFinanceira', 17), ('ALTLDO_ValorMetaFisica', 17),
-                                  ('LEI_Numero', 10)], [
+packet('marco', 'ALTERACAO_LDO', ALT_LDO, [
     dict(FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_Numero='12345', ALTLDO_Data='18/03/2021',
          ALTLDO_TipoMetaFinanceira='2', ALTLDO_TipoMetaFisica='0', ALTLDO_ValorMetaFinanceira='20.00',
          LEI_Numero='01120/2021'),
