@@ -3,7 +3,7 @@
 from pacote import packet
 from plano_campos import CATEGORIA, META_ACOMP, INDIC_ACOMP, OBJET_ACOMP, LDO, LRFEI, ALT_LDO
 import plano_anos
-from atos_campos import DECRETO
+from atos_campos import DECRETO, LEI
 
 # ---- PROGRAMA_CATEGORIA_ECONOMICA ----
 # Planning load: the approved budget of the city hall per programme and category, 2021 as both
@@ -105,9 +105,7 @@ packet('marco', 'LRF_ESTIMATIVA_IMPACTO', LRFEI, [
 # The laws registered in January, by year and number: the budget law 5 of 2020 (municipal: its
 # nature, dates and vehicle; its PDF under the default name by its place, the planning load's
 # month "00"), the federal law 14133 (sphere 1: only its number, sphere, flag and name).
-packet('planejamento', 'LEI', [('LEI_Numero', 10), ('LEI_EsferaOrigem', 1), ('LEI_Natureza', 'i'),
-                               ('LEI_DataAprovacao', 10), ('LEI_Altera', 1), ('LEI_NomeArqPDF', 20),
-                               ('LEI_DataPublicacao', 10), ('LEI_VeicComunicacao', 255)], [
+packet('planejamento', 'LEI', LEI, [
     ['00005/2020', '3', '5', '10/12/2020', 'N', 'LEI_202100_00001.PDF', '11/12/2020', 'DIÁRIO OFICIAL DO MUNICÍPIO'],
     dict(LEI_Numero='14133/2021', LEI_EsferaOrigem='1', LEI_Altera='N', LEI_NomeArqPDF='LEI_202100_00002.PDF'),
 ])
