@@ -7,6 +7,7 @@
 // expenditure, outstanding-commitment and receipt file the loads dispatch is
 // written and read back, none left "not generated".
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -31,11 +32,7 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/despesa2025/");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 class Despesa2025 : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 // two partitions, the city hall and a consortium) give goldens written by hand
 // from the fixture and the 2025 field tables, read back by the independent reader.
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/fixturasqlteste.h"
 #include "support/gabaritoteste.h"
@@ -27,11 +28,7 @@ namespace {
 
 using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 const QStringList ArquivosPlanejamento = {QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA"),
                                           QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),

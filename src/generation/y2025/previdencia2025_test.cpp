@@ -5,6 +5,7 @@
 // the PDFs of those rows; the files the 2025 layout lacks are not written even
 // when ticked. The demo built for 2025 writes every file of the group.
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -27,11 +28,7 @@ namespace teste_previdencia2025 {
 
 namespace {
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 // The family's fixture and its hand-written 2026 packets: the layouts are the
 // same in 2025, and the files whose rows carry no year are the same too.
