@@ -225,9 +225,9 @@ namespace {
 QList<TDocumentoContrato> documentosContrato(TServicosEscrita& m)
 {
     QVariantList p;
-    const QString de = documentosDoMes(
-        m.Rodada(), p, QStringLiteral("'1', '2', '9'"),
-        QStringLiteral("LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB"));
+    const QString aditivos =
+        aditivosDosDocumentos(m.Rodada(), {QStringLiteral("PK_CONTRATOSADITAMENTO"), QStringLiteral("TERMO")}, p);
+    const QString de = documentosDoMes(m.Rodada(), p, QStringLiteral("'1', '2', '9'"), aditivos);
     const QString sql =
         QStringLiteral("SELECT B.ID_DOC, B.TPARQDIGITAL, "
                        "CASE WHEN D.PK_CONTRATOSADITAMENTO IS NOT NULL "
@@ -356,8 +356,17 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
                               QStringLiteral("SELECT CT0.NUMLIC AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0")
                                   + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE")),
                               {}, p);
-        sql += QStringLiteral(" LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB "
-                              "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO AND CV.DB = CT.DB WHERE ");
+        sql += QStringLiteral(" LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB");
+        // The agreements of the contract as "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO
+        // AND CV.DB = CT.DB" gives them, read once (no index on the contract number).
+        sql += JuncaoCadastro(QStringLiteral("CADCONV"), QStringLiteral("NUMERO"),
+                              {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"),
+                               QStringLiteral("DTVENC")},
+                              QStringLiteral("CV"), QStringLiteral("CT.CODIGO"), QStringLiteral("CT.DB"), true,
+                              QStringLiteral("SELECT CT0.CODIGO AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0")
+                                  + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE")),
+                              {}, p);
+        sql += QStringLiteral(" WHERE ");
         if (aditivo)
             sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p)
                    + QStringLiteral(" AND COALESCE(CAD.TERMO, '') <> '00000/00'") + rod.FiltraDB(QStringLiteral("CAD"));
