@@ -103,6 +103,15 @@ protected:
         return linhas;
     }
 
+    // A step of a case, on the data the one before left: its statements, then a run
+    // named `nome` of the file `tag` alone.
+    void rodarPasso(const std::string& nome, const QStringList& comandos, const QString& tag)
+    {
+        for (const QString& comando : comandos)
+            executar(comando);
+        rodar(nome.c_str(), {tag});
+    }
+
     // Steps of a case, each on the data the one before left: its statements, then the
     // file `tag` written again, whose rows (sorted, with `ordenar`) are the step's.
     struct Passo {
@@ -676,9 +685,7 @@ TEST_F(Contratos2026, TheAgreementsStoredPdfIsTheFirstRowOfItsKey)
     int n = 0;
     for (const auto& c : passos) {
         SCOPED_TRACE(c.nome);
-        for (const QString& comando : c.comandos)
-            executar(comando);
-        rodar(("pdf" + std::to_string(++n)).c_str(), {QStringLiteral("CONVENIO")});
+        rodarPasso("pdf" + std::to_string(++n), c.comandos, QStringLiteral("CONVENIO"));
         EXPECT_EQ(copiados(), c.copiados);
         EXPECT_EQ(Ler(saida + QStringLiteral("CONV_202603_00001.PDF")), c.bytes);
         EXPECT_TRUE(Ler(saida + QStringLiteral("CONVENIO.XML")).contains("CONV_NomeArqPDF=\"CONV_202603_00001.PDF\""));
@@ -719,9 +726,7 @@ TEST_F(Contratos2026, TheApostillesAllocationsAndAmendmentsThatSelectARowSelectI
         int n = 0;
         for (const auto& c : passos) {
             SCOPED_TRACE(c.nome);
-            for (const QString& comando : c.comandos)
-                executar(comando);
-            rodar(("apostila" + std::to_string(++n)).c_str(), {QStringLiteral("CONTRATO_APOSTILAMENTO")});
+            rodarPasso("apostila" + std::to_string(++n), c.comandos, QStringLiteral("CONTRATO_APOSTILAMENTO"));
             EXPECT_EQ(copiados(), c.copiados);
         }
     }
