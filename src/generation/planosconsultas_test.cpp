@@ -1673,6 +1673,58 @@ TEST(PlanosConsultas, TheContractsJoinsAndExistsPerRowWithoutTheIndexesAreReport
     conferirAchadosOrdenados(att, casos);
 }
 
+
+// The suppliers consulted in the bids' price surveys: FCADORC has no index on its survey,
+// so each outer join to it reads it whole per survey, in the query and in the supplier
+// codes it gathers; read once, with one row of nulls per survey without suppliers, it
+// is not.
+TEST(PlanosConsultas, TheSurveysSuppliersPerSurveyAreReportedAndTheReadOnceAreNot)
+{
+    const QString laco = QStringLiteral("FCADORC laço aninhado");
+    const QStringList pesquisa = {QStringLiteral("CH_PESQUISA"), QStringLiteral("CH_DB")};
+    QVariantList p;
+    const QString porLinha =
+        QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, D.INSMF FROM CADORC C "
+                       "INNER JOIN CADLIC L ON L.NUMLIC = C.NUMLIC AND L.DB IS NOT DISTINCT FROM C.DB "
+                       "LEFT JOIN FCADORC F ON F.ID_CADORC = C.ID_CADORC AND F.DB IS NOT DISTINCT FROM C.DB")
+        + licitacao::JuncaoCadastro(
+            QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
+            QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false,
+            QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, C0.DB AS CH_DB FROM CADORC C0 "
+                           "INNER JOIN CADLIC A0 ON A0.NUMLIC = C0.NUMLIC AND A0.DB IS NOT DISTINCT FROM C0.DB "
+                           "LEFT JOIN FCADORC F0 ON F0.ID_CADORC = C0.ID_CADORC AND F0.DB IS NOT DISTINCT FROM C0.DB "
+                           "WHERE A0.DTPUB >= ?"),
+            {}, p)
+        + QStringLiteral(" WHERE L.DTPUB >= ? ORDER BY 2, 3");
+    const QString lidosUmaVez =
+        QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, D.INSMF FROM CADORC C "
+                       "INNER JOIN CADLIC L ON L.NUMLIC = C.NUMLIC AND L.DB IS NOT DISTINCT FROM C.DB INNER JOIN ")
+        + licitacao::LinhasOuNulas(pesquisa, {QStringLiteral("CODIF")},
+                                   QStringLiteral("SELECT F0.ID_CADORC AS CH_PESQUISA, F0.DB AS CH_DB, F0.CODIF "
+                                                  "FROM FCADORC F0 WHERE F0.ID_CADORC IS NOT NULL"),
+                                   {}, QStringLiteral("SELECT C1.ID_CADORC AS CH_PESQUISA, C1.DB AS CH_DB FROM CADORC C1"),
+                                   {}, p)
+        + QStringLiteral(" F ON ")
+        + licitacao::JuncaoLinhasOuNulas(QStringLiteral("F"), pesquisa, {QStringLiteral("C.ID_CADORC"), QStringLiteral("C.DB")})
+        + licitacao::JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
+                                    QStringLiteral("D"), QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false,
+                                    QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, F0.DB AS CH_DB FROM FCADORC F0 "
+                                                   "UNION ALL SELECT CAST(NULL AS INTEGER), C0.DB FROM CADORC C0"),
+                                    {}, p)
+        + QStringLiteral(" WHERE L.DTPUB >= ? ORDER BY 2, 3");
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the outer joins per survey, in the query and in its codes", porLinha, {laco, laco}},
+        {"the surveys' suppliers read once", lidosUmaVez, {}},
+    };
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    conferirAchadosOrdenados(att, casos);
+}
+
 } // namespace
 
 } // namespace teste_planosconsultas
