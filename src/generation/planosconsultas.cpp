@@ -23,9 +23,15 @@ const QStringList& TabelasMovimento()
         // bids and their trees grow with the movement too
         QStringLiteral("CADLIC"), QStringLiteral("CADLICITACAO"), QStringLiteral("CADPRO"), QStringLiteral("CADPROLIC"),
         QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("PUBLICLIC"), QStringLiteral("DOCUMENTOS_RTF"),
-        QStringLiteral("PROLIC"), QStringLiteral("CADPRO_STATUS"),
+        QStringLiteral("PROLIC"), QStringLiteral("CADPRO_STATUS"), QStringLiteral("PROLICS"),
+        QStringLiteral("CADLIC_SESSAO"), QStringLiteral("CADLIC_PNCP"), QStringLiteral("LICITCOMISS"),
+        QStringLiteral("CADLOTELIC"), QStringLiteral("CADPRO_FINAL"), QStringLiteral("DESFORCRC_LIC"),
+        QStringLiteral("DOCUMENTOS_RTF_PUBLICLIC"), QStringLiteral("REGPRECO"), QStringLiteral("CADLIC_CARONA_ITEM"),
+        // the contracts' managers and inspectors
+        QStringLiteral("CONTRATOS_RESPONSAVEL"),
         // with the budget requests their items come from
         QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("CADORC"), QStringLiteral("ICADORC_FIC"),
+        QStringLiteral("FCADORC"),
         // and the registers a large city keeps: thousands of suppliers and products, and
         // the agreements its commitments name
         QStringLiteral("DESFOR"), QStringLiteral("CADEST"), QStringLiteral("CADCONV")};

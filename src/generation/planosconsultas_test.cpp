@@ -1442,6 +1442,292 @@ TEST(PlanosConsultas, TheContractorsLookUpsPerContractAreReportedAndTheFirstOfEa
     conferirAchadosOrdenados(att, casos);
 }
 
+
+// The contracts load's look-ups of the agreements and publications: an amendment's
+// publication vehicle by a sub-query per row, first by the publications' key, walks
+// that key whole for each row (twice: the DISTINCT's sort runs it again); a contract's
+// agreements by an outer join on the contract number, which CADCONV has no index on,
+// read the register whole per contract; an agreement's stored PDF looked up by its
+// agreement key, once per agreement, reads the register whole each run. The first of
+// each key and the register read once, and the PDF looked up by the row's own key, are
+// not.
+TEST(PlanosConsultas, TheAgreementsAndPublicationsOfEachContractAreReportedAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    QVariantList p;
+    const QString documentos = QStringLiteral(
+        "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
+        "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+        "INNER JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB");
+    const QString doMes = QStringLiteral(
+        " WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND COALESCE(B.TERMO, '') <> '' "
+        "AND B.DATADOC >= ? AND B.DATADOC < ? AND A.DB = 1 ORDER BY 2, 4");
+    const QString veiculoPorLinha =
+        QStringLiteral("SELECT DISTINCT A.EMPRESA, A.CODIGO, (SELECT FIRST 1 P.DESCR FROM CONTRATOS_PUBLICACOES P "
+                       "WHERE P.CONTRATO = A.CODIGO AND P.TIPO = 'A' AND P.CODADIT = D.CODIGO AND P.DB = A.DB "
+                       "ORDER BY P.PK_CONTRATOS_PUBLICACOES) AS VEICULO, D.TERMO ")
+        + documentos + doMes;
+    const QStringList chaves = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_ADITIVO"), QStringLiteral("CH_DB")};
+    const QString primeiras = PrimeiroDeCada(
+        {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_ADITIVO"), QStringLiteral("CH_DB"), QStringLiteral("DESCR")},
+        QStringLiteral("P.CONTRATO AS CH_CONTRATO, P.CODADIT AS CH_ADITIVO, P.DB AS CH_DB, P.DESCR"),
+        QStringLiteral("P.CONTRATO, P.CODADIT, P.DB"), QStringLiteral("P.PK_CONTRATOS_PUBLICACOES"),
+        QStringLiteral("FROM CONTRATOS_PUBLICACOES P WHERE P.TIPO = 'A' AND P.CONTRATO IS NOT NULL "
+                       "AND P.CODADIT IS NOT NULL AND P.DB IS NOT NULL AND P.DB = 1"));
+    const QString veiculoLidoUmaVez =
+        QStringLiteral("SELECT DISTINCT A.EMPRESA, A.CODIGO, PA.DESCR AS VEICULO, D.TERMO ") + documentos
+        + QStringLiteral(" INNER JOIN ")
+        + licitacao::LinhasOuNulas(chaves, {QStringLiteral("DESCR")}, primeiras, {},
+                                   QStringLiteral("SELECT D0.CONTRATO AS CH_CONTRATO, D0.CODIGO AS CH_ADITIVO, "
+                                                  "D0.DB AS CH_DB FROM CONTRATOSADITAMENTO D0 WHERE D0.DB = 1"),
+                                   {}, p)
+        + QStringLiteral(" PA ON ")
+        + licitacao::JuncaoLinhasOuNulas(QStringLiteral("PA"), chaves,
+                                         {QStringLiteral("A.CODIGO"), QStringLiteral("D.CODIGO"), QStringLiteral("A.DB")})
+        + doMes;
+    const QString contratos = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO, CV.NUMCONV, CV.ANO, CV.CONVENIO, "
+                                             "CV.DTVENC FROM CONTRATOS CT ");
+    const QString doMesContratos = QStringLiteral(" WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1 ORDER BY 2");
+    const QString convenioPorLinha =
+        contratos + QStringLiteral("LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO AND CV.DB = CT.DB") + doMesContratos;
+    const QString convenioLidoUmaVez =
+        contratos
+        + licitacao::JuncaoCadastro(QStringLiteral("CADCONV"), QStringLiteral("NUMERO"),
+                                    {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"),
+                                     QStringLiteral("DTVENC")},
+                                    QStringLiteral("CV"), QStringLiteral("CT.CODIGO"), QStringLiteral("CT.DB"), true,
+                                    QStringLiteral("SELECT CT0.CODIGO AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0 "
+                                                   "WHERE CT0.DB = 1"),
+                                    {}, p)
+        + doMesContratos;
+    const QStringList tabelas = TabelasMovimento() + QStringList{QStringLiteral("CADCONV")};
+    const QString subconsulta = QStringLiteral("CONTRATOS_PUBLICACOES subconsulta");
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the amendment's vehicle per row", veiculoPorLinha, {subconsulta, subconsulta}},
+        {"the first publication of each amendment read once", veiculoLidoUmaVez, {}},
+        {"the contract's agreements outer-joined per row", convenioPorLinha, {QStringLiteral("CADCONV laço aninhado")}},
+        {"the agreements read once", convenioLidoUmaVez, {}},
+    };
+    conferirAchadosOrdenados(att, casos, tabelas);
+    // Run once per agreement of the file: what each run reads whole.
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList esperado;
+    } pdfs[] = {
+        {"the PDF by the agreement key",
+         "SELECT FIRST 1 ARQDIGITAL AS ARQDIGITAL FROM CADCONV WHERE CONVENIO = ? AND CADCONV.DB = 1",
+         {QStringLiteral("CADCONV  Full Scan")}},
+        {"the PDF by the row's own key",
+         "SELECT FIRST 1 ARQDIGITAL AS ARQDIGITAL FROM CADCONV WHERE PK_CADCONV = ? AND CADCONV.DB = 1", {}},
+    };
+    for (const auto& c : pdfs) {
+        SCOPED_TRACE(c.nome);
+        const QString plano = planoDe(att, QString::fromLatin1(c.sql));
+        QStringList r;
+        for (const TAchadoPlano& a : LeiturasInteirasPorExecucao(plano, {QStringLiteral("CADCONV")}))
+            r << a.tabela + QLatin1Char(' ') + a.apelido + QLatin1Char(' ') + a.acesso;
+        EXPECT_EQ(r, c.esperado) << plano.toStdString();
+    }
+}
+
+
+// The same load on a database without the movement tables' contract indexes: each
+// document joined to its amendments by an outer join, a contract publication's
+// vehicles by an outer join, and the EXISTS that select a contract with an apostille
+// of the month, a commitment's contract with an allocation and an agreement with an
+// amendment of the month read their table whole per row. Read once (the rows or keys
+// that can match, joined with a row of nulls per key they lack, or the distinct keys
+// joined), none is.
+TEST(PlanosConsultas, TheContractsJoinsAndExistsPerRowWithoutTheIndexesAreReportedAndTheReadOnceAreNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    for (const char* indice : {"IX_CONTRATOSADITAMENTO_CONTRATO", "IX_CONTRATOSAPOSTILAMENTO_CONTR",
+                               "IX_CONTRATOS_DOTACAO_CONTRATO", "IX_CADCONVADITAMENTO_CONVENIO",
+                               "IX_CONTRATOS_PUBLICACOES_CONTR", "IX_DOCUMENTOS_RTF_CHAVE", "IX_CONTRATOS_CODIGO"})
+        derrubarIndice(att, QString::fromLatin1(indice));
+    QVariantList p;
+    const QString documentos = QStringLiteral(
+        "SELECT B.ID_DOC, D.TERMO FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
+        "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ");
+    const QString documentosDoMes =
+        QStringLiteral(" WHERE C.CODIGO_TCE IN ('1', '2', '9') AND B.DATADOC >= ? AND B.DATADOC < ? AND A.DB = 1");
+    const QStringList termo = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_TERMO"), QStringLiteral("CH_DB")};
+    const QString aditivosLidosUmaVez =
+        documentos + QStringLiteral("INNER JOIN ")
+        + licitacao::LinhasOuNulas(
+            termo, {QStringLiteral("TERMO")},
+            QStringLiteral("SELECT X.CONTRATO AS CH_CONTRATO, X.TERMO AS CH_TERMO, X.DB AS CH_DB, X.TERMO "
+                           "FROM CONTRATOSADITAMENTO X WHERE X.CONTRATO IS NOT NULL AND X.TERMO IS NOT NULL "
+                           "AND X.DB IS NOT NULL AND X.DB = 1"),
+            {},
+            QStringLiteral("SELECT B0.CHAVE AS CH_CONTRATO, B0.TERMO AS CH_TERMO, B0.DB AS CH_DB FROM DOCUMENTOS_RTF B0 "
+                           "WHERE B0.DB = 1"),
+            {}, p)
+        + QStringLiteral(" D ON ")
+        + licitacao::JuncaoLinhasOuNulas(QStringLiteral("D"), termo,
+                                         {QStringLiteral("B.CHAVE"), QStringLiteral("B.TERMO"), QStringLiteral("B.DB")})
+        + documentosDoMes;
+    const QString publicacoes = QStringLiteral(
+        "SELECT DISTINCT A.CODIGO, P.DESCR FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO "
+        "AND B.DB = A.DB INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ");
+    const QString publicacoesDoMes = QStringLiteral(
+        " WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND COALESCE(B.TERMO, '') = '' AND B.DATADOC >= ? "
+        "AND B.DATADOC < ? AND A.DB = 1");
+    const QStringList contrato = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB")};
+    const QString veiculosLidosUmaVez =
+        publicacoes + QStringLiteral("INNER JOIN ")
+        + licitacao::LinhasOuNulas(
+            contrato, {QStringLiteral("DESCR")},
+            QStringLiteral("SELECT P0.CONTRATO AS CH_CONTRATO, P0.DB AS CH_DB, P0.DESCR FROM CONTRATOS_PUBLICACOES P0 "
+                           "WHERE P0.TIPO = 'C' AND P0.CONTRATO IS NOT NULL AND P0.DB IS NOT NULL AND P0.DB = 1"),
+            {}, QStringLiteral("SELECT CT0.CODIGO AS CH_CONTRATO, CT0.DB AS CH_DB FROM CONTRATOS CT0 WHERE CT0.DB = 1"),
+            {}, p)
+        + QStringLiteral(" P ON ")
+        + licitacao::JuncaoLinhasOuNulas(QStringLiteral("P"), contrato, {QStringLiteral("A.CODIGO"), QStringLiteral("A.DB")})
+        + publicacoesDoMes;
+    const QString apostilas = QStringLiteral(
+        "SELECT DISTINCT B.ID_DOC, B.CHAVE FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO "
+        "AND B.DB = A.DB INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ");
+    const QString apostilasDoMes = QStringLiteral(
+        " WHERE C.CODIGO_TCE IN ('10') AND B.DATADOC >= ? AND B.DATADOC < ? AND A.DB = 1");
+    const QString empenhos = QStringLiteral(
+        "SELECT DISTINCT CT.CODIGO, DP.NEMPG FROM CONTRATOS CT INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO "
+        "AND DP.DB = CT.DB INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB ");
+    const QString empenhosDoMes =
+        QStringLiteral("DP.TPEM IN ('OR', 'GL') AND DP.DATAE >= ? AND DP.DATAE < ? AND CT.DB = 1");
+    const QString participantes = QStringLiteral(
+        "SELECT DISTINCT CV.NUMCONV, DF.INSMF FROM CADCONV CV INNER JOIN DESFOR DF ON DF.CODIF = CV.CODIF "
+        "AND DF.DB = CV.DB");
+    const QStringList convenio = {QStringLiteral("CH_CONVENIO"), QStringLiteral("CH_DB")};
+    QVariantList pl{1, 1};
+    const QString participantesLidosUmaVez =
+        participantes + QStringLiteral(" INNER JOIN ")
+        + licitacao::LinhasOuNulas(
+            convenio, {QStringLiteral("COM_ADITIVO")},
+            QStringLiteral("SELECT DISTINCT C.CONVENIO AS CH_CONVENIO, C.DB AS CH_DB, 1 AS COM_ADITIVO "
+                           "FROM CADCONVADITAMENTO C WHERE C.CONVENIO IS NOT NULL AND C.DB IS NOT NULL "
+                           "AND C.DTLAN >= ? AND C.DTLAN < ? AND C.DB = 1"),
+            pl, QStringLiteral("SELECT CV0.CONVENIO AS CH_CONVENIO, CV0.DB AS CH_DB FROM CADCONV CV0 WHERE CV0.DB = 1"),
+            {}, p)
+        + QStringLiteral(" CA ON ")
+        + licitacao::JuncaoLinhasOuNulas(QStringLiteral("CA"), convenio,
+                                         {QStringLiteral("CV.CONVENIO"), QStringLiteral("CV.DB")})
+        + QStringLiteral(" WHERE (CV.DATA >= ? AND CV.DATA < ? OR CA.COM_ADITIVO = 1) AND CV.DB = 1");
+    const QString aditivo = QStringLiteral("CONTRATOSADITAMENTO laço aninhado");
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the documents' amendments outer-joined per row",
+         documentos
+             + QStringLiteral("LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
+                              "AND D.DB = B.DB")
+             + documentosDoMes,
+         {aditivo}},
+        {"the amendments read once", aditivosLidosUmaVez, {}},
+        {"the contract's vehicles outer-joined per row",
+         publicacoes
+             + QStringLiteral("LEFT JOIN CONTRATOS_PUBLICACOES P ON P.CONTRATO = A.CODIGO AND P.TIPO = 'C' "
+                              "AND P.DB = A.DB")
+             + publicacoesDoMes,
+         {QStringLiteral("CONTRATOS_PUBLICACOES laço aninhado")}},
+        {"the vehicles read once", veiculosLidosUmaVez, {}},
+        {"a contract with an apostille of the month, per row",
+         apostilas + apostilasDoMes
+             + QStringLiteral(" AND EXISTS (SELECT 1 FROM CONTRATOSAPOSTILAMENTO E WHERE E.CONTRATO = A.CODIGO "
+                              "AND E.DB = A.DB AND E.DTLAN >= ? AND E.DTLAN < ?)"),
+         {QStringLiteral("CONTRATOSAPOSTILAMENTO subconsulta")}},
+        {"the contracts with an apostille of the month read once",
+         apostilas
+             + QStringLiteral("INNER JOIN (SELECT DISTINCT E.CONTRATO, E.DB FROM CONTRATOSAPOSTILAMENTO E "
+                              "WHERE E.DTLAN >= ? AND E.DTLAN < ? AND E.DB = 1) E ON E.CONTRATO = A.CODIGO "
+                              "AND E.DB = A.DB")
+             + apostilasDoMes,
+         {}},
+        {"a commitment's contract with an allocation, per row",
+         empenhos
+             + QStringLiteral("WHERE EXISTS (SELECT 1 FROM CONTRATOS_DOTACAO CD WHERE CD.CONTRATO = CT.CODIGO "
+                              "AND CD.DB = CT.DB) AND ")
+             + empenhosDoMes,
+         {QStringLiteral("CONTRATOS_DOTACAO subconsulta")}},
+        {"the contracts with an allocation read once",
+         empenhos
+             + QStringLiteral("INNER JOIN (SELECT DISTINCT CD.CONTRATO, CD.DB FROM CONTRATOS_DOTACAO CD "
+                              "WHERE CD.DB = 1) CD ON CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB WHERE ")
+             + empenhosDoMes,
+         {}},
+        {"an agreement with an amendment of the month, per row",
+         participantes
+             + QStringLiteral(" WHERE (CV.DATA >= ? AND CV.DATA < ? OR EXISTS (SELECT 1 FROM CADCONVADITAMENTO C "
+                              "WHERE C.CONVENIO = CV.CONVENIO AND C.DB = CV.DB AND C.DTLAN >= ? AND C.DTLAN < ?)) "
+                              "AND CV.DB = 1"),
+         {QStringLiteral("CADCONVADITAMENTO subconsulta")}},
+        {"the agreements with an amendment of the month read once", participantesLidosUmaVez, {}},
+    };
+    conferirAchadosOrdenados(att, casos);
+}
+
+
+// The suppliers consulted in the bids' price surveys: FCADORC has no index on its survey,
+// so each outer join to it reads it whole per survey, in the query and in the supplier
+// codes it gathers; read once, with one row of nulls per survey without suppliers, it
+// is not.
+TEST(PlanosConsultas, TheSurveysSuppliersPerSurveyAreReportedAndTheReadOnceAreNot)
+{
+    const QString laco = QStringLiteral("FCADORC laço aninhado");
+    const QStringList pesquisa = {QStringLiteral("CH_PESQUISA"), QStringLiteral("CH_DB")};
+    QVariantList p;
+    const QString porLinha =
+        QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, D.INSMF FROM CADORC C "
+                       "INNER JOIN CADLIC L ON L.NUMLIC = C.NUMLIC AND L.DB IS NOT DISTINCT FROM C.DB "
+                       "LEFT JOIN FCADORC F ON F.ID_CADORC = C.ID_CADORC AND F.DB IS NOT DISTINCT FROM C.DB")
+        + licitacao::JuncaoCadastro(
+            QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
+            QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false,
+            QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, C0.DB AS CH_DB FROM CADORC C0 "
+                           "INNER JOIN CADLIC A0 ON A0.NUMLIC = C0.NUMLIC AND A0.DB IS NOT DISTINCT FROM C0.DB "
+                           "LEFT JOIN FCADORC F0 ON F0.ID_CADORC = C0.ID_CADORC AND F0.DB IS NOT DISTINCT FROM C0.DB "
+                           "WHERE A0.DTPUB >= ?"),
+            {}, p)
+        + QStringLiteral(" WHERE L.DTPUB >= ? ORDER BY 2, 3");
+    const QString lidosUmaVez =
+        QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, D.INSMF FROM CADORC C "
+                       "INNER JOIN CADLIC L ON L.NUMLIC = C.NUMLIC AND L.DB IS NOT DISTINCT FROM C.DB INNER JOIN ")
+        + licitacao::LinhasOuNulas(pesquisa, {QStringLiteral("CODIF")},
+                                   QStringLiteral("SELECT F0.ID_CADORC AS CH_PESQUISA, F0.DB AS CH_DB, F0.CODIF "
+                                                  "FROM FCADORC F0 WHERE F0.ID_CADORC IS NOT NULL"),
+                                   {}, QStringLiteral("SELECT C1.ID_CADORC AS CH_PESQUISA, C1.DB AS CH_DB FROM CADORC C1"),
+                                   {}, p)
+        + QStringLiteral(" F ON ")
+        + licitacao::JuncaoLinhasOuNulas(QStringLiteral("F"), pesquisa, {QStringLiteral("C.ID_CADORC"), QStringLiteral("C.DB")})
+        + licitacao::JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
+                                    QStringLiteral("D"), QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false,
+                                    QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, F0.DB AS CH_DB FROM FCADORC F0 "
+                                                   "UNION ALL SELECT CAST(NULL AS INTEGER), C0.DB FROM CADORC C0"),
+                                    {}, p)
+        + QStringLiteral(" WHERE L.DTPUB >= ? ORDER BY 2, 3");
+    const struct {
+        const char* nome;
+        QString sql;
+        QStringList esperado;
+    } casos[] = {
+        {"the outer joins per survey, in the query and in its codes", porLinha, {laco, laco}},
+        {"the surveys' suppliers read once", lidosUmaVez, {}},
+    };
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    conferirAchadosOrdenados(att, casos);
+}
+
+
 // A commitment's agreement by its number: CADCONV keeps no index on CONVENIO, and the
 // outer joins of the month's commitments, of the liquidations' and the payments'
 // commitments and of December's balances still to pay (a nested loop in Firebird 3)

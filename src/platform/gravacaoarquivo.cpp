@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
@@ -235,17 +236,20 @@ struct LoteGravacao::Estado {
         QString temporario;  // the written data
         QString destino;     // the file the rename replaces (a link's target)
     };
-    QList<Pendente> pendentes; // in the order written
+    // In the order written (by a number given as each is written), and by absolute path:
+    // a load of the capital's size writes tens of thousands of files, and each file
+    // written or looked up must not walk all those before it.
+    std::map<quint64, Pendente> pendentes;
+    QHash<QString, quint64> porChave;
+    quint64 proximo = 0;
     // The pending targets by folder and name without regard to case, in the order
     // written: a look-up per row of a file must not walk every file of the run.
     QHash<QString, QStringList> porNome;
 
-    qsizetype indice(const QString& chave) const
+    const Pendente* achar(const QString& chave) const
     {
-        for (qsizetype i = 0; i < pendentes.size(); ++i)
-            if (pendentes.at(i).chave == chave)
-                return i;
-        return -1;
+        const auto it = porChave.constFind(chave);
+        return it == porChave.constEnd() ? nullptr : &pendentes.at(*it);
     }
     static QString nomeSemCaixa(const QString& pasta, const QString& nome)
     {
@@ -258,19 +262,24 @@ struct LoteGravacao::Estado {
     }
     void incluir(const Pendente& p)
     {
-        pendentes.append(p);
+        const quint64 n = proximo++;
+        pendentes.emplace(n, p);
+        porChave.insert(p.chave, n);
         porNome[nomeSemCaixa(p.chave)].append(p.chave);
     }
-    void retirar(qsizetype i)
+    void retirar(const QString& chave)
     {
-        const QString nome = nomeSemCaixa(pendentes.at(i).chave);
-        const auto it = porNome.find(nome);
-        if (it != porNome.end()) {
-            it->removeOne(pendentes.at(i).chave);
-            if (it->isEmpty())
-                porNome.erase(it);
+        const auto it = porChave.find(chave);
+        if (it == porChave.end())
+            return;
+        const auto nome = porNome.find(nomeSemCaixa(chave));
+        if (nome != porNome.end()) {
+            nome->removeOne(chave);
+            if (nome->isEmpty())
+                porNome.erase(nome);
         }
-        pendentes.removeAt(i);
+        pendentes.erase(*it);
+        porChave.erase(it);
     }
 };
 
@@ -401,10 +410,9 @@ bool LoteGravacao::Adotar(const QString& caminho, ArquivoAtomico& arquivo, QStri
     if (temporario.isEmpty())
         return false;
     const QString chave = chaveDe(caminho);
-    const qsizetype i = d->indice(chave);
-    if (i >= 0) {
-        QFile::remove(d->pendentes.at(i).temporario);
-        d->retirar(i);
+    if (const Estado::Pendente* anterior = d->achar(chave)) {
+        QFile::remove(anterior->temporario);
+        d->retirar(chave);
     }
     d->incluir({caminho, chave, temporario, destinoDe(caminho)});
     return true;
@@ -412,8 +420,8 @@ bool LoteGravacao::Adotar(const QString& caminho, ArquivoAtomico& arquivo, QStri
 
 QString LoteGravacao::Atual(const QString& caminho) const
 {
-    const qsizetype i = d->indice(chaveDe(caminho));
-    return i >= 0 ? d->pendentes.at(i).temporario : caminho;
+    const Estado::Pendente* p = d->achar(chaveDe(caminho));
+    return p ? p->temporario : caminho;
 }
 
 QString LoteGravacao::PendenteSemCaixa(const QString& pasta, const QString& nome) const
@@ -425,32 +433,32 @@ QString LoteGravacao::PendenteSemCaixa(const QString& pasta, const QString& nome
 
 bool LoteGravacao::Pendente(const QString& caminho) const
 {
-    return d->indice(chaveDe(caminho)) >= 0;
+    return d->achar(chaveDe(caminho)) != nullptr;
 }
 
 bool LoteGravacao::Remover(const QString& caminho)
 {
-    const qsizetype i = d->indice(chaveDe(caminho));
-    if (i >= 0) {
-        QFile::remove(d->pendentes.at(i).temporario);
-        d->retirar(i);
+    const QString chave = chaveDe(caminho);
+    if (const Estado::Pendente* p = d->achar(chave)) {
+        QFile::remove(p->temporario);
+        d->retirar(chave);
     }
     return !QFileInfo::exists(caminho) || QFile::remove(caminho);
 }
 
 qsizetype LoteGravacao::Quantidade() const
 {
-    return d->pendentes.size();
+    return qsizetype(d->pendentes.size());
 }
 
 bool LoteGravacao::Publicar(QString* erro)
 {
-    if (d->pendentes.isEmpty())
+    if (d->pendentes.empty())
         return true;
 #ifdef Q_OS_UNIX
     QSet<QString> pastas;
     QStringList temporarios;
-    for (const Estado::Pendente& p : d->pendentes) {
+    for (const auto& [n, p] : d->pendentes) {
         pastas.insert(QFileInfo(p.destino).absolutePath());
         temporarios << p.temporario;
     }
@@ -458,7 +466,7 @@ bool LoteGravacao::Publicar(QString* erro)
     if (!sincronizarTudo(pastas, temporarios, falhou, motivo)) {
         if (erro) {
             QString caminho = falhou;
-            for (const Estado::Pendente& p : d->pendentes)
+            for (const auto& [n, p] : d->pendentes)
                 if (p.temporario == falhou)
                     caminho = p.caminho;
             *erro = MensagemFalhaGravacao(caminho, motivo);
@@ -466,8 +474,8 @@ bool LoteGravacao::Publicar(QString* erro)
         return false;
     }
 #endif
-    while (!d->pendentes.isEmpty()) {
-        const Estado::Pendente p = d->pendentes.first();
+    while (!d->pendentes.empty()) {
+        const Estado::Pendente p = d->pendentes.begin()->second;
         std::error_code ec;
         std::filesystem::rename(std::filesystem::path(p.temporario.toStdU16String()),
                                 std::filesystem::path(p.destino.toStdU16String()), ec);
@@ -476,7 +484,7 @@ bool LoteGravacao::Publicar(QString* erro)
                 *erro = MensagemFalhaGravacao(p.caminho, QString::fromLocal8Bit(ec.message().c_str()));
             return false;
         }
-        d->retirar(0);
+        d->retirar(p.chave);
     }
 #ifdef Q_OS_UNIX
     // The renames themselves on disk.
@@ -492,9 +500,10 @@ bool LoteGravacao::Publicar(QString* erro)
 
 void LoteGravacao::Descartar()
 {
-    for (const Estado::Pendente& p : d->pendentes)
+    for (const auto& [n, p] : d->pendentes)
         QFile::remove(p.temporario);
     d->pendentes.clear();
+    d->porChave.clear();
     d->porNome.clear();
 }
 

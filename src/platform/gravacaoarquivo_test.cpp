@@ -390,6 +390,61 @@ TEST(LoteGravacao, AFullFileSystemFailsTheWriteAndKeepsTheRest)
     EXPECT_FALSE(QFileInfo::exists(grande));
 }
 
+// A load of the capital's size writes thousands of files in one batch: each is found
+// by its path and by its name, a second write of one puts it last in the batch (the
+// renames go in the order written), and a removal leaves the others as they were.
+TEST(LoteGravacao, ThousandsOfPendingFilesKeepTheirContentOrderAndNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int n = 2000;
+    auto caminho = [&](int i) { return dir.filePath(QStringLiteral("DOC_%1.PDF").arg(i)); };
+    LoteGravacao lote;
+    for (int i = 0; i < n; ++i)
+        ASSERT_TRUE(lote.Gravar(caminho(i), QByteArray::number(i)));
+    // Every third one written again, every seventh dropped.
+    for (int i = 0; i < n; i += 3)
+        ASSERT_TRUE(lote.Gravar(caminho(i), "de novo " + QByteArray::number(i)));
+    for (int i = 0; i < n; i += 7)
+        ASSERT_TRUE(lote.Remover(caminho(i)));
+    int esperados = 0;
+    for (int i = 0; i < n; ++i) {
+        const bool removido = i % 7 == 0;
+        esperados += removido ? 0 : 1;
+        ASSERT_EQ(lote.Pendente(caminho(i)), !removido) << i;
+        ASSERT_EQ(lote.PendenteSemCaixa(dir.path(), QStringLiteral("doc_%1.pdf").arg(i)).isEmpty(), removido) << i;
+        if (!removido) {
+            ASSERT_EQ(ler(lote.Atual(caminho(i))), (i % 3 == 0 ? "de novo " : "") + QByteArray::number(i)) << i;
+        }
+    }
+    EXPECT_EQ(lote.Quantidade(), esperados);
+
+    // The renames in the order written: a folder in the way of file 1999, the last one
+    // written only once, stops the publishing there. Those written once before it are in
+    // place; those written again (3, 1998) come after it and are not yet.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("DOC_1999.PDF/ocupado")));
+    QString erro;
+    EXPECT_FALSE(lote.Publicar(&erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("DOC_1999.PDF"))) << erro.toStdString();
+    EXPECT_EQ(ler(caminho(1)), QByteArray("1"));
+    EXPECT_EQ(ler(caminho(1997)), QByteArray("1997"));
+    EXPECT_FALSE(QFileInfo::exists(caminho(3)));
+    EXPECT_FALSE(QFileInfo::exists(caminho(1998)));
+    EXPECT_TRUE(lote.Pendente(caminho(3)));
+    EXPECT_FALSE(lote.Pendente(caminho(1)));
+    ASSERT_TRUE(QDir(caminho(1999)).removeRecursively());
+    ASSERT_TRUE(lote.Publicar(&erro)) << erro.toStdString();
+    EXPECT_EQ(lote.Quantidade(), 0);
+    for (int i = 0; i < n; ++i) {
+        if (i % 7 == 0) {
+            ASSERT_FALSE(QFileInfo::exists(caminho(i))) << i;
+        } else {
+            ASSERT_EQ(ler(caminho(i)), (i % 3 == 0 ? "de novo " : "") + QByteArray::number(i)) << i;
+        }
+    }
+    EXPECT_EQ(conteudo(dir.path()).filter(QStringLiteral(".tmp")), QStringList());
+}
+
 } // namespace
 
 } // namespace teste_gravacaoarquivo

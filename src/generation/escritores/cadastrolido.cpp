@@ -19,6 +19,14 @@ QString LinhasOuNulas(const QStringList& chaves, const QStringList& colunas, con
            + QStringLiteral(" HAVING MAX(LN_K.LN_PAR) = 0)");
 }
 
+QString PrimeiroDeCada(const QStringList& nomes, const QString& selecao, const QString& chaves, const QString& ordem,
+                       const QString& de)
+{
+    return QStringLiteral("SELECT ") + nomes.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT ") + selecao
+           + QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY ") + chaves + QStringLiteral(" ORDER BY ") + ordem
+           + QStringLiteral(") AS PC_N ") + de + QStringLiteral(") PC WHERE PC.PC_N = 1");
+}
+
 QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, const QStringList& expressoes)
 {
     QStringList partes;

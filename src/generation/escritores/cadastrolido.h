@@ -20,6 +20,12 @@
 QString LinhasOuNulas(const QStringList& chaves, const QStringList& colunas, const QString& linhas,
                       const QVariantList& pLinhas, const QString& chavesDaRodada, const QVariantList& pChaves,
                       QVariantList& p);
+// The first row of each key by `ordem`, as a sub-query "SELECT FIRST 1 ... ORDER BY
+// <ordem>" per key found it, every row read once (as `linhas` of `LinhasOuNulas`):
+// `selecao` selects the columns `nomes`, `chaves` the key, `de` the rows ("FROM ...
+// WHERE ..."). Rows that tie on `ordem` come in no defined order: end it with a key.
+QString PrimeiroDeCada(const QStringList& nomes, const QString& selecao, const QString& chaves, const QString& ordem,
+                       const QString& de);
 // "alias.chave1 IS NOT DISTINCT FROM expressao1 AND ...".
 QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, const QStringList& expressoes);
 

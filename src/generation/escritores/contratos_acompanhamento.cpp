@@ -2,6 +2,7 @@
 // and stoppages or rescissions.
 #include "generation/escritores/contratos_comum.h"
 
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
@@ -42,11 +43,53 @@ QList<TDocumentoContrato> documentosPublicacao(TServicosEscrita& m)
     sql += QStringLiteral(" AND COALESCE(B.TERMO, '') = '' UNION SELECT B.ID_DOC, B.TPARQDIGITAL, "
                           "SUBSTRING(A.CODIGO FROM 2 FOR 3) || SUBSTRING(D.TERMO FROM 4 FOR 2) AS NUMDOC, "
                           "SUBSTRING(D.TERMO FROM 7 FOR 2) AS ANODOC, B.CHAVE ");
-    sql += documentosDoMes(m.Rodada(), p, codigos,
-                           QStringLiteral("LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
-                                          "AND D.DB = B.DB"));
+    const QString aditivos = aditivosDosDocumentos(m.Rodada(), {QStringLiteral("TERMO")}, p);
+    sql += documentosDoMes(m.Rodada(), p, codigos, aditivos);
     sql += QStringLiteral(" AND COALESCE(B.TERMO, '') <> '' ORDER BY 5, 1");
     return lerDocumentos(m, sql, p);
+}
+
+// " INNER JOIN ... PA ON ...": PA.DESCR the vehicle of the amendment D of contract A, the
+// first of its publications (TIPO 'A', CODADIT the amendment's key) by their key, as
+// "SELECT FIRST 1 P.DESCR ... ORDER BY P.PK_CONTRATOS_PUBLICACOES" found it per row;
+// NULL when there is none. Read once: a look-up per row walked the publications' key
+// whole, whatever index the contract code has.
+QString veiculoDoAditivo(const TContextoRodada& rod, QVariantList& p)
+{
+    const QStringList chaves = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_ADITIVO"), QStringLiteral("CH_DB")};
+    const QString linhas = PrimeiroDeCada(
+        {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_ADITIVO"), QStringLiteral("CH_DB"), QStringLiteral("DESCR")},
+        QStringLiteral("P.CONTRATO AS CH_CONTRATO, P.CODADIT AS CH_ADITIVO, P.DB AS CH_DB, P.DESCR"),
+        QStringLiteral("P.CONTRATO, P.CODADIT, P.DB"), QStringLiteral("P.PK_CONTRATOS_PUBLICACOES"),
+        QStringLiteral("FROM CONTRATOS_PUBLICACOES P WHERE P.TIPO = 'A' AND P.CONTRATO IS NOT NULL "
+                       "AND P.CODADIT IS NOT NULL AND P.DB IS NOT NULL")
+            + rod.FiltraDB(QStringLiteral("P")));
+    // The rows' contract is their amendment's (A.CODIGO = B.CHAVE = D.CONTRATO, one partition).
+    const QString aditivos =
+        QStringLiteral("SELECT D0.CONTRATO AS CH_CONTRATO, D0.CODIGO AS CH_ADITIVO, D0.DB AS CH_DB "
+                       "FROM CONTRATOSADITAMENTO D0")
+        + rod.FiltraDB(QStringLiteral("D0"), QStringLiteral("WHERE"));
+    return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {QStringLiteral("DESCR")}, linhas, {}, aditivos, {}, p)
+           + QStringLiteral(" PA ON ")
+           + JuncaoLinhasOuNulas(QStringLiteral("PA"), chaves,
+                                 {QStringLiteral("A.CODIGO"), QStringLiteral("D.CODIGO"), QStringLiteral("A.DB")});
+}
+
+// " INNER JOIN ... P ON ...": P.DESCR the vehicles of the contract A's own publications
+// (TIPO 'C') as "LEFT JOIN CONTRATOS_PUBLICACOES P ON P.CONTRATO = A.CODIGO AND P.TIPO =
+// 'C' AND P.DB = A.DB" gives them, a row for each, the publications read once.
+QString veiculosDoContrato(const TContextoRodada& rod, QVariantList& p)
+{
+    const QStringList chaves = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB")};
+    const QString linhas = QStringLiteral("SELECT P0.CONTRATO AS CH_CONTRATO, P0.DB AS CH_DB, P0.DESCR "
+                                          "FROM CONTRATOS_PUBLICACOES P0 WHERE P0.TIPO = 'C' "
+                                          "AND P0.CONTRATO IS NOT NULL AND P0.DB IS NOT NULL")
+                           + rod.FiltraDB(QStringLiteral("P0"));
+    const QString contratos = QStringLiteral("SELECT CT0.CODIGO AS CH_CONTRATO, CT0.DB AS CH_DB FROM CONTRATOS CT0")
+                              + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE"));
+    return QStringLiteral("INNER JOIN ") + LinhasOuNulas(chaves, {QStringLiteral("DESCR")}, linhas, {}, contratos, {}, p)
+           + QStringLiteral(" P ON ")
+           + JuncaoLinhasOuNulas(QStringLiteral("P"), chaves, {QStringLiteral("A.CODIGO"), QStringLiteral("A.DB")});
 }
 
 } // namespace
@@ -63,9 +106,7 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m)
                 "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, CASE WHEN C.CODIGO_TCE IN ('5', '6') THEN '3' "
                 "WHEN C.CODIGO_TCE = '7' THEN '2' ELSE '1' END AS PCONT_TIPO, ");
             if (aditivo)
-                sql += QStringLiteral("(SELECT FIRST 1 P.DESCR FROM CONTRATOS_PUBLICACOES P WHERE P.CONTRATO = A.CODIGO "
-                                      "AND P.TIPO = 'A' AND P.CODADIT = D.CODIGO AND P.DB = A.DB "
-                                      "ORDER BY P.PK_CONTRATOS_PUBLICACOES) AS PCONT_VEICCOMUNICACAO, "
+                sql += QStringLiteral("PA.DESCR AS PCONT_VEICCOMUNICACAO, "
                                       "D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, ");
             else
                 sql += QStringLiteral("P.DESCR AS PCONT_VEICCOMUNICACAO, CAST('' AS VARCHAR(20)) AS CONT_NUMADITIVO, "
@@ -73,10 +114,13 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m)
             sql += QStringLiteral("B.DATADOC AS PCONT_DATAPUBL, B.NOME_ARQDIGITAL_TCE AS PCONT_NOMEARQPDF "
                                   "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
                                   "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ");
-            sql += aditivo ? QStringLiteral("INNER JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
-                                            "AND D.DB = B.DB ")
-                           : QStringLiteral("LEFT JOIN CONTRATOS_PUBLICACOES P ON P.CONTRATO = A.CODIGO AND P.TIPO = 'C' "
-                                            "AND P.DB = A.DB ");
+            if (aditivo)
+                sql += QStringLiteral("INNER JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
+                                      "AND D.DB = B.DB")
+                       + veiculoDoAditivo(rod, p);
+            else
+                sql += veiculosDoContrato(rod, p);
+            sql += QLatin1Char(' ');
             sql += QStringLiteral("WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND ");
             sql += aditivo ? QStringLiteral("COALESCE(B.TERMO, '') <> '' AND ") : QStringLiteral("COALESCE(B.TERMO, '') = '' AND ");
             sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
@@ -115,9 +159,10 @@ void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)
             "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, "
             "B.DATADOC AS CONTAC_DATARELATORIO, B.NOME_ARQDIGITAL_TCE AS CONTAC_NOMEARQPDF "
             "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
-            "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
-            "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB "
-            "WHERE C.CODIGO_TCE = '3' AND CAST(A.TIPOCO AS INTEGER) IN "
+            "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB");
+        sql += aditivosDosDocumentos(rod, {QStringLiteral("TERMO"), QStringLiteral("CODTCE")}, p);
+        sql += QStringLiteral(
+            " WHERE C.CODIGO_TCE = '3' AND CAST(A.TIPOCO AS INTEGER) IN "
             "(2, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 21) AND ");
         sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
         return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 3, 6, B.ID_DOC");

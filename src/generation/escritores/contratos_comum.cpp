@@ -2,6 +2,7 @@
 // the contract numbering option and the queries of the contracts' documents.
 #include "generation/escritores/contratos_comum.h"
 
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
@@ -104,17 +105,32 @@ int linhaContrato(TServicosEscrita& m, DataPacket& saida)
 
 // Documents of the month whose number is the contract's ("nnnn") and whose year
 // is the code's: apostilles, inspector appointments, follow-up reports.
-QList<TDocumentoContrato> documentosPorContrato(TServicosEscrita& m, const QString& codigosTce, const QString& condicaoExtra,
+QString aditivosDosDocumentos(const TContextoRodada& rod, const QStringList& colunas, QVariantList& p)
+{
+    const QStringList chaves = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_TERMO"), QStringLiteral("CH_DB")};
+    const QString linhas = QStringLiteral("SELECT X.CONTRATO AS CH_CONTRATO, X.TERMO AS CH_TERMO, X.DB AS CH_DB, X.")
+                           + colunas.join(QStringLiteral(", X."))
+                           + QStringLiteral(" FROM CONTRATOSADITAMENTO X WHERE X.CONTRATO IS NOT NULL "
+                                            "AND X.TERMO IS NOT NULL AND X.DB IS NOT NULL")
+                           + rod.FiltraDB(QStringLiteral("X"));
+    const QString documentos =
+        QStringLiteral("SELECT B0.CHAVE AS CH_CONTRATO, B0.TERMO AS CH_TERMO, B0.DB AS CH_DB FROM DOCUMENTOS_RTF B0")
+        + rod.FiltraDB(QStringLiteral("B0"), QStringLiteral("WHERE"));
+    return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, colunas, linhas, {}, documentos, {}, p)
+           + QStringLiteral(" D ON ")
+           + JuncaoLinhasOuNulas(QStringLiteral("D"), chaves,
+                                 {QStringLiteral("B.CHAVE"), QStringLiteral("B.TERMO"), QStringLiteral("B.DB")});
+}
+
+QList<TDocumentoContrato> documentosPorContrato(TServicosEscrita& m, const QString& codigosTce, const QString& juncaoExtra,
                                                 QVariantList p)
 {
-    QVariantList q;
     QString sql = QStringLiteral("SELECT DISTINCT B.ID_DOC, B.TPARQDIGITAL, "
                                  "COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE') AS NUMDOC, "
                                  "SUBSTRING(A.CODIGO FROM 6 FOR 2) AS ANODOC, B.CHAVE ");
-    sql += documentosDoMes(m.Rodada(), q, codigosTce);
-    sql += condicaoExtra + QStringLiteral(" ORDER BY B.CHAVE, B.ID_DOC");
-    q += p;
-    return lerDocumentos(m, sql, q);
+    sql += documentosDoMes(m.Rodada(), p, codigosTce, juncaoExtra);
+    sql += QStringLiteral(" ORDER BY B.CHAVE, B.ID_DOC");
+    return lerDocumentos(m, sql, p);
 }
 
 } // namespace contratos

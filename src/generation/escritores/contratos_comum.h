@@ -36,9 +36,16 @@ QString documentosDoMes(const TContextoRodada& rod, QVariantList& p, const QStri
 // The contract fields that open every detail row.
 int linhaContrato(TServicosEscrita& m, DataPacket& saida);
 
+// " INNER JOIN ... D ON ...": the columns `colunas` of the amendments D of each
+// document B as "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO =
+// B.TERMO AND D.DB = B.DB" gives them, the amendments read once (the index on their
+// contract is not one every database has).
+QString aditivosDosDocumentos(const TContextoRodada& rod, const QStringList& colunas, QVariantList& p);
+
 // Documents of the month whose number is the contract's ("nnnn") and whose year
-// is the code's: apostilles, inspector appointments, follow-up reports.
-QList<TDocumentoContrato> documentosPorContrato(TServicosEscrita& m, const QString& codigosTce, const QString& condicaoExtra,
+// is the code's: apostilles, inspector appointments, follow-up reports. `juncaoExtra`
+// joins the contract A to what else selects it, its values `p` (they come first).
+QList<TDocumentoContrato> documentosPorContrato(TServicosEscrita& m, const QString& codigosTce, const QString& juncaoExtra,
                                                 QVariantList p);
 
 // ---- the files' writers -------------------------------------------------------

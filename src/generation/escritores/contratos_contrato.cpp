@@ -53,18 +53,6 @@ QString numeroContratadoSql(const TContextoRodada& rod)
     return QStringLiteral("COALESCE(LPAD(CT.CONTRATONUM, 16, '0'), ") + montado + QLatin1Char(')');
 }
 
-
-// The first row of each key by `ordem`, as a sub-query "SELECT FIRST 1 ... ORDER BY
-// <ordem>" per key found it: `selecao` selects the columns `nomes`, `chaves` the key,
-// `de` the rows ("FROM ... WHERE ...").
-QString primeiroDeCada(const QStringList& nomes, const QString& selecao, const QString& chaves, const QString& ordem,
-                       const QString& de)
-{
-    return QStringLiteral("SELECT ") + nomes.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT ") + selecao
-           + QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY ") + chaves + QStringLiteral(" ORDER BY ") + ordem
-           + QStringLiteral(") AS PC_N ") + de + QStringLiteral(") PC WHERE PC.PC_N = 1");
-}
-
 // " INNER JOIN ... <alias> ON ...": <alias>.INSMF the tax number of the first supplier,
 // by the register's key, of code <codigo> in partition <db>, as "SELECT FIRST 1 F.INSMF
 // FROM DESFOR F WHERE F.CODIF = <codigo> AND F.DB = <db>" found it, NULL when there is
@@ -74,7 +62,7 @@ QString fornecedorDoCodigo(const TContextoRodada& rod, const QString& alias, con
                            const QString& codigos, QVariantList& p)
 {
     const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
-    const QString linhas = primeiroDeCada(
+    const QString linhas = PrimeiroDeCada(
         {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("INSMF")},
         QStringLiteral("F.CODIF AS CH_CODIGO, F.DB AS CH_DB, F.INSMF"), QStringLiteral("F.CODIF, F.DB"),
         QStringLiteral("F.PK_DESFOR"),
@@ -89,7 +77,7 @@ QString fornecedorDoCodigo(const TContextoRodada& rod, const QString& alias, con
 QString contratadoVigente(const TContextoRodada& rod, QVariantList& p)
 {
     const QStringList chaves = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB")};
-    const QString linhas = primeiroDeCada(
+    const QString linhas = PrimeiroDeCada(
         {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB"), QStringLiteral("INSMF")},
         QStringLiteral("CD.CONTRATO AS CH_CONTRATO, CD.DB AS CH_DB, F.INSMF"), QStringLiteral("CD.CONTRATO, CD.DB"),
         QStringLiteral("CD.VIGENCIA NULLS LAST, CD.PK_CONTRATOS_DESFOR, F.PK_DESFOR"),
@@ -114,7 +102,7 @@ QString contratadoDoAditivo(const TContextoRodada& rod, QVariantList& p)
     // The term of a link's amendment: the first amendment by key of the code, contract
     // and partition.
     const QStringList chavesTermo = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB")};
-    const QString termos = primeiroDeCada(
+    const QString termos = PrimeiroDeCada(
         {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB"), QStringLiteral("TERMO")},
         QStringLiteral("X.CODIGO AS CH_CODIGO, X.CONTRATO AS CH_CONTRATO, X.DB AS CH_DB, X.TERMO"),
         QStringLiteral("X.CODIGO, X.CONTRATO, X.DB"), QStringLiteral("X.PK_CONTRATOSADITAMENTO"),
@@ -133,7 +121,7 @@ QString contratadoDoAditivo(const TContextoRodada& rod, QVariantList& p)
                                                 {QStringLiteral("CD.IDADITIVO"), QStringLiteral("CD.CONTRATO"),
                                                  QStringLiteral("CD.DB")});
     const QStringList chaves = {QStringLiteral("CH_CHAVE")};
-    const QString vigentes = primeiroDeCada(
+    const QString vigentes = PrimeiroDeCada(
         {QStringLiteral("CH_CHAVE"), QStringLiteral("INSMF")},
         QStringLiteral("A2.PK_CONTRATOSADITAMENTO AS CH_CHAVE, F.INSMF"), QStringLiteral("A2.PK_CONTRATOSADITAMENTO"),
         QStringLiteral("CD.VIGENCIA DESC, COALESCE(T.TERMO, '00000/00') DESC, CD.PK_CONTRATOS_DESFOR DESC, "
@@ -237,9 +225,9 @@ namespace {
 QList<TDocumentoContrato> documentosContrato(TServicosEscrita& m)
 {
     QVariantList p;
-    const QString de = documentosDoMes(
-        m.Rodada(), p, QStringLiteral("'1', '2', '9'"),
-        QStringLiteral("LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB"));
+    const QString aditivos =
+        aditivosDosDocumentos(m.Rodada(), {QStringLiteral("PK_CONTRATOSADITAMENTO"), QStringLiteral("TERMO")}, p);
+    const QString de = documentosDoMes(m.Rodada(), p, QStringLiteral("'1', '2', '9'"), aditivos);
     const QString sql =
         QStringLiteral("SELECT B.ID_DOC, B.TPARQDIGITAL, "
                        "CASE WHEN D.PK_CONTRATOSADITAMENTO IS NOT NULL "
@@ -368,8 +356,17 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
                               QStringLiteral("SELECT CT0.NUMLIC AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0")
                                   + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE")),
                               {}, p);
-        sql += QStringLiteral(" LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB "
-                              "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO AND CV.DB = CT.DB WHERE ");
+        sql += QStringLiteral(" LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB");
+        // The agreements of the contract as "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO
+        // AND CV.DB = CT.DB" gives them, read once (no index on the contract number).
+        sql += JuncaoCadastro(QStringLiteral("CADCONV"), QStringLiteral("NUMERO"),
+                              {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"),
+                               QStringLiteral("DTVENC")},
+                              QStringLiteral("CV"), QStringLiteral("CT.CODIGO"), QStringLiteral("CT.DB"), true,
+                              QStringLiteral("SELECT CT0.CODIGO AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0")
+                                  + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE")),
+                              {}, p);
+        sql += QStringLiteral(" WHERE ");
         if (aditivo)
             sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p)
                    + QStringLiteral(" AND COALESCE(CAD.TERMO, '') <> '00000/00'") + rod.FiltraDB(QStringLiteral("CAD"));

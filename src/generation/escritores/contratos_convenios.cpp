@@ -2,6 +2,7 @@
 // publications and rescissions.
 #include "generation/escritores/contratos_comum.h"
 
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
@@ -91,8 +92,36 @@ QString participacao(const TServicosEscrita& m, QChar tipo)
     return V2(texto4);
 }
 
+// The agreement row whose stored PDF an agreement of the file exports: the first of
+// the run's partition with its agreement key (CONVENIO), by the register's key. Read
+// once for the file: the register has no index on CONVENIO, and a look-up by it per
+// agreement read it whole each time.
+class TPrimeiroConvenio {
+public:
+    void Carregar(TServicosEscrita& m)
+    {
+        m_porConvenio = LerLinhasPorChave(
+            m.Base(),
+            QStringLiteral("SELECT CV.CONVENIO, CV.PK_CADCONV FROM CADCONV CV WHERE CV.CONVENIO IS NOT NULL")
+                + m.Rodada().FiltraDB(QStringLiteral("CV")) + QStringLiteral(" ORDER BY CV.PK_CADCONV"),
+            {}, [](const QList<QVariant>& l) { return TextoDoValor(l.value(0)); });
+    }
+
+    // The key (PK_CADCONV) of that row; null when there is none.
+    QVariant Chave(const QVariant& convenio) const
+    {
+        if (!m_porConvenio || convenio.isNull())
+            return {};
+        const auto it = m_porConvenio->constFind(TextoDoValor(convenio));
+        return it == m_porConvenio->cend() ? QVariant() : it->first().value(1);
+    }
+
+private:
+    std::shared_ptr<const TLinhasPorChave> m_porConvenio;
+};
+
 void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosContratos& parametros,
-                    const TAditivosVigentes& aditivos)
+                    const TAditivosVigentes& aditivos, const TPrimeiroConvenio& primeiros)
 {
     const QString numero = texto(m, "CONV_NUMERO");
     const QString convenio = numero + QLatin1Char('/') + texto(m, "ANOCONVENIO");
@@ -136,8 +165,15 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
     anexo.sufixo = QStringLiteral(" Convênio n.º ") + numero;
     if (principal) {
         anexo.tabela = QStringLiteral("CADCONV");
-        anexo.condicaoChave = QStringLiteral("CONVENIO = ?");
-        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CONVENIO"))};
+        const QVariant convenio = m.CdsGeral.Valor(QStringLiteral("CONVENIO"));
+        if (const QVariant chave = primeiros.Chave(convenio); !chave.isNull()) {
+            anexo.condicaoChave = QStringLiteral("PK_CADCONV = ?");
+            anexo.chave = {chave};
+        } else {
+            // No row of that agreement key (a NULL key matches none): the look-up finds nothing.
+            anexo.condicaoChave = QStringLiteral("CONVENIO = ?");
+            anexo.chave = {convenio};
+        }
         anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
     } else {
         anexo.tabela = QStringLiteral("CADCONVADITAMENTO");
@@ -202,12 +238,14 @@ TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros)
     e.tag = QStringLiteral("CONVENIO");
     e.campos = LayoutConvenio();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
+    auto primeiros = std::make_shared<TPrimeiroConvenio>();
+    definirConsulta(e, [aditivos, primeiros](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
         aditivos->CarregarConvenios(m);
+        primeiros->Carregar(m);
         return consultaConvenio(rod, p);
     });
     e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
-    e.mapear = [parametros, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) { mapearConvenio(m, saida, parametros, *aditivos); };
+    e.mapear = [parametros, aditivos, primeiros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) { mapearConvenio(m, saida, parametros, *aditivos, *primeiros); };
     e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         InformarServidorArquivos(m, QStringLiteral("CONVENIO.00007"), QStringLiteral("Convenio"));
     };
@@ -242,14 +280,26 @@ TEscritorTabela EscritorParticipanteConvenio()
                                            "CASE WHEN COALESCE(CV.VALOR, 0) <> 0 THEN CAST(CV.VALOR * CV.%2 / 100 AS "
                                            "NUMERIC(18, 4)) ELSE 0 END AS PCONV_VALORPARTICIP "
                                            "FROM CADCONV CV "
-                                           "INNER JOIN DESFOR DF ON DF.CODIF = CV.%1 AND DF.DB = CV.DB WHERE (")
+                                           "INNER JOIN DESFOR DF ON DF.CODIF = CV.%1 AND DF.DB = CV.DB")
                                 .arg(QLatin1String(codif), QLatin1String(particip));
-            // Signed in the month, or with an amendment of the partition dated in it.
+            // Signed in the month, or with an amendment of the partition dated in it: the
+            // agreements with an amendment of the month read once (an EXISTS per
+            // agreement read the amendments whole where they have no index).
+            const QStringList chaves = {QStringLiteral("CH_CONVENIO"), QStringLiteral("CH_DB")};
+            QVariantList pl;
+            const QString comAditivo =
+                QStringLiteral("SELECT DISTINCT C.CONVENIO AS CH_CONVENIO, C.DB AS CH_DB, 1 AS COM_ADITIVO "
+                               "FROM CADCONVADITAMENTO C WHERE C.CONVENIO IS NOT NULL AND C.DB IS NOT NULL AND ")
+                + condicaoMes(rod, QStringLiteral("C.DTLAN"), pl) + rod.FiltraDB(QStringLiteral("C"));
+            const QString convenios = QStringLiteral("SELECT CV0.CONVENIO AS CH_CONVENIO, CV0.DB AS CH_DB FROM CADCONV CV0")
+                                      + rod.FiltraDB(QStringLiteral("CV0"), QStringLiteral("WHERE"));
+            sql += QStringLiteral(" INNER JOIN ")
+                   + LinhasOuNulas(chaves, {QStringLiteral("COM_ADITIVO")}, comAditivo, pl, convenios, {}, p)
+                   + QStringLiteral(" CA ON ")
+                   + JuncaoLinhasOuNulas(QStringLiteral("CA"), chaves, {QStringLiteral("CV.CONVENIO"), QStringLiteral("CV.DB")})
+                   + QStringLiteral(" WHERE (");
             sql += condicaoMes(rod, QStringLiteral("CV.DATA"), p);
-            sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM CADCONVADITAMENTO C WHERE C.CONVENIO = CV.CONVENIO "
-                                  "AND C.DB = CV.DB AND ");
-            sql += condicaoMes(rod, QStringLiteral("C.DTLAN"), p);
-            sql += QStringLiteral("))") + rod.FiltraDB(QStringLiteral("CV"));
+            sql += QStringLiteral(" OR CA.COM_ADITIVO = 1)") + rod.FiltraDB(QStringLiteral("CV"));
             return sql;
         };
         return parte("CODIF_CONC", "PARTICCONC") + QStringLiteral(" UNION ALL ") + parte("CODIF", "PARTICFAVOR")

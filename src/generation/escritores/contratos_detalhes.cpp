@@ -52,7 +52,10 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
                               "FROM CONTRATOSAPOSTILAMENTO A "
                               "INNER JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO AND CT.DB = A.DB "
                               "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = A.DB "
-                              "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = A.DB WHERE C.CODIGO_TCE = '10' AND ");
+                              // The model by its document's partition (the same): compared with the
+                              // apostille's, the engine's hash join of documents and models, where
+                              // no index serves, took minutes for a few thousand rows.
+                              "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB WHERE C.CODIGO_TCE = '10' AND ");
         mod.Arquivo().filtro = condicaoMes(rod, QStringLiteral("A.DTLAN"), p);
         sql += mod.Arquivo().filtro + QStringLiteral(" AND ");
         sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
@@ -89,11 +92,14 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
     // A document of a contract with an apostille launched in the month, once
     // however many apostilles it has.
     GerarArquivoComDocumentos(m, e, numeracao, [](TServicosEscrita& mod) {
+        // The contracts with an apostille of the month read once, each contract once
+        // (an EXISTS per contract read the apostilles whole where they have no index).
         QVariantList p;
-        const QString existe = QStringLiteral(" AND EXISTS (SELECT 1 FROM CONTRATOSAPOSTILAMENTO E WHERE "
-                                              "E.CONTRATO = A.CODIGO AND E.DB = A.DB AND ")
-                               + condicaoMes(mod.Rodada(), QStringLiteral("E.DTLAN"), p) + QLatin1Char(')');
-        return documentosPorContrato(mod, QStringLiteral("'10'"), existe, p);
+        const QString comApostila =
+            QStringLiteral("INNER JOIN (SELECT DISTINCT E.CONTRATO, E.DB FROM CONTRATOSAPOSTILAMENTO E WHERE ")
+            + condicaoMes(mod.Rodada(), QStringLiteral("E.DTLAN"), p) + mod.Rodada().FiltraDB(QStringLiteral("E"))
+            + QStringLiteral(") E ON E.CONTRATO = A.CODIGO AND E.DB = A.DB");
+        return documentosPorContrato(mod, QStringLiteral("'10'"), comApostila, p);
     });
 }
 
@@ -200,10 +206,13 @@ TEscritorTabela EscritorContratoEmpenho(bool comEstimativos)
         sql += QStringLiteral("DD.ORGAO AS ORG_CODIGO, DD.UNIDADE AS UNOR_CODIGO, DP.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM DP.DATAE) AS ANOEMPENHO FROM CONTRATOS CT "
                               "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO AND DP.DB = CT.DB "
-                              "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB "
-                              "WHERE EXISTS (SELECT 1 FROM CONTRATOS_DOTACAO CD WHERE CD.CONTRATO = CT.CODIGO "
-                              "AND CD.DB = CT.DB) AND DP.TPEM IN ")
-               + tipos + QStringLiteral(" AND ");
+                              "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB ");
+        // The contracts with an allocation read once, each contract once (an EXISTS per
+        // row read the allocations whole where they have no index).
+        sql += QStringLiteral("INNER JOIN (SELECT DISTINCT CD.CONTRATO, CD.DB FROM CONTRATOS_DOTACAO CD")
+               + rod.FiltraDB(QStringLiteral("CD"), QStringLiteral("WHERE"))
+               + QStringLiteral(") CD ON CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB WHERE DP.TPEM IN ") + tipos
+               + QStringLiteral(" AND ");
         sql += condicaoMes(rod, QStringLiteral("DP.DATAE"), p);
         return sql + rod.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 11");
     });

@@ -103,6 +103,15 @@ protected:
         return linhas;
     }
 
+    // A step of a case, on the data the one before left: its statements, then a run
+    // named `nome` of the file `tag` alone.
+    void rodarPasso(const std::string& nome, const QStringList& comandos, const QString& tag)
+    {
+        for (const QString& comando : comandos)
+            executar(comando);
+        rodar(nome.c_str(), {tag});
+    }
+
     // Steps of a case, each on the data the one before left: its statements, then the
     // file `tag` written again, whose rows (sorted, with `ordenar`) are the step's.
     struct Passo {
@@ -570,6 +579,224 @@ TEST_F(Contratos2026, TheContractorIsTheFirstLinkInForceOrTheSupplierFoundOncePe
     static const QRegularExpression linha(QStringLiteral(
         R"re(<ROW CONT_Numero="([^"]*)" CONT_NumAditivo="([^"]*)"[^>]*?(?: CG_Identificacao="([^"]*)")?/>)re"));
     conferirPassos(passos, QStringLiteral("CONTRATADO"), linha);
+}
+
+// The agreement of each CONTRATO row as the join to the agreements by the contract's
+// number gave it: 0012/26 and its amendment 00001/26 carry agreement 3/2026 (CADCONV 1
+// of partition 3, NUMERO '0012/26', no amendment). A second agreement of the number,
+// stored with trailing blanks (8/2025), gives each row once for each agreement; an
+// agreement without a number matches nothing, and one of another partition is not
+// the contract's: no agreement numbers. Each row "contract|amendment|agreement|agreement
+// amendment" of 0012/26, sorted.
+TEST_F(Contratos2026, TheContractsAgreementIsEachAgreementOfItsNumberInThePartition)
+{
+    const QList<Passo> passos = {
+        {"a contract number held by two agreements, one with trailing blanks",
+         {QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, NUMERO, DATA) "
+                         "VALUES (3, 1, 9, '8', 2025, '0012/26   ', DATE '2025-06-01')")},
+         {"00000000012/2026|00000000000/2026|00000000003/2026|00000000000/2026",
+          "00000000012/2026|00000000000/2026|00000000008/2025|00000000000/2025",
+          "00000000012/2026|00000000001/2026|00000000003/2026|00000000000/2026",
+          "00000000012/2026|00000000001/2026|00000000008/2025|00000000000/2025"}},
+        {"agreements without a number, the number only in another partition",
+         {QStringLiteral("UPDATE CADCONV SET NUMERO = NULL WHERE DB = 3"),
+          QStringLiteral("UPDATE CADCONV SET NUMERO = '0012/26' WHERE DB = 4")},
+         {"00000000012/2026|00000000000/2026||", "00000000012/2026|00000000001/2026||"}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW [^>]*?CONT_Numero="(00000000012/2026)" CONT_NumAditivo="([^"]*)"[^>]*?(?: CONV_Numero="([^"]*)")?(?: CONV_NumAditivo="([^"]*)")? PLIC_Numero)re"));
+    conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
+}
+
+// The vehicle of an amendment's publication: the first publication by its key of the
+// amendment (TIPO 'A', CODADIT its key) of the contract in the run's partition, as a
+// look-up per row found it. Amendment 00001/26 of 0012/26 (key 1) has "DIÁRIO OFICIAL
+// DO MUNICÍPIO"; a later one of the same amendment, a contract publication (TIPO 'C')
+// and another partition's of a lower key do not count; one of a lower key whose contract
+// code has trailing blanks does. Publications of another amendment only, or without an
+// amendment key (the amendment's own key NULL too: NULL matches nothing), give none.
+// A contract's own publication (1234/25's) gives a row for each of its vehicles (TIPO
+// 'C'), its code with trailing blanks too; another partition's and one without a
+// contract do not. Each row "contract|amendment|vehicle", in the file's order.
+TEST_F(Contratos2026, TheAmendmentsPublicationVehicleIsItsFirstPublicationByKey)
+{
+    const QString publicacao = QStringLiteral(
+        "INSERT INTO CONTRATOS_PUBLICACOES (PK_CONTRATOS_PUBLICACOES, DB, CONTRATO, TIPO, CODADIT, DESCR) VALUES ");
+    const QStringList doContrato = {"00000001234/2025|00000000000/2025|COM BRANCOS C",
+                                    "00000001234/2025|00000000000/2025|DIÁRIO OFICIAL DO ESTADO",
+                                    "00000001234/2025|00000000000/2025|JORNAL DA CIDADE"};
+    const QList<Passo> passos = {
+        {"a later publication, a contract's and another partition's of a lower key; the contract's own vehicles",
+         {publicacao + QStringLiteral("(10, 3, '0012/26', 'A', 1, 'SEGUNDO JORNAL')"),
+          publicacao + QStringLiteral("(-5, 3, '0012/26', 'C', 1, 'DO CONTRATO')"),
+          publicacao + QStringLiteral("(0, 4, '0012/26', 'A', 1, 'DA OUTRA BASE')"),
+          publicacao + QStringLiteral("(20, 4, '1234/25', 'C', NULL, 'DA OUTRA BASE C')"),
+          publicacao + QStringLiteral("(21, 3, '1234/25  ', 'C', NULL, 'COM BRANCOS C')"),
+          publicacao + QStringLiteral("(22, 3, NULL, 'C', NULL, 'SEM CONTRATO')")},
+         QStringList{"00000000012/2026|00000000001/2026|DIÁRIO OFICIAL DO MUNICÍPIO"} + doContrato},
+        {"a lower key with the contract code's trailing blanks",
+         {publicacao + QStringLiteral("(-1, 3, '0012/26   ', 'A', 1, 'COM BRANCOS')")},
+         QStringList{"00000000012/2026|00000000001/2026|COM BRANCOS"} + doContrato},
+        {"publications of another amendment only",
+         {QStringLiteral("UPDATE CONTRATOS_PUBLICACOES SET CODADIT = 2 WHERE DB = 3 AND TIPO = 'A'")},
+         QStringList{"00000000012/2026|00000000001/2026|"} + doContrato},
+        {"publications and the amendment without a key",
+         {QStringLiteral("UPDATE CONTRATOS_PUBLICACOES SET CODADIT = NULL WHERE DB = 3 AND TIPO = 'A'"),
+          QStringLiteral("UPDATE CONTRATOSADITAMENTO SET CODIGO = NULL WHERE PK_CONTRATOSADITAMENTO = 1")},
+         QStringList{"00000000012/2026|00000000001/2026|"} + doContrato},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW CONT_Numero="([^"]*)" CONT_NumAditivo="([^"]*)"[^>]*?(?: PCONT_VeicComunicacao="([^"]*)")? PCONT_NomeArqPDF)re"));
+    conferirPassos(passos, QStringLiteral("PUBLICACAO_CONTRATO"), linha);
+}
+
+// The stored PDF of an agreement: that of the first row of the partition with its
+// agreement key (CONVENIO), by the register's key. Agreement 3/2026 (key 1) stores
+// "%PDF-1.4 convenio 3"; a later row of key 1 (not of March, so not in the file) and
+// another partition's row of key 1 with a lower key do not give theirs. Without its
+// key the agreement's row finds no PDF (NULL matches nothing), not the later row's;
+// nor when the first row of the key stores none. Each step: the copied files and the
+// bytes of the agreement's PDF.
+TEST_F(Contratos2026, TheAgreementsStoredPdfIsTheFirstRowOfItsKey)
+{
+    const QString convenio = QStringLiteral(
+        "INSERT INTO CADCONV (PK_CADCONV, DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, ARQDIGITAL) VALUES ");
+    const struct {
+        const char* nome;
+        QStringList comandos;
+        QStringList copiados;
+        QByteArray bytes;
+    } passos[] = {
+        {"a later row of the key, another partition's of a lower key",
+         {convenio + QStringLiteral("(100, 3, 1, 1, '3', 2025, DATE '2025-05-02', '%PDF-1.4 outro')"),
+          convenio + QStringLiteral("(0, 4, 1, 1, '3', 2025, DATE '2025-05-02', '%PDF-1.4 da outra base')")},
+         {QStringLiteral("CONV_202603_00001.PDF")},
+         "%PDF-1.4 convenio 3"},
+        {"the agreement without its key",
+         {QStringLiteral("UPDATE CADCONV SET CONVENIO = NULL WHERE DB = 3 AND NUMCONV = '3' AND ANO = 2026")},
+         {},
+         {}},
+        {"the first row of the key without a stored PDF",
+         {QStringLiteral("UPDATE CADCONV SET CONVENIO = 1, ARQDIGITAL = NULL WHERE DB = 3 AND NUMCONV = '3' "
+                         "AND ANO = 2026")},
+         {},
+         {}},
+    };
+    int n = 0;
+    for (const auto& c : passos) {
+        SCOPED_TRACE(c.nome);
+        rodarPasso("pdf" + std::to_string(++n), c.comandos, QStringLiteral("CONVENIO"));
+        EXPECT_EQ(copiados(), c.copiados);
+        EXPECT_EQ(Ler(saida + QStringLiteral("CONV_202603_00001.PDF")), c.bytes);
+        EXPECT_TRUE(Ler(saida + QStringLiteral("CONVENIO.XML")).contains("CONV_NomeArqPDF=\"CONV_202603_00001.PDF\""));
+    }
+}
+
+// What selects the month's rows besides their own dates: a contract's documents of
+// apostilles (model 10) are exported when the contract has an apostille of the month
+// in the run's partition (0012/26's document 106; 1234/25's 107 stores no file); a
+// commitment is written when its contract has an allocation in the partition; an
+// agreement not signed in the month is written when it has an amendment of the month
+// in the partition (7/2026, amended 10/03). A second match, one through a code with
+// trailing blanks, adds nothing; another month's, another partition's, or one without
+// its key (NULL matches nothing) selects nothing.
+TEST_F(Contratos2026, TheApostillesAllocationsAndAmendmentsThatSelectARowSelectItOnce)
+{
+    {
+        SCOPED_TRACE("apostilles");
+        const QString apostila =
+            QStringLiteral("INSERT INTO CONTRATOSAPOSTILAMENTO (DB, CONTRATO, TERMO, DTLAN, VALOR) VALUES ");
+        const struct {
+            const char* nome;
+            QStringList comandos;
+            QStringList copiados;
+        } passos[] = {
+            {"two apostilles of the month, one with the code's trailing blanks",
+             {apostila + QStringLiteral("(3, '0012/26   ', '00002/26', DATE '2026-03-25', 10.00)")},
+             {QStringLiteral("CONTA_202603_00012.PDF")}},
+            {"the contract's apostilles in February, another partition's in March",
+             {QStringLiteral("UPDATE CONTRATOSAPOSTILAMENTO SET DTLAN = DATE '2026-02-18' WHERE DB = 3 "
+                             "AND CONTRATO STARTING WITH '0012/26'"),
+              apostila + QStringLiteral("(4, '0012/26', '00001/26', DATE '2026-03-18', 1.00)")},
+             {}},
+            {"an apostille of the month without a contract",
+             {apostila + QStringLiteral("(3, NULL, '00003/26', DATE '2026-03-10', 5.00)")},
+             {}},
+        };
+        int n = 0;
+        for (const auto& c : passos) {
+            SCOPED_TRACE(c.nome);
+            rodarPasso("apostila" + std::to_string(++n), c.comandos, QStringLiteral("CONTRATO_APOSTILAMENTO"));
+            EXPECT_EQ(copiados(), c.copiados);
+        }
+    }
+    {
+        SCOPED_TRACE("allocations");
+        const QList<Passo> passos = {
+            {"two allocations of a contract, one with the code's trailing blanks",
+             {QStringLiteral("INSERT INTO CONTRATOS_DOTACAO (DB, CONTRATO, FICHA, VALOR) VALUES (3, '0012/26   ', 2, 10.00)")},
+             {"00000000012/2026|000012/2026", "00000001234/2025|000014/2026"}},
+            {"a contract's allocation only in another partition",
+             {QStringLiteral("UPDATE CONTRATOS_DOTACAO SET DB = 4 WHERE CONTRATO = '1234/25'")},
+             {"00000000012/2026|000012/2026"}},
+            {"allocations without a contract",
+             {QStringLiteral("UPDATE CONTRATOS_DOTACAO SET CONTRATO = NULL WHERE DB = 3")},
+             {}},
+        };
+        static const QRegularExpression linha(
+            QStringLiteral(R"re(<ROW CONT_Numero="([^"]*)"[^>]*? EMP_Numero="([^"]*)")re"));
+        conferirPassos(passos, QStringLiteral("CONTRATO_EMPENHO"), linha);
+    }
+    {
+        SCOPED_TRACE("agreement amendments");
+        const QString aditivo =
+            QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, TERMO, DTLAN, VALOR) VALUES ");
+        const QStringList de3 = {"00000000003/2026|12.345.678/0001-95", "00000000003/2026|98.765.432/0001-10"};
+        const QList<Passo> passos = {
+            {"two amendments of the month of one agreement",
+             {aditivo + QStringLiteral("(3, 2, '00002/26', DATE '2026-03-05', 100.00)")},
+             de3 + QStringList{"00000000007/2026|111.222.333-44"}},
+            {"the amendments in February, another partition's in March",
+             {QStringLiteral("UPDATE CADCONVADITAMENTO SET DTLAN = DATE '2026-02-10' WHERE DB = 3 AND CONVENIO = 2"),
+              aditivo + QStringLiteral("(4, 2, '00001/26', DATE '2026-03-10', 1.00)")},
+             de3},
+            {"an amendment of the month without its agreement key",
+             {aditivo + QStringLiteral("(3, NULL, '00009/26', DATE '2026-03-11', 1.00)")},
+             de3},
+        };
+        static const QRegularExpression linha(
+            QStringLiteral(R"re(<ROW CONV_Numero="([^"]*)"[^>]*? CG_Identificacao="([^"]*)")re"));
+        conferirPassos(passos, QStringLiteral("PARTICIPANTE_CONVENIO"), linha, true);
+    }
+}
+
+// The amendment of a follow-up report as the join on the report's contract, term and
+// partition gave it: 1234/25's report 112 of term '00003/26' (stored with trailing
+// blanks) is amendment 3's; a second amendment of that term gives a second row; the
+// term's amendments only in another partition, or a report without a term, give none
+// (the principal contract's number). Each row "contract|amendment".
+TEST_F(Contratos2026, TheFollowUpReportsAmendmentIsEachAmendmentOfItsTerm)
+{
+    const QList<Passo> passos = {
+        {"a report of an amendment's term, with trailing blanks",
+         {QStringLiteral("UPDATE DOCUMENTOS_RTF SET TERMO = '00003/26   ' WHERE DB = 3 AND ID_DOC = 112")},
+         {"00000001234/2025|00000000003/2026"}},
+        {"two amendments of the term",
+         {QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (PK_CONTRATOSADITAMENTO, DB, CODIGO, CONTRATO, TERMO, CODTCE, "
+                         "DTLAN, DATAINSC, DATAABERTURA) VALUES (8, 3, 8, '1234/25', '00003/26', '9', "
+                         "DATE '2026-01-05', DATE '2026-01-05', DATE '2026-01-05')")},
+         {"00000001234/2025|00000000003/2026", "00000001234/2025|00000000003/2026"}},
+        {"the term's amendments only in another partition",
+         {QStringLiteral("UPDATE CONTRATOSADITAMENTO SET DB = 4 WHERE CONTRATO = '1234/25' AND TERMO = '00003/26'")},
+         {"00000001234/2025|00000000000/2025"}},
+        {"a report without a term",
+         {QStringLiteral("UPDATE CONTRATOSADITAMENTO SET DB = 3 WHERE CONTRATO = '1234/25' AND TERMO = '00003/26'"),
+          QStringLiteral("UPDATE DOCUMENTOS_RTF SET TERMO = NULL WHERE DB = 3 AND ID_DOC = 112")},
+         {"00000001234/2025|00000000000/2025"}},
+    };
+    static const QRegularExpression linha(
+        QStringLiteral(R"re(<ROW CONT_Numero="([^"]*)" CONT_NumAditivo="([^"]*)")re"));
+    conferirPassos(passos, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), linha);
 }
 
 // A counter that does not hold a number names nothing and says so.

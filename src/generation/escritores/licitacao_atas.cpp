@@ -946,23 +946,31 @@ TEscritorTabela EscritorProcLicitFornecedorCotacao(const TContextoRodada& rod)
     e.campos = LayoutProcLicitFornecedorCotacao();
     e.filtroEntidade = false;
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // The suppliers consulted in the released price surveys of the run's bids, the
-        // supplier register read once for the surveys' suppliers.
-        QVariantList pc;
-        const QString codigos =
-            QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, C0.DB AS CH_DB FROM CADORC C0 "
-                           "INNER JOIN CADLIC A0 ON A0.NUMLIC = C0.NUMLIC AND A0.DB IS NOT DISTINCT FROM C0.DB "
-                           "LEFT JOIN FCADORC F0 ON F0.ID_CADORC = C0.ID_CADORC AND F0.DB IS NOT DISTINCT FROM C0.DB WHERE ")
-            + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A0"), pc);
+        // The suppliers consulted in the released price surveys of the run's bids. The
+        // surveys' supplier rows (no index on their survey) and the supplier register are
+        // each read once: "LEFT JOIN FCADORC F ON F.ID_CADORC = C.ID_CADORC AND F.DB IS NOT
+        // DISTINCT FROM C.DB", a survey without suppliers one row of nulls.
+        const QStringList pesquisa = {QStringLiteral("CH_PESQUISA"), QStringLiteral("CH_DB")};
+        const QString consultados =
+            QStringLiteral(" INNER JOIN ")
+            + LinhasOuNulas(pesquisa, {QStringLiteral("CODIF")},
+                            QStringLiteral("SELECT F0.ID_CADORC AS CH_PESQUISA, F0.DB AS CH_DB, F0.CODIF FROM FCADORC F0 "
+                                           "WHERE F0.ID_CADORC IS NOT NULL"),
+                            {}, QStringLiteral("SELECT C1.ID_CADORC AS CH_PESQUISA, C1.DB AS CH_DB FROM CADORC C1"), {}, p)
+            + QStringLiteral(" F ON ")
+            + JuncaoLinhasOuNulas(QStringLiteral("F"), pesquisa, {QStringLiteral("C.ID_CADORC"), QStringLiteral("C.DB")});
+        // Every code a row can present: a survey's supplier under the survey's partition,
+        // or none.
+        const QString codigos = QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, F0.DB AS CH_DB FROM FCADORC F0 "
+                                               "UNION ALL SELECT CAST(NULL AS INTEGER), C0.DB FROM CADORC C0");
         const QString fornecedores =
             JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
-                           QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false, codigos, pc, p);
+                           QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false, codigos, {}, p);
         return QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, L.ESPECIETCE, L.LICIT, D.INSMF, ")
                + ColunasNumeroLicitacao(m, QStringLiteral("L"))
                + QStringLiteral(" FROM CADORC C "
-                                "INNER JOIN CADLIC L ON L.NUMLIC = C.NUMLIC AND L.DB IS NOT DISTINCT FROM C.DB "
-                                "LEFT JOIN FCADORC F ON F.ID_CADORC = C.ID_CADORC AND F.DB IS NOT DISTINCT FROM C.DB")
-               + fornecedores + QStringLiteral(" WHERE COALESCE(C.LIBERADO_TELA, '') = 'L' AND ")
+                                "INNER JOIN CADLIC L ON L.NUMLIC = C.NUMLIC AND L.DB IS NOT DISTINCT FROM C.DB")
+               + consultados + fornecedores + QStringLiteral(" WHERE COALESCE(C.LIBERADO_TELA, '') = 'L' AND ")
                + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L"), p) + rod.FiltraDB(QStringLiteral("C"))
                + QStringLiteral(" ORDER BY 2, 5");
     });

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
@@ -23,6 +25,33 @@ protected:
     {
         Licitacao2026::SetUp();
         carregar("atas.sql");
+    }
+
+    // One case of a table: its statements run on the fixture, the file `tag` written
+    // alone, its rows read by `linha` as "capture 1|capture 2|...", then `desfazer` run
+    // and the bids' sent marks cleared for the next case.
+    void conferirRegistros(const char* nome, const QStringList& sql, const QStringList& desfazer, const QString& tag,
+                           const QRegularExpression& linha, const QStringList& esperados)
+    {
+        SCOPED_TRACE(nome);
+        for (const QString& s : sql)
+            executar(s);
+        rodar(nome, {tag});
+        const QByteArray conteudo = arquivo(tag.toUtf8().constData());
+        QStringList registros;
+        for (const QByteArray& r : conteudo.split('>')) {
+            const QRegularExpressionMatch m = linha.match(QString::fromUtf8(r));
+            if (!m.hasMatch())
+                continue;
+            QStringList partes;
+            for (int i = 1; i <= linha.captureCount(); ++i)
+                partes << m.captured(i);
+            registros << partes.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(registros, esperados) << conteudo.toStdString();
+        for (const QString& s : desfazer)
+            executar(s);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC BETWEEN 40 AND 43"));
     }
 };
 
@@ -122,23 +151,9 @@ TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
     };
     static const QRegularExpression linha(QStringLiteral(
         "<ROW PLIC_Numero=\"([^\"]*)\".* PLICATA_NumAta=\"([^\"]*)\".* IPLIC_NumeroItem=\"([^\"]*)\""));
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        for (const QString& sql : c.sql)
-            executar(sql);
-        rodar(c.nome, {QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")});
-        const QByteArray conteudo = arquivo("PROC_LICIT_ATA_REG_PRECO_ITEM");
-        QStringList registros;
-        for (const QByteArray& r : conteudo.split('>')) {
-            const QRegularExpressionMatch m = linha.match(QString::fromUtf8(r));
-            if (m.hasMatch())
-                registros << m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3);
-        }
-        EXPECT_EQ(registros, c.registros) << conteudo.toStdString();
-        for (const QString& sql : c.desfazer)
-            executar(sql);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC BETWEEN 40 AND 43"));
-    }
+    for (const Caso& c : casos)
+        conferirRegistros(c.nome, c.sql, c.desfazer, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), linha,
+                          c.registros);
 }
 
 // A price-registration bid in phase "03" is in phase 3: its minute is sent.
@@ -172,6 +187,35 @@ TEST_F(Licitacao2026Atas, ARefusedNameLeavesTheDocumentsAsTheyWere)
               "0");
     const QDir pastaRodada(QDir(pasta.path()).absoluteFilePath(QStringLiteral("ataRecusada")));
     EXPECT_TRUE(pastaRodada.entryList(QDir::Files).isEmpty()) << pastaRodada.entryList(QDir::Files).join(' ').toStdString();
+}
+
+// The suppliers of a released survey: one row per supplier, and one with no supplier for
+// a survey without any, whose supplier is of another partition, has no code or is
+// missing from the register.
+TEST_F(Licitacao2026Atas, AReleasedSurveyWithoutAKnownSupplierIsOneRowWithoutIt)
+{
+    const QString pesquisa42 = QStringLiteral("INSERT INTO CADORC (ID_CADORC, DB, EMPRESA, NUMORC, NUMLIC, LIBERADO_TELA) "
+                                              "VALUES (42, 3, 1, '42/2026', 42, 'L')");
+    const QString fornecedor42 = QStringLiteral("INSERT INTO FCADORC (DB, ID_CADORC, CODIF) VALUES (%1, 42, %2)");
+    const QStringList desfazer = {QStringLiteral("DELETE FROM FCADORC WHERE ID_CADORC = 42"),
+                                  QStringLiteral("DELETE FROM CADORC WHERE ID_CADORC = 42")};
+    const QStringList lic40 = {QStringLiteral("00000000040/2026|13|11.111.111/0001-11"),
+                               QStringLiteral("00000000040/2026|13|22.222.222/0001-22")};
+    const QString semFornecedor = QStringLiteral("00000000042/2026|13|");
+    // name, the statements on the fixture, the file's rows
+    const std::tuple<const char*, QStringList, QStringList> casos[] = {
+        {"comoOFixture", {}, lic40},
+        {"pesquisaSemFornecedores", {pesquisa42}, lic40 + QStringList{semFornecedor}},
+        {"fornecedorDeOutraParticao", {pesquisa42, fornecedor42.arg(4).arg(900)}, lic40 + QStringList{semFornecedor}},
+        {"fornecedorForaDoCadastro", {pesquisa42, fornecedor42.arg(3).arg(999)}, lic40 + QStringList{semFornecedor}},
+        {"fornecedorSemCodigoAoLadoDeUmConhecido",
+         {pesquisa42, fornecedor42.arg(3).arg(QStringLiteral("NULL")), fornecedor42.arg(3).arg(902)},
+         lic40 + QStringList{semFornecedor, QStringLiteral("00000000042/2026|13|33.333.333/0001-33")}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        "<ROW PLIC_Numero=\"([^\"]*)\" MLIC_Codigo=\"([^\"]*)\"(?: CG_Identificacao=\"([^\"]*)\")?"));
+    for (const auto& [nome, sql, registros] : casos)
+        conferirRegistros(nome, sql, desfazer, QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"), linha, registros);
 }
 
 } // namespace

@@ -95,15 +95,15 @@ QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const Q
         const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_DB"), QStringLiteral("CH_LOTE")};
         QVariantList pl, pc;
         const QString lote = QStringLiteral("COALESCE(CAST(T0.LOTELIC AS VARCHAR(20)), '')");
-        // The lot's items in item order (nulls first, as ORDER BY reads them), the first one kept.
-        const QString linhas =
-            QStringLiteral("SELECT W.CH_NUMLIC, W.CH_DB, W.CH_LOTE, W.TIPOPRO FROM (SELECT T0.NUMLIC AS CH_NUMLIC, "
-                           "T0.DB AS CH_DB, ")
-            + lote + QStringLiteral(" AS CH_LOTE, E0.TIPOPRO, ROW_NUMBER() OVER (PARTITION BY T0.NUMLIC, T0.DB, ") + lote
-            + QStringLiteral(" ORDER BY T0.ITEM) AS N FROM CADPROLIC T0 "
-                             "INNER JOIN CADEST E0 ON E0.CADPRO = T0.CADPRO AND E0.DB IS NOT DISTINCT FROM T0.DB "
-                             "INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
-            + licitacoesDaRodada(rod, pl) + QStringLiteral(") W WHERE W.N = 1");
+        // The lot's first item in item order (nulls first, as ORDER BY reads them).
+        const QString linhas = PrimeiroDeCada(
+            {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_DB"), QStringLiteral("CH_LOTE"), QStringLiteral("TIPOPRO")},
+            QStringLiteral("T0.NUMLIC AS CH_NUMLIC, T0.DB AS CH_DB, ") + lote + QStringLiteral(" AS CH_LOTE, E0.TIPOPRO"),
+            QStringLiteral("T0.NUMLIC, T0.DB, ") + lote, QStringLiteral("T0.ITEM"),
+            QStringLiteral("FROM CADPROLIC T0 "
+                           "INNER JOIN CADEST E0 ON E0.CADPRO = T0.CADPRO AND E0.DB IS NOT DISTINCT FROM T0.DB "
+                           "INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
+                + licitacoesDaRodada(rod, pl));
         const QString daProposta = daRodadaEDasLicitacoes(
             rod, QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.DB AS CH_DB, COALESCE(T0.LOTELIC, '') AS CH_LOTE"),
             QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, A0.DB, ''"), pc);
