@@ -1440,6 +1440,39 @@ TEST(PlanosConsultas, TheContractorsLookUpsPerContractAreReportedAndTheFirstOfEa
     conferirAchadosOrdenados(att, casos);
 }
 
+
+// The commitment's agreement in each liquidation: CADCONV keeps no index on CONVENIO, so
+// the outer join to it read the agreements whole per liquidation of the month; the
+// agreements read once for the file, and the month's liquidations without them, are
+// read once.
+TEST(PlanosConsultas, TheAgreementOfEachLiquidationIsReportedAndTheReadOnceIsNot)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const CasoPlano casos[] = {
+        {"the agreement of each liquidation",
+         "SELECT A.NUMSUB, CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC FROM VIEWLIQ A "
+         "INNER JOIN DESPES B ON B.PK_DESPES = A.FK_DESPES AND B.DB = A.DB "
+         "INNER JOIN DESDIS C ON C.PK_DESDIS = B.FK_DESDIS AND C.DB = B.DB "
+         "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO AND CV.DB = B.DB "
+         "WHERE C.EXTRA = 'N' AND A.VADEM > 0 AND A.DATAE BETWEEN ? AND ? AND A.DB = 1 "
+         "ORDER BY A.DATAE, B.NEMPG, A.NUMSUB",
+         {QStringLiteral("CADCONV laço aninhado")}},
+        {"the partition's agreements read once",
+         "SELECT CV.CONVENIO, CV.DB, CV.NUMCONV, CV.ANO, CV.DTVENC FROM CADCONV CV WHERE CV.CONVENIO IS NOT NULL "
+         "AND CV.DB = 1 ORDER BY CV.PK_CADCONV",
+         {}},
+        {"the month's liquidations with their commitment's agreement code",
+         "SELECT A.NUMSUB, B.CONVENIO AS CONVENIO_DO_EMPENHO, B.DB AS DB_DO_EMPENHO FROM VIEWLIQ A "
+         "INNER JOIN DESPES B ON B.PK_DESPES = A.FK_DESPES AND B.DB = A.DB "
+         "INNER JOIN DESDIS C ON C.PK_DESDIS = B.FK_DESDIS AND C.DB = B.DB "
+         "WHERE C.EXTRA = 'N' AND A.VADEM > 0 AND A.DATAE BETWEEN ? AND ? AND A.DB = 1 "
+         "ORDER BY A.DATAE, B.NEMPG, A.NUMSUB",
+         {}},
+    };
+    conferirAchadosOrdenados(att, casos, {QStringLiteral("CADCONV")});
+}
+
 } // namespace
 
 } // namespace teste_planosconsultas

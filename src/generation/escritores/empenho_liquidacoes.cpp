@@ -116,6 +116,45 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c)
     }
 }
 
+// The commitment's agreement as "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO AND
+// CV.DB = B.DB" gave it: CADCONV keeps no index on CONVENIO, and the outer join read the
+// agreements whole for every liquidation of the month. They are read once for the file
+// and each row of the query is given, after its own columns, the agreement's number and
+// year and the keys of its amendment in force (TAditivosVigentes), once for every
+// agreement of its code in the register's key order, or once with nulls when none has it.
+void completarComConvenios(TServicosEscrita& m)
+{
+    std::shared_ptr<const TLinhasPorChave> convenios = LerLinhasPorChave(
+        m.Base(),
+        QStringLiteral("SELECT CV.CONVENIO, CV.DB, CV.NUMCONV, CV.ANO, CV.DTVENC FROM CADCONV CV "
+                       "WHERE CV.CONVENIO IS NOT NULL")
+            + m.Rodada().FiltraDB(QStringLiteral("CV")) + QStringLiteral(" ORDER BY CV.PK_CADCONV"));
+    m.CompletarConsultaGeral([convenios](std::unique_ptr<ICursorConsulta> cursor) -> std::unique_ptr<ICursorConsulta> {
+        const int codigo = IndiceDaColuna(cursor->Colunas(), QStringLiteral("CONVENIO_DO_EMPENHO"));
+        const int db = IndiceDaColuna(cursor->Colunas(), QStringLiteral("DB_DO_EMPENHO"));
+        QStringList novas = {QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO")};
+        novas << ColunasChaveAditivoConvenio().split(QStringLiteral(", "));
+        QList<TBuscaEmMemoria> buscas = {
+            {convenios, [codigo, db](const QList<QVariant>& linha, const QList<QList<QVariant>>&) {
+                 return ChaveDeJuncao(linha.value(codigo), linha.value(db));
+             }}};
+        return CursorDasBuscas(std::move(cursor), novas, buscas,
+                               [](const QStringList&, QList<QVariant>& linha, const QList<QList<QVariant>>& achadas) {
+                                   const QList<QVariant>& cv = achadas.first();
+                                   if (cv.isEmpty())
+                                       return true;
+                                   // NUMCONV, ANO; CONVENIO, ANO, DTVENC
+                                   const qsizetype n = linha.size() - 5;
+                                   linha[n] = cv.value(2);
+                                   linha[n + 1] = cv.value(3);
+                                   linha[n + 2] = cv.value(0);
+                                   linha[n + 3] = cv.value(3);
+                                   linha[n + 4] = cv.value(4);
+                                   return true;
+                               });
+    });
+}
+
 // One row of LIQUIDACAO_EMPENHO with the registrations of the attesting official
 // and of the user that DESFOR gave for the cursor's row.
 void escreverLiquidacao(const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida,
@@ -142,8 +181,8 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                               "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
                               "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, ")
                + matricula
-               + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        sql += SqlChaveAditivoConvenio();
+               + QStringLiteral(" AS PESS_MATRICULA, B.CONVENIO AS CONVENIO_DO_EMPENHO, B.DB AS DB_DO_EMPENHO, ");
+        completarComConvenios(m);
         p << outroDocumento;
         sql += QStringLiteral("CASE WHEN B.ELEMENTO IN ('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', "
                                 "'52', '62') THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
@@ -152,7 +191,6 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                                 "A.CODIF_RESPATESTO, A.CODIF_LOGIN, A.DB AS LIQ_DB, A.CODPER FROM VIEWLIQ A")
                + juntarEmpenhoEDotacao(rod, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
                + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB "
-                                "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO AND CV.DB = B.DB "
                                 "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
                                 "AND I.UNIDADE = C.UNIDADE AND I.DB = C.DB "
                                 "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ")
