@@ -3,6 +3,7 @@
 // exercise's rows for 2025, then the rows of that exercise alone), shared by the
 // tests that run a load on it: one database per test suite, a load per case.
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -22,11 +23,7 @@
 
 namespace demo2025 {
 
-inline QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 // A load type and its month.
 struct Carga {

@@ -4,6 +4,7 @@
 // and the reads of the ledger, the lock, the changes the test triggers write down and
 // the files.
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -30,11 +31,7 @@ namespace contabilteste {
 const QStringList Arquivos = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
                               "SALDO_CONTA_CONTABIL_ZOVEV"};
 
-inline QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 // A ledger line of entity 1 (or `ug`), written to partition 3 and, unchanged, to partition 4.
 struct Linha {

@@ -98,4 +98,25 @@ QString InscricoesDoExercicio(int exercicio, const QStringList& saldos)
     return r.arquivo(Inscricao);
 }
 
+// InscricoesDoExercicio with the fixture's own year-end balances set aside by `semSaldos` and
+// commitment 31's liquidation of `valor` still to pay on the exercise's last day: one row, 31 of
+// the exercise as a processed outstanding commitment (type 2), dated that day and due on
+// `exigibilidade` (its liquidation's date, a year back), of `valor`.
+template <class R>
+void ConferirSaldoDoUltimoDia(int exercicio, const QString& semSaldos, const char* valor, const char* exigibilidade)
+{
+    const QString linhas = InscricoesDoExercicio<R>(
+        exercicio, {semSaldos, QStringLiteral("INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
+                                              "VALUES (3, 31, 31, '%1-12-31', %2, 0)")
+                                   .arg(exercicio)
+                                   .arg(QLatin1String(valor))});
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000031/%1\" IRP_Tipo=\"2\"").arg(exercicio)))
+        << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"31/12/%1\" IRP_DataExigibilidade=\"%2\" IRP_Valor=\"%3\"")
+                                    .arg(exercicio)
+                                    .arg(QLatin1String(exigibilidade), QLatin1String(valor))))
+        << linhas.toStdString();
+}
+
 } // namespace despesateste

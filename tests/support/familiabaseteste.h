@@ -4,6 +4,7 @@
 // (or the demo exercise), statements run on it, and runs of the 2026 module into a folder of
 // the case's own, their files read from `saida`; the shapes of the cases most families share
 // (a load against goldens, a variant of the fixture for one file) with their checks.
+#include "support/arquivoteste.h"
 #include "support/bancofbteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -30,8 +31,7 @@ namespace familiabase {
 // The bytes of a file (empty when it cannot be read).
 inline QByteArray Ler(const QString& caminho)
 {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return fbtest::ler(caminho);
 }
 
 // Each file of `arquivos` ("TAG") in the folder `saida` is, to the byte, its golden

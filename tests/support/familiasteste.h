@@ -106,6 +106,12 @@ inline bool igualAoGabarito(const Rodada& r, const char* subpasta, const char* t
     return r.rodada.arquivo(arquivo) == teste2024::ler(r.pasta + QString::fromLatin1(subpasta) + QLatin1Char('/') + arquivo);
 }
 
+// A switch case's expectation (CasoChave::esperado): the run wrote `tag` as the golden of `subpasta`.
+inline std::function<bool(const Rodada&)> EsperaGabarito(const char* subpasta, const char* tag)
+{
+    return [subpasta, tag](const Rodada& r) { return igualAoGabarito(r, subpasta, tag); };
+}
+
 inline void conferirGabarito(const Rodada& r, const char* subpasta, const char* tag)
 {
     teste2024::ConferirGabarito(r.rodada, r.pasta, QString::fromLatin1(subpasta), QString::fromLatin1(tag));

@@ -8,6 +8,7 @@
 #include "support/moduloalteradoteste.h"
 #include "support/bancofbteste.h"
 #include "support/fixturasqlteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -35,12 +36,7 @@ namespace teste2024 {
 // The 2024 module with one part of its value changed (a switch set back to 2025's).
 using Modulo2024Alterado = TModuloAlteradoTeste<&Ano2024>;
 
-// The bytes of a file (empty when missing).
-inline QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 // The request of one entity-1 run of the exercise `ano`: the month's last day in the
 // monthly load ("00" otherwise), files without rows written.

@@ -88,15 +88,9 @@ TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
 // other commitments only).
 TEST(Despesa2020, TheExercise2019FindsTheBalancesOfItsOwnYearEnd)
 {
-    const QString linhas = despesateste::InscricoesDoExercicio<Rodada>(
-        2019, {QStringLiteral("UPDATE APAGAR_SALDO SET PKEMP = 32, NEMPG = 32, PROCESSADO = 0 WHERE DB = 3"),
-               QStringLiteral("INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
-                              "VALUES (3, 31, 31, '2019-12-31', 70.00, 0)")});
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
-    EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000031/2019\" IRP_Tipo=\"2\""))) << linhas.toStdString();
-    EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Data=\"31/12/2019\" IRP_DataExigibilidade=\"05/03/2019\"")))
-        << linhas.toStdString();
-    EXPECT_TRUE(linhas.contains(QStringLiteral("IRP_Valor=\"70.00\""))) << linhas.toStdString();
+    despesateste::ConferirSaldoDoUltimoDia<Rodada>(
+        2019, QStringLiteral("UPDATE APAGAR_SALDO SET PKEMP = 32, NEMPG = 32, PROCESSADO = 0 WHERE DB = 3"), "70.00",
+        "05/03/2019");
 }
 
 // A payment annulled is sent whatever its cheque number, but for the deduction marker; it is

@@ -4,6 +4,7 @@
 // option, and the bidding process and opening files against goldens written by
 // hand from the layout's field tables. Each difference is also run with its
 // switch turned back, where the case must come out as the 2021 module writes it.
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/bancofbteste.h"
 #include "support/leitorindependenteteste.h"
@@ -30,11 +31,7 @@ namespace teste_licitacao2020 {
 
 namespace {
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 // The bid family's fixture (send date 10/03/2026, partition 3, entity 1): bid 15
 // of that date is already marked sent, bid 12 is marked 'N'.

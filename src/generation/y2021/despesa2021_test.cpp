@@ -79,15 +79,9 @@ TEST(Despesa2021, AnInscriptionYearSetDatesTheLaterCommitmentsAtTheirYearsEnd)
 // layout will) finds 31's balance of the end of 2020, paid off in 2021.
 TEST(Despesa2021, TheDueDatesAreThoseOfTheExercisesLastDay)
 {
-    const QString linhas = despesateste::InscricoesDoExercicio<Rodada>(
-        2020, {QStringLiteral("UPDATE APAGAR_SALDO SET PROCESSADO = 0, NPROCESSADO = 0 WHERE DB = 3"),
-               QStringLiteral("INSERT INTO APAGAR_SALDO (DB, PKEMP, NEMPG, DATA, PROCESSADO, NPROCESSADO) "
-                              "VALUES (3, 31, 31, '2020-12-31', 50.00, 0)")});
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
-    EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000031/2020\" IRP_Tipo=\"2\""))) << linhas.toStdString();
-    EXPECT_TRUE(linhas.contains(
-        QStringLiteral("IRP_Data=\"31/12/2020\" IRP_DataExigibilidade=\"25/03/2020\" IRP_Valor=\"50.00\"")))
-        << linhas.toStdString();
+    despesateste::ConferirSaldoDoUltimoDia<Rodada>(
+        2020, QStringLiteral("UPDATE APAGAR_SALDO SET PROCESSADO = 0, NPROCESSADO = 0 WHERE DB = 3"), "50.00",
+        "25/03/2020");
 }
 
 // The link of a payment to a liquidation is one record, also when the payment settles the

@@ -297,9 +297,7 @@ using CasoChave = familiasteste::CasoChave<Rodada2021>;
 
 TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
 {
-    const auto gabarito = [](const char* subpasta, const char* tag) {
-        return [subpasta, tag](const Rodada2021& r) { return igualAoGabarito(r, subpasta, tag); };
-    };
+    const auto gabarito = &familiasteste::EsperaGabarito;
     const TAnoLayout& v2022 = Ano2022();
     const QList<CasoChave> casos = {
         {"exigeEmail", [&v2022](TAnoLayout& v) { v.familias.cadastro.exigeEmail = v2022.familias.cadastro.exigeEmail; },

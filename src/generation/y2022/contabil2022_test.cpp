@@ -10,6 +10,7 @@
 #include "support/bancofbteste.h"
 #include "support/fixturasqlteste.h"
 #include "support/geradorteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -38,11 +39,7 @@ const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 const QString Movimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
 const QString Saldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 // The 2022 module with one change of its value (none when `mudanca` is empty).
 using TDmArqs2022Alterado = TModuloAlteradoTeste<&Ano2022>;

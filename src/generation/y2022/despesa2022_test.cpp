@@ -4,6 +4,7 @@
 // each difference of the 2022 value from the newer ones turned back, one case each.
 #include "support/moduloalteradoteste.h"
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/rodadageracaoteste.h"
 #include "generation/escritores/anolayout.h"
@@ -31,11 +32,7 @@ const QString Pasta = ORVEK_DADOS_TESTE("/despesa2022/");
 const QStringList ArquivosDoMes = {"EMPENHO",    "LIQUIDACAO_EMPENHO", "NOTA_FISCAL", "ITEM_LIQUIDACAO_PROC_LICIT",
                                    "PAGAMENTO_EMPENHO", "DESCONTO_LIQUIDADO"};
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 // The 2022 module over the 2022 value with one change of the test's.
 using Modulo2022Mudado = TModuloAlteradoTeste<&Ano2022>;

@@ -101,9 +101,7 @@ using CasoChave = familiasteste::CasoChave<Rodada2022>;
 
 TEST(Chaves2022, EachSwitchTurnedTheOtherWayFailsThe2022Expectation)
 {
-    const auto gabarito = [](const char* subpasta, const char* tag) {
-        return [subpasta, tag](const Rodada2022& r) { return igualAoGabarito(r, subpasta, tag); };
-    };
+    const auto gabarito = &familiasteste::EsperaGabarito;
     const QList<CasoChave> casos = {
         {"exigeCelular", [](TAnoLayout& v) { v.familias.cadastro.exigeCelular = false; }, &Cadastro, "mensal",
          [](const Rodada2022& r) { return r.achados(QStringLiteral("CADASTRO_GERAL.00018")).size() == 1; }},

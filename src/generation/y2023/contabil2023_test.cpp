@@ -96,7 +96,7 @@ TEST_F(Contabil2023, BankAccountsOpenedClosedAndReconciled)
 TEST_F(Contabil2023, AccountMovementsOfTheMonthOnThe2023ListOfAccounts)
 {
     fb::Attachment att(db.params());
-    fb::runScriptFile(att, Dados + QStringLiteral("movimento2023.sql"));
+    fbtest::AplicarFixtura(att, Dados + QStringLiteral("movimento2023.sql"), 2023);
     const QString movimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
     rodar(TiposCarga::CargaMensal, "03", {movimento}, QStringLiteral("movimento"), Dados + QStringLiteral("aplic/"));
     EXPECT_EQ(rodada.achados(), QStringList());

@@ -4,6 +4,7 @@
 // fiscal goals refusing a law number they cannot send while the run goes on,
 // and each of the year's two switches, turned back, breaking its case.
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -26,11 +27,7 @@ namespace {
 // The 2025 module with one change of its value.
 using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 const QStringList Anexos = {QStringLiteral("LDO_AMF_META_FISCAL"), QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"),
                             QStringLiteral("LDO_AMF_COMPENSACAO"), QStringLiteral("LDO_ARF_PASSIVO_RISCOS")};

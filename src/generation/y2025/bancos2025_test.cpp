@@ -4,6 +4,7 @@
 // opened in March 2025. The files equal the goldens written by hand; the
 // switch turned back gives the 2026 initial load (the accounts open on 1 January).
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -24,11 +25,7 @@ namespace {
 // The 2025 module with one change of its value.
 using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 class Bancos2025 : public ::testing::Test {
 protected:

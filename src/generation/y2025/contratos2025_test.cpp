@@ -2,6 +2,7 @@
 // database (testdata/contratos2025/contratos.sql, March 2025): the files whose
 // 2025 bytes differ from 2026 against hand-written goldens, the 2025-only
 // findings, and the contracts load of the 2025 demo with every file ticked.
+#include "support/bancodasuiteteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
@@ -27,16 +28,14 @@ namespace {
 
 // The fixture database, created once for the tests that only read it (the
 // contract file gives its document the same derived name on every run).
-class Contratos2025 : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        db = std::make_unique<fbtest::TempDatabase>();
-        fb::Attachment att(db->params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/contratos2025/contratos.sql"));
-    }
-    static void TearDownTestSuite() { db.reset(); }
+// The fixture the suite's cases read.
+QString FixturaContratos2025()
+{
+    return ORVEK_DADOS_TESTE("/contratos2025/contratos.sql");
+}
 
+class Contratos2025 : public fbtest::BancoDaSuite<&FixturaContratos2025> {
+protected:
     void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
 
     void rodar(const fb::ConnectParams& params, const char* nome, const QStringList& arquivos,
@@ -47,12 +46,9 @@ protected:
         rodada.rodar<TAnoDoValor<Ano2025>>(params, p, pasta.path(), QString::fromLatin1(nome));
     }
 
-    static std::unique_ptr<fbtest::TempDatabase> db;
     QTemporaryDir pasta;
     fbtest::RodadaGeracao rodada;
 };
-
-std::unique_ptr<fbtest::TempDatabase> Contratos2025::db;
 
 TEST_F(Contratos2025, MarchWritesTheFilesOfTheLayout)
 {

@@ -6,7 +6,9 @@
 // back by the independent reader. On the demo built for 2025 every
 // expenditure, outstanding-commitment and receipt file the loads dispatch is
 // written and read back, none left "not generated".
+#include "support/bancodasuiteteste.h"
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -31,27 +33,16 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/despesa2025/");
 
-QByteArray ler(const QString& caminho)
+using fbtest::ler;
+
+// The fixture the suite's cases read.
+QString FixturaDespesa2025()
 {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return Pasta + QStringLiteral("despesa.sql");
 }
 
-class Despesa2025 : public ::testing::Test {
+class Despesa2025 : public fbtest::BancoDaSuite<&FixturaDespesa2025, 2025> {
 protected:
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::AplicarFixtura(att, Pasta + QStringLiteral("despesa.sql"), 2025);
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static fbtest::TempDatabase* db;
-
     void rodarMarco(const QStringList& arquivos)
     {
         ASSERT_TRUE(pasta.isValid());
@@ -74,8 +65,6 @@ protected:
     QTemporaryDir pasta;
     fbtest::RodadaGeracao rodada;
 };
-
-fbtest::TempDatabase* Despesa2025::db = nullptr;
 
 TEST_F(Despesa2025, CommitmentsCarryTheConsortiumFields)
 {

@@ -5,6 +5,7 @@
 // equals the golden written by hand; each of the three switches turned back to
 // the 2026 rule breaks its line.
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/diarioteste.h"
 #include "support/fixturasqlteste.h"
@@ -26,11 +27,7 @@ namespace teste_diario2025 {
 
 namespace {
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 using diarioteste::Diario;
 

@@ -5,6 +5,7 @@
 // hand-written goldens; the post DIARIA.00006 names as the request keeps it; and
 // every one of them on the 2025 demo, written and read back by both readers in
 // the loads that carry it.
+#include "support/bancodasuiteteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
@@ -64,23 +65,13 @@ TEST(Diversos2025Regras, PerDiemBeneficiaryWithoutDigitsTakesTheCpfIn2025)
     }
 }
 
-class Diversos2025Marco : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fb::runScriptFile(att, Pasta + QStringLiteral("diversos2025.sql"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static fbtest::TempDatabase* db;
-};
+// The fixture the suite's cases read.
+QString FixturaDiversos2025Marco()
+{
+    return Pasta + QStringLiteral("diversos2025.sql");
+}
 
-fbtest::TempDatabase* Diversos2025Marco::db = nullptr;
+class Diversos2025Marco : public fbtest::BancoDaSuite<&FixturaDiversos2025Marco> {};
 
 TEST_F(Diversos2025Marco, AssetsPerDiemsAndMembersAsThe2025LayoutWritesThem)
 {

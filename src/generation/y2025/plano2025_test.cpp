@@ -4,7 +4,9 @@
 // planning load and December's load on the fixture (testdata/plano2025/plano.sql:
 // two partitions, the city hall and a consortium) give goldens written by hand
 // from the fixture and the 2025 field tables, read back by the independent reader.
+#include "support/bancodasuiteteste.h"
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/fixturasqlteste.h"
 #include "support/gabaritoteste.h"
@@ -27,11 +29,7 @@ namespace {
 
 using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 const QStringList ArquivosPlanejamento = {QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA"),
                                           QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
@@ -47,22 +45,14 @@ const QStringList Acompanhamentos = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHA
                                      QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
                                      QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")};
 
-class Plano2025 : public ::testing::Test {
-protected:
-    // The runs only read the fixture.
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/plano2025/plano.sql"), 2025);
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static fbtest::TempDatabase* db;
+// The fixture the suite's cases read; the runs only read it.
+QString FixturaPlano2025()
+{
+    return ORVEK_DADOS_TESTE("/plano2025/plano.sql");
+}
 
+class Plano2025 : public fbtest::BancoDaSuite<&FixturaPlano2025, 2025> {
+protected:
     void rodar(const QString& tipo, const char* entidade, const char* mes, const char* dia, const QStringList& arquivos)
     {
         ASSERT_TRUE(pasta.isValid());
@@ -83,8 +73,6 @@ protected:
     QTemporaryDir pasta;
     fbtest::RodadaGeracao rodada;
 };
-
-fbtest::TempDatabase* Plano2025::db = nullptr;
 
 // The plan's actions and the approved budget: the programmes with their approved
 // allocation and plan law, the actions in the 2025 field order with the organ of

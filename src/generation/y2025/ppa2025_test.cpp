@@ -8,6 +8,7 @@
 // December's load the actions included or altered by the laws in force, less
 // the excluded ones, with zero values. Goldens written by hand from the fixture
 // (testdata/ppa2025/ppa.sql) and the layouts' field tables.
+#include "support/bancodasuiteteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/gabaritoteste.h"
@@ -28,21 +29,14 @@ namespace teste_ppa2025 {
 
 namespace {
 
-class Ppa2025 : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/ppa2025/ppa.sql"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static fbtest::TempDatabase* db;
+// The fixture the suite's cases read.
+QString FixturaPpa2025()
+{
+    return ORVEK_DADOS_TESTE("/ppa2025/ppa.sql");
+}
 
+class Ppa2025 : public fbtest::BancoDaSuite<&FixturaPpa2025> {
+protected:
     void rodar(const QString& tipo, const char* mes)
     {
         ASSERT_TRUE(pasta.isValid());
@@ -63,8 +57,6 @@ protected:
     QTemporaryDir pasta;
     fbtest::RodadaGeracao rodada;
 };
-
-fbtest::TempDatabase* Ppa2025::db = nullptr;
 
 TEST_F(Ppa2025, PlanningLoadSendsThePlanInForceAndTheLdoYear)
 {

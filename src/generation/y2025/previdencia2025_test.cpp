@@ -4,7 +4,9 @@
 // sends the rows of 2025 and none of 2026, under the packets' layouts, with
 // the PDFs of those rows; the files the 2025 layout lacks are not written even
 // when ticked. The demo built for 2025 writes every file of the group.
+#include "support/bancodasuiteteste.h"
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -27,11 +29,7 @@ namespace teste_previdencia2025 {
 
 namespace {
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 // The family's fixture and its hand-written 2026 packets: the layouts are the
 // same in 2025, and the files whose rows carry no year are the same too.
@@ -182,23 +180,13 @@ Carga cargaInicial()
         {{QStringLiteral("DA_202503_01.PDF"), "PDF-E3"}}};
 }
 
-class Previdencia2025 : public ::testing::TestWithParam<Carga> {
-protected:
-    static void SetUpTestSuite()
-    {
-        db = new fbtest::TempDatabase;
-        fb::Attachment att(db->params());
-        fb::runScriptFile(att, Familia + QStringLiteral("previdencia.sql"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static fbtest::TempDatabase* db;
-};
+// The fixture the suite's cases read.
+QString FixturaPrevidencia2025()
+{
+    return Familia + QStringLiteral("previdencia.sql");
+}
 
-fbtest::TempDatabase* Previdencia2025::db = nullptr;
+class Previdencia2025 : public fbtest::BancoDaSuite<&FixturaPrevidencia2025, 0, ::testing::TestWithParam<Carga>> {};
 
 TEST_P(Previdencia2025, SendsTheRowsOfTheExerciseUnderTheLayouts)
 {

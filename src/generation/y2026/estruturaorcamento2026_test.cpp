@@ -3,6 +3,7 @@
 // layout gives them; a budget with faults gets its findings in the run log; the
 // immediate-send load carries the organs.
 #include "support/bancofbteste.h"
+#include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
@@ -23,11 +24,7 @@ namespace {
 
 const QStringList Arquivos = {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA", "PROGRAMA", "PROJETO_ATIVIDADE"};
 
-QByteArray ler(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using fbtest::ler;
 
 class BudgetStructure2026 : public ::testing::Test {
 protected:

@@ -18,3 +18,5 @@ API = [('RAPI_Tipo', 'i'), ('RAPI_Exercicio', 4), ('RAPI_Competencia', 2), ('RAP
 # RPPS_DESPESAS_ADMINISTRATIVAS: the fund's administrative expenses of a month.
 DA = [('BCDA_CODIGO', 'i'), ('DA_EXERCICIO', 4), ('DA_VALOR', 17), ('DA_MESCOMPETENCIA', 2),
       ('DA_PercentualTaxaAdministracao', 6), ('DA_NomeArqPDF', 19)]
+# RPPS_APORTE_PERIODICO: a periodic contribution of the fund's sponsor.
+AP = [('AP_Tipo', 'i'), ('AP_Data', 10), ('AP_Valor', 17)]

@@ -1,6 +1,8 @@
 -- Budget change 55 of line 10 (a special credit, TIPO_MS "11", resource type 1) and its
 -- decree 12 of 05/03 under law 1500 of 20/12 of the year before; partition 4's change 55,
--- with the same keys, is of type 3 under decree 99 of law 9.
+-- with the same keys, is of type 3 under decree 99 of law 9, on partition 4's own account of the
+-- special credit (5.2219.01, tag 83).
+INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (4, '52219010000', 'CRÉDITO ADICIONAL ESPECIAL', '83');
 INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA) VALUES (31, 3, 1, 10);
 INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA) VALUES (41, 4, 1, 10);
 INSERT INTO CADDECRETO (PK_CADDECRETO, DB, DECRETONUM, DTLAN, LEI, DTLEI) VALUES (31, 3, '12', '@ANO@-03-05', '1500', '@ANO_ANTERIOR@-12-20');

@@ -2,7 +2,7 @@
 # typed by hand from the court's 2020 field tables of the bank, debt, organ and law files.
 from pacote import packet
 from contabil_anos import DIVIDA, MOVIMENTO
-from atos_campos import DECRETO
+from atos_campos import DECRETO, LEI
 
 # ---- Banks ----------------------------------------------------------------------------------
 
@@ -95,8 +95,6 @@ packet('mensal', 'MOVIMENTO_DIVIDA_PUBLICA', MOVIMENTO, [
 
 # ---- Laws and decrees -----------------------------------------------------------------------
 
-LEI = [('LEI_Numero', 10), ('LEI_EsferaOrigem', 1), ('LEI_Natureza', 'i'), ('LEI_DataAprovacao', 10),
-       ('LEI_Altera', 1), ('LEI_NomeArqPDF', 20), ('LEI_DataPublicacao', 10), ('LEI_VeicComunicacao', 255)]
 # 12/2020 of the municipality, nature "5" sent 5, under the name of its place (first) in March;
 # 13/2020, federal: no nature, dates or vehicle, its stored name.
 packet('mensal', 'LEI', LEI, [

@@ -2,7 +2,7 @@
 # court's 2020 layouts and the fixture rows.
 from pacote import packet
 from patrimonio_campos import RBP
-from previdencia_campos import PA
+from previdencia_campos import AP, PA
 
 def codigo(c):
     return c.rjust(20, '0')
@@ -49,7 +49,7 @@ packet('marco', 'RELACAO_BENS_MOVIMENTACAO', RBM, [
 ])
 
 # ---- pension fund: the periodic contributions, a file without rows ----
-packet('previdencia', 'RPPS_APORTE_PERIODICO', [('AP_Tipo', 'i'), ('AP_Data', 10), ('AP_Valor', 17)], [])
+packet('previdencia', 'RPPS_APORTE_PERIODICO', AP, [])
 
 # ---- pension fund: the agreements' annulments of the fund's March, of every entity ----
 # The 2020 layout sends the annulments dated in the month of every entity's agreements (the

@@ -2,7 +2,8 @@
 # from the court's 2020 layouts, the fixture rows and the waivers' packet the tests put in the
 # run's folder (plano2020_test.cpp).
 from pacote import packet
-from plano_campos import LDO
+from plano_campos import LDO, META_ACOMP, INDIC_ACOMP, OBJET_ACOMP, ALT_PPA, ALT_LDO, INIC_PRAT, RENUNCIA, \
+    COMPENSACAO, INICIATIVA, INDIC_INIC, META, INDICADOR
 import plano_anos
 
 LEI_PPA = '00800/2017'
@@ -41,17 +42,11 @@ packet('janeiro_zero', 'LDO', LDO, [
 # Law 1110 includes action 4 (project 1004, by the run's option 01004): it is not the plan's nor
 # the guidelines' own law, so both kinds are "4"; the plan file sends its 2020 and 2021 values
 # (2018 and 2019 are zero), the guidelines' file, without a year field, the exercise's 2020 only.
-packet('marco', 'ALTERACAO_PPA',
-       [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_Numero', 5),
-        ('ALTPPA_Data', 10), ('ALTPPA_TipoMetaFinanceira', 1), ('ALTPPA_TipoMetaFisica', 1),
-        ('ALTPPA_ValorMetaFinanceira', 17), ('ALTPPA_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
+packet('marco', 'ALTERACAO_PPA', ALT_PPA, [
            ['04', '122', '0001', '2020', '01004', '15/03/2020', '4', '4', '99.00', '9.00', '01110/2020'],
            ['04', '122', '0001', '2021', '01004', '15/03/2020', '4', '4', '77.00', '7.00', '01110/2020'],
        ])
-packet('marco', 'ALTERACAO_LDO',
-       [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PRAT_Numero', 5), ('ALTLDO_Data', 10),
-        ('ALTLDO_TipoMetaFinanceira', 1), ('ALTLDO_TipoMetaFisica', 1), ('ALTLDO_ValorMetaFinanceira', 17),
-        ('ALTLDO_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
+packet('marco', 'ALTERACAO_LDO', ALT_LDO, [
            ['04', '122', '0001', '01004', '15/03/2020', '4', '4', '99.00', '9.00', '01110/2020'],
        ])
 
@@ -60,8 +55,7 @@ packet('marco', 'ALTERACAO_LDO',
 # 1004) and action 5 (law 1130, project 2005), by the run's option 01004 and 02005, ordered by
 # programme key and action; action 6, which law 1130 registered as an alteration ('AL') in the
 # programme it included, is no included action and is left out.
-packet('marco_iniciativas', 'INICIATIVA_PROJETO_ATIVIDADE',
-       [('PRAT_Numero', 5), ('PRG_Codigo', 4), ('OBJ_Codigo', 4), ('INIC_Codigo', 4)], [
+packet('marco_iniciativas', 'INICIATIVA_PROJETO_ATIVIDADE', INIC_PRAT, [
            ['01004', '0001', '1', '4'],
            ['02005', '0004', '4', '5'],
        ])
@@ -69,9 +63,7 @@ packet('marco_iniciativas', 'INICIATIVA_PROJETO_ATIVIDADE',
 # ---- the waivers and their compensations, from LDORENUNCIA.XML ----
 # Five waivers in the packet's order, numbered 1 to 5, with the packet's amount and tax, then the
 # one row of kind 2; the partition's table LDO_RENUNCIA (999.00) is not read.
-packet('planejamento', 'LDO_AMF_RENUNCIA_REC_AUMEN_DES',
-       [('LEI_Numero', 10), ('LAMFRRAD_Tipo', 'i'), ('LAMFRRAD_NumSequencial', 'i'), ('LAMFRRAD_Valor', 17),
-        ('LAMFRRAD_Descricao', 255)], [
+packet('planejamento', 'LDO_AMF_RENUNCIA_REC_AUMEN_DES', RENUNCIA, [
            [LEI_LDO, '1', '1', '1200.50', 'Isenção de IPTU para aposentados'],
            [LEI_LDO, '1', '2', '300.00', 'Redução de ISS'],
            [LEI_LDO, '1', '3', '80.00', 'Remissão de taxas'],
@@ -82,9 +74,7 @@ packet('planejamento', 'LDO_AMF_RENUNCIA_REC_AUMEN_DES',
 # Each waiver's compensation, its COMPE read as a Brazilian amount: "1.500,00" is 1500.00,
 # "R$ 250,5" 250.50, "2.000" 2000.00, "1500.50" 1500.50; "a definir" has no amount: 0.00 (and
 # the error .00001). The description is the waiver's tax.
-packet('planejamento', 'LDO_AMF_COMPENSACAO',
-       [('LEI_Numero', 10), ('LAMFRRAD_Tipo', 'i'), ('LAMFRRAD_NumSequencial', 'i'), ('LAMFC_NumSequencial', 'i'),
-        ('LAMFC_Valor', 17), ('LAMFC_Descricao', 255)], [
+packet('planejamento', 'LDO_AMF_COMPENSACAO', COMPENSACAO, [
            [LEI_LDO, '1', '1', '1', '1500.00', 'Isenção de IPTU para aposentados'],
            [LEI_LDO, '1', '2', '2', '0.00', 'Redução de ISS'],
            [LEI_LDO, '1', '3', '3', '250.50', 'Remissão de taxas'],
@@ -95,8 +85,7 @@ packet('planejamento', 'LDO_AMF_COMPENSACAO',
 # ---- the follow-ups of December ----
 # Every goal of a programme with a budget line of the city hall (line 1 of 0001 registered in
 # 2019 too), with its 2020 quantity (ANO3): goal 2's 0 is still sent.
-packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM',
-       [('OBJ_Codigo', 4), ('META_Codigo', 4), ('PEMA_MesCompetencia', 'i'), ('PEMA_QtdeAtual', 17)], [
+packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM', META_ACOMP, [
            ['1', '1', '12', '70.00'],
            ['1', '2', '12', '0.00'],
            ['2', '3', '12', '5600.00'],
@@ -104,14 +93,12 @@ packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM',
        ])
 # The indicators above 0 of programmes with a line registered in 2020: only 0002's goal 3
 # (0001's line is of 2019).
-packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM',
-       [('PRG_Codigo', 4), ('IND_Codigo', 4), ('PEIA_MesCompetencia', 'i'), ('PEIA_IndiceAtual', 17)], [
+packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM', INDIC_ACOMP, [
            ['0002', '3', '12', '5000.00'],
        ])
 # Every plan programme with a line, its report under the court name it keeps: programmes 1 and
 # 4 have none (empty), programme 2 its PEOA_PROG2.PDF.
-packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM',
-       [('OBJ_Codigo', 4), ('PEOA_MesCompetencia', 'i'), ('PEOA_NomeArqPDF', 21)], [
+packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM', OBJET_ACOMP, [
            dict(OBJ_Codigo='1', PEOA_MesCompetencia='12'),
            ['2', '12', 'PEOA_PROG2.PDF'],
            dict(OBJ_Codigo='4', PEOA_MesCompetencia='12'),
@@ -120,12 +107,10 @@ packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM',
 # ---- the initiatives of February ----
 # Law 1130 of February included programme 4, which has a new line: its action 5 is an initiative
 # of the month (described by the programme's objective), paired with the programme's goal 5.
-packet('fevereiro', 'PLANO_ESTRATEGICO_INICIATIVA',
-       [('OBJ_Codigo', 4), ('INIC_Codigo', 4), ('INIC_Descricao', 255), ('PESS_Matricula', 10)], [
+packet('fevereiro', 'PLANO_ESTRATEGICO_INICIATIVA', INICIATIVA, [
            dict(OBJ_Codigo='4', INIC_Codigo='5', INIC_Descricao='Construir'),
        ])
-packet('fevereiro', 'PLANO_ESTRAT_INDIC_INIC',
-       [('PRG_Codigo', 4), ('IND_Codigo', 4), ('OBJ_Codigo', 4), ('INIC_Codigo', 4)], [
+packet('fevereiro', 'PLANO_ESTRAT_INDIC_INIC', INDIC_INIC, [
            ['0004', '5', '4', '5'],
        ])
 
@@ -135,14 +120,10 @@ packet('fevereiro', 'PLANO_ESTRAT_INDIC_INIC',
 # has a new line; goal 6's law is of March, programme 1 has no line outside the budget. The goal
 # ends on the plan's last day (ANOINI 2018 + 3) with its final index; the indicator is programme
 # 0004's, from index 0 to 4.
-packet('fevereiro_metas', 'PLANO_ESTRATEGICO_META',
-       [('OBJ_Codigo', 4), ('META_Codigo', 4), ('META_Descricao', 255), ('META_DataFinal', 10),
-        ('META_UnidadeMedida', 60), ('META_Quantidade', 17), ('PESS_Matricula', 10)], [
+packet('fevereiro_metas', 'PLANO_ESTRATEGICO_META', META, [
            dict(OBJ_Codigo='4', META_Codigo='5', META_Descricao='Obras concluídas', META_DataFinal='31/12/2021',
                 META_UnidadeMedida='UNIDADE', META_Quantidade='4.00'),
        ])
-packet('fevereiro_metas', 'PLANO_ESTRATEGICO_INDICADOR',
-       [('PRG_Codigo', 4), ('IND_Codigo', 4), ('IND_Descricao', 255), ('IND_UnidadeMedida', 60),
-        ('IND_IndiceInicial', 17), ('IND_IndiceDesejado', 17)], [
+packet('fevereiro_metas', 'PLANO_ESTRATEGICO_INDICADOR', INDICADOR, [
            ['0004', '5', 'Obras concluídas', 'UNIDADE', '0.00', '4.00'],
        ])

@@ -2,7 +2,7 @@
 # 2021 field tables and the fixture rows (the fund's runs: entity 3 of partition 3, exercise
 # 2021; "todas" a March run for every entity, "todas_inicial" an initial load for every entity).
 from pacote import linha as row, packet
-from previdencia_campos import PA, TDOC, MOV as TMOV
+from previdencia_campos import AP, PA, TDOC, MOV as TMOV
 
 DEV = [('TCONTRIB_CODIGO', 'i'), ('UG_CODIGO', 7), ('CPD_ExercicioContribuicao', 4), ('CPD_MESCOMPETENCIA', 2),
        ('CPD_VALOR', 17)]
@@ -62,7 +62,6 @@ packet('mensal', 'RPPS_PARCELAMENTO_ANULACAO', PA, [
     row(PA, '00012/2019', '001', '3333333', '18/03/2021', 'Substituído pelo acordo 002'),
 ])
 
-AP = [('AP_Tipo', 'i'), ('AP_Data', 10), ('AP_Valor', 17)]
 # The periodic contributions in one file: always without rows.
 packet('mensal', 'RPPS_APORTE_PERIODICO', AP, [])
 

@@ -1,61 +1,37 @@
 # Expected packets of the 2022 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2022 layouts and the fixture rows.
 from pacote import packet
-from plano_campos import META_ACOMP, LDO, META_FISCAL, PPA
+from plano_campos import META_ACOMP, LDO, META_FISCAL, PPA, CATEGORIA
 from atos_campos import DECRETO
 from contabil_anos import CONTA
+import plano_anos
 
 # ---- LDO ----
 LEI_LDO = '01110/2021'
-acao1 = dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='12345', LEI_Numero=LEI_LDO)
-acao2 = dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20002', LEI_Numero=LEI_LDO)
-acao3 = dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='10003', LEI_Numero=LEI_LDO)
+acao = plano_anos.acoes_ldo_1110(2022)
 acao5 = dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='20005', LEI_Numero=LEI_LDO)
-acao8 = dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20008', LEI_Numero=LEI_LDO)
 acao9 = dict(PRG_Codigo='0001', FN_Codigo='01', SFN_Codigo='031', PRAT_Numero='20009', LEI_Numero=LEI_LDO)
-zero = dict(LDO_ValorMetaFinanceira='0.00', LDO_ValorMetaFisica='0.00')
+zero = plano_anos.LDO_ZERO
 
-# Planning load: the LDO of 2022 is the plan's first year (ANO1, META1) of the plan in force
-# (2022-2025, not the former one registered first): the actions of the plan law of the city
-# hall, 1 and 8 (8 is excluded only from January on); 2 left out, having nothing in 2022.
-packet('planejamento', 'LDO', LDO, [
-    dict(acao1, LDO_ValorMetaFinanceira='100.00', LDO_ValorMetaFisica='1.00'),
-    dict(acao8, LDO_ValorMetaFinanceira='80.00', LDO_ValorMetaFisica='8.00'),
-])
-# LDO_ZERO "S": every action of the plan law, 2 too, with zero values.
-packet('ldozero', 'LDO', LDO, [dict(acao1, **zero), dict(acao2, **zero), dict(acao8, **zero)])
+# The LDO of 2022 is the plan's first year (ANO1, META1) of the plan in force (2022-2025, not the
+# former one registered first): in the planning load action 1 of the plan law of the city hall
+# with 100.00 and 1; the LDO with zero values and January's as every year of that plan.
+plano_anos.ldo_1110(2022, '100.00', '1.00')
 # A run for all entities: the council's action 9 as well.
 packet('todas', 'LDO', LDO, [
-    dict(acao1, LDO_ValorMetaFinanceira='100.00', LDO_ValorMetaFisica='1.00'),
-    dict(acao8, LDO_ValorMetaFinanceira='80.00', LDO_ValorMetaFisica='8.00'),
+    dict(acao[1], LDO_ValorMetaFinanceira='100.00', LDO_ValorMetaFisica='1.00'),
+    dict(acao[8], LDO_ValorMetaFinanceira='80.00', LDO_ValorMetaFisica='8.00'),
     dict(acao9, LDO_ValorMetaFinanceira='90.00', LDO_ValorMetaFisica='9.00'),
 ])
-# January: the plan law's actions and those included by a law in force (3, law 20 of 10/01),
-# less the one that law excluded (8) and the one with nothing in 2022 (2).
-packet('janeiro', 'LDO', LDO, [dict(acao1, **zero), dict(acao3, **zero)])
 # March: the included and altered actions in force on 31/03, each once: 5 (altered, law 1)
 # and 3 (included, law 20); 6 has nothing left in 2022 after its alteration.
-packet('marco', 'LDO', LDO, [dict(acao5, **zero), dict(acao3, **zero)])
+packet('marco', 'LDO', LDO, [dict(acao5, **zero), dict(acao[3], **zero)])
 
 # ---- LDO_AMF_META_FISCAL ----
-# The law 1110 of 2021 in five digits. Line 1 under every goal type, then the compared goals'
-# line 1 (7 the third year back, 9 the first) for each goal type.
-
-
-def metas_fiscais(lei):
-    metas = []
-    for meta in range(1, 6):
-        for tipo, v in enumerate(['1.00', '2.00', '3.00', '4.00', '5.00', '6.00'], start=1):
-            metas.append(dict(LEI_Numero=lei, TMF_Codigo=str(meta), TVMF_Codigo=str(tipo), LAMF_Valor=v))
-    for meta in range(1, 6):
-        for tipo, v in ((7, '9.00'), (8, '8.00'), (9, '7.00')):
-            metas.append(dict(LEI_Numero=lei, TMF_Codigo=str(meta), TVMF_Codigo=str(tipo), LAMF_Valor=v))
-    return metas
-
-
-packet('planejamento', 'LDO_AMF_META_FISCAL', META_FISCAL, metas_fiscais(LEI_LDO))
+# The law 1110 of 2021 in five digits.
+packet('planejamento', 'LDO_AMF_META_FISCAL', META_FISCAL, plano_anos.metas_fiscais(LEI_LDO))
 # The largest law the field holds, 99999.
-packet('lei99999', 'LDO_AMF_META_FISCAL', META_FISCAL, metas_fiscais('99999/2021'))
+packet('lei99999', 'LDO_AMF_META_FISCAL', META_FISCAL, plano_anos.metas_fiscais('99999/2021'))
 
 # ---- PPA ----
 # The actions of the plan law of the city hall, one row per plan year 2022-2025; action 2's
@@ -101,9 +77,7 @@ packet('marco', 'DECRETO', DECRETO, [
 # ---- PROGRAMA_CATEGORIA_ECONOMICA ----
 # March: programme 4, brought in by law 21 of March with a line outside the budget: its
 # action's 2022 value (ANO1, the plan's first year), not the third year's.
-packet('marco', 'PROGRAMA_CATEGORIA_ECONOMICA', [('PRG_Codigo', 4), ('CTEC_Codigo', 1),
-                                                 ('PRGCTEC_AnoReferenciaInicio', 4), ('PRGCTEC_AnoReferenciaFim', 4),
-                                                 ('PRGCTEC_Valor', 17)], [
+packet('marco', 'PROGRAMA_CATEGORIA_ECONOMICA', CATEGORIA, [
     ['0004', '3', '2022', '2022', '40.00'],
 ])
 

@@ -107,10 +107,8 @@ INSERT INTO DESALD (DB, EMPRESA, FICHA, DECRETO, DTLAN, VALOR, IE, TIPO_MS) VALU
 INSERT INTO ZOVEV_DECRETO (DB, CODIGO, EMPRESA, DECRETO, DECR_NUMERO, DECR_ANO, LEI_NUMERO, LEI_ANO, DECR_DATA, DECR_DATAPUBLICACAO, DECR_DATACADASTRO, DECR_ALTERA, NOME_ARQDIGITAL_TCE, ARQDIGITAL)
 VALUES (3, 50, 1, NULL, '7', '2022', '20', '2022', DATE '2022-03-05', DATE '2022-03-05', DATE '2022-02-20', 'N', NULL, x'255044462D312E340A25454F460A');
 
--- The annexes of the guidelines of 2022: the fiscal goals' line 1 and the
--- compared goals' line 1.
-INSERT INTO LDO_META (DB, ANO, COD, DESCRICAO, VCRRA, VCSTA, VCRRB, VCSTB, VCRRC, VCSTC) VALUES (3, '2022', 1, 'Receita Total', 1, 2, 3, 4, 5, 6);
-INSERT INTO LDO_COMPARADA (DB, ANO, COD, DESCRICAO, VANO1, VANO2, VANO3) VALUES (3, '2022', 1, 'Receita Total', 7, 8, 9);
+-- The annexes of the guidelines of 2022.
+INPUT 'tests/support/testdata/plano/ldo_metas.sql';
 
 -- Bank accounts of the city hall: 11 opened on 05/03/2022 at branch 0099 (court
 -- code 1234); 12 registered on 01.01.2009; 13 opened in March 2021; 902 the cash

@@ -3,25 +3,16 @@
 from pacote import packet
 from plano_campos import DOTACAO, LRFEI, META_ACOMP, LDO, META_FISCAL, CATEGORIA as PRGCTEC
 import orcamento_anos
+import plano_anos
 
 LEI_LDO = '01110/2022'
-acao1 = dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='12345', LEI_Numero=LEI_LDO)
-acao8 = dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20008', LEI_Numero=LEI_LDO)
-zero = dict(LDO_ValorMetaFinanceira='0.00', LDO_ValorMetaFisica='0.00')
+zero = plano_anos.LDO_ZERO
 
 # ---- planning load ----
-# The LDO of 2023 is the plan's second year (ANO2, META2): the actions of the plan law
-# (1 and 8; 8 is excluded only from January on), action 2 left out, having nothing in 2023.
-packet('planejamento', 'LDO', LDO, [
-    dict(acao1, LDO_ValorMetaFinanceira='200.00', LDO_ValorMetaFisica='2.00'),
-    dict(acao8, LDO_ValorMetaFinanceira='80.00', LDO_ValorMetaFisica='8.00'),
-])
-# LDO_ZERO "S": every action of the plan law, action 2 too, with zero values.
-packet('ldozero', 'LDO', LDO, [
-    dict(acao1, **zero),
-    dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20002', LEI_Numero=LEI_LDO, **zero),
-    dict(acao8, **zero),
-])
+# The LDO of 2023 is the plan's second year (ANO2, META2): action 1 of the plan law with 200.00
+# and 2; the LDO with zero values and January's (4 and 7 not in force yet) as every year of the
+# plan 2022-2025.
+plano_anos.ldo_1110(2023, '200.00', '2.00')
 # Every approved line, line 5 without allocation too, at the level of the modality (element 00, level 1).
 packet('planejamento', 'DOTACAO', DOTACAO, [
     dict(ORG_Codigo='02', UNOR_Codigo='001', FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_Numero='12345',
@@ -38,24 +29,8 @@ packet('planejamento', 'LRF_ESTIMATIVA_IMPACTO', LRFEI, [
     dict(LRFEI_NumSequencial='7', LRFEI_Data='10/11/2022', TIMPLRF_Codigo='1', LRFEI_ExisteDeclaracao='S',
          LRFEI_NomeArqPDF='LRFEI_202300_00007.PDF', LRFEI_Ato='DECRETO 10/2022'),
 ])
-# The law 123456 of the LDO: its last five digits. Line 1 under every goal type, the compared
-# goals' line 1 (7 the third year back, 9 the first).
-metas = []
-for meta in range(1, 6):
-    for tipo, v in enumerate(['1.00', '2.00', '3.00', '4.00', '5.00', '6.00'], start=1):
-        metas.append(dict(LEI_Numero='23456/2022', TMF_Codigo=str(meta), TVMF_Codigo=str(tipo), LAMF_Valor=v))
-for meta in range(1, 6):
-    for tipo, v in ((7, '9.00'), (8, '8.00'), (9, '7.00')):
-        metas.append(dict(LEI_Numero='23456/2022', TMF_Codigo=str(meta), TVMF_Codigo=str(tipo), LAMF_Valor=v))
-packet('metafiscal', 'LDO_AMF_META_FISCAL', META_FISCAL, metas)
-
-# ---- January ----
-# The actions of the plan law and those included by a law in force (3, law 20 of 10/01), less
-# the one excluded by it (8) and the one with nothing in 2023 (2); 4 and 7 are not in force yet.
-packet('janeiro', 'LDO', LDO, [
-    dict(acao1, **zero),
-    dict(PRG_Codigo='0001', FN_Codigo='04', SFN_Codigo='122', PRAT_Numero='10003', LEI_Numero=LEI_LDO, **zero),
-])
+# The law 123456 of the LDO: its last five digits.
+packet('metafiscal', 'LDO_AMF_META_FISCAL', META_FISCAL, plano_anos.metas_fiscais('23456/2022'))
 
 # ---- March ----
 # The included and altered actions in force on 31/03, each once: 5 (altered), 3 and 4

@@ -104,7 +104,5 @@ VALUES (3, 1, 7, DATE '2022-11-10', 1, 'S', 'DECRETO 10/2022', 'ESTIMATIVA_07.PD
 INSERT INTO ZOVEV_LRF_ESTIMATIVA (DB, EMPRESA, CODIGO, DATA, TIPO, DECLARACAO, ATO)
 VALUES (4, 1, 8, DATE '2022-11-06', 1, 'S', 'OUTRA');
 
--- The annexes of the guidelines of 2023: the fiscal goals' line 1 and the
--- compared goals' line 1.
-INSERT INTO LDO_META (DB, ANO, COD, DESCRICAO, VCRRA, VCSTA, VCRRB, VCSTB, VCRRC, VCSTC) VALUES (3, '2023', 1, 'Receita Total', 1, 2, 3, 4, 5, 6);
-INSERT INTO LDO_COMPARADA (DB, ANO, COD, DESCRICAO, VANO1, VANO2, VANO3) VALUES (3, '2023', 1, 'Receita Total', 7, 8, 9);
+-- The annexes of the guidelines of 2023.
+INPUT 'tests/support/testdata/plano/ldo_metas.sql';

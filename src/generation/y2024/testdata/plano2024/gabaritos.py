@@ -1,8 +1,9 @@
 # Expected packets of the 2024 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2024 layouts and the fixture rows.
 from pacote import packet
-from plano_campos import DOTACAO, LRFEI, META_ACOMP, OBJET_ACOMP, PPA, LDO, INDIC_ACOMP
+from plano_campos import DOTACAO, LRFEI, META_ACOMP, PPA, LDO, INDIC_ACOMP
 import orcamento_anos
+import plano_anos
 
 # ---- planning load ----
 acao = dict(FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_NUMERO='12345', LEI_Numero='01050/2021')
@@ -68,10 +69,7 @@ packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM', META_ACOMP, [
     dict(OBJ_Codigo='2', META_Codigo='3', PEMA_MesCompetencia='12', PEMA_QtdeAtual='5600.00'),
 ])
 # Each objective's report named PEOA_ + 202412 + _ + the objective padded to 5.
-packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM', OBJET_ACOMP, [
-    dict(OBJ_Codigo='1', PEOA_MesCompetencia='12', PEOA_NomeArqPDF='PEOA_202412_00001.PDF'),
-    dict(OBJ_Codigo='2', PEOA_MesCompetencia='12', PEOA_NomeArqPDF='PEOA_202412_00002.PDF'),
-])
+plano_anos.objetivos_acompanhados(2024, ['1', '2'])
 # The indicators whose reference index is above 0 (goal 2's is 0).
 packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM', INDIC_ACOMP, [
     dict(PRG_Codigo='0001', IND_Codigo='1', PEIA_MesCompetencia='12', PEIA_IndiceAtual='40.00'),

@@ -3,6 +3,7 @@
 # Fields typed by hand from the 2025 field tables, rows walked by hand over the
 # fixture rows:
 from pacote import packet
+from plano_campos import META_FISCAL, RENUNCIA, COMPENSACAO
 
 # The LDO law 123456 of 2025 (the 'NV' row of MODULO 'LDO' of partition 3).
 # The fiscal goals take its digits as a number of five: the last five.
@@ -23,19 +24,16 @@ for meta in range(1, 6):
     linhas.append(dict(LEI_Numero=LEI_META, TMF_Codigo=str(meta), TVMF_Codigo='7', LAMF_Valor='300.00'))
     linhas.append(dict(LEI_Numero=LEI_META, TMF_Codigo=str(meta), TVMF_Codigo='8', LAMF_Valor='200.00'))
     linhas.append(dict(LEI_Numero=LEI_META, TMF_Codigo=str(meta), TVMF_Codigo='9', LAMF_Valor='100.00'))
-packet('planejamento', 'LDO_AMF_META_FISCAL',
-       [('LEI_Numero', 10), ('TMF_Codigo', 'i'), ('TVMF_Codigo', 'i'), ('LAMF_Valor', 17)], linhas)
+packet('planejamento', 'LDO_AMF_META_FISCAL', META_FISCAL, linhas)
 
 # The waiver of sequence 2, then the expense increase with no information.
-packet('planejamento', 'LDO_AMF_RENUNCIA_REC_AUMEN_DES',
-       [('LEI_Numero', 10), ('LAMFRRAD_Tipo', 'i'), ('LAMFRRAD_NumSequencial', 'i'), ('LAMFRRAD_Valor', 17), ('LAMFRRAD_Descricao', 255)], [
+packet('planejamento', 'LDO_AMF_RENUNCIA_REC_AUMEN_DES', RENUNCIA, [
     dict(LEI_Numero=LEI, LAMFRRAD_Tipo='1', LAMFRRAD_NumSequencial='2', LAMFRRAD_Valor='150.00', LAMFRRAD_Descricao='IPTU - REMISSÃO'),
     dict(LEI_Numero=LEI, LAMFRRAD_Tipo='2', LAMFRRAD_NumSequencial='1', LAMFRRAD_Valor='0.00', LAMFRRAD_Descricao='SEM INFORMAÇÃO'),
 ])
 
 # Its compensation, found in the waiver file under the same (cut) reference.
-packet('planejamento', 'LDO_AMF_COMPENSACAO',
-       [('LEI_Numero', 10), ('LAMFRRAD_Tipo', 'i'), ('LAMFRRAD_NumSequencial', 'i'), ('LAMFC_NumSequencial', 'i'), ('LAMFC_Valor', 17), ('LAMFC_Descricao', 255)], [
+packet('planejamento', 'LDO_AMF_COMPENSACAO', COMPENSACAO, [
     dict(LEI_Numero=LEI, LAMFRRAD_Tipo='1', LAMFRRAD_NumSequencial='2', LAMFC_NumSequencial='2', LAMFC_Valor='150.00', LAMFC_Descricao='AUMENTO DA BASE DE CÁLCULO'),
 ])
 

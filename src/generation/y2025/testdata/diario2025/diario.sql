@@ -7,8 +7,6 @@ SET NAMES UTF8;
 
 INPUT 'tests/support/testdata/contabil/diario_prefeitura.sql';
 
-INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (4, '52219010000', 'CRÉDITO ADICIONAL ESPECIAL', '83');
-
 -- Budget change 55 and its decree; partition 4's change 55 is of type 3.
 INPUT 'tests/support/testdata/contabil/alteracao55.sql';
 

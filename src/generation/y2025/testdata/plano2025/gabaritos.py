@@ -3,7 +3,9 @@
 # December's monthly load. Fields typed from the court's 2025 layouts, rows walked by hand over
 # the fixture rows.
 from pacote import packet
-from plano_campos import META_ACOMP, OBJET_ACOMP, PROGRAMA, CATEGORIA, INDIC_ACOMP
+from plano_campos import META_ACOMP, PROGRAMA, CATEGORIA, INDIC_ACOMP, PPA_LEI, OBJETIVO, OBJ_ORGAO, \
+    INICIATIVA, INIC_PRAT, META, INDICADOR, INDIC_INIC, ALT_LDO, ALT_PPA
+import plano_anos
 
 PRODUTO = [('PRUM_Codigo', 10), ('UNMED_Codigo', 2), ('PRUM_DescricaoProduto', 255)]
 PROJATIV = [('PRAT_Numero', 5), ('PRG_Codigo', 4), ('ORG_Codigo', 2), ('PRAT_Descricao', 120),
@@ -88,16 +90,6 @@ packet('dezembro', 'PROJETO_ATIVIDADE', PROJATIV, [
 # ---- strategic plan ----
 # A plan programme is an objective (its CODPROG), a plan action an initiative (its CODACAO),
 # a programme goal both a goal and an indicator (its CODMETA).
-PPA_LEI = [('LEI_Numero', 10), ('PLNEPPA_Tipo', 'i')]
-OBJETIVO = [('OBJ_Codigo', 4), ('OBJ_Descricao', 255), ('PRG_Codigo', 4)]
-OBJ_ORGAO = [('OBJ_Codigo', 4), ('ORG_Codigo', 2)]
-INICIATIVA = [('OBJ_Codigo', 4), ('INIC_Codigo', 4), ('INIC_Descricao', 255), ('PESS_Matricula', 10)]
-INIC_PRAT = [('PRAT_Numero', 5), ('PRG_Codigo', 4), ('OBJ_Codigo', 4), ('INIC_Codigo', 4)]
-META = [('OBJ_Codigo', 4), ('META_Codigo', 4), ('META_Descricao', 255), ('META_DataFinal', 10),
-        ('META_UnidadeMedida', 60), ('META_Quantidade', 17), ('PESS_Matricula', 10)]
-INDICADOR = [('PRG_Codigo', 4), ('IND_Codigo', 4), ('IND_Descricao', 255), ('IND_UnidadeMedida', 60),
-             ('IND_IndiceInicial', 17), ('IND_IndiceDesejado', 17)]
-INDIC_INIC = [('PRG_Codigo', 4), ('IND_Codigo', 4), ('OBJ_Codigo', 4), ('INIC_Codigo', 4)]
 
 # Goals of programme 1 (1, 2) and 3 (3); the plan 2022-2025 ends on 31/12/2025.
 meta1 = dict(OBJ_Codigo='1', META_Codigo='1', META_Descricao='Processos digitalizados', META_DataFinal='31/12/2025',
@@ -182,22 +174,13 @@ packet('dezembro', 'PLANO_ESTRAT_INDIC_INIC', INDIC_INIC, [
 packet('dezembro', 'PLANO_ESTRAT_META_ACOMPANHAM', META_ACOMP, [
     dict(OBJ_Codigo='1', META_Codigo='1', PEMA_MesCompetencia='12', PEMA_QtdeAtual='75.00'),
 ])
-packet('dezembro', 'PLANO_ESTRAT_OBJET_ACOMPANHAM', OBJET_ACOMP, [
-    dict(OBJ_Codigo='1', PEOA_MesCompetencia='12', PEOA_NomeArqPDF='PEOA_202512_00001.PDF'),
-    dict(OBJ_Codigo='3', PEOA_MesCompetencia='12', PEOA_NomeArqPDF='PEOA_202512_00003.PDF'),
-])
+plano_anos.objetivos_acompanhados(2025, ['1', '3'])
 packet('dezembro', 'PLANO_ESTRAT_INDIC_ACOMPANHAM', INDIC_ACOMP, [
     dict(PRG_Codigo='0001', IND_Codigo='1', PEIA_MesCompetencia='12', PEIA_IndiceAtual='40.00'),
     dict(PRG_Codigo='0001', IND_Codigo='2', PEIA_MesCompetencia='12', PEIA_IndiceAtual='70.00'),
 ])
 
 # ---- plan alterations of December (changes starting on 05/12, law 1210 of 2025) ----
-ALT_LDO = [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PRAT_Numero', 5), ('ALTLDO_Data', 10),
-           ('ALTLDO_TipoMetaFinanceira', 1), ('ALTLDO_TipoMetaFisica', 1), ('ALTLDO_ValorMetaFinanceira', 17),
-           ('ALTLDO_ValorMetaFisica', 17), ('LEI_Numero', 10)]
-ALT_PPA = [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_Numero', 5),
-           ('ALTPPA_Data', 10), ('ALTPPA_TipoMetaFinanceira', 1), ('ALTPPA_TipoMetaFisica', 1),
-           ('ALTPPA_ValorMetaFinanceira', 17), ('ALTPPA_ValorMetaFisica', 17), ('LEI_Numero', 10)]
 alt = dict(ALTPPA_Data='05/12/2025', LEI_Numero='01210/2025')
 # Inclusions by a law other than the plan's own (types 4), of plan year 2024 (actions 8 + 9:
 # 5 and 0) and 2025 (90 and 3; action 5 of 0002: 80 and 5); the alteration of the school (action

@@ -1,0 +1,6 @@
+-- The commitments of the commitment fixtures (over empenho.sql) that a March run of entity 1 of
+-- partition 3 leaves out: 47 of April and partition 4's 45 of 12 March.
+INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, PRODU, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_FUNDMT)
+VALUES (3, 3, 3, 10, 10, 47, 'OR', '@ANO@-04-02', 80.00, 100, 'FORA DO MES', '3', '3', '90', '30', '01', '2');
+INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, PRODU, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_FUNDMT)
+VALUES (4, 1, 4, 110, 10, 45, 'OR', '@ANO@-03-12', 999.00, 100, 'OUTRA PARTICAO', '3', '3', '90', '30', '01', '2');
