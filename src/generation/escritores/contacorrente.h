@@ -31,7 +31,6 @@
 #include <QVariantList>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 // ---- The line ---------------------------------------------------------------
@@ -142,8 +141,6 @@ private:
     QHash<QString, std::optional<QString>> m_categorias, m_desdobros, m_receitas, m_bens, m_obras;
     QHash<QString, std::optional<TAlteracaoOrcamentaria>> m_r1, m_r2;
     QHash<QString, std::optional<TContaBancariaLinha>> m_contrapartidas;
-    // Each entity's transfer lines on bank accounts by document, read at once.
-    QHash<QString, std::shared_ptr<const TLinhasPorChave>> m_transferencias;
     QHash<QString, std::optional<TOrgaoUnidade>> m_orgaos;
     // Organ and unit of each of an entity's commitments by PKEMP, per location, read at once.
     QHash<QString, QHash<qint64, TOrgaoUnidade>> m_orgaosPorChave;

@@ -236,88 +236,35 @@ std::optional<QString> TConsultasContaCorrenteFb::CodigoGeoObra(const QString& n
     });
 }
 
-namespace {
-
-// The bank columns of a line of the other side of a transfer, after `antes` columns.
-TContaBancariaLinha contaDaLinha(const QList<QVariant>& linha, int antes)
-{
-    TContaBancariaLinha c;
-    c.BCO_CODIGO = TextoDoValor(linha.value(antes));
-    c.AGN_CODIGO = TextoDoValor(linha.value(antes + 1));
-    c.AGENCIA_XML = TextoDoValor(linha.value(antes + 2));
-    c.CCBCO_NUMERO = TextoDoValor(linha.value(antes + 3));
-    c.CCBCO_DIG = TextoDoValor(linha.value(antes + 4));
-    c.CCBCO_TIPO = TextoDoValor(linha.value(antes + 5));
-    return c;
-}
-
-const QString SqlContaDaContrapartida = QStringLiteral(
-    "A.BANCO, A.AGENCIA, G.AGENCIA_XML, A.CONTA_XML, A.DVCONTA_XML, COALESCE(A.CONTA_TIPO, D.CLASSPI) "
-    "FROM CONDIA_TCE A "
-    "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB "
-    "LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA AND G.DB = D.DB "
-    "WHERE A.BALCO LIKE '1%' AND A.UG = ? AND ");
-
-// Transfer documents ("TR..."), the only ones the journal asks the other side of.
-const QString PrefixoTransferencia = QStringLiteral("TR");
-
-// A text as the engine compares it: the blanks it pads with at the end do not count.
-QString semBrancosFinais(QString t)
-{
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
-}
-
-} // namespace
-
 std::optional<TContaBancariaLinha> TConsultasContaCorrenteFb::ContrapartidaTransferencia(const QString& entidade,
                                                                                          const QString& ndoc,
                                                                                          bool ladoCredito)
 {
-    const std::optional<qint64> e = inteiro(entidade);
-    if (!e)
-        return std::nullopt;
-    if (ndoc.startsWith(PrefixoTransferencia)) {
-        // The entity's transfer lines on bank accounts are read at the first document, in
-        // one pass in SEQUENCIA order: CONDIA_TCE keeps no index on NDOC, and a read per
-        // document walked every line of the entity's year for each transfer of the month.
-        // A document's first line of each side is the one FIRST 1 of its own read gave;
-        // the document is compared as the engine compares it, without trailing blanks.
-        const QString chaveEntidade = QString::number(*e);
-        auto linhas = m_transferencias.constFind(chaveEntidade);
-        if (linhas == m_transferencias.constEnd()) {
-            const QString sql =
-                QStringLiteral("SELECT A.NDOC, CASE WHEN A.CREDI > 0 THEN 1 ELSE 0 END, "
-                               "CASE WHEN A.DEBIT > 0 THEN 1 ELSE 0 END, ")
-                + SqlContaDaContrapartida
-                + QStringLiteral("A.NDOC STARTING WITH '") + PrefixoTransferencia
-                + QStringLiteral("' AND (A.CREDI > 0 OR A.DEBIT > 0)") + m_filtraDB(QStringLiteral("A"))
-                + QStringLiteral(" ORDER BY A.SEQUENCIA");
-            linhas = m_transferencias.insert(
-                chaveEntidade, LerLinhasPorChave(m_base, sql, {*e}, [](const QList<QVariant>& l) {
-                    return l.value(0).isNull() ? QString() : semBrancosFinais(TextoDoValor(l.value(0)));
-                }));
-        }
-        const auto doDocumento = (*linhas)->constFind(semBrancosFinais(ndoc));
-        if (doDocumento == (*linhas)->constEnd())
-            return std::nullopt;
-        for (const QList<QVariant>& l : *doDocumento)
-            if (l.value(ladoCredito ? 1 : 2).toInt() == 1)
-                return contaDaLinha(l, 3);
-        return std::nullopt;
-    }
     return lembrar(m_contrapartidas, chave({entidade, ndoc, ladoCredito ? QStringLiteral("C") : QStringLiteral("D")}),
                    [&]() -> std::optional<TContaBancariaLinha> {
+                       const std::optional<qint64> e = inteiro(entidade);
+                       if (!e)
+                           return std::nullopt;
                        const TResultadoConsulta r = consultar(
-                           QStringLiteral("SELECT FIRST 1 ") + SqlContaDaContrapartida
-                               + QStringLiteral("A.NDOC = ? AND ")
+                           QStringLiteral("SELECT FIRST 1 A.BANCO, A.AGENCIA, G.AGENCIA_XML, A.CONTA_XML, "
+                                          "A.DVCONTA_XML, COALESCE(A.CONTA_TIPO, D.CLASSPI) "
+                                          "FROM CONDIA_TCE A "
+                                          "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB "
+                                          "LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA AND G.DB = D.DB "
+                                          "WHERE A.NDOC = ? AND A.BALCO LIKE '1%' AND A.UG = ? AND ")
                                + (ladoCredito ? QStringLiteral("A.CREDI > 0") : QStringLiteral("A.DEBIT > 0"))
                                + m_filtraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.SEQUENCIA"),
-                           {*e, ndoc});
+                           {ndoc, *e});
                        if (r.linhas.isEmpty())
                            return std::nullopt;
-                       return contaDaLinha(r.linhas.first(), 0);
+                       TContaBancariaLinha c;
+                       c.BCO_CODIGO = texto(r, 0);
+                       c.AGN_CODIGO = texto(r, 1);
+                       c.AGENCIA_XML = texto(r, 2);
+                       c.CCBCO_NUMERO = texto(r, 3);
+                       c.CCBCO_DIG = texto(r, 4);
+                       c.CCBCO_TIPO = texto(r, 5);
+                       return c;
                    });
 }
 
