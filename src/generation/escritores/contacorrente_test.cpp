@@ -702,6 +702,40 @@ TEST_F(ContaCorrenteFirebird, EachKeyIsReadOncePerRun)
     EXPECT_EQ(contada->consultas, 12);
 }
 
+// The other side of a transfer: the bank of the entity's first line of the document on a
+// bank account, by side (entity 5's lines in the fixture, each line's bank naming it).
+TEST_F(ContaCorrenteFirebird, TheOtherSideOfATransferIsTheFirstLineOfItsSide)
+{
+    struct Caso {
+        const char* entidade;
+        const char* ndoc;
+        bool credito;
+        const char* banco; // "" when there is no such line
+    };
+    const Caso casos[] = {
+        {"5", "TR70", true, "CD20"},  // lowest SEQUENCIA with a credit, the line of both sides
+        {"5", "TR70", false, "D10"},  // lowest with a debit
+        {"5", "TR71", true, "BRANC"},  // stored with a trailing blank
+        {"5", "TR71 ", true, "BRANC"},
+        {"5", "TR71", false, ""},
+        {"5", "TR72", true, ""},       // "tr72": another case
+        {"5", "TR73", true, "SNULA"},  // no SEQUENCIA sorts first
+        {"5", "TR74", true, ""},       // a null credit is no credit
+        {"5", "TR74", false, "CNULO"},
+        {"5", "TR7", true, ""},        // a prefix of a document is not it
+        {"5", "XY75", true, "OUTRO"},   // a document that is not a transfer
+        {"6", "TR70", true, ""},        // another entity
+        {"1", "TR70", true, ""},
+        {"5 ", "TR70", false, "D10"},
+        {"X", "TR70", true, ""},
+    };
+    for (const Caso& c : casos) {
+        const std::optional<TContaBancariaLinha> l = consultas->ContrapartidaTransferencia(c.entidade, c.ndoc, c.credito);
+        EXPECT_EQ(l ? l->BCO_CODIGO : QString(), QString::fromLatin1(c.banco))
+            << c.entidade << " " << c.ndoc << " " << (c.credito ? "C" : "D");
+    }
+}
+
 // December's journal asks the organ of thousands of commitments: an entity's commitments
 // are read at once, per location, and every other key of the entity is answered from them,
 // a key without a commitment too.

@@ -440,6 +440,32 @@ TEST_F(ExpenditureFiles, TheSupplierRecordsOfEachLiquidationAreThoseTheJoinsGave
     EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("PESS_Matricula=\"0000000123\"")), 12);
 }
 
+// The commitment's agreement in each liquidation, as the outer join to CADCONV gave it:
+// two agreements of one code give the liquidation twice (their order the query leaves open);
+// another partition's agreement, one without a partition and a code no agreement has
+// give none, as the commitments without an agreement.
+TEST_F(ExpenditureFiles, TheAgreementOfEachLiquidationIsTheOneTheJoinGave)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DTVENC) "
+                            "VALUES (3, 1, 5, '0099/2024', 2024, '2026-06-30')"));
+    executar(QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DTVENC) "
+                            "VALUES (4, 1, 6, '0066/2025', 2025, '2026-06-30')"));
+    executar(QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DTVENC) "
+                            "VALUES (NULL, 1, 7, '0077/2025', 2025, '2026-06-30')"));
+    executar(QStringLiteral("UPDATE DESPES SET CONVENIO = 6 WHERE PK_DESPES = 4"));
+    executar(QStringLiteral("UPDATE DESPES SET CONVENIO = 7 WHERE PK_DESPES = 5"));
+    executar(QStringLiteral("UPDATE DESPES SET CONVENIO = 8 WHERE PK_DESPES = 2"));
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("CONVENIOS"));
+    const QString l = linhas("LIQUIDACAO_EMPENHO");
+    // the five liquidations, commitment 16's once for each of agreement 5's two rows
+    EXPECT_EQ(l.count(QStringLiteral("<ROW ")), 6) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("CONV_Numero=")), 2) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("CONV_Numero=\"00000000042/2025\"")), 1) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("CONV_Numero=\"00000000099/2024\"")), 1) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("EMP_Numero=\"000016/2026\"")), 2);
+}
+
 // A run over every entity: each receipt is tested in its own entity; the paid-over
 // deductions are every entity's (here the city hall's two of March), as the other
 // files of the run.
