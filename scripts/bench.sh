@@ -24,8 +24,8 @@
 # per row of another stream).
 # The same again, with BENCH_SEM_INDICES=1 (the default), on copies of the scaled
 # databases without the indexes of db/schema/990_indices_movimento.sql (only their
-# primary and foreign keys), at the scales of BENCH_ESCALAS_SEM (default: those above
-# 1x). With BENCH_ANOS_ANTIGOS="2023 2020" (the default) the older layouts' December
+# primary and foreign keys), at the scales of BENCH_ESCALAS above 1x. With
+# BENCH_ANOS_ANTIGOS="2023 2020" (the default) the older layouts' December
 # monthly load and immediate send at BENCH_ESCALA_ANTIGA (375x), with the indexes and
 # (BENCH_SEM_INDICES=1) without them, go in the same table (BENCH_CARGAS_ANTIGAS: which
 # of the two).
@@ -244,6 +244,8 @@ for variante in "${variantes[@]}"; do
       linha_tabela "$chave" "$carga $(( n / 4 ))x $variante"
     done
     grande="$carga ${maior}x $variante"
+    # Without the indexes nothing runs at 1x: a run of 1x alone has no targets there.
+    [ -n "${tempo[$grande]:-}" ] || continue
     rotulo="$carga ($variante os índices 990)"
     meta "$rotulo: geração / piso em ${maior}x" "$(awk -v g="${tempo[$grande]}" -v p="${piso[$grande]}" 'BEGIN {printf "%.2f", g / p}')" \
       'v <= 1.5' '<= 1,5'
