@@ -13,6 +13,7 @@
 #include "app/shared/funcoesdb.h"
 #include "app/shared/ini.h"
 #include "app/shared/ini_programa.h"
+#include "support/ambienteteste.h"
 #include "support/mensagensteste.h"
 #include "app/shared/pastas.h"
 
@@ -252,7 +253,7 @@ TEST_F(Inicio, ServerPathConnectsThroughTheServer)
     try {
         servidor = &fbtest::TestServer::instance();
     } catch (const std::exception& e) {
-        GTEST_SKIP() << "no Firebird server: " << e.what();
+        ORVEK_FALTA_NO_AMBIENTE(std::string("no Firebird server: ") + e.what());
     }
     const QString host = QStringLiteral("127.0.0.1/%1").arg(servidor->port());
     zeva("Ano=2026\nServidor=" + host + "\nSO_Servidor=LINUX\nCaminho_Base_Dados=" + base

@@ -1,5 +1,6 @@
 // The headless run end to end on a real database file: arguments, the run, the
 // files, the run log, the outcome and its exit code.
+#include "support/ambienteteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/pastacheiateste.h"
@@ -718,7 +719,7 @@ protected:
     {
         HeadlessDemoRunTest::SetUp();
         if (!cheia.disponivel())
-            GTEST_SKIP() << "sem tmpfs cheio para esta prova: " << cheia.motivo().toStdString();
+            ORVEK_FALTA_NO_AMBIENTE(std::string("sem tmpfs cheio para esta prova: ") + cheia.motivo().toStdString());
         saida = cheia.path() + QStringLiteral("/PLANEJAMENTO");
         ASSERT_TRUE(QDir().mkpath(saida));
     }

@@ -1,6 +1,7 @@
 // Whole-file writes that are complete or leave the target as it was, with the
 // failures made real: a file-size limit in a child process and a full tmpfs.
 #include "platform/gravacaoarquivo.h"
+#include "support/ambienteteste.h"
 #include "support/pastacheiateste.h"
 #include "support/processofilhoteste.h"
 
@@ -229,7 +230,7 @@ TEST(GravarArquivo, AFullFileSystemKeepsTheOldFileAndLeavesNoTemporary)
 {
     fbtest::PastaCheia cheia;
     if (!cheia.disponivel())
-        GTEST_SKIP() << "sem tmpfs cheio: " << cheia.motivo().toStdString();
+        ORVEK_FALTA_NO_AMBIENTE(std::string("sem tmpfs cheio: ") + cheia.motivo().toStdString());
     const QString velho = cheia.path() + QStringLiteral("/ORGAO.XML");
     const QString novo = cheia.path() + QStringLiteral("/PROGRAMA.XML");
     const QByteArray antigo = "<ORGAO antigo/>";
@@ -374,7 +375,7 @@ TEST(LoteGravacao, AFullFileSystemFailsTheWriteAndKeepsTheRest)
 {
     fbtest::PastaCheia cheia;
     if (!cheia.disponivel())
-        GTEST_SKIP() << "sem tmpfs cheio: " << cheia.motivo().toStdString();
+        ORVEK_FALTA_NO_AMBIENTE(std::string("sem tmpfs cheio: ") + cheia.motivo().toStdString());
     const QString pequeno = cheia.path() + QStringLiteral("/ORGAO.XML");
     const QString grande = cheia.path() + QStringLiteral("/PROGRAMA.XML");
     LoteGravacao lote;

@@ -100,10 +100,13 @@ TEST_F(JanelaObservacoes, AlterarGravaOTextoComoDeve)
         SCOPED_TRACE(c.caso);
         gravaAntes(c.arquivo, QStringLiteral("antigo"));
         rec.limpa();
+        // the day of the save: today, or tomorrow when the save crossed midnight
+        const QDate antes = QDate::currentDate();
         altera(c.arquivo, c.texto);
+        const QDate depois = QDate::currentDate();
         EXPECT_EQ(ajuda(c.arquivo), c.gravado);
         if (c.gravado) {
-            EXPECT_EQ(data, QDate::currentDate());
+            EXPECT_TRUE(data == antes || data == depois) << data.toString(Qt::ISODate).toStdString();
         }
         ASSERT_EQ(rec.quantidade(), 2);
         EXPECT_EQ(rec.at(0).texto, QStringLiteral("Confirma Alteração da Observação ?"));

@@ -41,13 +41,15 @@ namespace {
 const QString kArquivoAjuda = QStringLiteral("ZEVA8_2007.chm");
 const QString kTopicoAjuda = QStringLiteral("::/ENSINO/ENSINO_MA_QUADRO_1.htm");
 
-// MODIFICADO is kept as days since 30/12/1899.
+// MODIFICADO is kept as days since 30/12/1899, a wall-clock date and time. The sum is made
+// in UTC: on the machine's own zone it would take in the zone's offset of 1899 (local mean
+// time in many zones, minutes off today's), and a report saved at 14:24 would list 14:27.
 QString dataHora(const fb::Value& v)
 {
     if (v.isNull())
         return {};
     const double dias = v.toDouble();
-    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
+    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
     return base.addMSecs(qint64(dias * 86400000.0 + (dias >= 0 ? 0.5 : -0.5))).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 

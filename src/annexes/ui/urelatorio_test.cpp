@@ -9,6 +9,7 @@
 #include "app/relatorio/motor.h"
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
+#include "support/ambienteteste.h"
 #include "support/mensagensteste.h"
 #include "platform/fb/statement.h"
 #include "support/bancofbteste.h"
@@ -164,6 +165,23 @@ TEST_F(GerenciadorLayout, ListsTheReportsLayoutsByName)
     EXPECT_EQ(coluna(2), (QStringList{"N", "S"}));
     EXPECT_EQ(janela->selecionado(), -1);
     EXPECT_FALSE(janela->BtnOk->isEnabled());
+}
+
+// The stored days are a wall-clock date and time: the list shows them as saved on a machine of
+// any zone, also one whose offset in 1899 (local mean time) was not today's.
+TEST_F(GerenciadorLayout, TheListedDateAndTimeAreTheSameInEveryTimeZone)
+{
+    for (const char* zona : {"Asia/Kathmandu", "America/Cuiaba", "Europe/Amsterdam", "Pacific/Chatham"}) {
+        SCOPED_TRACE(zona);
+        fbtest::FusoHorarioTeste fuso(zona);
+        if (!fuso.disponivel())
+            ORVEK_FALTA_NO_AMBIENTE(std::string("no time zone ") + zona + " on this machine");
+        janela = std::make_unique<TFRelatorio>(conn.get());
+        janela->Formulario = QStringLiteral("FRMANEXOS");
+        janela->Relatorio = rel.get();
+        janela->show();
+        EXPECT_EQ(coluna(1), (QStringList{"15/03/2026 14:24", "15/03/2026 14:24"}));
+    }
 }
 
 TEST_F(GerenciadorLayout, KeyedLayoutIsRefusedWhileItsCopyIsEditableAndDeletable)

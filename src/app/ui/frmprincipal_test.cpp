@@ -8,6 +8,7 @@
 #include "app/linhacomando.h"
 #include "app/passagem.h"
 #include "app/settings/configgeral.h"
+#include "support/ambienteteste.h"
 #include "support/mensagensteste.h"
 #include "app/shared/pastas.h"
 #include "app/ui/marqueestatus.h"
@@ -292,10 +293,10 @@ TEST_F(Principal, OldDefaultFolderIsRewrittenToTheDefinitionsFolder)
     try {
         td = pastas::RetornaDiretorio("TD");
     } catch (...) {
-        GTEST_SKIP() << "no definitions folder in this environment";
+        ORVEK_FALTA_NO_AMBIENTE("no definitions folder in this environment");
     }
     if (td.isEmpty())
-        GTEST_SKIP() << "no definitions folder in this environment";
+        ORVEK_FALTA_NO_AMBIENTE("no definitions folder in this environment");
     GravaLocalAplic(exe + "PARAM_ZOVEV_PCASP.XML", "C:\\ZEVA\\APLIC_XML\\");
     MensagemRecorder rec;
     auto f = form();

@@ -167,10 +167,9 @@ TEST(Showcase, formWithEveryComponent)
     win.show();
     win.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
-    QTest::qWait(100);
     nome->setFocus();
-    QTest::qWait(50);
-    EXPECT_EQ(focusColor.highlighted(), nome);
+    // the focus colour follows the focus from the event loop
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusColor.highlighted() == nome; }, 5000));
 
     const QString dir = qEnvironmentVariable("ORVEK_SHOWCASE_DIR");
     if (!dir.isEmpty()) {

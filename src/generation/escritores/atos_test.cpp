@@ -3,6 +3,7 @@
 // runs on the family's fixture; its files equal hand-written goldens, its PDFs
 // lie beside them byte for byte (from the BLOBs or the stand-in file service),
 // its findings are as listed, and the independent reader reads every file.
+#include "support/ambienteteste.h"
 #include "support/familiabaseteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -335,7 +336,7 @@ TEST_F(Atos2026, IndependentReaderReadsEveryFile)
 {
     const QString leitor = fbtest::leitorIndependente();
     if (leitor.isEmpty() || !QFile::exists(leitor))
-        GTEST_SKIP() << "independent packet reader not built";
+        ORVEK_FALTA_NO_AMBIENTE("independent packet reader not built");
     for (const Carga& c : Cargas()) {
         rodar(c);
         for (const QString& a : c.arquivos) {

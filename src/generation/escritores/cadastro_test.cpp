@@ -2,6 +2,7 @@
 // tables of cases, the March suppliers end to end on a real database (golden
 // written by hand, findings of each supplier, the municipality table missing)
 // and the immediate-send load's suppliers and partners.
+#include "support/ambienteteste.h"
 #include "support/familiabaseteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -146,11 +147,11 @@ TEST_F(CadastroGeral2026, WithoutTheMunicipalityTableTheCheckIsSkipped)
 // court's rule ER011; the board date is day/month/year whatever the locale.
 TEST_F(CadastroGeral2026, ImmediateSendWritesTheBiddersAndTheirPartners)
 {
-    const QLocale antes;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    rodar("imediato", TiposCarga::EnvioImediato,
-          {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")});
-    QLocale::setDefault(antes);
+    {
+        const fbtest::LocalPadraoTeste ingles(QLocale(QLocale::English, QLocale::UnitedStates));
+        rodar("imediato", TiposCarga::EnvioImediato,
+              {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")});
+    }
 
     const QString geral = QString::fromUtf8(rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")));
     QStringList identificacoes;

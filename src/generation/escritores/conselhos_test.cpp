@@ -2,6 +2,7 @@
 // identification as a table, and the March fixture end to end on a real database
 // with the PDFs from the database and from the stand-in file service (missing,
 // empty, failing), the hand-written goldens and the findings of each row.
+#include "support/ambienteteste.h"
 #include "support/familiabaseteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -108,10 +109,10 @@ const QStringList AchadosReunioes = {
 // dates written as text are day/month/year under any locale.
 TEST_F(Conselhos2026, MarchFromTheDatabase)
 {
-    const QLocale antes;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    rodar("banco", false);
-    QLocale::setDefault(antes);
+    {
+        const fbtest::LocalPadraoTeste ingles(QLocale(QLocale::English, QLocale::UnitedStates));
+        rodar("banco", false);
+    }
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), AchadosReunioes.join(QLatin1Char('\n')).toStdString());
     QStringList dicas;
     for (const TRegistroLog& r : rodada.log.Registros())

@@ -4,6 +4,7 @@
 // save leaves every touched table as it was; a second partition with the same entity
 // and exercise is never touched nor sent; the files equal hand-written goldens.
 // The fixture is in support/contabilteste.h.
+#include "support/ambienteteste.h"
 #include "support/contabilteste.h"
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
@@ -558,7 +559,7 @@ TEST_F(ExerciseFiles, IndependentReaderReadsEveryFile)
 {
     const QString leitor = fbtest::leitorIndependente();
     if (leitor.isEmpty() || !QFile::exists(leitor))
-        GTEST_SKIP() << "independent packet reader not built";
+        ORVEK_FALTA_NO_AMBIENTE("independent packet reader not built");
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
     const QList<QPair<QString, int>> esperado = {
         {"LANCAMENTO_CONTABIL_DIARIO_TCE", 4}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", 20}, {"SALDO_CONTA_CONTABIL_ZOVEV", 14}};
@@ -1040,7 +1041,7 @@ TEST_F(JournalCurrentAccounts, MonthFileEqualsTheHandWrittenGolden)
 
     const QString leitor = fbtest::leitorIndependente();
     if (leitor.isEmpty() || !QFile::exists(leitor))
-        GTEST_SKIP() << "independent packet reader not built";
+        ORVEK_FALTA_NO_AMBIENTE("independent packet reader not built");
     QProcess p;
     p.start(leitor, {saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")});
     ASSERT_TRUE(p.waitForFinished(30000));

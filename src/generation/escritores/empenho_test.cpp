@@ -2,6 +2,7 @@
 // (March 2026, partition 3, with a council entity and a second partition sharing
 // its keys) writes the fourteen files byte for byte as the court's layouts give
 // them, raises its findings, and every option changes what it must.
+#include "support/ambienteteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
@@ -513,7 +514,7 @@ TEST_F(ExpenditureFiles, IndependentReaderReadsEveryFile)
 {
     const QString leitor = fbtest::leitorIndependente();
     if (leitor.isEmpty() || !QFile::exists(leitor))
-        GTEST_SKIP() << "independent packet reader not built";
+        ORVEK_FALTA_NO_AMBIENTE("independent packet reader not built");
     carregar(QStringLiteral("mes.sql"));
     rodar(QStringLiteral("1"), Arquivos, QStringLiteral("MENSAL"));
     for (const auto& l : progresso.linhas) {

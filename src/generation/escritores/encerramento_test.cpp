@@ -2,6 +2,7 @@
 // fixture's exercise end to end (hand-written goldens, PDFs from the database and
 // from the stand-in file service), the run's choices (unit option, every entity,
 // an entity that is no fund) and the demo's full year-end load.
+#include "support/ambienteteste.h"
 #include "support/familiabaseteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -101,10 +102,10 @@ std::unique_ptr<fbtest::TempDatabase> Encerramento2026::base;
 // answer (the feasibility study among them) beside the files.
 TEST_F(Encerramento2026, TheFundsExerciseFromTheDatabase)
 {
-    const QLocale antes;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    rodar(base->params(), QStringLiteral("5"), QStringLiteral("banco"));
-    QLocale::setDefault(antes);
+    {
+        const fbtest::LocalPadraoTeste ingles(QLocale(QLocale::English, QLocale::UnitedStates));
+        rodar(base->params(), QStringLiteral("5"), QStringLiteral("banco"));
+    }
     EXPECT_TRUE(rodada.resultado);
     EXPECT_EQ(juntar(rodada.achados()).toStdString(), "");
     conferir({{QStringLiteral("CRP_2026_00001.PDF"), pdf("CENSO 2026")},

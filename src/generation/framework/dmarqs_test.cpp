@@ -2,6 +2,7 @@
 // cycle, the run log and counters, the file-service decision, the sent-marking
 // of an immediate-send load and the hash file, on a database stand-in.
 #include "generation/errogeracao.h"
+#include "support/ambienteteste.h"
 #include "support/caminhosteste.h"
 #include "support/basememoriateste.h"
 #include "generation/framework/dmarqs.h"
@@ -111,9 +112,10 @@ void gerarRoteiro(TDmArqs& m, const EscritorRoteiro& r)
 
 class RunTest : public ::testing::Test {
 protected:
+    // the screens' regional format, as the program sets it, for this fixture's cases only
+    const fbtest::LocalPadraoTeste local{QLocale(QLocale::Portuguese, QLocale::Brazil)};
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         ASSERT_TRUE(pasta.isValid());
         ambiente.base = &base;
         ambiente.progresso = &progresso;
@@ -191,7 +193,9 @@ TEST_F(RunTest, PacketSavedThroughTheCycleEqualsTheHandWrittenFile)
     TOpcoesGeracao o = opcoes();
     o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
     TDmArqs modulo(politica, despacho, ambiente);
+    const QDate antes = QDate::currentDate();
     ASSERT_TRUE(modulo.Gera_Arquivos(o));
+    const QDate depois = QDate::currentDate();
 
     EXPECT_EQ(lerArquivo(caminho(QStringLiteral("ORGAO.XML"))), golden("ORGAO.XML"));
     // the rows of entity 1 only; the partition condition reached the query
@@ -204,7 +208,10 @@ TEST_F(RunTest, PacketSavedThroughTheCycleEqualsTheHandWrittenFile)
     EXPECT_EQ(l.dados.tamanho, QStringLiteral("0,525 Kb")); // 538 bytes
     EXPECT_EQ(l.dados.status, QString());
     EXPECT_EQ(l.imagem, IProgressoGeracao::ImagemOk);
-    EXPECT_EQ(l.dados.data, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // the run's day as the screens write it (a run across midnight shows either day)
+    EXPECT_TRUE(l.dados.data == antes.toString(QStringLiteral("dd/MM/yyyy"))
+                || l.dados.data == depois.toString(QStringLiteral("dd/MM/yyyy")))
+        << l.dados.data.toStdString();
     EXPECT_EQ(l.dados.tempo.size(), 8);
     EXPECT_TRUE(progresso.sql.contains(QStringLiteral("--############ ORGAO.XML ############")));
     EXPECT_TRUE(progresso.sql.last().contains(QStringLiteral(" AND ORGAO_TESTE.DB = 3 ")));

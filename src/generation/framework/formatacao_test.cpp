@@ -1,4 +1,5 @@
 #include "generation/errogeracao.h"
+#include "support/ambienteteste.h"
 #include "generation/framework/formatacao.h"
 
 #include <QLocale>
@@ -81,14 +82,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, FormatarCampoTest, ::testing::Values(
 
 TEST(FormatarCampo, DatesIgnoreTheRegionalFormat)
 {
-    const QLocale anterior;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const fbtest::LocalPadraoTeste alemao(QLocale(QLocale::German, QLocale::Germany));
     QString r;
     FormatarCampo(QStringLiteral("D"), QStringLiteral("31.12.2026"), r, 0);
     EXPECT_EQ(r, QStringLiteral("31/12/2026"));
     FormatarCampo(QStringLiteral("V"), QStringLiteral("1234,5"), r, 2);
     EXPECT_EQ(r, QStringLiteral("1234.50"));
-    QLocale::setDefault(anterior);
 }
 
 TEST(FormatarCampo, RefusesValuesThatAreNoDateOrNumber)

@@ -2,6 +2,7 @@
 // the checks before a run in their order, a run through the form, the file
 // list, the run-log tab and the bid picker's send date.
 #include "generation/ui/frmgeraaplic.h"
+#include "support/ambienteteste.h"
 #include "support/caminhosteste.h"
 
 #include "app/shared/ini.h"
@@ -340,7 +341,7 @@ TEST_F(FormGeracaoTest, AFileThatCannotBeSavedFailsTheRunAndShowsItsError)
 {
     fbtest::PastaCheia cheia;
     if (!cheia.disponivel())
-        GTEST_SKIP() << "sem tmpfs cheio para esta prova: " << cheia.motivo().toStdString();
+        ORVEK_FALTA_NO_AMBIENTE(std::string("sem tmpfs cheio para esta prova: ") + cheia.motivo().toStdString());
     const QString local = cheia.path() + QLatin1Char('/');
     ASSERT_TRUE(QDir().mkpath(local + QStringLiteral("PEÇAS DE PLANEJAMENTO")));
     ASSERT_TRUE(cheia.Encher());

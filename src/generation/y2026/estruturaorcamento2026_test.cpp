@@ -2,6 +2,7 @@
 // a planning run and then a monthly run write them byte for byte as the court's
 // layout gives them; a budget with faults gets its findings in the run log; the
 // immediate-send load carries the organs.
+#include "support/ambienteteste.h"
 #include "support/bancofbteste.h"
 #include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
@@ -350,7 +351,7 @@ TEST_F(BudgetStructure2026, DemoExerciseRunsWithoutFindings)
 TEST_F(BudgetStructure2026, IndependentReaderReadsEveryFile)
 {
     if (fbtest::leitorIndependente().isEmpty())
-        GTEST_SKIP() << "independent packet reader not built (no fpc or no reader source at configure time)";
+        ORVEK_FALTA_NO_AMBIENTE("independent packet reader not built (no fpc or no reader source at configure time)");
     carregar("estrutura_planejamento.sql");
     rodar(TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"), Arquivos,
           QStringLiteral("PLANEJAMENTO"));

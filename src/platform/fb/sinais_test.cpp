@@ -2,6 +2,7 @@
 
 #include "platform/fb/attachment.h"
 #include "platform/fb/transaction.h"
+#include "support/ambienteteste.h"
 #include "support/bancofbteste.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ TEST(EncerramentoPorSinal, SigtermAsksTheProgramToCloseAndLeavesTheConnectionsAl
     struct sigaction atual = {};
     ASSERT_EQ(sigaction(SIGTERM, nullptr, &atual), 0);
     if (atual.sa_handler == SIG_DFL)
-        GTEST_SKIP() << "this client library leaves SIGTERM to the process";
+        ORVEK_FALTA_NO_AMBIENTE("this client library leaves SIGTERM to the process");
 
     QObject contexto;
     int pedidos = 0;

@@ -3,6 +3,7 @@
 // refused once when the edit is left, again when another one is typed right after, and
 // Confirmar shows one message, never two stacked.
 #include "app/ui/cadastro/vinculocampos.h"
+#include "support/ambienteteste.h"
 
 #include "app/dataset/clientdataset.h"
 #include "app/shared/excecao.h"
@@ -92,15 +93,16 @@ protected:
     }
     void TearDown() override { vinculo.reset(); }
 
-    // Types a date over the edit's text and leaves it with Tab, then lets the queued work run.
+    // Types a date over the edit's text and leaves it with Tab, then runs the queued work
+    // (the refusal is shown from the event loop, after the focus has moved).
     void digitaESai(const char* digitos)
     {
         data->setFocus();
-        QTest::qWait(10);
+        fbtest::DrenarEventos();
         data->selectAll();
         QTest::keyClicks(data, QLatin1String(digitos));
         QTest::keyClick(data, Qt::Key_Tab);
-        QTest::qWait(250);
+        fbtest::DrenarEventos();
     }
 
     const QString recusa = QStringLiteral("Data inválida, favor redigitá-la.");
@@ -136,14 +138,14 @@ TEST_F(DataDoCadastro, AnInvalidDateTypedRightAfterARefusalIsRefusedToo)
 TEST_F(DataDoCadastro, ConfirmarWithAnInvalidDateShowsOneMessage)
 {
     data->setFocus();
-    QTest::qWait(10);
+    fbtest::DrenarEventos();
     data->selectAll();
     QTest::keyClicks(data, QLatin1String("31042027"));
     // A click as a hand makes it: the focus moves on the press, the loop runs, then the release.
     QTest::mousePress(confirmar, Qt::LeftButton);
-    QTest::qWait(100);
+    fbtest::DrenarEventos();
     QTest::mouseRelease(confirmar, Qt::LeftButton);
-    QTest::qWait(250);
+    fbtest::DrenarEventos();
     EXPECT_EQ(caixas.textos, QStringList{recusa});
     EXPECT_EQ(caixas.maximoAbertas, 1);
     EXPECT_TRUE(cds.value(QStringLiteral("DATA")).isNull());
