@@ -125,6 +125,13 @@ QString timeText(const QTime& t)
 
 } // namespace
 
+QString packetFieldElement(const PacketField& f)
+{
+    QString out;
+    appendFieldElement(out, f, PacketForm::Utf8);
+    return out;
+}
+
 QString packetValueText(const PacketField& f, const QVariant& v)
 {
     using T = PacketFieldType;

@@ -21,6 +21,9 @@ enum class PacketForm { Utf8, Plain };
 
 QByteArray writePacket(const DataPacket& packet, PacketForm form = PacketForm::Utf8);
 
+// The FIELD element a UTF-8 packet describes the field with (<FIELD attrname="NOME" .../>).
+QString packetFieldElement(const PacketField& field);
+
 // The same bytes made piece by piece, for a file written as its rows are made (no change
 // log): head(), then appendRow() for each row in order (numbered from 1, for the message of
 // a value that does not fit), then tail(). appendRow throws PacketError as writePacket does.

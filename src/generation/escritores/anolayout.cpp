@@ -111,3 +111,8 @@ QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b)
 {
     return DiferencasCampos(a, b);
 }
+
+QStringList TextoAnoLayout(const TAnoLayout& valor)
+{
+    return TextoCampos(valor);
+}

@@ -145,3 +145,9 @@ QHash<QString, QStringList> ListasDoDespacho(const TTabelaDespacho& despacho);
 // ...), in the value's order: the walk of the fields' lists (Campos), so a field a
 // family's list gains is compared without a line here.
 QStringList DiferencasAnoLayout(const TAnoLayout& a, const TAnoLayout& b);
+
+// The value whole, one line per field, from the walk of the fields' lists (Campos):
+// "politica.ano = 2022", "despacho[CARGA MENSAL] = [ORGAO, ...]", a layout one line per
+// field ("familias.empenho.layoutEmpenho[3] = <FIELD attrname=... />"), so the year's
+// full value reads without the chain of year files that derive it.
+QStringList TextoAnoLayout(const TAnoLayout& ano);

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -173,5 +174,35 @@ TEST(AnoLayoutCampos, EveryParameterAReadmeNamesIsAField)
 }
 
 } // namespace
+
+// The printout of a value: a change of any one field alone shows, on that field's lines and
+// no other's, so the printout of a year is the whole of what the walk compares.
+TEST(AnoLayoutTexto, EveryFieldChangedAloneShowsOnItsOwnLines)
+{
+    const TAnoLayout& base = Ano2026();
+    const QStringList antes = TextoAnoLayout(base);
+    const QSet<QString> conjuntoAntes(antes.begin(), antes.end());
+    EXPECT_EQ(conjuntoAntes.size(), antes.size()) << "every line names its field";
+    for (const QString& l : antes)
+        EXPECT_FALSE(l.contains(QLatin1String("(valor sem texto)"))) << l.toStdString();
+    for (const Caso& c : casosDoValor()) {
+        SCOPED_TRACE(c.nome.toStdString());
+        TAnoLayout v = base;
+        c.mudar(v);
+        const QStringList depois = TextoAnoLayout(v);
+        const QSet<QString> conjuntoDepois(depois.begin(), depois.end());
+        QStringList mudadas;
+        for (const QString& l : depois)
+            if (!conjuntoAntes.contains(l))
+                mudadas << l;
+        for (const QString& l : antes)
+            if (!conjuntoDepois.contains(l))
+                mudadas << l;
+        EXPECT_FALSE(mudadas.isEmpty());
+        for (const QString& l : mudadas)
+            EXPECT_TRUE(l.startsWith(c.nome + QLatin1String(" = ")) || l.startsWith(c.nome + QLatin1Char('[')))
+                << l.toStdString();
+    }
+}
 
 } // namespace teste_anolayout

@@ -1,7 +1,9 @@
 // orvek_gerar: one generation run without a window (see geracaolinhacomando.h), or
-// with --piso the timing of a run's recorded main queries (consultasregistradas.h).
+// with --piso the timing of a run's recorded main queries (consultasregistradas.h), or
+// with --valor-ano the resolved value of an exercise's layout year (valorano.h).
 #include "generation/consultasregistradas.h"
 #include "generation/geracaolinhacomando.h"
+#include "generation/valorano.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -15,5 +17,7 @@ int main(int argc, char** argv)
     const QStringList argumentos = app.arguments().mid(1);
     if (argumentos.value(0) == QLatin1String("--piso"))
         return ExecutarPisoConsultas(argumentos, saida);
+    if (argumentos.value(0) == QLatin1String("--valor-ano"))
+        return ImprimirValorAno(argumentos.mid(1), saida);
     return ExecutarGeracaoLinhaComando(argumentos, saida);
 }
