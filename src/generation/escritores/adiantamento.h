@@ -14,9 +14,11 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento();
 // period that ends on or after that day and soonest; the day bound in `p`.
 QString SqlMatriculaHistorica(const TContextoRodada& rod, TContextoArquivo& arq, const QString& desfor, QVariantList& p);
 
-// `desdobrosDiaria36`: the details of element 36 that are per diems, not advances.
-TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
-TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod);
+// `desdobrosDiaria36`: the details of element 36 that are per diems, not advances;
+// `historica` off: the creditor's registration alone, the history not read.
+TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao(),
+                                     bool historica = true);
+TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, bool historica = true);
 
 void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano,
-                                     const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
+                                     const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao(), bool historica = true);
