@@ -112,11 +112,13 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento()
     return c;
 }
 
-TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const QStringList& desdobrosDiaria36, bool historica)
+TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagAdiantamento;
     e.campos = LayoutAdiantamento();
+    const QStringList desdobrosDiaria36 = parametros.desdobrosDiaria36;
+    const bool historica = parametros.adiantamentoMatriculaHistorica;
     definirConsulta(e, [desdobrosDiaria36, historica](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                       TServicosEscrita& m, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
@@ -171,8 +173,9 @@ TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const QStringLi
     return e;
 }
 
-TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, bool historica)
+TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros)
 {
+    const bool historica = parametros.adiantamentoMatriculaHistorica;
     TEscritorTabela e;
     e.tag = TagDevolucao;
     e.campos = LayoutDevolucaoAdiantamento();
@@ -210,13 +213,12 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, bool h
     return e;
 }
 
-void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano, const QStringList& desdobrosDiaria36,
-                                     bool historica)
+void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
 {
-    registro.Registrar(ano, TagAdiantamento, [desdobrosDiaria36, historica](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorAdiantamento(m.Rodada(), desdobrosDiaria36, historica));
+    registro.Registrar(ano, TagAdiantamento, [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorAdiantamento(m.Rodada(), parametros));
     });
-    registro.Registrar(ano, TagDevolucao, [historica](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorDevolucaoAdiantamento(m.Rodada(), historica));
+    registro.Registrar(ano, TagDevolucao, [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorDevolucaoAdiantamento(m.Rodada(), parametros));
     });
 }

@@ -165,7 +165,10 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiar
     e.tag = TagDiaria;
     e.campos = parametros.layoutDiaria.isEmpty() ? LayoutDiaria() : parametros.layoutDiaria;
     const QStringList desdobros = parametros.desdobrosDiaria36;
-    definirConsulta(e, [desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    const QString semAnuladas =
+        parametros.diariaSemLinhasAnuladas ? QStringLiteral("AND COALESCE(S.TIPOSOLIC, '') <> 'AN'") : QString();
+    definirConsulta(e, [desdobros, semAnuladas](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                QVariantList& p) -> QString {
         const QString viagem = QStringLiteral("(SELECT FIRST 1 X.%1 FROM ADIANT_SOLIC_VIAGEM X WHERE X.IDSOLIC = A.IDSOLIC "
                                               "AND X.DB = A.DB ORDER BY %2, X.PK_ADIANT_SOLIC_VIAGEM) AS %3, ");
         const QString ida = QStringLiteral("X.DTSAIDA, X.HRSAIDA");
@@ -182,10 +185,8 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiar
             + viagem.arg(QStringLiteral("DTSAIDA"), ida, QStringLiteral("DIAR_DATASAIDA"))
             + viagem.arg(QStringLiteral("DESTINO"), volta, QStringLiteral("DIAR_DESTINO"))
             + viagem.arg(QStringLiteral("DTCHEGADA"), volta, QStringLiteral("DIAR_DATARETORNO"))
-            + linhas.arg(QStringLiteral("SUM(S.QUANT)"), QString(), QStringLiteral("AND COALESCE(S.TIPOSOLIC, '') <> 'AN'"),
-                         QStringLiteral("DIAR_QTDEDIARIA"))
-            + linhas.arg(QStringLiteral("SUM(S.VLRLIBER)"), QString(),
-                         QStringLiteral("AND COALESCE(S.TIPOSOLIC, '') <> 'AN'"), QStringLiteral("DIAR_VALOR"))
+            + linhas.arg(QStringLiteral("SUM(S.QUANT)"), QString(), semAnuladas, QStringLiteral("DIAR_QTDEDIARIA"))
+            + linhas.arg(QStringLiteral("SUM(S.VLRLIBER)"), QString(), semAnuladas, QStringLiteral("DIAR_VALOR"))
             + linhas.arg(QStringLiteral("FIRST 1 DV.CODIGO_TCE"), valor, QStringLiteral("ORDER BY S.PK_ADIANT_SOLIC_DESPESA"),
                          QStringLiteral("CFPESSD_NATUREZADIARIA"))
             + linhas.arg(QStringLiteral("FIRST 1 DT.CODIGO_TCE"),

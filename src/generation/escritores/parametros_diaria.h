@@ -16,6 +16,9 @@ struct TParametrosDiaria {
     bool prestacaoCpfSemDigitos = true;
     // DIARIA checks the purpose (.00004) before the post (.00005/.00006); off, after it.
     bool objetivoAntesDoCargo = true;
+    // DIARIA's days and amount leave out the annulled lines (TIPOSOLIC 'AN'); off, every
+    // line of the request counts.
+    bool diariaSemLinhasAnuladas = true;
     // ANULACAO_ESTORNO_DIARIA takes the negative liquidations of the requests whose
     // commitment was paid in the month; off, the negative liquidations dated in the month.
     bool anulacaoPeloPagamento = true;
@@ -49,6 +52,7 @@ struct TParametrosDiaria {
         v("cpfSemDigitos", &TParametrosDiaria::cpfSemDigitos);
         v("prestacaoCpfSemDigitos", &TParametrosDiaria::prestacaoCpfSemDigitos);
         v("objetivoAntesDoCargo", &TParametrosDiaria::objetivoAntesDoCargo);
+        v("diariaSemLinhasAnuladas", &TParametrosDiaria::diariaSemLinhasAnuladas);
         v("anulacaoPeloPagamento", &TParametrosDiaria::anulacaoPeloPagamento);
         v("layoutDiaria", &TParametrosDiaria::layoutDiaria);
         v("prestacaoEmpenhosAnteriores", &TParametrosDiaria::prestacaoEmpenhosAnteriores);

@@ -123,6 +123,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.diaria.desdobrosDiaria36",
         // advances by the creditor's registration (no history); per-diem annulments by their own date
         "familias.diaria.adiantamentoMatriculaHistorica", "familias.diaria.anulacaoPeloPagamento",
+        // DIARIA's sums over every line, the annulled ones too
+        "familias.diaria.diariaSemLinhasAnuladas",
         // Contracts and agreements: the contractor is the contract's supplier; an agreement's law
         // without number refused; its publication without vehicle
         "familias.contratos.contratadoDoFornecedorDoContrato", "familias.contratos.leiConvenioSemNumeroRecusada",

@@ -1,6 +1,6 @@
 // The advances and the per-diem annulments of the 2021 layout on a real database
 // (testdata/outros2021/diaria.sql, March 2021, with a registration history, a return and
-// two reversals added): the servant by the creditor's registration alone, the reversals
+// two reversals and an annulled line added): the servant by the creditor's registration alone, the reversals
 // dated in the month whatever the payments, and each of these switches of the 2021 value
 // turned back to 2022's, which the 2021 expectation must fail.
 #include "support/moduloalteradoteste.h"
@@ -35,6 +35,8 @@ const QStringList Extras = {
                    "VALUES (3, 1, 2, 1, '2021-03-25', -100.00, 1, 'ESTORNO DE MARÇO')"),
     QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, IDSOLIC, PRODU) "
                    "VALUES (3, 2, 2, 1, '2021-04-02', -50.00, 2, 'ESTORNO DE ABRIL')"),
+    QStringLiteral("INSERT INTO ADIANT_SOLIC_DESPESA (DB, IDSOLIC, TIPOSOLIC, QUANT, VLRLIBER, IDDIAVLR) "
+                   "VALUES (3, 1, 'AN', 1, 150.00, 1)"),
 };
 
 const familiasteste::Carga Adiantamentos{"diaria.sql",
@@ -42,7 +44,7 @@ const familiasteste::Carga Adiantamentos{"diaria.sql",
                                          "03",
                                          "1",
                                          {QStringLiteral("ADIANTAMENTO"), QStringLiteral("DEVOLUCAO_ADIANTAMENTO"),
-                                          QStringLiteral("ANULACAO_ESTORNO_DIARIA")},
+                                          QStringLiteral("ANULACAO_ESTORNO_DIARIA"), QStringLiteral("DIARIA")},
                                          {}};
 
 QByteArray arquivo(const Rodada2021& r, const char* tag)
@@ -68,6 +70,14 @@ bool pelaDataDaLiquidacao(const Rodada2021& r)
                   R"(AEDIAR_Data="25/03/2021" AEDIAR_Valor="100.00" AEDIAR_Motivo="ESTORNO DE MARÇO"/></ROWDATA>)");
 }
 
+// Request 1's annulled line (1 day, 150.00) counts with its 2.5 days of 375.00.
+bool comLinhasAnuladas(const Rodada2021& r)
+{
+    return arquivo(r, "DIARIA").contains(R"(<ROW SOLIC_NumProcesso="00000000060/2021" DIAR_IdentificBeneficiado="0000012345" )"
+                                         R"(DIAR_IdentificTipo="1" DIAR_DataSaida="07/03/2021" DIAR_DataRetorno="09/03/2021" )"
+                                         R"(DIAR_Valor="525.00" DIAR_QtdeDiaria="3.5" )");
+}
+
 TEST(Adiantamentos2021, TheServantByTheCreditorsRegistrationAndTheReversalsOfTheMonth)
 {
     Rodada2021 r(Adiantamentos, Extras);
@@ -76,6 +86,7 @@ TEST(Adiantamentos2021, TheServantByTheCreditorsRegistrationAndTheReversalsOfThe
                                           << arquivo(r, "DEVOLUCAO_ADIANTAMENTO").toStdString();
     EXPECT_TRUE(arquivo(r, "ADIANTAMENTO").contains(R"(<ROW SOLIC_NumProcesso="00000000064/2021" PESS_Matricula="0000012345" )"));
     EXPECT_TRUE(pelaDataDaLiquidacao(r)) << arquivo(r, "ANULACAO_ESTORNO_DIARIA").toStdString();
+    EXPECT_TRUE(comLinhasAnuladas(r)) << arquivo(r, "DIARIA").toStdString();
 }
 
 using CasoChave = familiasteste::CasoChave<Rodada2021>;
@@ -92,6 +103,9 @@ TEST(Adiantamentos2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
         {"anulacaoPeloPagamento",
          [&v2022](TAnoLayout& v) { v.familias.diaria.anulacaoPeloPagamento = v2022.familias.diaria.anulacaoPeloPagamento; },
          &Adiantamentos, "patrimonio", &pelaDataDaLiquidacao, Extras},
+        {"diariaSemLinhasAnuladas",
+         [&v2022](TAnoLayout& v) { v.familias.diaria.diariaSemLinhasAnuladas = v2022.familias.diaria.diariaSemLinhasAnuladas; },
+         &Adiantamentos, "patrimonio", &comLinhasAnuladas, Extras},
     };
     familiasteste::ConferirChaves<TAnoDoValor<Ano2021>, TDmArqs2021Alterado>(casos);
 }

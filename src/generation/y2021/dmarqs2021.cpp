@@ -169,6 +169,8 @@ const TAnoLayout& Ano2021()
         v.familias.diaria.adiantamentoMatriculaHistorica = false;
         // ANULACAO_ESTORNO_DIARIA: the negative liquidations dated in the month, whatever the payments.
         v.familias.diaria.anulacaoPeloPagamento = false;
+        // DIARIA's days and amount count every line of the request, the annulled ones too.
+        v.familias.diaria.diariaSemLinhasAnuladas = false;
 
         // Budget, revenue forecast, alterations, LRF schedules, banks, debt and decrees.
         // DOTACAO's summary code keeps each line's unfolding in the planning load too.
