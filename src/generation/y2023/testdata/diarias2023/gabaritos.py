@@ -1,4 +1,4 @@
-# Expected packets of the 2023 layout over diarias.sql (the assets load of March 2023),
+# Expected packets of the 2023 layout over diaria.sql (the assets load of March 2023),
 # typed by hand from the court's 2023 layouts and the fixture rows.
 from pacote import packet
 
