@@ -61,6 +61,16 @@ QString processo(const TServicosEscrita& m)
     return ProcessoSolicitacao(texto(m, "NEMPG"), texto(m, "ANO"));
 }
 
+// The history's number for the end of the month as MATRICULA_HIST; without the history,
+// an empty column of that name (DatFim is kept all the same).
+QString matriculaHistorica(TServicosEscrita& m, bool historica, QVariantList& p)
+{
+    if (historica)
+        return SqlMatriculaHistorica(m.Rodada(), m.Arquivo(), QStringLiteral("E"), p);
+    fimDoMes(m.Rodada(), m.Arquivo());
+    return QStringLiteral("CAST(NULL AS VARCHAR(20)) AS MATRICULA_HIST");
+}
+
 // Every supplier code and partition an advance's commitment can present.
 QString codigosDosAdiantamentos(const TContextoRodada& rod)
 {
@@ -102,15 +112,18 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento()
     return c;
 }
 
-TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const QStringList& desdobrosDiaria36)
+TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagAdiantamento;
     e.campos = LayoutAdiantamento();
-    definirConsulta(e, [desdobrosDiaria36](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+    const QStringList desdobrosDiaria36 = parametros.desdobrosDiaria36;
+    const bool historica = parametros.adiantamentoMatriculaHistorica;
+    definirConsulta(e, [desdobrosDiaria36, historica](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                      TServicosEscrita& m, QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
                                      "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
-        sql += SqlMatriculaHistorica(m.Rodada(), m.Arquivo(), QStringLiteral("E"), p);
+        sql += matriculaHistorica(m, historica, p);
         sql += QStringLiteral(", ") + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
                       + QStringLiteral(", B.DATAE, B.VADEM, SUBSTRING(B.PRODU FROM 1 FOR 120) AS PRODU, ");
         // The advances law in force on the commitment's date: the earliest published.
@@ -160,17 +173,19 @@ TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const QStringLi
     return e;
 }
 
-TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod)
+TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros)
 {
+    const bool historica = parametros.adiantamentoMatriculaHistorica;
     TEscritorTabela e;
     e.tag = TagDevolucao;
     e.campos = LayoutDevolucaoAdiantamento();
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+    definirConsulta(e, [historica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                   QVariantList& p) -> QString {
         // Each fragment that binds a value is appended on its own, so the values
         // follow the text's order.
         QString sql = QStringLiteral("SELECT D.EMPRESA, C.NEMPG, EXTRACT(YEAR FROM C.DATAE) AS ANO, "
                                      "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
-        sql += SqlMatriculaHistorica(m.Rodada(), m.Arquivo(), QStringLiteral("E"), p);
+        sql += matriculaHistorica(m, historica, p);
         sql += QStringLiteral(", ")
                + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
                + QStringLiteral(", B.NEMPG AS DVADTO_NUMDOCUMENTO, '2' AS DVADTO_TIPODOCUMENTO, B.DATAE, "
@@ -198,10 +213,12 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod)
     return e;
 }
 
-void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano, const QStringList& desdobrosDiaria36)
+void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
 {
-    registro.Registrar(ano, TagAdiantamento, [desdobrosDiaria36](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorAdiantamento(m.Rodada(), desdobrosDiaria36));
+    registro.Registrar(ano, TagAdiantamento, [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorAdiantamento(m.Rodada(), parametros));
     });
-    registro.Registrar(ano, TagDevolucao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorDevolucaoAdiantamento(m.Rodada())); });
+    registro.Registrar(ano, TagDevolucao, [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorDevolucaoAdiantamento(m.Rodada(), parametros));
+    });
 }

@@ -4,6 +4,7 @@
 // assets load. The servant is named by the registration number of the supplier
 // record, or by the one its history gives for the end of the month.
 #include "generation/escritores/comum.h"
+#include "generation/escritores/parametros_diaria.h"
 #include "generation/framework/dmarqs.h"
 
 const QList<PacketField>& LayoutAdiantamento();
@@ -14,9 +15,9 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento();
 // period that ends on or after that day and soonest; the day bound in `p`.
 QString SqlMatriculaHistorica(const TContextoRodada& rod, TContextoArquivo& arq, const QString& desfor, QVariantList& p);
 
-// `desdobrosDiaria36`: the details of element 36 that are per diems, not advances.
-TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
-TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod);
+// Of the year's per-diem parameters: the details of element 36 that are per diems, not
+// advances, and whether the registration history is read.
+TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
+TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 
-void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano,
-                                     const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
+void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros = {});

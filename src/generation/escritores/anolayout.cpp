@@ -58,7 +58,7 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
     RegistrarEscritoresCadastro(registro, ano, f.cadastro);
     RegistrarEscritoresConselhos(registro, ano, f.conselhos);
     RegistrarEscritoresPatrimonio(registro, ano, f.patrimonio, f.diaria.desdobrosDiaria36);
-    RegistrarEscritoresAdiantamento(registro, ano, f.diaria.desdobrosDiaria36);
+    RegistrarEscritoresAdiantamento(registro, ano, f.diaria);
     RegistrarEscritoresDiaria(registro, ano, f.diaria);
     RegistrarEscritoresPrestacao(registro, ano, f.diaria);
     RegistrarEscritoresEncerramento(registro, ano);

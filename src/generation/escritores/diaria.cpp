@@ -52,19 +52,23 @@ QString pagosNoMes(const TContextoRodada& rod, const QString& empenho, QVariantL
 }
 
 // The request's liquidations of per-diem commitments paid in the month, positive
-// (the per diems) or negative (their annulments and reversals).
-QString origemDiarias(const TContextoRodada& rod, QVariantList& p, bool positivas, const QStringList& desdobros36)
+// (the per diems) or negative (their annulments and reversals); `peloPagamento` off,
+// the liquidations dated in the month, whatever their commitment's payments.
+QString origemDiarias(const TContextoRodada& rod, QVariantList& p, bool positivas, const QStringList& desdobros36,
+                      bool peloPagamento = true)
 {
     QString sql = QStringLiteral(
         " FROM ADIANT_SOLICITACAO A INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
         "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
         "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB");
-    sql += pagosNoMes(rod, QStringLiteral("B"), p);
+    if (peloPagamento)
+        sql += pagosNoMes(rod, QStringLiteral("B"), p);
     sql += QStringLiteral(" WHERE ") + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros36)
-           + (positivas ? QStringLiteral(" AND V.VADEM > 0") : QStringLiteral(" AND V.VADEM < 0"))
-           + rod.FiltraDB(QStringLiteral("A"));
-    return sql;
+           + (positivas ? QStringLiteral(" AND V.VADEM > 0") : QStringLiteral(" AND V.VADEM < 0"));
+    if (!peloPagamento)
+        sql += QStringLiteral(" AND ") + condicaoMes(rod, QStringLiteral("V.DATAE"), p);
+    return sql + rod.FiltraDB(QStringLiteral("A"));
 }
 
 QString processo(const TServicosEscrita& m)
@@ -161,7 +165,10 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiar
     e.tag = TagDiaria;
     e.campos = parametros.layoutDiaria.isEmpty() ? LayoutDiaria() : parametros.layoutDiaria;
     const QStringList desdobros = parametros.desdobrosDiaria36;
-    definirConsulta(e, [desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    const QString semAnuladas =
+        parametros.diariaSemLinhasAnuladas ? QStringLiteral("AND COALESCE(S.TIPOSOLIC, '') <> 'AN'") : QString();
+    definirConsulta(e, [desdobros, semAnuladas](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                QVariantList& p) -> QString {
         const QString viagem = QStringLiteral("(SELECT FIRST 1 X.%1 FROM ADIANT_SOLIC_VIAGEM X WHERE X.IDSOLIC = A.IDSOLIC "
                                               "AND X.DB = A.DB ORDER BY %2, X.PK_ADIANT_SOLIC_VIAGEM) AS %3, ");
         const QString ida = QStringLiteral("X.DTSAIDA, X.HRSAIDA");
@@ -169,8 +176,8 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiar
         const QString linhas = QStringLiteral("(SELECT %1 FROM ADIANT_SOLIC_DESPESA S %2 WHERE S.IDSOLIC = A.IDSOLIC "
                                               "AND S.DB = A.DB %3) AS %4, ");
         const QString valor = QStringLiteral("LEFT JOIN DIARIA_VALOR DV ON ")
-                              + CondicaoJuncao(rod.Politica(), juncao::ValorDiaria, QStringLiteral("S"), QStringLiteral("DV"))
-                              + QStringLiteral(" AND DV.DB = S.DB ");
+                              + CondicaoJuncao(juncao::ValorDiaria, QStringLiteral("S"), QStringLiteral("DV"))
+                              + QLatin1Char(' ');
         QString sql =
             QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
                            "A.MATRICULAFOLHA, ")
@@ -178,16 +185,13 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiar
             + viagem.arg(QStringLiteral("DTSAIDA"), ida, QStringLiteral("DIAR_DATASAIDA"))
             + viagem.arg(QStringLiteral("DESTINO"), volta, QStringLiteral("DIAR_DESTINO"))
             + viagem.arg(QStringLiteral("DTCHEGADA"), volta, QStringLiteral("DIAR_DATARETORNO"))
-            + linhas.arg(QStringLiteral("SUM(S.QUANT)"), QString(), QStringLiteral("AND COALESCE(S.TIPOSOLIC, '') <> 'AN'"),
-                         QStringLiteral("DIAR_QTDEDIARIA"))
-            + linhas.arg(QStringLiteral("SUM(S.VLRLIBER)"), QString(),
-                         QStringLiteral("AND COALESCE(S.TIPOSOLIC, '') <> 'AN'"), QStringLiteral("DIAR_VALOR"))
+            + linhas.arg(QStringLiteral("SUM(S.QUANT)"), QString(), semAnuladas, QStringLiteral("DIAR_QTDEDIARIA"))
+            + linhas.arg(QStringLiteral("SUM(S.VLRLIBER)"), QString(), semAnuladas, QStringLiteral("DIAR_VALOR"))
             + linhas.arg(QStringLiteral("FIRST 1 DV.CODIGO_TCE"), valor, QStringLiteral("ORDER BY S.PK_ADIANT_SOLIC_DESPESA"),
                          QStringLiteral("CFPESSD_NATUREZADIARIA"))
             + linhas.arg(QStringLiteral("FIRST 1 DT.CODIGO_TCE"),
                          valor + QStringLiteral("LEFT JOIN DIARIA_TIPO DT ON ")
-                             + CondicaoJuncao(rod.Politica(), juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT"))
-                             + QStringLiteral(" AND DT.DB = DV.DB"),
+                             + CondicaoJuncao(juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT")),
                          QStringLiteral("ORDER BY S.PK_ADIANT_SOLIC_DESPESA"), QStringLiteral("CFPESSD_TIPODIARIA"))
             + QStringLiteral("A.CARGOCODFOLHA, A.CARGODTLEI, A.CARGOLEI, V.DATAE AS DIAR_DATALIQUIDACAO, "
                              "SUBSTRING(A.FINALIDADE FROM 1 FOR 120) AS DIAR_OBJETIVO, C.ORGAO, C.UNIDADE, A.HORASEMANAL, "
@@ -213,12 +217,16 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiar
                       QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "INSMF")
                           + QStringLiteral(") Nº Empenho: ") + empenho,
                       linha);
-        if (EmBranco(texto(m, "DIAR_OBJETIVO")))
-            RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00004"),
-                      QStringLiteral("O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar preenchido "
-                                     "com um valor válido, Nº Empenho: ")
-                          + empenho,
-                      linha);
+        const auto objetivo = [&] {
+            if (EmBranco(texto(m, "DIAR_OBJETIVO")))
+                RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00004"),
+                                QStringLiteral("O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar "
+                                               "preenchido com um valor válido, Nº Empenho: ")
+                                    + empenho,
+                                linha);
+        };
+        if (parametros.objetivoAntesDoCargo)
+            objetivo();
         const QString cargo = CargoDiaria(texto(m, "CARGOCODFOLHA"));
         if (b.tipo == 1) {
             if (cargo.isEmpty())
@@ -235,6 +243,8 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiar
                               + QStringLiteral("\") não é um valor válido. Nº Empenho: ") + empenho,
                           linha);
         }
+        if (!parametros.objetivoAntesDoCargo)
+            objetivo();
         const QVariant saida_ = m.CdsGeral.Valor(QStringLiteral("DIAR_DATASAIDA"));
         const QVariant retorno = m.CdsGeral.Valor(QStringLiteral("DIAR_DATARETORNO"));
         if (retorno.isNull())
@@ -285,11 +295,13 @@ TEscritorTabela EscritorAnulacaoEstornoDiaria(const TContextoRodada& rod, const 
     e.tag = TagAnulacao;
     e.campos = LayoutAnulacaoEstornoDiaria();
     const QStringList desdobros = parametros.desdobrosDiaria36;
-    definirConsulta(e, [desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    const bool peloPagamento = parametros.anulacaoPeloPagamento;
+    definirConsulta(e, [desdobros, peloPagamento](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                  QVariantList& p) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
                                      "A.MATRICULAFOLHA, V.DATAE AS AEDIAR_DATA, ABS(V.VADEM) AS AEDIAR_VALOR, "
                                      "SUBSTRING(V.PRODU FROM 1 FOR 120) AS AEDIAR_MOTIVO, V.PK_VIEWLIQ");
-        sql += origemDiarias(rod, p, false, desdobros);
+        sql += origemDiarias(rod, p, false, desdobros, peloPagamento);
         return sql + QStringLiteral(" ORDER BY AEDIAR_DATA, 3, V.PK_VIEWLIQ");
     });
     e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {

@@ -77,13 +77,13 @@ qint64 escalado(const QString& valor, int casas)
 // and those paid by commitments of earlier exercises. Renderings are taken in date
 // order, then by key, wherever the first one counts.
 QString selecaoPrestacaoDiaria(const QString& colunas, const QString& solicitada, const QString& valor,
-                               const QString& origem)
+                               const QString& origem, const QString& liquidacao)
 {
     const QString quantidade = QStringLiteral(
         "(SELECT SUM(PD.QTDDIARIACOMP) FROM DIARIA_PRESTACAO PP INNER JOIN DIARIA_PRESTDOC PD "
         "ON PD.IDDIAPREST = PP.IDDIAPREST AND PD.DB = PP.DB WHERE PP.IDSOLIC = A.IDSOLIC AND PP.DB = A.DB "
         "AND PP.SITUACAO %1 'A')");
-    return QStringLiteral("SELECT ") + colunas
+    return QStringLiteral("SELECT DISTINCT ") + colunas
            + QStringLiteral(", D.INSMF AS CPF, A.MATRICULAFOLHA AS MATRICULA, A.IDSOLIC, X.SITUACAO, "
                             "(SELECT FIRST 1 PP.DATAPREST FROM DIARIA_PRESTACAO PP WHERE PP.IDSOLIC = A.IDSOLIC "
                             "AND PP.DB = A.DB ORDER BY PP.DATAPREST, PP.IDDIAPREST, PP.PK_DIARIA_PRESTACAO) "
@@ -96,8 +96,8 @@ QString selecaoPrestacaoDiaria(const QString& colunas, const QString& solicitada
                             "AND PP.SITUACAO <> 'A' AND PP.OBS IS NOT NULL "
                             "ORDER BY PP.DATAPREST, PP.IDDIAPREST, PP.PK_DIARIA_PRESTACAO) "
                             "ELSE CAST('' AS VARCHAR(250)) END AS MOTIVONAOAPROVACAO, ")
-           + valor
-           + QStringLiteral(" AS VALORDIARIA FROM TABAUX X INNER JOIN ADIANT_SOLICITACAO A ON A.IDSOLIC = X.IDSOLIC "
+           + valor + QStringLiteral(" AS VALORDIARIA, ") + liquidacao
+           + QStringLiteral(" AS DATALIQUIDACAO FROM TABAUX X INNER JOIN ADIANT_SOLICITACAO A ON A.IDSOLIC = X.IDSOLIC "
                             "AND A.DB = X.DB ")
            + origem;
 }
@@ -116,10 +116,9 @@ int TipoDocumentoPrestacao(const QString& tipoDoc)
     return 9;
 }
 
-QString BeneficiarioPrestacaoDiaria(const QString& matriculaFolha, const QString& cpf)
+QString BeneficiarioPrestacaoDiaria(const QString& matriculaFolha, const QString& cpf, bool cpfSemDigitos)
 {
-    // The per-diem file's rule, a number without digits falling back on the CPF.
-    return BeneficiarioDiaria(matriculaFolha, cpf, true).identificador;
+    return BeneficiarioDiaria(matriculaFolha, cpf, cpfSemDigitos).identificador;
 }
 
 QString ValorPrestacaoDiaria(const QString& aprovada, const QString& solicitada, const QString& naoAprovada,
@@ -244,9 +243,11 @@ TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParam
     e.tag = TagDiaria;
     e.campos = LayoutPrestacaoDiaria();
     const bool anteriores = parametros.prestacaoEmpenhosAnteriores;
+    const bool peloEmpenho = parametros.prestacaoPeloEmpenho;
     const QStringList desdobros = parametros.desdobrosDiaria36;
     const bool motivoExigido = parametros.prestacaoMotivoNaoAprovacaoExigido;
-    definirConsulta(e, [anteriores, desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    const bool cpfSemDigitos = parametros.prestacaoCpfSemDigitos;
+    definirConsulta(e, [anteriores, peloEmpenho, desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The month is the run's own (month and year of the request), not the exercise's.
         QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT P.DB, P.IDSOLIC, P.SITUACAO FROM DIARIA_PRESTACAO P "
                                      "WHERE ")
@@ -254,8 +255,8 @@ TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParam
                       + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(") ");
         const QString despesas = QStringLiteral("FROM ADIANT_SOLIC_DESPESA Y %1WHERE Y.IDSOLIC = A.IDSOLIC AND Y.DB = A.DB");
         const QString valores = QStringLiteral("INNER JOIN DIARIA_VALOR DV ON ")
-                                + CondicaoJuncao(rod.Politica(), juncao::ValorDiaria, QStringLiteral("Y"), QStringLiteral("DV"))
-                                + QStringLiteral(" AND DV.DB = Y.DB ");
+                                + CondicaoJuncao(juncao::ValorDiaria, QStringLiteral("Y"), QStringLiteral("DV"))
+                                + QLatin1Char(' ');
         sql += selecaoPrestacaoDiaria(
             QStringLiteral("C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO"),
             QStringLiteral("(SELECT FIRST 1 DV.QUANTIDADE * Y.QUANT ") + despesas.arg(valores)
@@ -263,14 +264,19 @@ TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParam
             QStringLiteral("(SELECT SUM(DT.VALOR) ")
                 + despesas.arg(valores
                                + QStringLiteral("INNER JOIN DIARIA_TIPO DT ON ")
-                               + CondicaoJuncao(rod.Politica(), juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT"))
-                               + QStringLiteral(" AND DT.DB = DV.DB "))
+                               + CondicaoJuncao(juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT"))
+                               + QLatin1Char(' '))
                 + QLatin1Char(')'),
-            QStringLiteral("INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
-                           "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
-                           "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
-                           "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB WHERE ")
-                + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros));
+            // A request liquidated twice on its commitment is one account (of its first liquidation).
+            QStringLiteral("INNER JOIN (SELECT L.IDSOLIC, L.DB, L.PKEMP, MIN(L.DATAE) AS DATAE FROM VIEWLIQ L "
+                           "WHERE L.IDSOLIC IS NOT NULL")
+                + rod.FiltraDB(QStringLiteral("L"))
+                + QStringLiteral(" GROUP BY L.IDSOLIC, L.DB, L.PKEMP) V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
+                                 "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
+                                 "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                 "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB WHERE ")
+                + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros),
+            QStringLiteral("V.DATAE"));
         if (anteriores)
             sql += QStringLiteral(" UNION ")
                    + selecaoPrestacaoDiaria(
@@ -279,13 +285,16 @@ TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParam
                           + QStringLiteral(" ORDER BY Y.PK_ADIANT_SOLIC_DESPESA)"),
                       QStringLiteral("(SELECT SUM(Y.VLRLIBER) ") + despesas.arg(QString()) + QLatin1Char(')'),
                       QStringLiteral("INNER JOIN DIARIA_EMPANT DE ON DE.FK_ADIANT_SOLICITACAO = A.PK_ADIANT_SOLICITACAO "
-                                     "AND DE.DB = A.DB INNER JOIN DESFOR D ON D.PK_DESFOR = DE.FK_DESFOR AND D.DB = DE.DB"));
-        // Year and number, then request and situation, so that a run writes the same file twice.
-        return sql + QStringLiteral(" ORDER BY 3, 2, 6, 7");
+                                     "AND DE.DB = A.DB INNER JOIN DESFOR D ON D.PK_DESFOR = DE.FK_DESFOR AND D.DB = DE.DB"),
+                      QStringLiteral("CAST(NULL AS DATE)"));
+        // Year and number (or the liquidation's date first), then request and situation, so
+        // that a run writes the same file twice.
+        return sql + (peloEmpenho ? QStringLiteral(" ORDER BY 3, 2, 6, 7") : QStringLiteral(" ORDER BY 14, 3, 2, 6, 7"));
     });
-    e.mapear = [motivoExigido](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [motivoExigido, cpfSemDigitos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                              DataPacket& saida) {
         const QString empenho = texto(m, "NEMPG");
-        const QString beneficiario = BeneficiarioPrestacaoDiaria(texto(m, "MATRICULA"), texto(m, "CPF"));
+        const QString beneficiario = BeneficiarioPrestacaoDiaria(texto(m, "MATRICULA"), texto(m, "CPF"), cpfSemDigitos);
         if (beneficiario.isEmpty())
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00002"),
                       QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "CPF")

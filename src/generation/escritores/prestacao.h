@@ -15,8 +15,9 @@ const QList<PacketField>& LayoutPrestacaoDiaria();
 int TipoDocumentoPrestacao(const QString& tipoDoc);
 
 // The beneficiary of a per-diem account: the payroll number's digits zero-filled
-// to 10, or the supplier's CPF punctuated when the number is blank or holds no digit.
-QString BeneficiarioPrestacaoDiaria(const QString& matriculaFolha, const QString& cpf);
+// to 10, or the supplier's CPF punctuated when the number is blank or, with
+// `cpfSemDigitos`, holds no digit (without it such a number leaves it empty).
+QString BeneficiarioPrestacaoDiaria(const QString& matriculaFolha, const QString& cpf, bool cpfSemDigitos = true);
 
 // (approved or, without it, requested days + not-approved days) x the day's value,
 // as the text the "V" format reads; empty texts count as 0.

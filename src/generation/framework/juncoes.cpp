@@ -9,3 +9,8 @@ QString CondicaoJuncao(bool porChaveNatural, const TChaveJuncao& chave, const QS
         + QLatin1String(chave.naturalFilho) + QStringLiteral(" AND ") + pai + QStringLiteral(".DB = ") + filho
         + QStringLiteral(".DB");
 }
+
+QString CondicaoJuncao(const TChaveNatural& chave, const QString& filho, const QString& pai)
+{
+    return CondicaoJuncao(true, TChaveJuncao{"", "", chave.naturalFilho, chave.naturalPai}, filho, pai);
+}

@@ -33,16 +33,29 @@ inline constexpr TChaveJuncao ConvenioEmpenho{"FK_CADCONV", "PK_CADCONV", "CONVE
 inline constexpr TChaveJuncao ComissaoLicitacao{"FK_COMISSAO", "PK_COMISSAO", "CODCOMISS", "CODCOMISS"};
 // An asset movement (PT_MOVBEM) on its asset (PT_CADPAT).
 inline constexpr TChaveJuncao MovimentoBem{"FK_PT_CADPAT", "PK_PT_CADPAT", "CODIGO_PAT_MOV", "CODIGO_PAT"};
+} // namespace juncao
+
+// A link the accounting product keeps by the parent's own number alone, in every
+// layout (it has no surrogate key for it); within one partition, as any natural key.
+struct TChaveNatural {
+    const char* naturalFilho;
+    const char* naturalPai;
+};
+
+namespace juncao {
 // A per-diem request's expense line (ADIANT_SOLIC_DESPESA) on its per-diem value (DIARIA_VALOR).
-inline constexpr TChaveJuncao ValorDiaria{"FK_DIARIA_VALOR", "PK_DIARIA_VALOR", "IDDIAVLR", "IDDIAVLR"};
+inline constexpr TChaveNatural ValorDiaria{"IDDIAVLR", "IDDIAVLR"};
 // A per-diem value (DIARIA_VALOR) on its per-diem type (DIARIA_TIPO).
-inline constexpr TChaveJuncao TipoDiaria{"FK_DIARIA_TIPO", "PK_DIARIA_TIPO", "IDDIATIPO", "IDDIATIPO"};
+inline constexpr TChaveNatural TipoDiaria{"IDDIATIPO", "IDDIATIPO"};
 } // namespace juncao
 
 // The join condition of child alias `filho` to parent alias `pai`, without a
 // leading connective: "P.PK_DESDIS = F.FK_DESDIS", or by natural key
 // "P.FICHA = F.FICHA AND P.DB = F.DB".
 QString CondicaoJuncao(bool porChaveNatural, const TChaveJuncao& chave, const QString& filho, const QString& pai);
+
+// "P.IDDIAVLR = F.IDDIAVLR AND P.DB = F.DB", whatever the year.
+QString CondicaoJuncao(const TChaveNatural& chave, const QString& filho, const QString& pai);
 
 inline QString CondicaoJuncao(const TPoliticaAno& politica, const TChaveJuncao& chave, const QString& filho,
                               const QString& pai)

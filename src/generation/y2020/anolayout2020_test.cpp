@@ -100,8 +100,9 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.atos.pdfDecretoMensal",
         // pension fund, documents, registry and assets
         "familias.atos.documentoDiversoNaCargaInicial",
-        // per diems: no reason asked of accounts not approved
-        "familias.diaria.prestacaoMotivoNaoAprovacaoExigido",
+        // per diems: no reason asked of accounts not approved; a payroll number without digits names nobody
+        "familias.diaria.prestacaoMotivoNaoAprovacaoExigido", "familias.diaria.cpfSemDigitos",
+        "familias.diaria.prestacaoCpfSemDigitos",
         "familias.cadastro.exigeNacionalidade",
         "familias.patrimonio.posicaoInicialEmJaneiro",
         "familias.patrimonio.movimentacaoPelaDataDoMovimento",

@@ -143,6 +143,10 @@ const TAnoLayout& Ano2020()
         f.empenho.vencimentoMaisAntigo = true;
         // PRESTACAO_ZIDUZE_DIARIA has no check of a reason for accounts not approved (no .00003).
         f.diaria.prestacaoMotivoNaoAprovacaoExigido = false;
+        // A payroll number without digits leaves the per-diem beneficiary unnamed (type 2, no
+        // identification), in the three per-diem files.
+        f.diaria.cpfSemDigitos = false;
+        f.diaria.prestacaoCpfSemDigitos = false;
         // MOVIMENTO_RESTO_PAGAR has no withholdings (modality 7), their reversals still (11).
         f.empenho.movimentoRestoComRetencoes = false;
         // ITEM_LIQUIDACAO_PROC_LICIT lists the liquidated items only, no reversals.

@@ -121,6 +121,10 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // a partner already sent left out without a word, per diems of element 14 or 36/46
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeEmail", "familias.cadastro.achadoSocioJaEnviado",
         "familias.diaria.desdobrosDiaria36",
+        // advances by the creditor's registration (no history); per-diem annulments by their own date
+        "familias.diaria.adiantamentoMatriculaHistorica", "familias.diaria.anulacaoPeloPagamento",
+        // DIARIA's sums over every line, the annulled ones too
+        "familias.diaria.diariaSemLinhasAnuladas",
         // Contracts and agreements: the contractor is the contract's supplier; an agreement's law
         // without number refused; its publication without vehicle
         "familias.contratos.contratadoDoFornecedorDoContrato", "familias.contratos.leiConvenioSemNumeroRecusada",

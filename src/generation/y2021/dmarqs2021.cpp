@@ -165,6 +165,12 @@ const TAnoLayout& Ano2021()
         v.familias.cadastro.achadoSocioJaEnviado = false;
         // A per diem is element 14, or 36 with detail 46 only: a 36/02 commitment is not one.
         v.familias.diaria.desdobrosDiaria36 = {QStringLiteral("46")};
+        // ADIANTAMENTO and DEVOLUCAO_ADIANTAMENTO send the creditor's registration (no history).
+        v.familias.diaria.adiantamentoMatriculaHistorica = false;
+        // ANULACAO_ESTORNO_DIARIA: the negative liquidations dated in the month, whatever the payments.
+        v.familias.diaria.anulacaoPeloPagamento = false;
+        // DIARIA's days and amount count every line of the request, the annulled ones too.
+        v.familias.diaria.diariaSemLinhasAnuladas = false;
 
         // Budget, revenue forecast, alterations, LRF schedules, banks, debt and decrees.
         // DOTACAO's summary code keeps each line's unfolding in the planning load too.

@@ -117,15 +117,14 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.chamadaPublicaComIE01", "familias.licitacao.participacaoItemMarcasDaProposta",
         // a blank lot of a bid judged by lot is lot 0, reported (a lot with letters too)
         "politica.loteEmBrancoZero", "politica.loteSomenteDigitos",
-        // per diem: DIARIA without the working hours
-        "familias.diaria.layoutDiaria",
+        // per diem: DIARIA without the working hours, the purpose checked before the post
+        "familias.diaria.layoutDiaria", "familias.diaria.objetivoAntesDoCargo",
         // pension fund: the update month's name
         "familias.previdencia.layoutAtualizacaoMulta",
         // the bonds' documents of the bond's month
         "familias.previdencia.documentosTituloPeloMesDoTitulo",
-        // councils, documents, advances and per-diem requests: no publication at place 0, no
-        // per-diem account of an earlier exercise's commitment
-        "familias.atos.publicacaoLocalZero", "familias.diaria.prestacaoEmpenhosAnteriores",
+        // councils, documents, advances and per-diem requests: no publication at place 0
+        "familias.atos.publicacaoLocalZero",
     },
     .quantidades = "Pla 36, Ini 17, Mes 96, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 32, Con 23, Pat 21, Enc 5",
     // The eight placeholders of the layout; the 2023 dispatch, load for load.

@@ -126,8 +126,10 @@ const TAnoLayout& Ano2022()
         f.licitacao.modalidadesItem.unidade = {2, 4, 6, 7, 14, 19, 20, 21, 22, 24, 26, 27, 30, 31, 32, 49, 50, 51};
 
         // Registry, contracts, assets, councils, advances and per diem.
-        // DIARIA in the older order, without the working hours (CFPESSUG_JornadaTrabalho).
+        // DIARIA in the older order, without the working hours (CFPESSUG_JornadaTrabalho), and the
+        // purpose checked before the post again.
         f.diaria.layoutDiaria = LayoutDiariaSemJornada();
+        f.diaria.objetivoAntesDoCargo = true;
 
         // Pension fund (previdencia).
         // RPPS_CONTRIB_PREVID_ATUAL_MULT names the update month CPD_MesAtualizacao.
@@ -138,8 +140,6 @@ const TAnoLayout& Ano2022()
         // Councils, documents, advances and per-diem requests.
         // A document's publication needs a place other than 0 (2023: a place 0 is a publication too).
         f.atos.publicacaoLocalZero = false;
-        // The per-diem accounts of the requests paid by an earlier exercise's commitment are not sent.
-        f.diaria.prestacaoEmpenhosAnteriores = false;
     });
     return valor;
 }

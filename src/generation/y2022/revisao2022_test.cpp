@@ -1,8 +1,7 @@
 // The 2022 assets load's document publications and per diems on real databases
-// (testdata/revisao2022, and the per diems of testdata/familias2022 with their surrogate
-// links cleared): hand-written goldens of the 2022 layouts and, for each switch of the
-// 2022 value they show, the same run with the switch turned the other way, which the
-// 2022 golden must fail.
+// (testdata/revisao2022, and the per diems of testdata/familias2022): hand-written
+// goldens of the 2022 layouts and, for each switch of the 2022 value they show, the
+// same run with the switch turned the other way, which the 2022 golden must fail.
 #include "support/moduloalteradoteste.h"
 #include "support/caminhosteste.h"
 #include "generation/framework/tipocarga.h"
@@ -35,10 +34,6 @@ const Carga Patrimonio{"revisao.sql",
                        {}};
 const Carga Diarias{"diaria.sql", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("DIARIA")}, {}};
 
-// A database whose per-diem rows were kept before the surrogate links were filled.
-const QStringList SemVinculos = {QStringLiteral("UPDATE ADIANT_SOLIC_DESPESA SET FK_DIARIA_VALOR = NULL"),
-                                 QStringLiteral("UPDATE DIARIA_VALOR SET FK_DIARIA_TIPO = NULL")};
-
 // One load over its fixture (`pasta`: its folder, the goldens under the load's subfolder).
 struct Cenario {
     const Carga* carga;
@@ -47,7 +42,12 @@ struct Cenario {
 };
 
 const Cenario NoMes{&Patrimonio, &Pasta, {}};
-const Cenario DiariasSemVinculos{&Diarias, &PastaFamilias, SemVinculos};
+const Cenario DiariasDaFamilia{&Diarias, &PastaFamilias, {}};
+// Request 7 liquidated a second time on its commitment, on the 12th.
+const Cenario DuasLiquidacoes{&Patrimonio,
+                              &Pasta,
+                              {QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, DATAE, VADEM, IDSOLIC) "
+                                              "VALUES (3, 1, 2, '2022-03-12', 50.00, 7)")}};
 
 class Rodada2022 : public teste2024::RodadaFixture {
 public:
@@ -75,13 +75,34 @@ TEST(Revisao2022, ThePublicationsAtAPlaceAndThePerDiemAccountsOfTheExercise)
     EXPECT_EQ(r.achados(QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")), QStringList());
 }
 
-TEST(Revisao2022, PerDiemsFindTheirValueAndTypeByTheirOwnNumbers)
+// The accounts are the month's distinct pairs of request and situation: a request liquidated
+// twice is one record (the golden's), not one per liquidation.
+TEST(Revisao2022, ARequestLiquidatedTwiceIsAccountedOnce)
 {
-    // The very file of the database with the links: the type's and the nature's codes.
-    Rodada2022 r(DiariasSemVinculos);
-    r.rodar<TAnoDoValor<Ano2022>>(Diarias, QStringLiteral("patrimonio"));
+    Rodada2022 r(DuasLiquidacoes);
+    r.rodar<TAnoDoValor<Ano2022>>(Patrimonio, QStringLiteral("patrimonio"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-    teste2024::ConferirGabarito(r.rodada, PastaFamilias, QStringLiteral("patrimonio"), QStringLiteral("DIARIA"));
+    EXPECT_TRUE(igualAoGabarito(r, DuasLiquidacoes, "PRESTACAO_ZIDUZE_DIARIA"))
+        << r.rodada.arquivo(QStringLiteral("PRESTACAO_ZIDUZE_DIARIA.XML")).toStdString();
+}
+
+// The per-diem lines reach their value and type by the product's own numbers in every
+// layout: the year's links by surrogate key leave both files as they are.
+TEST(Revisao2022, PerDiemsFindTheirValueAndTypeByTheirOwnNumbersWhateverTheYearsLinks)
+{
+    const struct {
+        const Cenario* cenario;
+        const char* tag;
+    } casos[] = {{&NoMes, "PRESTACAO_ZIDUZE_DIARIA"}, {&DiariasDaFamilia, "DIARIA"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tag);
+        TDmArqs2022Alterado::mudanca = [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; };
+        Rodada2022 alterada(*c.cenario);
+        alterada.rodar<TDmArqs2022Alterado>(*c.cenario->carga, QStringLiteral("patrimonio"));
+        TDmArqs2022Alterado::mudanca = nullptr;
+        ASSERT_TRUE(alterada.rodada.resultado) << alterada.erro.toStdString();
+        EXPECT_TRUE(igualAoGabarito(alterada, *c.cenario, c.tag));
+    }
 }
 
 struct CasoChave {
@@ -93,7 +114,6 @@ struct CasoChave {
 
 TEST(Revisao2022, EachSwitchTurnedTheOtherWayFailsThe2022Golden)
 {
-    const auto natural = [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; };
     const QList<CasoChave> casos = {
         // Document 21, published at place 0, would get a record.
         {"publicacaoLocalZero", [](TAnoLayout& v) { v.familias.atos.publicacaoLocalZero = true; }, &NoMes,
@@ -101,10 +121,6 @@ TEST(Revisao2022, EachSwitchTurnedTheOtherWayFailsThe2022Golden)
         // Request 8's account would be sent under commitment 55 of 2021.
         {"prestacaoEmpenhosAnteriores", [](TAnoLayout& v) { v.familias.diaria.prestacaoEmpenhosAnteriores = true; },
          &NoMes, "PRESTACAO_ZIDUZE_DIARIA"},
-        // By the surrogate links, not filled, the account has no type's value (0.00)...
-        {"juncoesPorChaveNatural", natural, &NoMes, "PRESTACAO_ZIDUZE_DIARIA"},
-        // ...and the per diems neither type nor nature.
-        {"juncoesPorChaveNatural", natural, &DiariasSemVinculos, "DIARIA"},
     };
     for (const CasoChave& c : casos) {
         SCOPED_TRACE(std::string(c.chave) + " " + c.tag);

@@ -57,6 +57,10 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.cadastro.fornecedoresDasCotacoes",
         // CONTRATO_EMPENHO without the estimated commitments
         "familias.contratos.empenhosEstimativosNoContrato",
+        // per diems: the post checked before the purpose; no per-diem account of an earlier
+        // exercise's commitment, the accounts in the order of their liquidation
+        "familias.diaria.objetivoAntesDoCargo", "familias.diaria.prestacaoEmpenhosAnteriores",
+        "familias.diaria.prestacaoPeloEmpenho",
         // EMPENHO.00004 the warning DES35; a direct purchase keeps its bid
         "familias.empenho.achadoDes35", "familias.empenho.semLicitacaoNaCompraDireta",
         // the deductions' reversals from the reversed withholdings, on budgetary commitment and revenue lines

@@ -40,6 +40,12 @@ const TAnoLayout& Ano2023()
         f.licitacao.lotesAtaPelaBusca = true;
         // Contracts: CONTRATO_EMPENHO lists the ordinary and global commitments only (no estimated ones).
         f.contratos.empenhosEstimativosNoContrato = false;
+        // Per diems: DIARIA checks the post before the purpose...
+        f.diaria.objetivoAntesDoCargo = false;
+        // ...and PRESTACAO_ZIDUZE_DIARIA sends the accounts of the requests liquidated on the exercise's
+        // per-diem commitments only (no DIARIA_EMPANT), in the order of their first liquidation.
+        f.diaria.prestacaoEmpenhosAnteriores = false;
+        f.diaria.prestacaoPeloEmpenho = false;
         // Expenditure, bids and pension fund.
         // EMPENHO.00004 is the warning DES35 (a ground that needs a bid, none on the commitment).
         f.empenho.achadoDes35 = true;
