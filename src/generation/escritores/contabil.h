@@ -168,11 +168,13 @@ public:
 private:
     // " AND (A.UG = entity)", nothing for entity 0 (all entities).
     TComandoSql condicaoUg() const;
+    // Which lines of its date (and fund group) a group of a pass renumbers: the unnumbered
+    // ones, those of the group's entry number, or all.
+    enum class TLinhasDoGrupo { SemNumero, DoNumeroAntigo, Todas };
     // One pass: the groups of `grupos` (date, fund group, entry number) ordered by
     // their key, a new number on each change of date (and of fund group when
-    // `porGrupo`), and `atualizar` of each group under the lock.
-    void passagem(const TComandoSql& grupos, bool porGrupo,
-                  const std::function<TComandoSql(const QList<QVariant>& grupo)>& atualizar);
+    // `porGrupo`), given to the lines of `onde` each group takes (`escolha`), under the lock.
+    void passagem(const TComandoSql& grupos, bool porGrupo, const TComandoSql& onde, TLinhasDoGrupo escolha);
     // Entry number (0 for none) by line key of the lines the repairs may renumber, and
     // the numbers some line of which carries its sent mark.
     TNumerosDasLinhas numerosDasLinhas();

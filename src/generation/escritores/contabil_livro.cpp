@@ -406,27 +406,73 @@ bool valorNaoZero(const QVariant& v)
 
 } // namespace
 
-void TDiarioTce::passagem(const TComandoSql& grupos, bool porGrupo,
-                          const std::function<TComandoSql(const QList<QVariant>& grupo)>& atualizar)
+void TDiarioTce::passagem(const TComandoSql& grupos, bool porGrupo, const TComandoSql& onde, TLinhasDoGrupo escolha)
 {
     const TResultadoConsulta g = m.Base().Consultar(grupos.sql, grupos.parametros);
+    if (g.linhas.isEmpty())
+        return;
+    // Each group's lines were once an UPDATE of its own ("WHERE onde AND A.DATAE = ? ..."), which
+    // read the group's date again on every group: thousands of groups in a capital's December,
+    // each reading its day's lines. The lines `onde` reaches are read once here, each group takes
+    // its own in memory as that UPDATE took them (the same date, the same fund group compared
+    // without trailing blanks, the number it holds at that moment), and each line is written once,
+    // with the last number given, by its key.
+    struct TLinha {
+        qint64 chave = 0;
+        qint64 numero = 0;
+        bool numerada = false;
+    };
+    const auto chaveDoGrupo = [porGrupo](const QDate& data, const QVariant& grupo) -> QString {
+        return data.toString(Qt::ISODate)
+               + (porGrupo ? QLatin1Char('|') + semBrancosFinais(TextoDoValor(grupo)) : QString());
+    };
+    QList<TLinha> linhas;
+    QHash<QString, QList<qsizetype>> linhasDoGrupo;
+    TComandoSql l;
+    l << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.DATAE, A.FONGRUPO, ") + SeqSagresNumerico(QStringLiteral("A"))
+             + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
+      << onde << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
+    for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas) {
+        // "A.DATAE = ?" and "A.FONGRUPO = ?" never take a NULL.
+        if (linha.value(1).isNull() || (porGrupo && linha.value(2).isNull()))
+            continue;
+        linhasDoGrupo[chaveDoGrupo(linha.value(1).toDate(), linha.value(2))].append(linhas.size());
+        linhas.append({linha.value(0).toLongLong(), linha.value(3).toLongLong()});
+    }
+
     QString anterior;
     qint64 numero = 0;
     bool primeiro = true;
-    for (const QList<QVariant>& linha : g.linhas) {
-        const QString chave = TextoDoValor(linha.value(0))
-                              + (porGrupo ? QLatin1Char('|') + TextoDoValor(linha.value(1)) : QString());
+    for (const QList<QVariant>& grupo : g.linhas) {
+        const QString chave = TextoDoValor(grupo.value(0))
+                              + (porGrupo ? QLatin1Char('|') + TextoDoValor(grupo.value(1)) : QString());
         if (primeiro || chave != anterior)
             numero = ProximoSeqSagres();
         primeiro = false;
         anterior = chave;
-        TComandoSql u;
-        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(numero)}
-          << QStringLiteral(" WHERE ") << atualizar(linha) << Particao(QStringLiteral("A"));
-        m_trava.Liberar();
-        m.Base().Executar(u.sql, u.parametros);
-        m_trava.Restaurar();
+        if (grupo.value(0).isNull())
+            continue;
+        const qint64 antigo = grupo.value(2).toLongLong();
+        for (qsizetype i : linhasDoGrupo.value(chaveDoGrupo(grupo.value(0).toDate(), grupo.value(1)))) {
+            TLinha& linha = linhas[i];
+            if ((escolha == TLinhasDoGrupo::SemNumero && linha.numero != 0)
+                || (escolha == TLinhasDoGrupo::DoNumeroAntigo && linha.numero != antigo))
+                continue;
+            linha.numero = numero;
+            linha.numerada = true;
+        }
     }
+
+    QMap<qint64, QList<qint64>> porNumero;
+    for (const TLinha& linha : linhas)
+        if (linha.numerada)
+            porNumero[linha.numero].append(linha.chave);
+    if (porNumero.isEmpty())
+        return;
+    m_trava.Liberar();
+    for (auto it = porNumero.constBegin(); it != porNumero.constEnd(); ++it)
+        numerarLinhas(m.Base(), Particao(QStringLiteral("A")), QString::number(it.key()), it.value());
+    m_trava.Restaurar();
 }
 
 void TDiarioTce::NumerarPassagens()
@@ -461,44 +507,16 @@ void TDiarioTce::NumerarPassagens()
             const TResultadoConsulta t = m.Base().Consultar(c.sql, c.parametros);
             return !t.linhas.isEmpty() && (valorNaoZero(t.linhas.first().value(0)) || valorNaoZero(t.linhas.first().value(1)));
         };
-        const auto data = [](const QList<QVariant>& g) {
-            TComandoSql c;
-            c << QStringLiteral(" AND A.DATAE = ") << ValorSql{g.value(0)};
-            return c;
-        };
-        const auto grupo = [](const QList<QVariant>& g) {
-            TComandoSql c;
-            c << QStringLiteral(" AND A.FONGRUPO = ") << ValorSql{TextoDoValor(g.value(1))};
-            return c;
-        };
-        const auto numeroAntigo = [&](const QList<QVariant>& g) {
-            TComandoSql c;
-            c << QStringLiteral(" AND ") + numero + QStringLiteral(" = ") << ValorSql{g.value(2).toLongLong()};
-            return c;
-        };
-
         // Passes 1 and 2: the unnumbered lines of `onde` under one number per date (and fund group).
         const auto numerarSemNumero = [&](const TComandoSql& onde, bool porGrupo) {
-            passagem(grupos(onde, porGrupo, false), porGrupo, [&](const QList<QVariant>& g) {
-                TComandoSql c;
-                c << onde << data(g);
-                if (porGrupo)
-                    c << grupo(g);
-                return c;
-            });
+            passagem(grupos(onde, porGrupo, false), porGrupo, onde, TLinhasDoGrupo::SemNumero);
         };
         // Passes 3 and 5: the unbalanced entries of `onde` under one number per date (and fund group).
         const auto unirDesequilibrados = [&](const TComandoSql& onde, bool porGrupo) {
             const TComandoSql g = grupos(onde, porGrupo, true);
             if (!somasNaoZero(g))
                 return;
-            passagem(g, porGrupo, [&](const QList<QVariant>& x) {
-                TComandoSql c;
-                c << onde << numeroAntigo(x) << data(x);
-                if (porGrupo)
-                    c << grupo(x);
-                return c;
-            });
+            passagem(g, porGrupo, onde, TLinhasDoGrupo::DoNumeroAntigo);
         };
 
         // 1. The unnumbered lines outside the fund groups, per date.
@@ -523,13 +541,10 @@ void TDiarioTce::NumerarPassagens()
         contagem << QStringLiteral("SELECT COUNT(DISTINCT A.SEQ_SAGRES) FROM CONDIA_TCE A WHERE ") << onde4
                  << Particao(QStringLiteral("A"));
         const TResultadoConsulta n4 = m.Base().Consultar(contagem.sql, contagem.parametros);
+        // Each group's lines are the entity's class-13 fund-group lines of its date and group,
+        // whatever their number: the period's, as the groups' dates are.
         if (n4.linhas.isEmpty() || n4.linhas.first().value(0).toLongLong() < 2)
-            passagem(grupos(onde4, true, false), true, [&](const QList<QVariant>& g) {
-                TComandoSql c;
-                c << QStringLiteral(" CAST(A.IE AS INTEGER) = 13 AND A.UG = ") << ValorSql{m_entidade} << grupoFonte
-                  << data(g) << grupo(g);
-                return c;
-            });
+            passagem(grupos(onde4, true, false), true, onde4, TLinhasDoGrupo::Todas);
         // 5. The unbalanced fund-group entries, per date and fund group.
         TComandoSql onde5;
         onde5 << selecao << grupoFonte;

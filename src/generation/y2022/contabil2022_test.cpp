@@ -188,6 +188,24 @@ TEST_F(Contabil2022, MarchPassesNumberTheLedgerAndTheJournalEqualsItsGolden)
     EXPECT_TRUE(rodada.achados().isEmpty()) << rodada.achados().join(QLatin1Char('\n')).toStdString();
 }
 
+// The second pass takes each group's lines as the engine compares the fund group: with a
+// trailing blank it is the same group; the lines without a group draw a number of their own
+// for the day that no line takes ("FONGRUPO = ''" reaches none of them), and the empty group,
+// whose key reads the same, goes under that number; group '1' draws the next.
+TEST_F(Contabil2022, TheFundGroupPassComparesTheGroupAsTheEngineDoes)
+{
+    carregar("passagensgrupos2022.sql");
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, "grupos");
+    ASSERT_TRUE(rodada.resultado);
+    const QMap<int, QString> n = numeros();
+    const QMap<int, QString> esperados = {{3087, "901"}, {3088, "901"}, {3083, "NULL"}, {3084, "NULL"},
+                                          {3085, "902"}, {3086, "902"}, {3081, "903"}, {3082, "903"}};
+    for (auto it = esperados.constBegin(); it != esperados.constEnd(); ++it)
+        EXPECT_EQ(n.value(it.key()), it.value()) << it.key();
+    EXPECT_EQ(gerador(), 903);
+    EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
+}
+
 // The March load run again on the repaired ledger sends every entry under the number the
 // first run sent, for entity 1 (the passes' cases: 906 and 909 stay unbalanced) and for
 // entity 2 (repeticao2022.sql: the entry the month's merge makes of a revenue's and a bank
