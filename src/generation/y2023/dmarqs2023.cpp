@@ -84,6 +84,8 @@ const TAnoLayout& Ano2023()
         f.orcamento.dotacaoComValorZero = true;
         // The impact estimates' PDF goes beside the files under the name after the run and the estimate.
         f.orcamento.estimativaPdfPeloUsuario = false;
+        // ALTERACAO_LOA at the modality level takes a movement by the first two characters of its type.
+        f.orcamento.alteracaoModalidadeDoisCaracteres = true;
         // ALTERACAO_LOA.00004 for a blank decree number only.
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::EmBranco;
         // The goals' follow-up is the plan's value of the exercise, its second year (PPA_METAS.ANO2).
