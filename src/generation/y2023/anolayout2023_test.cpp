@@ -77,6 +77,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.ldo.ldoZeroParametro", "familias.ldo.testeZeroEmTodaCarga", "familias.ldo.janeiroComoNovo",
         // the fiscal goals' text of a law above 999999
         "familias.anexosLdo.lei",
+        // the compensation not found naming the waiver's sequence right after its type
+        "familias.anexosLdo.compensacaoSequenciaColadaAoTipo",
         // UNIDADE_ORCAMENTARIA.00003 titled "Ano da Lei"
         "familias.estrutura.tituloUnidadeSemNome",
         // the goals' follow-up of the plan's second year

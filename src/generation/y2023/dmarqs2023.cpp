@@ -80,6 +80,8 @@ const TAnoLayout& Ano2023()
         f.ldo.janeiroComoNovo = true;
         // The fiscal goals' law above 999999 is reported naming 99999.
         f.anexosLdo.lei = TLeiAnexosLdo::DoCadastroAvisoCincoNoves;
+        // LDO_AMF_COMPENSACAO.00002 writes the waiver's sequence right after its type ("/1" + sequence).
+        f.anexosLdo.compensacaoSequenciaColadaAoTipo = true;
         // DOTACAO's planning load sends the approved lines without allocation too.
         f.orcamento.dotacaoComValorZero = true;
         // The impact estimates' PDF goes beside the files under the name after the run and the estimate.
