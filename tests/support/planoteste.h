@@ -184,6 +184,31 @@ void ConferirChaves(const QList<CasoChave<R>>& casos, const char* ano)
     }
 }
 
+// A waiver (LDO_RENUNCIA, sequence 3, of the exercise `ano`) sent in a waiver file of the LDO
+// law 1110, whose number then becomes `outraLei` (PPA_CADASTRO of CODLEI 10): the compensation
+// file, run alone over the waiver file left in the folder, finds the waiver under no law of it.
+// The run's findings of LDO_AMF_COMPENSACAO, "code|kind|file|line|problem".
+template <class R>
+QStringList AchadosCompensacaoDeOutraLei(const QString& ano, const QString& outraLei)
+{
+    R r({QStringLiteral("INSERT INTO LDO_RENUNCIA (DB, ANO, COD, TRIBUTO, VANO1, VALCOMPE, COMPE) "
+                        "VALUES (3, '%1', 3, 'IPTU - REMISSÃO', 150, 150, 'AUMENTO DA BASE DE CÁLCULO')")
+             .arg(ano)});
+    r.rodar(planejamento({tagsplano::Renuncia}));
+    EXPECT_TRUE(r.rodada.resultado);
+    EXPECT_TRUE(r.rodada.arquivo(tagsplano::Renuncia + QStringLiteral(".XML")).contains("IPTU - REMISSÃO"));
+    {
+        fb::Attachment att(r.db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '%1' WHERE CODLEI = 10 AND DB = 3").arg(outraLei));
+        tr.commit();
+    }
+    r.rodar(planejamento({tagsplano::Compensacao}));
+    EXPECT_TRUE(r.rodada.resultado);
+    EXPECT_FALSE(r.rodada.arquivo(tagsplano::Compensacao + QStringLiteral(".XML")).contains("<ROW "));
+    return r.achadosDoArquivo(tagsplano::Compensacao);
+}
+
 // The bytes of the objective's report the years' plan fixtures keep (PPA_PROGRAMA.ARQDIGITAL).
 inline const QByteArray RelatorioGuardado = QByteArray::fromHex("255044462D312E340A2520524541444F0A2525454F460A");
 

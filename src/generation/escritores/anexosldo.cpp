@@ -446,7 +446,8 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
                 RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00002"),
                           QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
                                          "(Lei/Tipo/NºSeq.: ")
-                              + lei + QStringLiteral("/1/") + QString::number(seq) + QLatin1Char(')'),
+                              + lei + (par.compensacaoSequenciaColadaAoTipo ? QStringLiteral("/1") : QStringLiteral("/1/"))
+                              + QString::number(seq) + QLatin1Char(')'),
                           linha);
                 continue;
             }

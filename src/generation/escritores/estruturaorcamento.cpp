@@ -288,10 +288,16 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rod, const TP
                                                 "(SELECT FIRST 1 EXTRACT(YEAR FROM U.DT_LEI) ")
                    + daUnidade + QStringLiteral(" ORDER BY U.DT_LEI DESC) AS ANOLEI FROM TABAUX X ORDER BY 1, 2, 3, 4, 5, 6");
         }
+        // The unit's law year from the law register by the law's number. A number
+        // registered in several years (law 20 of 2019 and of 2026) would make the
+        // unit a row per year, the court's key twice: the year of the unit's own law
+        // date when the register has it, else the latest one registered.
         return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
-                              "B.NOME AS UNOR_NOME, B.LEI_NUMERO AS LEI_NUMERO, C.LEI_ANO AS ANOLEI FROM DESDIS A "
+                              "B.NOME AS UNOR_NOME, B.LEI_NUMERO AS LEI_NUMERO, "
+                              "(SELECT FIRST 1 C.LEI_ANO FROM ZOVEV_LEI C WHERE C.LEI_NUMERO = B.LEI_NUMERO AND C.DB = B.DB "
+                              "ORDER BY CASE WHEN C.LEI_ANO = CAST(EXTRACT(YEAR FROM B.DT_LEI) AS VARCHAR(4)) THEN 0 ELSE 1 END, "
+                              "C.LEI_ANO DESC) AS ANOLEI FROM DESDIS A "
                               "INNER JOIN TABUNIDADE B ON B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE AND B.DB = A.DB "
-                              "LEFT JOIN ZOVEV_LEI C ON C.LEI_NUMERO = B.LEI_NUMERO AND C.DB = B.DB "
                               "WHERE A.ORGAO || A.UNIDADE NOT IN (SELECT DISTINCT Z.ORGAO || Z.UNIDADE FROM DESORC Z "
                               "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO || Z.UNIDADE IS NOT NULL")
                + rod.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(rod, p) + rod.FiltraDB(QStringLiteral("A"))

@@ -38,7 +38,7 @@ Decimal absoluto(const Decimal& d)
 // transpositions (indicators 7 and 8) are split by sign, so that the credit
 // taken and the credit given each make their own row.
 QString consultaAlteracoes(const TContextoRodada& rod, bool nivelModalidade, bool tipoSoDoTipoMs, bool modalidadeSoCreditos,
-                           QVariantList& p)
+                           bool modalidadeDoisCaracteres, QVariantList& p)
 {
     const TFonteRecurso& f = rod.Politica().fonteRecurso;
     auto bloco = [&rod, &p, &f, nivelModalidade, tipoSoDoTipoMs, modalidadeSoCreditos](const QString& ie,
@@ -90,6 +90,12 @@ QString consultaAlteracoes(const TContextoRodada& rod, bool nivelModalidade, boo
         return bloco(QStringLiteral("COALESCE(A.IE, '0')"),
                      QStringLiteral("SUBSTRING(A.TIPO_MS FROM 1 FOR 2) IN ('1-', '2-', '3-', '4-')"))
                + ordem;
+    if (nivelModalidade && modalidadeDoisCaracteres)
+        return bloco(QStringLiteral("COALESCE(A.IE, '0')"),
+                     QStringLiteral("(SUBSTRING(A.TIPO_MS FROM 1 FOR 2) IN ('1-', '2-', '3-', '4-', '9-', '10') "
+                                    "OR (SUBSTRING(A.TIPO_MS FROM 1 FOR 2) IN ('5-', '6-') AND A.IE = '9') "
+                                    "OR (SUBSTRING(A.TIPO_MS FROM 1 FOR 2) IN ('7-', '8-') AND A.IE = '7'))"))
+               + ordem;
     if (nivelModalidade)
         return bloco(QStringLiteral("COALESCE(A.IE, '0')"),
                      QStringLiteral("(SUBSTRING(A.TIPO_MS FROM 1 FOR 2) = '10' "
@@ -139,16 +145,17 @@ TEscritorTabela EscritorAlteracaoLoa(const TContextoRodada& rod, const TParametr
     estado->leiaute = e.campos;
     const bool tipoSoDoTipoMs = parametros.tipoAlteracaoSoDoTipoMs;
     const bool modalidadeSoCreditos = parametros.alteracaoModalidadeSoCreditos;
+    const bool modalidadeDoisCaracteres = parametros.alteracaoModalidadeDoisCaracteres;
     const QString naturezas = parametros.naturezasLeiAlteracao;
     const TDecretoAlteracaoLoa verificaDecreto = parametros.decretoAlteracaoLoa;
     // The last type that stands on the budget law (types 5 up to it).
     const int ultimoTipoNaLeiOrcamento = parametros.transposicaoNaLeiOrcamento ? 10 : 8;
-    definirConsulta(e, [tipoSoDoTipoMs, modalidadeSoCreditos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+    definirConsulta(e, [tipoSoDoTipoMs, modalidadeSoCreditos, modalidadeDoisCaracteres](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const TResultadoConsulta nivel = m.Base().Consultar(
             QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") + rod.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
         const bool modalidade =
             !nivel.linhas.isEmpty() && TextoDoValor(nivel.linhas.first().value(0)).trimmed() == QLatin1String("M");
-        return consultaAlteracoes(rod, modalidade, tipoSoDoTipoMs, modalidadeSoCreditos, p);
+        return consultaAlteracoes(rod, modalidade, tipoSoDoTipoMs, modalidadeSoCreditos, modalidadeDoisCaracteres, p);
     });
     e.aoAbrir = [estado](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         const TResultadoConsulta r = m.Base().Consultar(

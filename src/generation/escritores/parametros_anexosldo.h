@@ -46,6 +46,9 @@ struct TParametrosAnexosLdo {
     // law's row of the law query (1; 0 without a law), the waivers being read
     // beside it; off, the waiver's position among the year's waivers.
     bool compensacaoNaLinhaDaLei = false;
+    // LDO_AMF_COMPENSACAO.00002 names the waiver as law + "/1" + its sequence, the
+    // type and the sequence without a separator; off, law + "/1/" + sequence.
+    bool compensacaoSequenciaColadaAoTipo = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -56,6 +59,7 @@ struct TParametrosAnexosLdo {
         v("limiteLeiMetaFiscal", &TParametrosAnexosLdo::limiteLeiMetaFiscal);
         v("fonteRenuncia", &TParametrosAnexosLdo::fonteRenuncia);
         v("compensacaoNaLinhaDaLei", &TParametrosAnexosLdo::compensacaoNaLinhaDaLei);
+        v("compensacaoSequenciaColadaAoTipo", &TParametrosAnexosLdo::compensacaoSequenciaColadaAoTipo);
     }
 
     bool operator==(const TParametrosAnexosLdo&) const = default;

@@ -92,6 +92,10 @@ struct TParametrosOrcamento {
     // "1-" to "4-" alone, with the line's own unfolding; off, it reads types 1 to
     // 4, 9 and 10 and the reclassifications of indicators 7 and 9, unfolding "00".
     bool alteracaoModalidadeSoCreditos = false;
+    // ALTERACAO_LOA at the level of the modality takes a movement by the first two
+    // characters of its TIPO_MS ("1-" to "4-", "9-", "10"; "5-", "6-" with IE 9;
+    // "7-", "8-" with IE 7); off, by its first character ("1", "2", ... and "10").
+    bool alteracaoModalidadeDoisCaracteres = false;
     // The LRF_CRONOGRAMA_DESEMBOLSO fields in file order; empty gives the current
     // layout with the year's source of resources (LayoutLrfCronogramaDesembolso of
     // the policy's source: the source after the sub-element, before the month and
@@ -135,6 +139,7 @@ struct TParametrosOrcamento {
         v("dotacaoResumoComDesdobro", &TParametrosOrcamento::dotacaoResumoComDesdobro);
         v("naturezasLeiAlteracao", &TParametrosOrcamento::naturezasLeiAlteracao);
         v("alteracaoModalidadeSoCreditos", &TParametrosOrcamento::alteracaoModalidadeSoCreditos);
+        v("alteracaoModalidadeDoisCaracteres", &TParametrosOrcamento::alteracaoModalidadeDoisCaracteres);
         v("layoutCronogramaDesembolso", &TParametrosOrcamento::layoutCronogramaDesembolso);
         v("cronogramaGrupoDaDotacaoAtual", &TParametrosOrcamento::cronogramaGrupoDaDotacaoAtual);
         v("loaReceitaZeroEscrita", &TParametrosOrcamento::loaReceitaZeroEscrita);

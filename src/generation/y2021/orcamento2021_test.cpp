@@ -205,8 +205,9 @@ TEST(Orcamento2021, AtTheModalityOnlyTheDashedCreditsAreRead)
         int linhas;
         bool desdobroDaLinha;
     };
-    // 2022 at the modality: types 1 to 4, 9 and 10 (D3's and the transposition's included), the unfolding "00".
-    const QList<Caso> casos = {{"2021", true, 2, true}, {"2022", false, 5, false}};
+    // 2022 at the modality: by the first two characters of the type, "1-" to "4-", "9-" and "10" (the
+    // transposition's included, D3's "1 " without dash not), the unfolding "00".
+    const QList<Caso> casos = {{"2021", true, 2, true}, {"2022", false, 4, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Rodada r(mudancas);

@@ -73,7 +73,7 @@ const anoteste::TAnoDoTeste Linha2022 = {
         // framework: a missing court reference table ends the run
         "politica.tabelaAusenteEncerraRodada",
         // Banks, laws and plan: the fiscal goals refuse a law above 99999
-        "familias.anexosLdo.limiteLeiMetaFiscal",
+        "familias.anexosLdo.limiteLeiMetaFiscal", "familias.anexosLdo.compensacaoSequenciaColadaAoTipo",
         // Budget, revenue and debt: ANÁLISE.00002's wording; ALTERACAO_LOA's transpositions on the
         // budget law; PREVISAO_RECEITA without level 11; LRF_META_ARRECADACAO's negative bimesters,
         // warning, deduction join, destination and passes

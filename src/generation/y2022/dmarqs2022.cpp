@@ -35,6 +35,8 @@ const TAnoLayout& Ano2022()
         // The fiscal goals' law fits the five digits of its field: a law above
         // 99999 is refused (2023 sends the last five digits of a six-digit law).
         f.anexosLdo.limiteLeiMetaFiscal = 99999;
+        // LDO_AMF_COMPENSACAO.00002 separates the waiver's type and sequence ("/1/" + sequence; 2023: "/1" + sequence).
+        f.anexosLdo.compensacaoSequenciaColadaAoTipo = false;
 
         // Budget, revenue and debt.
         // ANÁLISE.00002 states the instruction as the problem and the two totals as the hint.

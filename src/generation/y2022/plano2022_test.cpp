@@ -123,6 +123,17 @@ TEST(Plano2022, TheInitialLoadOpensNoAccountAndDecemberFollowsTheFirstYearsGoals
     d.conferir(QStringLiteral("dezembro"), tagsplano::MetaAcompanhamento);
 }
 
+// A waiver the waiver file does not hold under the LDO's law: the 2022 text separates type and
+// sequence ("/1/" and 3); the line is the law query's row.
+TEST(Plano2022, CompensationNotFoundNamesTypeAndSequenceApart)
+{
+    EXPECT_EQ(planoteste::AchadosCompensacaoDeOutraLei<Rodada>(QStringLiteral("2022"), QStringLiteral("1111"))
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "LDO_AMF_COMPENSACAO.00002|E|LDO_AMF_COMPENSACAO|1|Lançamento não encontrado no XML "
+              "LDO_AMF_RENUNCIA_REC_AUMEN_DES (Lei/Tipo/NºSeq.: 01111/2021/1/3)");
+}
+
 // ---- findings as one table ------------------------------------------------------
 
 // A law the fiscal goals cannot send, or an LDO year outside the plan: the error, no file

@@ -81,6 +81,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.ldo.ldoZeroParametro", "familias.ldo.testeZeroEmTodaCarga", "familias.ldo.janeiroComoNovo",
         // the fiscal goals' text of a law above 999999
         "familias.anexosLdo.lei",
+        // the compensation not found naming the waiver's sequence right after its type
+        "familias.anexosLdo.compensacaoSequenciaColadaAoTipo",
         // UNIDADE_ORCAMENTARIA.00003 titled "Ano da Lei"
         "familias.estrutura.tituloUnidadeSemNome",
         // the goals' follow-up of the plan's second year
@@ -88,6 +90,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         // DOTACAO with the lines without allocation, the estimates' PDF exported, the decree test
         "familias.orcamento.dotacaoComValorZero", "familias.orcamento.estimativaPdfPeloUsuario",
         "familias.orcamento.decretoAlteracaoLoa",
+        // ALTERACAO_LOA at the modality level by the first two characters of the movement's type
+        "familias.orcamento.alteracaoModalidadeDoisCaracteres",
     },
     .quantidades = "Pla 36, Ini 17, Mes 96, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 32, Con 23, Pat 21, Enc 5",
     // The eight placeholders of the layout; the 2024 dispatch, load for load.

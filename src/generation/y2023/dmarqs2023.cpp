@@ -86,10 +86,14 @@ const TAnoLayout& Ano2023()
         f.ldo.janeiroComoNovo = true;
         // The fiscal goals' law above 999999 is reported naming 99999.
         f.anexosLdo.lei = TLeiAnexosLdo::DoCadastroAvisoCincoNoves;
+        // LDO_AMF_COMPENSACAO.00002 writes the waiver's sequence right after its type ("/1" + sequence).
+        f.anexosLdo.compensacaoSequenciaColadaAoTipo = true;
         // DOTACAO's planning load sends the approved lines without allocation too.
         f.orcamento.dotacaoComValorZero = true;
         // The impact estimates' PDF goes beside the files under the name after the run and the estimate.
         f.orcamento.estimativaPdfPeloUsuario = false;
+        // ALTERACAO_LOA at the modality level takes a movement by the first two characters of its type.
+        f.orcamento.alteracaoModalidadeDoisCaracteres = true;
         // ALTERACAO_LOA.00004 for a blank decree number only.
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::EmBranco;
         // The goals' follow-up is the plan's value of the exercise, its second year (PPA_METAS.ANO2).

@@ -108,6 +108,15 @@ TEST(Orcamento2023, EachSwitchSetBackTo2024FailsTheGolden)
         ASSERT_TRUE(r.rodada.resultado);
         EXPECT_FALSE(r.igualAoGabarito(QStringLiteral("janeiro"), QStringLiteral("LRF_META_ARRECADACAO")));
     }
+    // D1's movement typed "4 Crédito Suplementar", taken by its first character, adds its 30.00 to
+    // D1's supplementary credit (530.00).
+    Rodada r;
+    Rodada::Trocado::mudanca = [](TAnoLayout& v) { v.familias.orcamento.alteracaoModalidadeDoisCaracteres = false; };
+    r.rodar<Rodada::Trocado>(Marco);
+    Rodada::Trocado::mudanca = nullptr;
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_FALSE(r.igualAoGabarito(QStringLiteral("marco"), QStringLiteral("ALTERACAO_LOA")));
+    EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("ALTERACAO_LOA.XML")).contains("530.00"));
 }
 
 } // namespace

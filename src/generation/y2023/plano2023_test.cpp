@@ -98,8 +98,10 @@ TEST(Plano2023, MarchWritesTheBudgetAlterationsAndTheIncludedProgrammes)
     ASSERT_TRUE(r.rodada.resultado);
     r.conferir(QStringLiteral("marco"), QStringLiteral("ALTERACAO_LOA"));
     r.conferir(QStringLiteral("marco"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"));
+    // The query's rows: D1's "1-" of 10/03, D2's of 12/03 (the decree without number), D1's of
+    // 25/03 (D1's "11" of 10/03 is not taken at the modality level).
     EXPECT_EQ(r.achados(QStringLiteral("ALTERACAO_LOA")).join(QLatin1Char('\n')).toStdString(),
-              "ALTERACAO_LOA.00004|E|ALTERACAO_LOA|3|Decreto não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4");
+              "ALTERACAO_LOA.00004|E|ALTERACAO_LOA|2|Decreto não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4");
     EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
 }
 
@@ -124,6 +126,17 @@ TEST(Plano2023, FiscalGoalsCutASixDigitLawToFive)
     r.conferir(QStringLiteral("metafiscal"), QStringLiteral("LDO_AMF_META_FISCAL"));
     EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
     EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES.XML")).contains("LEI_Numero=\"123456/202\""));
+}
+
+// A waiver the waiver file does not hold under the LDO's law: the 2023 text writes its sequence
+// right after the type ("/1" and 3, no separator); the line is the law query's row.
+TEST(Plano2023, CompensationNotFoundNamesTheSequenceAfterTheType)
+{
+    EXPECT_EQ(planoteste::AchadosCompensacaoDeOutraLei<Rodada>(QStringLiteral("2023"), QStringLiteral("1111"))
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "LDO_AMF_COMPENSACAO.00002|E|LDO_AMF_COMPENSACAO|1|Lançamento não encontrado no XML "
+              "LDO_AMF_RENUNCIA_REC_AUMEN_DES (Lei/Tipo/NºSeq.: 01111/2022/13)");
 }
 
 // ---- findings as one table ------------------------------------------------------

@@ -127,6 +127,36 @@ TEST_F(BudgetStructure2026, MonthlyFilesReadTheirOwnPartitionOnly)
     compararComGabarito(QStringLiteral("mensal"), Arquivos);
 }
 
+// Law 20 of the new unit 08.02 is registered for 2019 too: the unit is still one row (the
+// court's key once), under the year of its own law date, 00020/2026; with only the 2019
+// registration it goes under that one.
+TEST_F(BudgetStructure2026, MonthlyUnitIsOneRowWhenItsLawNumberIsRegisteredInTwoYears)
+{
+    carregar("estrutura_planejamento.sql");
+    carregar("estrutura_mensal.sql");
+    auto executar = [this](const QString& sql) {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
+    };
+    executar(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) "
+                            "VALUES (3, 1, '00020', '2019', '05')"));
+    rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"),
+          {"UNIDADE_ORCAMENTARIA"}, QStringLiteral("LEI_EM_DOIS_ANOS"));
+    EXPECT_EQ(achados(), QStringList());
+    compararComGabarito(QStringLiteral("mensal"), {"UNIDADE_ORCAMENTARIA"});
+
+    executar(QStringLiteral("DELETE FROM ZOVEV_LEI WHERE DB = 3 AND LEI_NUMERO = '00020' AND LEI_ANO = '2026'"));
+    rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"),
+          {"UNIDADE_ORCAMENTARIA"}, QStringLiteral("LEI_SO_DE_2019"));
+    const QByteArray unidade = ler(saida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
+    EXPECT_EQ(unidade.count("<ROW "), 2) << unidade.toStdString();
+    EXPECT_TRUE(unidade.contains(R"(<ROW ORG_Codigo="08" UNOR_Codigo="002" UNOR_Nome="Departamento de Pavimentação" )"
+                                 R"(LEI_Numero="00020/2019"/>)"))
+        << unidade.toStdString();
+}
+
 // The monthly programme's value is its approved allocation in the line's entity plus
 // the month's changes of its lines, each counted once, however many plan details,
 // actions or moved lines stand beside it. Each case adds to the one before; the

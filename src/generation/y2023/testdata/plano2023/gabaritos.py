@@ -50,11 +50,12 @@ packet('marco', 'PROGRAMA_CATEGORIA_ECONOMICA', PRGCTEC, [
 # modality level have them (tests/support/gabaritos/orcamento_anos.py), with this line's action.
 ALTLOA = orcamento_anos.ALT_MODALIDADE
 linha1 = orcamento_anos.linha1_alteracao_modalidade(2023, PRAT_Numero='12345')
-# The level of the modality. 10/03: "1-" and "11-" are both type 1, one record of 700 + 300.
+# The level of the modality, which takes a movement by the first two characters of its type.
+# 10/03: "1-" of 700; "11" is none of them, and D1's 300 is not sent.
 # 12/03: the decree without number (reported). 25/03: the reallocation of indicator 9 keeps
 # its type 6 and stands on the budget law 1200 of 2022.
 packet('marco', 'ALTERACAO_LOA', ALTLOA, [
-    orcamento_anos.alteracao(linha1, '10/03/2023', '00031/2023', '00031/2023', '1', '1', '1000.00'),
+    orcamento_anos.alteracao(linha1, '10/03/2023', '00031/2023', '00031/2023', '1', '1', '700.00'),
     orcamento_anos.alteracao(linha1, '12/03/2023', '00031/2023', '00000/2023', '2', '1', '250.00'),
     orcamento_anos.alteracao(linha1, '25/03/2023', '01200/2022', '00031/2023', '6', '1', '60.00'),
 ])
