@@ -103,6 +103,7 @@ const anoteste::TAnoDoTeste Linha2020 = {
         // per diems: no reason asked of accounts not approved
         "familias.diaria.prestacaoMotivoNaoAprovacaoExigido",
         "familias.cadastro.exigeNacionalidade",
+        "familias.cadastro.municipio510454Como510001",
         "familias.patrimonio.posicaoInicialEmJaneiro",
         "familias.patrimonio.movimentacaoPelaDataDoMovimento",
         // journal, ledger and balances: every load's gaps closed, no ORC67-10 nor REC17 checks,

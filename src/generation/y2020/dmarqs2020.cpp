@@ -72,6 +72,8 @@ const TAnoLayout& Ano2020()
         f.atos.documentoDiversoNaCargaInicial = false;
         // A supplier's nationality is required (CADASTRO_GERAL.00006).
         f.cadastro.exigeNacionalidade = true;
+        // Of the merged municipalities only 510452 is replaced (by 510002): 510454 goes as it is.
+        f.cadastro.municipio510454Como510001 = false;
         // January's assets open with the position held before the 1st, valued by its movements.
         f.patrimonio.posicaoInicialEmJaneiro = true;
         // The asset movements are those dated in the month (DATA_MOV).

@@ -241,6 +241,36 @@ TEST(Cadastro2020, TheRegistryInThe2021Layout)
     EXPECT_EQ(abril.achados(QStringLiteral("CADASTRO_GERAL.00006")), QStringList());
 }
 
+// A March supplier of the municipality 510454: the 2020 layout replaces only 510452 (by
+// 510002), so its code goes as stored, and the court's list of municipalities, which lacks
+// it, reports it (.00012); the newer layouts' replacement by 510001 would hide both.
+TEST(Cadastro2020, OnlyTheMunicipality510452IsReplaced)
+{
+    const QStringList fornecedor = {QStringLiteral(
+        "INSERT INTO DESFOR (DB, CODIF, INSMF, CODTIP, NOME, ENDER, NUMERO, BAIRRO, CEPCI, CODCIDADE, UF, CEP, "
+        "CELULAR, EMAIL, DTCAD) VALUES (3, 9, '86288366757', '02', 'PEDRO NOVO', 'RUA J', '9', 'CENTRO', "
+        "'NOVA CIDADE', '510454', 'MT', '78000000', '65999883333', 'pedro@exemplo.com', '2021-03-08')")};
+    const auto linhaDe = [](const Rodada2020& r) {
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML"));
+        const int i = xml.indexOf("CG_Nome=\"PEDRO NOVO\"");
+        return i < 0 ? QByteArray() : xml.mid(i, xml.indexOf("/>", i) - i);
+    };
+    Rodada2020 r(CadastroMarco, fornecedor);
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, CadastroMarco, "mensal"));
+    EXPECT_TRUE(linhaDe(r).contains("CG_CodMunicipio=\"510454\"")) << linhaDe(r).toStdString();
+    EXPECT_TRUE(familiasteste::junto(r.achados(QStringLiteral("CADASTRO_GERAL.00012"))).contains(QStringLiteral("510454")))
+        << familiasteste::junto(r.rodada.achados()).toStdString();
+    // Other municipalities as in 2021: 510452 is still sent as 510002.
+    EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")).contains("CG_CodMunicipio=\"510002\""));
+
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.familias.cadastro.municipio510454Como510001 = true; };
+    Rodada2020 t(CadastroMarco, fornecedor);
+    rodar<TDmArqs2020Alterado>(t, CadastroMarco, "mensal");
+    TDmArqs2020Alterado::mudanca = nullptr;
+    ASSERT_TRUE(t.rodada.resultado) << t.erro.toStdString();
+    EXPECT_TRUE(linhaDe(t).contains("CG_CodMunicipio=\"510001\"")) << linhaDe(t).toStdString();
+}
+
 // ---- contracts and agreements ---------------------------------------------------------------
 
 // CONTRATO and CONVENIO: the 2020 field lists are the 2022 ones (legal-opinion author, empty
