@@ -34,7 +34,9 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
     const bool comEstimativos = parametros.empenhosEstimativosNoContrato;
     registro.Registrar(ano, QStringLiteral("CONTRATO_EMPENHO"),
                        [comEstimativos](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoEmpenho(comEstimativos)); });
-    registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"), &Gera_CONTRATO_FISCAL);
+    const bool fiscalDoContratoAssinado = parametros.fiscalDoContratoAssinado;
+    registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"),
+                       [fiscalDoContratoAssinado](TDmArqs& m) { Gera_CONTRATO_FISCAL(m, fiscalDoContratoAssinado); });
     registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"), &Gera_PUBLICACAO_CONTRATO);
     registro.Registrar(ano, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), &Gera_CONTRATO_ACOMPANHAMENTO);
     registro.Registrar(ano, QStringLiteral("CONVENIO"),

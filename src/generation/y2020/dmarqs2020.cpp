@@ -72,6 +72,9 @@ const TAnoLayout& Ano2020()
         f.atos.documentoDiversoNaCargaInicial = false;
         // A supplier's nationality is required (CADASTRO_GERAL.00006).
         f.cadastro.exigeNacionalidade = true;
+        // CONTRATO_FISCAL lists the contracts signed in the month with their inspection reports of any date,
+        // the signing date as the period's start, and names a report without counter by the contract's number.
+        f.contratos.fiscalDoContratoAssinado = true;
         // Of the merged municipalities only 510452 is replaced (by 510002): 510454 goes as it is.
         f.cadastro.municipio510454Como510001 = false;
         // January's assets open with the position held before the 1st, valued by its movements.

@@ -15,6 +15,7 @@
 #include "support/tagsprevidenciateste.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,46 @@ TEST(Contratos2020, TheContractAndAgreementOfTheSampleInTheirLayouts)
     ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Amostra2022, "contratos"));
     conferir(r, Familias2022, "contratos", QStringLiteral("CONTRATO"));
     conferir(r, Familias2022, "contratos", QStringLiteral("CONVENIO"));
+}
+
+// March's inspection reports (testdata/outros2020/fiscal.sql): the contracts signed in the month,
+// whatever their report's date and their responsible person's kind, under the signing date;
+// contract 0015/20, signed in February, is not listed though its inspector was appointed in
+// March and his report is exported; a report without counter row is named by the contract's
+// number alone, its year not read (0014/19: 00014).
+TEST(Contratos2020, TheInspectionReportsOfTheContractsSignedInTheMonth)
+{
+    const CargaEm fiscal{&Pasta, "2020",
+                         {"fiscal.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO_FISCAL")}, {}}};
+    const auto conferirMarco = [](const Rodada2020& r) {
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO_FISCAL.XML"));
+        const QStringList pdfs = QDir(r.rodada.saida).entryList({QStringLiteral("CONTF_*")}, QDir::Files, QDir::Name);
+        return xml.count("<ROW ") == 2
+               && xml.contains("<ROW CONT_Numero=\"00000000012/2020\" CONT_NumAditivo=\"00000000000/2020\" "
+                               "CONT_Tipo=\"1\" CG_Identificacao=\"111.222.333-44\" CONTF_TipoPeriodo=\"1\" "
+                               "CONTF_Data=\"10/03/2020\" CONTF_NOMEARQPDF=\"CONTF_202002_00012.PDF\"/>")
+               && xml.contains("<ROW CONT_Numero=\"00000000014/2019\" CONT_NumAditivo=\"00000000000/2019\" "
+                               "CONT_Tipo=\"1\" CG_Identificacao=\"999.888.777-66\" CONTF_TipoPeriodo=\"1\" "
+                               "CONTF_Data=\"15/03/2020\" CONTF_NOMEARQPDF=\"CONTF_202003_00014.PDF\"/>")
+               && pdfs == QStringList({QStringLiteral("CONTF_202003_00014.PDF"), QStringLiteral("CONTF_202003_00015.PDF")});
+    };
+    Rodada2020 r(fiscal);
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, fiscal, "contratos"));
+    EXPECT_TRUE(conferirMarco(r)) << r.rodada.arquivo(QStringLiteral("CONTRATO_FISCAL.XML")).toStdString()
+                                  << QDir(r.rodada.saida).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_EQ(familiasteste::junto(r.achados(QStringLiteral("CONTRATO_FISCAL"))).toStdString(), "");
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONTF_202003_00014.PDF")), QByteArray("%PDF-1.4 relatorio 0014"));
+
+    // The 2021 rule: 0015/20 by its inspector's appointment, the others not, and 0014/19's
+    // report named 19014.
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.familias.contratos.fiscalDoContratoAssinado = false; };
+    Rodada2020 t(fiscal);
+    rodar<TDmArqs2020Alterado>(t, fiscal, "contratos");
+    TDmArqs2020Alterado::mudanca = nullptr;
+    ASSERT_TRUE(t.rodada.resultado) << t.erro.toStdString();
+    EXPECT_FALSE(conferirMarco(t));
+    EXPECT_TRUE(t.rodada.arquivo(QStringLiteral("CONTRATO_FISCAL.XML")).contains("CONT_Numero=\"00000000015/2020\""));
+    EXPECT_TRUE(QFileInfo::exists(t.rodada.saida + QStringLiteral("CONTF_202003_19014.PDF")));
 }
 
 // An agreement's stored name: with content the PDF goes beside the files under it; without, the
