@@ -37,7 +37,9 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
     const bool fiscalDoContratoAssinado = parametros.fiscalDoContratoAssinado;
     registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"),
                        [fiscalDoContratoAssinado](TDmArqs& m) { Gera_CONTRATO_FISCAL(m, fiscalDoContratoAssinado); });
-    registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"), &Gera_PUBLICACAO_CONTRATO);
+    const bool peloVeiculoDoContrato = parametros.publicacaoContratoPeloVeiculoDoContrato;
+    registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"),
+                       [peloVeiculoDoContrato](TDmArqs& m) { Gera_PUBLICACAO_CONTRATO(m, peloVeiculoDoContrato); });
     registro.Registrar(ano, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), &Gera_CONTRATO_ACOMPANHAMENTO);
     registro.Registrar(ano, QStringLiteral("CONVENIO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorConvenio(parametros)); });

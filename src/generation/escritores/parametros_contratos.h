@@ -40,6 +40,12 @@ struct TParametrosContratos {
     // (TIPO 'F') appointments and ends in the month, of the reports dated in it, a
     // report of an earlier year's contract named by that year.
     bool fiscalDoContratoAssinado = false;
+    // PUBLICACAO_CONTRATO reads each publication document of the month once, with the
+    // amendment of its term when there is one, the vehicle the contract's own
+    // (CONTRATOS.VEICPUB), and a document named without its counter row takes the
+    // contract's number; off, the contract's and the amendments' publications apart,
+    // their vehicles from CONTRATOS_PUBLICACOES, an amendment's document named by its term.
+    bool publicacaoContratoPeloVeiculoDoContrato = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -54,6 +60,7 @@ struct TParametrosContratos {
         v("leiConvenioSemNumeroRecusada", &TParametrosContratos::leiConvenioSemNumeroRecusada);
         v("publicacaoConvenioSemVeiculo", &TParametrosContratos::publicacaoConvenioSemVeiculo);
         v("fiscalDoContratoAssinado", &TParametrosContratos::fiscalDoContratoAssinado);
+        v("publicacaoContratoPeloVeiculoDoContrato", &TParametrosContratos::publicacaoContratoPeloVeiculoDoContrato);
     }
 
     bool operator==(const TParametrosContratos&) const = default;

@@ -75,6 +75,9 @@ const TAnoLayout& Ano2020()
         // CONTRATO_FISCAL lists the contracts signed in the month with their inspection reports of any date,
         // the signing date as the period's start, and names a report without counter by the contract's number.
         f.contratos.fiscalDoContratoAssinado = true;
+        // PUBLICACAO_CONTRATO sends each publication once with the contract's own vehicle (CONTRATOS.VEICPUB),
+        // a document without counter named by the contract's number.
+        f.contratos.publicacaoContratoPeloVeiculoDoContrato = true;
         // Of the merged municipalities only 510452 is replaced (by 510002): 510454 goes as it is.
         f.cadastro.municipio510454Como510001 = false;
         // January's assets open with the position held before the 1st, valued by its movements.
