@@ -106,6 +106,7 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.cadastro.municipio510454Como510001",
         "familias.contratos.fiscalDoContratoAssinado",
         "familias.contratos.publicacaoContratoPeloVeiculoDoContrato",
+        "familias.empenho.reciboEventualComElemento34",
         "familias.patrimonio.posicaoInicialEmJaneiro",
         "familias.patrimonio.movimentacaoPelaDataDoMovimento",
         // journal, ledger and balances: every load's gaps closed, no ORC67-10 nor REC17 checks,
