@@ -32,6 +32,8 @@ CREATE TABLE CONTRATOS (
     DTANULA      DATE,
     MOTIANU      VARCHAR(500),
     DTPUBANU     DATE,
+    -- the contract's publication vehicle (the 2020 publications file sends it)
+    VEICPUB      VARCHAR(255),
     -- the bid (CADLICITACAO) and the contractor (DESFOR key) of the contract
     FK_CADLICITACAO INTEGER,
     FK_CODIF        INTEGER

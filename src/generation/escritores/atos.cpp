@@ -800,23 +800,34 @@ TEscritorTabela EscritorDocumentoDiversoPublicacao(const TContextoRodada& rod, c
     e.filtroEntidade = false;
     const QString comPublicacao = parametros.publicacaoLocalZero ? QStringLiteral("LCPUBL_CODIGO IS NOT NULL")
                                                                  : QStringLiteral("COALESCE(LCPUBL_CODIGO, 0) <> 0");
-    definirConsulta(e, [comPublicacao](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    const bool pelaDataPublic = parametros.publicacaoPelaDataPublic;
+    const bool comZero = parametros.publicacaoCompetenciaComZero;
+    definirConsulta(e, [comPublicacao, pelaDataPublic, comZero](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                                QVariantList& p) -> QString {
         p << rod.tipoCarga;
-        const QString competencia = competenciaDoMes(rod, p);
+        QString competencia;
+        if (comZero) {
+            competencia = competenciaDoMes(rod, p);
+        } else {
+            p << QString::number(mesDaCarga(rod));
+            competencia = QStringLiteral("DD_MESCOMPETENCIA = ?");
+        }
         p << rod.anoTexto;
-        return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, LCPUBL_CODIGO, DDP_LOCALPUBLICACAO, "
-                              "DDP_DATAPUBLIC, DDP_DATAPUBLICACAO, DDP_TIPOPUBLICACAO, DDP_NUMDIARIO, DDP_PAGINA, "
-                              "DDP_NOMEARQPDF, TDD_CODIGO, TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO2 "
-                              "FROM ZOVEV_DOCDIVERSOS WHERE TIPO = ? AND ")
+        return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, LCPUBL_CODIGO, DDP_LOCALPUBLICACAO, ")
+               + (pelaDataPublic ? QStringLiteral("DDP_DATAPUBLIC, ") : QString())
+               + QStringLiteral("DDP_DATAPUBLICACAO, DDP_TIPOPUBLICACAO, DDP_NUMDIARIO, DDP_PAGINA, "
+                                "DDP_NOMEARQPDF, TDD_CODIGO, TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO2 "
+                                "FROM ZOVEV_DOCDIVERSOS WHERE TIPO = ? AND ")
                + comPublicacao + QStringLiteral(" AND ") + competencia + QStringLiteral(" AND DD_EXERCICIO = ?")
                + rod.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS"))
                + QStringLiteral(" ORDER BY CODIGO");
     });
     comAvisoServidorArquivos(e, "DOCUMENTO_DIVERSO_PUBLICACAO.00002");
-    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [pelaDataPublic](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                DataPacket& saida) {
         const QString local = texto(m, "LCPUBL_CODIGO").trimmed();
         const QString nome = texto(m, "DDP_NOMEARQPDF");
-        const QString dataPublic = texto(m, "DDP_DATAPUBLIC");
+        const QString dataPublic = pelaDataPublic ? texto(m, "DDP_DATAPUBLIC") : QString();
         const QString data = !dataPublic.trimmed().isEmpty() ? dataPublic : texto(m, "DDP_DATAPUBLICACAO");
         const int r = saida.appendRow();
         Definir(saida, r, "DD_Exercicio", texto(m, "DD_EXERCICIO"));

@@ -102,12 +102,12 @@ QString TelefoneCadastro(const QString& numero, bool mascaraPeloHifen)
     return r.left(20);
 }
 
-QString MunicipioCadastro(const QString& codigo)
+QString MunicipioCadastro(const QString& codigo, bool com510454)
 {
     QString c = codigo.trimmed();
     if (c == QLatin1String("510452"))
         c = QStringLiteral("510002");
-    else if (c == QLatin1String("510454"))
+    else if (com510454 && c == QLatin1String("510454"))
         c = QStringLiteral("510001");
     return c;
 }
@@ -254,7 +254,7 @@ TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rod, const TParamet
                       linha);
         if (EmBranco(texto(m, "CG_CIDADE")))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00010"), QStringLiteral("Cidade") + doFornecedor + vazio, linha);
-        const QString municipio = MunicipioCadastro(texto(m, "CG_CODMUNICIPIO"));
+        const QString municipio = MunicipioCadastro(texto(m, "CG_CODMUNICIPIO"), parametros.municipio510454Como510001);
         const QString codigoMunicipio = SomenteNumeros(municipio).left(6);
         if (EmBranco(municipio))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00011"), QStringLiteral("Código do Municipio") + doFornecedor + vazio,

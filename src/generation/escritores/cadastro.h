@@ -18,8 +18,9 @@ const QList<PacketField>& LayoutCadastroGeralSocio();
 QString TelefoneCadastro(const QString& numero, bool mascaraPeloHifen = true);
 
 // The municipality code of a supplier with the court's replacements of the
-// codes of two municipalities that were merged.
-QString MunicipioCadastro(const QString& codigo);
+// codes of two municipalities that were merged (the second, 510454, only with
+// `com510454`).
+QString MunicipioCadastro(const QString& codigo, bool com510454 = true);
 
 TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rod, const TParametrosCadastro& parametros = {});
 TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rod, const TParametrosCadastro& parametros = {});

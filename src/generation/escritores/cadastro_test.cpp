@@ -58,6 +58,9 @@ TEST(CadastroGeralRegras, PhonesAndMunicipalities)
     } municipios[] = {{"510452", "510002"}, {"510454", "510001"}, {" 510340 ", "510340"}, {"5104520", "5104520"}, {"", ""}};
     for (const auto& c : municipios)
         EXPECT_EQ(MunicipioCadastro(QString::fromLatin1(c.codigo)).toStdString(), c.esperado) << c.codigo;
+    // Without the second replacement 510454 stays; 510452 is still 510002.
+    EXPECT_EQ(MunicipioCadastro(QStringLiteral("510454"), false).toStdString(), "510454");
+    EXPECT_EQ(MunicipioCadastro(QStringLiteral("510452"), false).toStdString(), "510002");
 }
 
 class CadastroGeral2026 : public familiabase::Familia2026 {

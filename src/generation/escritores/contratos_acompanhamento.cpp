@@ -94,12 +94,27 @@ QString veiculosDoContrato(const TContextoRodada& rod, QVariantList& p)
 
 } // namespace
 
-void Gera_PUBLICACAO_CONTRATO(TDmArqs& m)
+void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PUBLICACAO_CONTRATO");
     e.campos = LayoutPublicacaoContrato();
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    definirConsulta(e, [peloVeiculoDoContrato](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        if (peloVeiculoDoContrato) {
+            // Each publication document once, with the amendment of its term when there is one.
+            QString sql = QStringLiteral(
+                "SELECT DISTINCT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
+                "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, CASE WHEN C.CODIGO_TCE IN ('5', '6') THEN '3' "
+                "WHEN C.CODIGO_TCE = '7' THEN '2' ELSE '1' END AS PCONT_TIPO, A.VEICPUB AS PCONT_VEICCOMUNICACAO, "
+                "D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, B.DATADOC AS PCONT_DATAPUBL, "
+                "B.NOME_ARQDIGITAL_TCE AS PCONT_NOMEARQPDF "
+                "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
+                "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+                "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB "
+                "WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND ");
+            sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
+            return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 3, 8, 10, 11, 7");
+        }
         auto parte = [&rod, &arq, &p](bool aditivo) -> QString {
             QString sql = QStringLiteral(
                 "SELECT DISTINCT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
@@ -145,7 +160,13 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m)
     numeracao.sequenciaDerivada = [](const TServicosEscrita&, const TDocumentoContrato& d) -> QString {
         return d.numeroDocumento;
     };
-    GerarArquivoComDocumentos(m, e, numeracao, &documentosPublicacao);
+    if (peloVeiculoDoContrato)
+        // The number of every document of the month is the contract code's (its characters 1 to 4).
+        GerarArquivoComDocumentos(m, e, numeracao, [](TServicosEscrita& mod) {
+            return documentosPorContrato(mod, QStringLiteral("'4', '5', '6', '7'"), QString(), {});
+        });
+    else
+        GerarArquivoComDocumentos(m, e, numeracao, &documentosPublicacao);
 }
 
 void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)

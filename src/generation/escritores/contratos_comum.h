@@ -58,10 +58,10 @@ void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout);
 void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m);
 TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rod);
 TEscritorTabela EscritorContratoEmpenho(bool comEstimativos);
-void Gera_CONTRATO_FISCAL(TDmArqs& m);
+void Gera_CONTRATO_FISCAL(TDmArqs& m, bool doContratoAssinado);
 
 // The contracts' follow-up (contratos_acompanhamento.cpp).
-void Gera_PUBLICACAO_CONTRATO(TDmArqs& m);
+void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato);
 void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m);
 TEscritorTabela EscritorParalisacaoRescisao();
 

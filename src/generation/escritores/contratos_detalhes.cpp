@@ -227,14 +227,43 @@ TEscritorTabela EscritorContratoEmpenho(bool comEstimativos)
     return e;
 }
 
-void Gera_CONTRATO_FISCAL(TDmArqs& m)
+void Gera_CONTRATO_FISCAL(TDmArqs& m, bool doContratoAssinado)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_FISCAL");
     e.campos = LayoutContratoFiscal();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
-        auto parte = [&mod, &rod, &arq, &p, &aditivos](bool fim) -> QString {
+    definirConsulta(e, [aditivos, doContratoAssinado](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
+        // The inspector (or, for the contracts signed in the month, every responsible
+        // person) as "LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB" gives him,
+        // the register read once (it has no index on the code).
+        const auto inspetor = [&rod, &p](bool soFiscais) {
+            return JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
+                                  QStringLiteral("F"), QStringLiteral("CR.CODIF"), QStringLiteral("CR.DB"), soFiscais,
+                                  QStringLiteral("SELECT CR0.CODIF AS CH_CODIGO, CR0.DB AS CH_DB "
+                                                 "FROM CONTRATOS_RESPONSAVEL CR0 WHERE ")
+                                      + (soFiscais ? QStringLiteral("CR0.TIPO = 'F'") : QStringLiteral("1 = 1"))
+                                      + rod.FiltraDB(QStringLiteral("CR0"))
+                                      // a contract without responsible person: its key of nulls
+                                      + (soFiscais ? QString()
+                                                   : QStringLiteral(" UNION SELECT CAST(NULL AS INTEGER), CAST(NULL AS "
+                                                                    "INTEGER) FROM RDB$DATABASE")),
+                                  {}, p);
+        };
+        if (doContratoAssinado) {
+            QString sql = QStringLiteral("SELECT DISTINCT ");
+            sql += colunasContrato(mod, *aditivos);
+            sql += QStringLiteral("1 AS CONTF_TIPOPERIODO, CT.DTASSI AS CONTF_DATA, "
+                                  "COALESCE(F.INSMF, CT.CPFLEG) AS CG_IDENTIFICACAO, B.NOME_ARQDIGITAL_TCE AS "
+                                  "CONTF_NOMEARQPDF FROM CONTRATOS CT "
+                                  "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
+                                  "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+                                  "LEFT JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB");
+            sql += inspetor(false);
+            sql += QStringLiteral(" WHERE C.CODIGO_TCE = '8' AND ") + condicaoMes(rod, QStringLiteral("CT.DTASSI"), p);
+            return sql + rod.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 8, 9");
+        }
+        auto parte = [&mod, &rod, &p, &aditivos, &inspetor](bool fim) -> QString {
             QString sql = QStringLiteral("SELECT DISTINCT ");
             sql += colunasContrato(mod, *aditivos);
             sql += fim ? QStringLiteral("2 AS CONTF_TIPOPERIODO, CR.DATAFIM AS CONTF_DATA, ")
@@ -244,14 +273,7 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
                                   "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
                                   "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
                                   "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB");
-            // The inspector as "LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB"
-            // gives him, the register read once (it has no index on the code).
-            sql += JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
-                                  QStringLiteral("F"), QStringLiteral("CR.CODIF"), QStringLiteral("CR.DB"), true,
-                                  QStringLiteral("SELECT CR0.CODIF AS CH_CODIGO, CR0.DB AS CH_DB "
-                                                 "FROM CONTRATOS_RESPONSAVEL CR0 WHERE CR0.TIPO = 'F'")
-                                      + rod.FiltraDB(QStringLiteral("CR0")),
-                                  {}, p);
+            sql += inspetor(true);
             sql += QStringLiteral(" WHERE CR.TIPO = 'F' AND C.CODIGO_TCE = '8' AND ");
             sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
             if (fim) {
@@ -288,6 +310,10 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m)
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONTF_");
     numeracao.tabelaContador = QStringLiteral("Contrato_Fiscal.xml");
+    if (doContratoAssinado)
+        numeracao.sequenciaDerivada = [](const TServicosEscrita&, const TDocumentoContrato& d) -> QString {
+            return d.numeroDocumento;
+        };
     GerarArquivoComDocumentos(m, e, numeracao, [](TServicosEscrita& mod) {
         return documentosPorContrato(mod, QStringLiteral("'8'"), QString(), {});
     });

@@ -34,8 +34,12 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
     const bool comEstimativos = parametros.empenhosEstimativosNoContrato;
     registro.Registrar(ano, QStringLiteral("CONTRATO_EMPENHO"),
                        [comEstimativos](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoEmpenho(comEstimativos)); });
-    registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"), &Gera_CONTRATO_FISCAL);
-    registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"), &Gera_PUBLICACAO_CONTRATO);
+    const bool fiscalDoContratoAssinado = parametros.fiscalDoContratoAssinado;
+    registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"),
+                       [fiscalDoContratoAssinado](TDmArqs& m) { Gera_CONTRATO_FISCAL(m, fiscalDoContratoAssinado); });
+    const bool peloVeiculoDoContrato = parametros.publicacaoContratoPeloVeiculoDoContrato;
+    registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"),
+                       [peloVeiculoDoContrato](TDmArqs& m) { Gera_PUBLICACAO_CONTRATO(m, peloVeiculoDoContrato); });
     registro.Registrar(ano, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), &Gera_CONTRATO_ACOMPANHAMENTO);
     registro.Registrar(ano, QStringLiteral("CONVENIO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorConvenio(parametros)); });

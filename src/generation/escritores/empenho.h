@@ -78,7 +78,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita& modulo, cons
 // The invoices of the month's liquidations, their PDFs copied beside the run's files.
 TEscritorTabela EscritorNotaFiscal(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
 // The receipts of occasional payments of the month and the discounts withheld from them.
-TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita& modulo);
+TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
 TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita& modulo);
 
 // The select-list item EMP_MDE_ASPS of a budget line (alias `desdis`) or a

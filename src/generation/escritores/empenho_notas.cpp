@@ -266,12 +266,15 @@ const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS 
 
 } // namespace
 
-TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&)
+TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("RECIBO_PAGTO_EVENTUAL");
     e.campos = LayoutReciboPagtoEventual();
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    const QString elementos = parametros.reciboEventualComElemento34
+                                  ? QStringLiteral("('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')")
+                                  : QStringLiteral("('30', '32', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
+    definirConsulta(e, [elementos](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The receipts of the month's liquidations of services and goods; the
         // description is the name of the commitment's category (its current one,
         // else the one it was carried with), one name per receipt.
@@ -290,8 +293,8 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&)
                              "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA + 0 AND F.DB = C.DB "
                              "LEFT JOIN TABCATEC T1 ON T1.CATEC = C.CATEC AND T1.DB = C.DB "
                              "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
-                             "WHERE F.EXTRA = 'N' AND L.DOC CONTAINING 'RECIBO' AND C.ELEMENTO IN "
-                             "('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
+                             "WHERE F.EXTRA = 'N' AND L.DOC CONTAINING 'RECIBO' AND C.ELEMENTO IN ")
+              + elementos;
         sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("L.DATAE"), p) + rod.FiltraDB(QStringLiteral("L"))
                + QStringLiteral(" ORDER BY 6, 7, 2");

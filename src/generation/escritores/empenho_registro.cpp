@@ -31,6 +31,6 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     comParametros("ITEM_RESTO_PAGAR_NAO_PROCESSAD", &EscritorItemRestoPagarNaoProcessad);
     comParametros("MOVIMENTO_RESTO_PAGAR", &EscritorMovimentoRestoPagar);
     comParametros("NOTA_FISCAL", &EscritorNotaFiscal);
-    simples("RECIBO_PAGTO_EVENTUAL", &EscritorReciboPagtoEventual);
+    comParametros("RECIBO_PAGTO_EVENTUAL", &EscritorReciboPagtoEventual);
     simples("DESCONTO_RECIBO_PAGTO_EVENTUAL", &EscritorDescontoReciboPagtoEventual);
 }

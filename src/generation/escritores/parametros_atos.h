@@ -25,6 +25,12 @@ struct TParametrosAtos {
     // A document whose publication place code is 0 has a publication record; off,
     // only a place other than 0 is a publication.
     bool publicacaoLocalZero = true;
+    // The publication's date is DDP_DATAPUBLIC when it is filled, else the text of
+    // DDP_DATAPUBLICACAO; off, the text of DDP_DATAPUBLICACAO alone (DDP_DATAPUBLIC unread).
+    bool publicacaoPelaDataPublic = true;
+    // The publication file takes the competence month in both forms the screen may
+    // store ("3" or "03"); off, the month without leading zero alone.
+    bool publicacaoCompetenciaComZero = true;
     // At the detail level of the modality (CADCLI.ZOVEV_NIVELDETALHA "M") only the
     // movements of the credits ("1-" to "4-") bring a monthly decree; off, also
     // the transpositions ("9-", "10") and the changes of detail ("5-", "6-" of
@@ -43,6 +49,8 @@ struct TParametrosAtos {
     {
         v("pdfDecretoMensal", &TParametrosAtos::pdfDecretoMensal);
         v("publicacaoLocalZero", &TParametrosAtos::publicacaoLocalZero);
+        v("publicacaoPelaDataPublic", &TParametrosAtos::publicacaoPelaDataPublic);
+        v("publicacaoCompetenciaComZero", &TParametrosAtos::publicacaoCompetenciaComZero);
         v("decretoModalidadeSoCreditos", &TParametrosAtos::decretoModalidadeSoCreditos);
         v("documentoDiversoNaCargaInicial", &TParametrosAtos::documentoDiversoNaCargaInicial);
         v("documentoDecretoLegislativoDoExercicio", &TParametrosAtos::documentoDecretoLegislativoDoExercicio);

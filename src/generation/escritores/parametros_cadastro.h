@@ -26,6 +26,9 @@ struct TParametrosCadastro {
     // from its digits (CG_Fone, CG_CelFone); without it, any phone with "(" only
     // loses its blanks.
     bool telefoneMascaradoPeloHifen = true;
+    // The municipality code 510454 is sent as 510001 (besides 510452 as 510002); off,
+    // 510454 goes as it is.
+    bool municipio510454Como510001 = true;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -39,6 +42,7 @@ struct TParametrosCadastro {
         v("fornecedoresDasCotacoes", &TParametrosCadastro::fornecedoresDasCotacoes);
         v("achadoSocioJaEnviado", &TParametrosCadastro::achadoSocioJaEnviado);
         v("telefoneMascaradoPeloHifen", &TParametrosCadastro::telefoneMascaradoPeloHifen);
+        v("municipio510454Como510001", &TParametrosCadastro::municipio510454Como510001);
     }
 
     bool operator==(const TParametrosCadastro&) const = default;

@@ -33,6 +33,19 @@ struct TParametrosContratos {
     // PUBLICACAO_CONVENIO names no vehicle ("NÃO CONSTA"); off, the vehicle the
     // agreement keeps (NOMEVEICPUB), "NÃO CONSTA" without one.
     bool publicacaoConvenioSemVeiculo = false;
+    // CONTRATO_FISCAL lists the contracts signed in the month with their inspection
+    // reports (model court code 8) of any date, each with its responsible persons
+    // whatever their kind, period type 1 and the signing date, and a report named
+    // without its counter row takes the contract's number alone; off, the inspectors'
+    // (TIPO 'F') appointments and ends in the month, of the reports dated in it, a
+    // report of an earlier year's contract named by that year.
+    bool fiscalDoContratoAssinado = false;
+    // PUBLICACAO_CONTRATO reads each publication document of the month once, with the
+    // amendment of its term when there is one, the vehicle the contract's own
+    // (CONTRATOS.VEICPUB), and a document named without its counter row takes the
+    // contract's number; off, the contract's and the amendments' publications apart,
+    // their vehicles from CONTRATOS_PUBLICACOES, an amendment's document named by its term.
+    bool publicacaoContratoPeloVeiculoDoContrato = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -46,6 +59,8 @@ struct TParametrosContratos {
         v("contratadoDoFornecedorDoContrato", &TParametrosContratos::contratadoDoFornecedorDoContrato);
         v("leiConvenioSemNumeroRecusada", &TParametrosContratos::leiConvenioSemNumeroRecusada);
         v("publicacaoConvenioSemVeiculo", &TParametrosContratos::publicacaoConvenioSemVeiculo);
+        v("fiscalDoContratoAssinado", &TParametrosContratos::fiscalDoContratoAssinado);
+        v("publicacaoContratoPeloVeiculoDoContrato", &TParametrosContratos::publicacaoContratoPeloVeiculoDoContrato);
     }
 
     bool operator==(const TParametrosContratos&) const = default;

@@ -106,6 +106,9 @@ struct TParametrosEmpenho {
     // annulled (found through the annulled sub-commitment, else the annulled commitment);
     // off, the annulling order's own number first.
     bool anulacaoPagamentoPelaOrdemAnulada = false;
+    // RECIBO_PAGTO_EVENTUAL takes the receipts of the commitments of element 34 too
+    // (besides 30, 32, 35 to 40, 51, 52 and 62).
+    bool reciboEventualComElemento34 = true;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -138,5 +141,6 @@ struct TParametrosEmpenho {
         v("movimentoRestoComRetencoes", &TParametrosEmpenho::movimentoRestoComRetencoes);
         v("pagamentoLiquidacaoPelasChavesSubstitutas", &TParametrosEmpenho::pagamentoLiquidacaoPelasChavesSubstitutas);
         v("anulacaoPagamentoPelaOrdemAnulada", &TParametrosEmpenho::anulacaoPagamentoPelaOrdemAnulada);
+        v("reciboEventualComElemento34", &TParametrosEmpenho::reciboEventualComElemento34);
     }
 };

@@ -75,6 +75,30 @@ TEST(Despesa2020, IdenticalItemLinesOfALiquidationAddUp)
         << linhas.toStdString();
 }
 
+// The receipt of commitment 32's liquidation of March (RECIBO 5): sent while the commitment is
+// of element 39; of element 34 the 2020 layout leaves it out, the 2021 rule sends it.
+TEST(Despesa2020, NoReceiptOfElement34)
+{
+    const QString recibo = QStringLiteral(
+        "INSERT INTO NOTA (DB, PKEMP, NUMSUB, NOTA, DTLAN, VALOR) VALUES (3, 32, 2, 'RE0000000555', '2020-03-11', 250.50)");
+    const QString elemento34 = QStringLiteral("UPDATE DESPES SET ELEMENTO = '34', CATEC = '3.3.90.34.05' WHERE PKEMP = 32");
+    const QString arquivo = QStringLiteral("RECIBO_PAGTO_EVENTUAL");
+    const auto linhas = [&arquivo](const Rodada& r) { return r.arquivo(arquivo).count(QStringLiteral("<ROW ")); };
+
+    Rodada servico({recibo});
+    servico.rodar(Mensal, "03", {arquivo}, QStringLiteral("servico"));
+    EXPECT_EQ(linhas(servico), 1) << servico.arquivo(arquivo).toStdString();
+    EXPECT_TRUE(servico.arquivo(arquivo).contains(QStringLiteral("RPGPS_Numero=\"0000000555\""))) << servico.arquivo(arquivo).toStdString();
+
+    Rodada r({recibo, elemento34});
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("elemento34"));
+    EXPECT_EQ(linhas(r), 0) << r.arquivo(arquivo).toStdString();
+    Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.reciboEventualComElemento34 = true; };
+    r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
+    Modulo2020Mudado::mudanca = nullptr;
+    EXPECT_EQ(linhas(r), 1) << r.arquivo(arquivo).toStdString();
+}
+
 // An inscription year the client sets holds over the layout's 2018.
 TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
 {

@@ -72,6 +72,14 @@ const TAnoLayout& Ano2020()
         f.atos.documentoDiversoNaCargaInicial = false;
         // A supplier's nationality is required (CADASTRO_GERAL.00006).
         f.cadastro.exigeNacionalidade = true;
+        // CONTRATO_FISCAL lists the contracts signed in the month with their inspection reports of any date,
+        // the signing date as the period's start, and names a report without counter by the contract's number.
+        f.contratos.fiscalDoContratoAssinado = true;
+        // PUBLICACAO_CONTRATO sends each publication once with the contract's own vehicle (CONTRATOS.VEICPUB),
+        // a document without counter named by the contract's number.
+        f.contratos.publicacaoContratoPeloVeiculoDoContrato = true;
+        // Of the merged municipalities only 510452 is replaced (by 510002): 510454 goes as it is.
+        f.cadastro.municipio510454Como510001 = false;
         // January's assets open with the position held before the 1st, valued by its movements.
         f.patrimonio.posicaoInicialEmJaneiro = true;
         // The asset movements are those dated in the month (DATA_MOV).
@@ -135,6 +143,8 @@ const TAnoLayout& Ano2020()
         // Expenditure, outstanding commitments, advances and per diems (empenho, diaria).
         // EMPENHO ends with the source of resources, without the MDE/ASPS type.
         f.empenho.layoutEmpenho = LayoutEmpenhoSemMdeAsps();
+        // RECIBO_PAGTO_EVENTUAL takes no receipt of element 34 (its deductions are one of the placeholders).
+        f.empenho.reciboEventualComElemento34 = false;
         // INSCRICAO_RESTO_PAGAR: the fields in alphabetical order after the number and type, no sub-element...
         f.empenho.layoutInscricaoRestoPagar = LayoutInscricaoRestoPagarAlfabetica();
         // ...an empty inscription year is 2018...

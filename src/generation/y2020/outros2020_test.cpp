@@ -15,6 +15,7 @@
 #include "support/tagsprevidenciateste.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,36 @@ TEST(Cadastro2020, TheRegistryInThe2021Layout)
     EXPECT_EQ(abril.achados(QStringLiteral("CADASTRO_GERAL.00006")), QStringList());
 }
 
+// A March supplier of the municipality 510454: the 2020 layout replaces only 510452 (by
+// 510002), so its code goes as stored, and the court's list of municipalities, which lacks
+// it, reports it (.00012); the newer layouts' replacement by 510001 would hide both.
+TEST(Cadastro2020, OnlyTheMunicipality510452IsReplaced)
+{
+    const QStringList fornecedor = {QStringLiteral(
+        "INSERT INTO DESFOR (DB, CODIF, INSMF, CODTIP, NOME, ENDER, NUMERO, BAIRRO, CEPCI, CODCIDADE, UF, CEP, "
+        "CELULAR, EMAIL, DTCAD) VALUES (3, 9, '86288366757', '02', 'PEDRO NOVO', 'RUA J', '9', 'CENTRO', "
+        "'NOVA CIDADE', '510454', 'MT', '78000000', '65999883333', 'pedro@exemplo.com', '2021-03-08')")};
+    const auto linhaDe = [](const Rodada2020& r) {
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML"));
+        const int i = xml.indexOf("CG_Nome=\"PEDRO NOVO\"");
+        return i < 0 ? QByteArray() : xml.mid(i, xml.indexOf("/>", i) - i);
+    };
+    Rodada2020 r(CadastroMarco, fornecedor);
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, CadastroMarco, "mensal"));
+    EXPECT_TRUE(linhaDe(r).contains("CG_CodMunicipio=\"510454\"")) << linhaDe(r).toStdString();
+    EXPECT_TRUE(familiasteste::junto(r.achados(QStringLiteral("CADASTRO_GERAL.00012"))).contains(QStringLiteral("510454")))
+        << familiasteste::junto(r.rodada.achados()).toStdString();
+    // Other municipalities as in 2021: 510452 is still sent as 510002.
+    EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")).contains("CG_CodMunicipio=\"510002\""));
+
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.familias.cadastro.municipio510454Como510001 = true; };
+    Rodada2020 t(CadastroMarco, fornecedor);
+    rodar<TDmArqs2020Alterado>(t, CadastroMarco, "mensal");
+    TDmArqs2020Alterado::mudanca = nullptr;
+    ASSERT_TRUE(t.rodada.resultado) << t.erro.toStdString();
+    EXPECT_TRUE(linhaDe(t).contains("CG_CodMunicipio=\"510001\"")) << linhaDe(t).toStdString();
+}
+
 // ---- contracts and agreements ---------------------------------------------------------------
 
 // CONTRATO and CONVENIO: the 2020 field lists are the 2022 ones (legal-opinion author, empty
@@ -251,6 +282,89 @@ TEST(Contratos2020, TheContractAndAgreementOfTheSampleInTheirLayouts)
     ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Amostra2022, "contratos"));
     conferir(r, Familias2022, "contratos", QStringLiteral("CONTRATO"));
     conferir(r, Familias2022, "contratos", QStringLiteral("CONVENIO"));
+}
+
+// March's inspection reports (testdata/outros2020/contratos.sql): the contracts signed in the month,
+// whatever their report's date and their responsible person's kind, under the signing date;
+// contract 0015/20, signed in February, is not listed though its inspector was appointed in
+// March and his report is exported; a report without counter row is named by the contract's
+// number alone, its year not read (0014/19: 00014); 0014/19 goes under its amendment 00002/20
+// in force, as every contract row of the family.
+TEST(Contratos2020, TheInspectionReportsOfTheContractsSignedInTheMonth)
+{
+    const CargaEm fiscal{&Pasta, "2020",
+                         {"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO_FISCAL")}, {}}};
+    const auto conferirMarco = [](const Rodada2020& r) {
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO_FISCAL.XML"));
+        const QStringList pdfs = QDir(r.rodada.saida).entryList({QStringLiteral("CONTF_*")}, QDir::Files, QDir::Name);
+        return xml.count("<ROW ") == 2
+               && xml.contains("<ROW CONT_Numero=\"00000000012/2020\" CONT_NumAditivo=\"00000000000/2020\" "
+                               "CONT_Tipo=\"1\" CG_Identificacao=\"111.222.333-44\" CONTF_TipoPeriodo=\"1\" "
+                               "CONTF_Data=\"10/03/2020\" CONTF_NOMEARQPDF=\"CONTF_202002_00012.PDF\"/>")
+               && xml.contains("<ROW CONT_Numero=\"00000000014/2019\" CONT_NumAditivo=\"00000000002/2020\" "
+                               "CONT_Tipo=\"1\" CG_Identificacao=\"999.888.777-66\" CONTF_TipoPeriodo=\"1\" "
+                               "CONTF_Data=\"15/03/2020\" CONTF_NOMEARQPDF=\"CONTF_202003_00014.PDF\"/>")
+               && pdfs == QStringList({QStringLiteral("CONTF_202003_00014.PDF"), QStringLiteral("CONTF_202003_00015.PDF")});
+    };
+    Rodada2020 r(fiscal);
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, fiscal, "contratos"));
+    EXPECT_TRUE(conferirMarco(r)) << r.rodada.arquivo(QStringLiteral("CONTRATO_FISCAL.XML")).toStdString()
+                                  << QDir(r.rodada.saida).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_EQ(familiasteste::junto(r.achados(QStringLiteral("CONTRATO_FISCAL"))).toStdString(), "");
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONTF_202003_00014.PDF")), QByteArray("%PDF-1.4 relatorio 0014"));
+
+    // The 2021 rule: 0015/20 by its inspector's appointment, the others not, and 0014/19's
+    // report named 19014.
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.familias.contratos.fiscalDoContratoAssinado = false; };
+    Rodada2020 t(fiscal);
+    rodar<TDmArqs2020Alterado>(t, fiscal, "contratos");
+    TDmArqs2020Alterado::mudanca = nullptr;
+    ASSERT_TRUE(t.rodada.resultado) << t.erro.toStdString();
+    EXPECT_FALSE(conferirMarco(t));
+    EXPECT_TRUE(t.rodada.arquivo(QStringLiteral("CONTRATO_FISCAL.XML")).contains("CONT_Numero=\"00000000015/2020\""));
+    EXPECT_TRUE(QFileInfo::exists(t.rodada.saida + QStringLiteral("CONTF_202003_19014.PDF")));
+}
+
+// March's publications (testdata/outros2020/contratos.sql): each document once, the contract's
+// or its amendment's by its term, with the contract's own vehicle (CONTRATOS.VEICPUB), named by
+// the contract's number without counter row (0014/19's amendment: 00014).
+TEST(Contratos2020, ThePublicationsWithTheContractsVehicle)
+{
+    const CargaEm publicacoes{&Pasta, "2020",
+                              {"contratos.sql", TiposCarga::ContratoConvenio, "03", "1",
+                               {QStringLiteral("PUBLICACAO_CONTRATO")}, {}}};
+    const auto conferirMarco = [](const Rodada2020& r) {
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("PUBLICACAO_CONTRATO.XML"));
+        const QStringList pdfs = QDir(r.rodada.saida).entryList({QStringLiteral("PCONT_*")}, QDir::Files, QDir::Name);
+        return xml.count("<ROW ") == 2
+               && xml.contains("<ROW CONT_Numero=\"00000000012/2020\" CONT_NumAditivo=\"00000000000/2020\" "
+                               "CONT_Tipo=\"1\" PCONT_Data=\"12/03/2020\" PCONT_Tipo=\"1\" "
+                               "PCONT_VeicComunicacao=\"DIARIO OFICIAL DO MUNICIPIO\" "
+                               "PCONT_NomeArqPDF=\"PCONT_202003_00012.PDF\"/>")
+               && xml.contains("<ROW CONT_Numero=\"00000000014/2019\" CONT_NumAditivo=\"00000000002/2020\" "
+                               "CONT_Tipo=\"1\" PCONT_Data=\"22/03/2020\" PCONT_Tipo=\"2\" "
+                               "PCONT_VeicComunicacao=\"JORNAL DA CIDADE\" PCONT_NomeArqPDF=\"PCONT_202003_00014.PDF\"/>")
+               && pdfs == QStringList({QStringLiteral("PCONT_202003_00012.PDF"), QStringLiteral("PCONT_202003_00014.PDF")});
+    };
+    Rodada2020 r(publicacoes);
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, publicacoes, "contratos"));
+    EXPECT_TRUE(conferirMarco(r)) << r.rodada.arquivo(QStringLiteral("PUBLICACAO_CONTRATO.XML")).toStdString()
+                                  << QDir(r.rodada.saida).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_EQ(familiasteste::junto(r.rodada.achados()).toStdString(), "");
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PCONT_202003_00014.PDF")), QByteArray("%PDF-1.4 publicacao aditivo 00002"));
+
+    // The 2021 rule: the vehicles of CONTRATOS_PUBLICACOES (JORNAL A), the documents named by the
+    // contract's year or its amendment's term (20012, 01402).
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) {
+        v.familias.contratos.publicacaoContratoPeloVeiculoDoContrato = false;
+    };
+    Rodada2020 t(publicacoes);
+    rodar<TDmArqs2020Alterado>(t, publicacoes, "contratos");
+    TDmArqs2020Alterado::mudanca = nullptr;
+    ASSERT_TRUE(t.rodada.resultado) << t.erro.toStdString();
+    EXPECT_FALSE(conferirMarco(t));
+    EXPECT_TRUE(t.rodada.arquivo(QStringLiteral("PUBLICACAO_CONTRATO.XML")).contains("JORNAL A"));
+    EXPECT_TRUE(QFileInfo::exists(t.rodada.saida + QStringLiteral("PCONT_202003_01402.PDF")));
 }
 
 // An agreement's stored name: with content the PDF goes beside the files under it; without, the

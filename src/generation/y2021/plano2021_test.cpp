@@ -123,28 +123,71 @@ QString documento(int codigo, const char* tipo, const char* numero, const char* 
              QLatin1String(mes), QLatin1String(publicacao));
 }
 
-// March's publications: one on the town hall's board (place 0) and one in the official
-// gazette (place 3, its gazette and page); both have their record, the gazette's number and
-// pages only on the gazette's.
-TEST(Plano2021, APublicationAtPlaceZeroHasItsRecord)
+// A publication row of ZOVEV_DOCDIVERSOS (partition 3, entity 1, document type 130, of the
+// monthly load of 2021): its competence month, place, both date columns, gazette, page and
+// the publication's PDF (name and stored bytes).
+QString publicacao(int codigo, const char* numero, const char* mes, const char* resto)
 {
-    Rodada r({documento(901, "CARGA MENSAL", "010/2021", "2021", "3",
-                        "0, 1, DATE '2021-03-15', 'MURAL DA PREFEITURA', '55', 4, ''"),
-              documento(902, "CARGA MENSAL", "011/2021", "2021", "3",
-                        "3, 1, DATE '2021-03-20', 'DIARIO OFICIAL', '1234', 12, ''")});
+    return QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, CODIGO, EMPRESA, TIPO, DD_NUMERO, DD_EXERCICIO, "
+                          "DD_MESCOMPETENCIA, TDD_CODIGO, DD_NOMEARQPDF, LCPUBL_CODIGO, DDP_TIPOPUBLICACAO, "
+                          "DDP_DATAPUBLIC, DDP_DATAPUBLICACAO, DDP_LOCALPUBLICACAO, DDP_NUMDIARIO, DDP_PAGINA, "
+                          "DDP_NOMEARQPDF, ARQDIGITAL2) "
+                          "VALUES (3, %1, 1, 'CARGA MENSAL', '%2', '2021', '%3', '130', '', %4)")
+        .arg(QString::number(codigo), QLatin1String(numero), QLatin1String(mes), QLatin1String(resto));
+}
+
+// March's publications: one on the town hall's board (place 0) dated by its text 15/03/2021
+// though the date column holds 01/03; one in the official gazette (place 3) whose date only
+// the date column holds, so it goes without date, with its gazette, pages and PDF; one of
+// competence "03", which the publication file of March does not take, nor its PDF.
+const QStringList Publicacoes = {
+    publicacao(901, "010/2021", "3", "0, 1, DATE '2021-03-01', '15/03/2021', 'MURAL DA PREFEITURA', '55', 4, '', NULL"),
+    publicacao(902, "011/2021", "3",
+               "3, 1, DATE '2021-03-20', NULL, 'DIARIO OFICIAL', '1234', 12, 'DDP_202103_00902.PDF', 'publicacao 902'"),
+    publicacao(905, "012/2021", "03",
+               "1, 1, NULL, '25/03/2021', 'JORNAL DA CIDADE', NULL, NULL, 'DDP_202103_00905.PDF', 'publicacao 905'")};
+
+// What March's publication file and folder hold, as the 2021 file has them.
+bool publicacoesDeMarco(const Rodada& r)
+{
+    const QByteArray xml = r.rodada.arquivo(QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML"));
+    const QStringList pdfs = QDir(r.rodada.saida).entryList({QStringLiteral("DDP_*")}, QDir::Files);
+    QFile pdf(r.rodada.saida + QStringLiteral("DDP_202103_00902.PDF"));
+    const bool conteudo = pdf.open(QIODevice::ReadOnly) && pdf.readAll() == "publicacao 902";
+    return r.rodada.resultado && xml.count("<ROW ") == 2
+           && xml.contains("<ROW DD_Exercicio=\"2021\" DD_MesCompetencia=\"3\" DD_Numero=\"010/2021\" "
+                           "LCPUBL_Codigo=\"0\" DDP_TipoPublicacao=\"1\" DDP_DataPublicacao=\"15/03/2021\" "
+                           "DDP_LocalPublicacao=\"MURAL DA PREFEITURA\"/>")
+           && xml.contains("<ROW DD_Exercicio=\"2021\" DD_MesCompetencia=\"3\" DD_Numero=\"011/2021\" "
+                           "LCPUBL_Codigo=\"3\" DDP_TipoPublicacao=\"1\" DDP_LocalPublicacao=\"DIARIO OFICIAL\" "
+                           "DDP_NumDiario=\"1234\" DDP_Pagina=\"12\" DDP_PaginaFinal=\"12\" "
+                           "DDP_NomeArqPDF=\"DDP_202103_00902.PDF\"/>")
+           && pdfs == QStringList{QStringLiteral("DDP_202103_00902.PDF")} && conteudo;
+}
+
+TEST(Plano2021, PublicationsOfTheMonthWithoutLeadingZeroDatedByTheirText)
+{
+    Rodada r(Publicacoes);
     r.rodar(mensal("03", {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}));
     ASSERT_TRUE(r.rodada.resultado);
-    const QByteArray xml = r.rodada.arquivo(QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML"));
-    EXPECT_EQ(xml.count("<ROW "), 2) << xml.toStdString();
-    EXPECT_TRUE(xml.contains("<ROW DD_Exercicio=\"2021\" DD_MesCompetencia=\"3\" DD_Numero=\"010/2021\" "
-                             "LCPUBL_Codigo=\"0\" DDP_TipoPublicacao=\"1\" DDP_DataPublicacao=\"15/03/2021\" "
-                             "DDP_LocalPublicacao=\"MURAL DA PREFEITURA\"/>"))
-        << xml.toStdString();
-    EXPECT_TRUE(xml.contains("<ROW DD_Exercicio=\"2021\" DD_MesCompetencia=\"3\" DD_Numero=\"011/2021\" "
-                             "LCPUBL_Codigo=\"3\" DDP_TipoPublicacao=\"1\" DDP_DataPublicacao=\"20/03/2021\" "
-                             "DDP_LocalPublicacao=\"DIARIO OFICIAL\" DDP_NumDiario=\"1234\" DDP_Pagina=\"12\" "
-                             "DDP_PaginaFinal=\"12\"/>"))
-        << xml.toStdString();
+    EXPECT_TRUE(publicacoesDeMarco(r))
+        << r.rodada.arquivo(QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML")).toStdString()
+        << QDir(r.rodada.saida).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_TRUE(r.achados(QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")).isEmpty())
+        << r.rodada.achados().join('\n').toStdString();
+
+    // The 2022 rules, each alone: the date column first (010/2021 dated 01/03/2021, 011/2021
+    // 20/03/2021), the month in both forms (012/2021 and its PDF).
+    const QList<std::function<void(TAnoLayout&)>> trocas = {
+        [](TAnoLayout& v) { v.familias.atos.publicacaoPelaDataPublic = true; },
+        [](TAnoLayout& v) { v.familias.atos.publicacaoCompetenciaComZero = true; },
+    };
+    for (const auto& troca : trocas) {
+        Rodada t(Publicacoes);
+        t.rodarTrocado(mensal("03", {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}), troca);
+        ASSERT_TRUE(t.rodada.resultado);
+        EXPECT_FALSE(publicacoesDeMarco(t));
+    }
 }
 
 // The legislative decree's load sends the documents of its own exercise: the one registered
