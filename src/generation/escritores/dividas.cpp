@@ -554,7 +554,9 @@ TEscritorTabela EscritorDividaPublicaSaldo(const TParametrosDividas& par)
     e.campos = LayoutDividaPublicaSaldo();
     definirConsulta(e, [par](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         if (dividaIntegrada(m, par))
-            return QStringLiteral("SELECT A.EMPRESA, COALESCE(A.MT_SEQUENCIAL, A.NDIV) AS DVPB_NUMSEQUENCIAL, "
+            return QStringLiteral("SELECT A.EMPRESA, ")
+                   + (par.saldoNumeradoPorNdiv ? QStringLiteral("A.NDIV") : QStringLiteral("COALESCE(A.MT_SEQUENCIAL, A.NDIV)"))
+                   + QStringLiteral(" AS DVPB_NUMSEQUENCIAL, "
                                   "SUM(P.SALDO_ATUAL) AS SALDO, COUNT(P.PK_DIVIDA_PARCELA) AS PARCELAS "
                                   "FROM DIVIDA A LEFT JOIN DIVIDA_PARCELA P ON P.FK_DIVIDA = A.PK_DIVIDA")
                    + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" WHERE ")

@@ -203,8 +203,10 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.licitacao.participacaoHabilitadoPeloVencedor",
         // the budget alteration's decree check
         "familias.orcamento.decretoAlteracaoLoa",
-        // the active debt's catalogue warning; the debt movements joined by PKEMP and FICHA
+        // the active debt's catalogue warning; the debt movements joined by PKEMP and FICHA; the
+        // balances numbered by NDIV
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado", "familias.dividas.movimentoModuloPorChaveNatural",
+        "familias.dividas.saldoNumeradoPorNdiv",
         // PROGRAMA's objective and name checked before its plan law
         "familias.estrutura.programaAchadosAntesDaLei",
         // the initiatives' description with its line breaks
