@@ -184,6 +184,9 @@ void TDiarioTce::DefinirCondicoes()
     } else if (m.Rodada().tipoCarga == TiposCarga::Encerramento) {
         m_inicio = QDate(exercicio, 12, 1);
         m_fim = QDate(exercicio, 12, 31);
+        if (m_par.encerramentoSoDezembro)
+            m_w << QStringLiteral(" (A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
+                << QStringLiteral(") AND ");
         m_w << QStringLiteral(" (CAST(A.IE AS INTEGER) >= 30) AND (A.EVENTO NOT IN ") + ListaEventosEncerramento()
                    + QStringLiteral(") ") + foraContasEncerramento(m_par);
         m_colunaTipo = QStringLiteral(" '4' AS TMC_CODIGO, ");
