@@ -63,6 +63,8 @@ const TAnoLayout& Ano2024()
         f.contabil.sequencialReiniciaAposLancamentoZero = false;
         // The closing journal takes the lines dated in December only.
         f.contabil.encerramentoSoDezembro = true;
+        // ORGAO upper-cases the whole organ name, the letters its accents leave included (2025: a to z only).
+        f.estrutura.nomeOrgaoMaiusculasSoAscii = false;
         // Plan and budget.
         // ALTERACAO_PPA and ALTERACAO_LDO read no exclusions of actions (they never write them).
         f.ldo.alteracoesSemExclusoes = true;

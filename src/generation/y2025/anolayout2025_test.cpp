@@ -207,8 +207,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         // balances numbered by NDIV
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado", "familias.dividas.movimentoModuloPorChaveNatural",
         "familias.dividas.saldoNumeradoPorNdiv",
-        // PROGRAMA's objective and name checked before its plan law
-        "familias.estrutura.programaAchadosAntesDaLei",
+        // PROGRAMA's objective and name checked before its plan law; ORGAO's name upper-cased a to z
+        "familias.estrutura.programaAchadosAntesDaLei", "familias.estrutura.nomeOrgaoMaiusculasSoAscii",
         // the initiatives' description with its line breaks
         "familias.planoEstrategico.iniciativaSemQuebrasDeLinha",
         // the LDO annexes' goal line and law, the compensation findings on the law's row

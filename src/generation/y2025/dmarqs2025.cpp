@@ -112,6 +112,8 @@ const TAnoLayout& Ano2025()
         f.dividas.saldoNumeradoPorNdiv = true;
         // PROGRAMA checks a row's objective and name before its plan law (the run log's order).
         f.estrutura.programaAchadosAntesDaLei = true;
+        // ORGAO upper-cases the letters a to z of the organ's name before its accents are replaced.
+        f.estrutura.nomeOrgaoMaiusculasSoAscii = true;
         // The initiatives' description is the programme's objective text as stored, line breaks too.
         f.planoEstrategico.iniciativaSemQuebrasDeLinha = false;
         // The fiscal goals of every goal type are the annex's line 1, the compared goals too.
