@@ -113,9 +113,9 @@ public:
     const TComandoSql& ColunaData() const { return m_colunaData; }
     const QString& ColunaTipoMovimento() const { return m_colunaTipo; }
 
-    // The closing events of the entity's lines of the run's month (December for the
-    // closing load) to entry class `classe` ("4" while the files are written, "33"
-    // afterwards); entity 0 (all entities): every entity's lines of the partition.
+    // Every line of the closing events of the entity in the partition, whatever its date,
+    // to entry class `classe` ("4" while the files are written, "33" afterwards);
+    // entity 0 (all entities): every entity's lines of the partition.
     void ClasseEventosEncerramento(const QString& classe);
     // Marks with XML = 1 the element-change lines of the closing load (detail "M"), of the
     // entity or, for entity 0, of every entity.

@@ -184,6 +184,9 @@ void TDiarioTce::DefinirCondicoes()
     } else if (m.Rodada().tipoCarga == TiposCarga::Encerramento) {
         m_inicio = QDate(exercicio, 12, 1);
         m_fim = QDate(exercicio, 12, 31);
+        if (m_par.encerramentoSoDezembro)
+            m_w << QStringLiteral(" (A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
+                << QStringLiteral(") AND ");
         m_w << QStringLiteral(" (CAST(A.IE AS INTEGER) >= 30) AND (A.EVENTO NOT IN ") + ListaEventosEncerramento()
                    + QStringLiteral(") ") + foraContasEncerramento(m_par);
         m_colunaTipo = QStringLiteral(" '4' AS TMC_CODIGO, ");
@@ -240,19 +243,15 @@ void DefinirSeqSagres(IBaseGeracao& base, qint64 valor)
 
 void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
 {
-    // The lines of the run's month only (the closing month "13" is December's), on the
-    // entity's date index: not a walk over the year's journal.
-    bool ok = false;
-    const int mes = qMin(m.Rodada().mesTexto.trimmed().toInt(&ok), 12);
-    if (!ok || mes < 1)
-        throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Rodada().mesTexto));
-    const QDate inicio(exercicioDaCarga(m.Rodada()), mes, 1);
+    // Every line of the closing events of the entity in the partition, whatever its date:
+    // a line of June or November moved to another class in an earlier run ends in the
+    // class the closing gives it, as every year's ledger expects. Read by the events
+    // (IX_CONDIA_TCE_EVENTO), not by the entity's lines of the year.
     // Entity 0 (all entities): every entity's lines of the partition, which its files send.
     TComandoSql u;
     u << QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ") << ValorSql{classe}
       << QStringLiteral(" WHERE (A.EVENTO IN ") + ListaEventosEncerramento() + QStringLiteral(")")
-      << condicaoUg() << QStringLiteral(" AND (A.DATAE BETWEEN ") << ValorSql{inicio} << QStringLiteral(" AND ")
-      << ValorSql{QDate(inicio.year(), mes, inicio.daysInMonth())} << QStringLiteral(")") << Particao(QStringLiteral("A"));
+      << condicaoUg() << Particao(QStringLiteral("A"));
     m_trava.Liberar();
     m.Base().Executar(u.sql, u.parametros);
     m_trava.Restaurar();

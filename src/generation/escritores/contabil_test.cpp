@@ -956,17 +956,19 @@ TEST_F(ContabilTest, BankAccountBranchClientAndProjectOfEachLineAsTheJoinsGaveTh
                                    "4|~|~|~|~|~|~|E|29999", "4|~|~|~|~|~|~|E|28888"}));
 }
 
-// The closing events change class only on the lines of the run's month (December for
-// the closing load "13") and entity, in the run's partition: a line of another month, of
-// another entity or of another partition keeps its class, as do the month's other events.
-TEST_F(ContabilTest, ClosingEventsChangeClassOnlyInTheRunsMonthAndEntity)
+// The closing events change class on every line of the three events of the run's entity
+// in the run's partition, whatever its date (a line of 30.06, 30.11 or of another year
+// kept in the partition alike): another entity, another event or another partition keeps
+// its class.
+TEST_F(ContabilTest, ClosingEventsChangeClassOnEveryLineOfTheEntityWhateverItsDate)
 {
     inserir({{1, "10", "2026-12-31", "5", "8.13-22", Caixa, "1.00", "0"},
              {2, "11", "2026-12-01", "5", "8.13-24", Deposito, "0", "1.00"},
              {3, "12", "2026-11-30", "5", "8.13-22", Caixa, "1.00", "0"},
              {4, "13", "2026-12-31", "5", "8.13-23", Caixa, "1.00", "0", nullptr, "OUTRA", 2},
              {5, "14", "2026-12-31", "5", "4.01-01", Caixa, "1.00", "0"},
-             {6, "15", "2025-12-31", "5", "8.13-22", Caixa, "1.00", "0"}});
+             {6, "15", "2025-12-31", "5", "8.13-22", Caixa, "1.00", "0"},
+             {7, "16", "2026-06-30", "31", "8.13-23", Caixa, "1.00", "0"}});
     const QStringList outraParticao = livro(4);
     for (const char* mes : {"12", "13"}) {
         SCOPED_TRACE(mes);
@@ -981,11 +983,51 @@ TEST_F(ContabilTest, ClosingEventsChangeClassOnlyInTheRunsMonthAndEntity)
         modulo.RodadaParaTestes().entidadeTexto = QStringLiteral("1");
         TDiarioTce diario(modulo);
         diario.ClasseEventosEncerramento(QStringLiteral("4"));
-        EXPECT_EQ(livro(3), (QStringList{"1=10/4", "2=11/4", "3=12/5", "4=13/5", "5=14/5", "6=15/5"}));
+        EXPECT_EQ(livro(3), (QStringList{"1=10/4", "2=11/4", "3=12/4", "4=13/5", "5=14/5", "6=15/4", "7=16/4"}));
         diario.ClasseEventosEncerramento(QStringLiteral("33"));
-        EXPECT_EQ(livro(3), (QStringList{"1=10/33", "2=11/33", "3=12/5", "4=13/5", "5=14/5", "6=15/5"}));
+        EXPECT_EQ(livro(3), (QStringList{"1=10/33", "2=11/33", "3=12/33", "4=13/5", "5=14/5", "6=15/33", "7=16/33"}));
         EXPECT_EQ(livro(4), outraParticao);
     }
+}
+
+// A closing event the accounting product left in an exercise class on 30.06 and one of
+// 15.11: the December run (journal and movements) ends with both in class '33', so a
+// rerun of June or November no longer sends them in the month's journal and movements;
+// the closing load does the same to a line that a later change put back in class 5.
+TEST_F(ContabilTest, ClosingEventsOfEarlierMonthsLeaveTheirMonthsFilesAfterDecember)
+{
+    inserir({{1, "60", "2026-06-30", "5", "8.13-22", Caixa, "1.00", "0"},
+             {2, "60", "2026-06-30", "5", "8.13-22", Deposito, "0", "1.00"},
+             {3, "61", "2026-06-30", "5", "4.01-01", Caixa, "2.00", "0"},
+             {4, "61", "2026-06-30", "5", "4.01-01", Deposito, "0", "2.00"},
+             {5, "62", "2026-11-15", "4", "8.13-24", Caixa, "3.00", "0"},
+             {6, "62", "2026-11-15", "4", "8.13-24", Deposito, "0", "3.00"}});
+    aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
+    const QStringList arquivos = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"};
+    const auto lancamentosDoDiario = [this] {
+        QStringList l;
+        for (const QString& linha : linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")))
+            l << linha.section(QLatin1Char('|'), 1, 1);
+        l.removeDuplicates();
+        return l;
+    };
+    const auto movimentosDoCaixa = [this] {
+        return linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")).filter(QStringLiteral("11111010100|"));
+    };
+    rodar(TiposCarga::CargaMensal, QStringLiteral("06"), arquivos, QStringLiteral("JUNHO_ANTES"));
+    EXPECT_EQ(lancamentosDoDiario(), (QStringList{"60", "61"}));
+    rodar(TiposCarga::CargaMensal, QStringLiteral("12"), arquivos, QStringLiteral("DEZEMBRO"));
+    EXPECT_EQ(livro(3), (QStringList{"1=60/33", "2=60/33", "3=61/5", "4=61/5", "5=62/33", "6=62/33"}));
+    rodar(TiposCarga::CargaMensal, QStringLiteral("06"), arquivos, QStringLiteral("JUNHO_DEPOIS"));
+    EXPECT_EQ(lancamentosDoDiario(), QStringList{"61"});
+    EXPECT_EQ(movimentosDoCaixa(), QStringList{"11111010100|30/06/2026|2|2.00|0.00"});
+    rodar(TiposCarga::CargaMensal, QStringLiteral("11"), arquivos, QStringLiteral("NOVEMBRO_DEPOIS"));
+    EXPECT_EQ(lancamentosDoDiario(), QStringList());
+    EXPECT_EQ(movimentosDoCaixa(), QStringList());
+
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET IE = '5' WHERE SEQUENCIA = 5 AND DB = 3"));
+    rodar(TiposCarga::Encerramento, QStringLiteral("13"), arquivos, QStringLiteral("ENCERRAMENTO"));
+    EXPECT_EQ(livro(3), (QStringList{"1=60/33", "2=60/33", "3=61/5", "4=61/5", "5=62/33", "6=62/33"}));
 }
 
 // Entity "0" (all entities) in December: the closing events of every entity take

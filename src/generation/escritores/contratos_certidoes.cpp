@@ -152,7 +152,9 @@ TEscritorTabela EscritorContratadoCertidao()
 QString consultaParticipante(const TContextoRodada& rod, TContextoArquivo& arq, QVariantList& p)
 {
     auto parte = [&rod, &arq, &p](int ordem, const char* participante) -> QString {
-        QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, %1 AS PARTE, ")
+        // DISTINCT: a participant registered twice under one code with one tax number would
+        // send each of its certificates twice.
+        QString sql = QStringLiteral("SELECT DISTINCT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, %1 AS PARTE, ")
                           .arg(ordem);
         sql += SqlChaveAditivoConvenio();
         sql += QStringLiteral("C.INSMF AS CG_IDENTIFICACAO, D.DOCNUMCRC AS PCONVC_NUMERO, D.TIPOCERT_TCE AS "

@@ -120,7 +120,9 @@ void carregarEspecificacao(TServicosEscrita& m, const TArquivoDividaAtiva& a)
 QString juncaoFornecedor(const TContextoRodada& rod, const QString& expressao, const QString& tabelaCodigos, QVariantList& p)
 {
     const QStringList chaves = {QStringLiteral("CH_CODIGO")};
-    const QString linhas = QStringLiteral("SELECT R0.CODIF AS CH_CODIGO, R0.INSMF FROM DESFOR R0 WHERE R0.CODIF IS NOT NULL")
+    // A supplier registered twice under one code with one tax number is one debtor: its
+    // rows would otherwise add the debt's amount twice into the group.
+    const QString linhas = QStringLiteral("SELECT DISTINCT R0.CODIF AS CH_CODIGO, R0.INSMF FROM DESFOR R0 WHERE R0.CODIF IS NOT NULL")
                            + rod.FiltraDB(QStringLiteral("R0"));
     const QString codigos = QStringLiteral("SELECT T0.CODIF AS CH_CODIGO FROM ") + tabelaCodigos + QStringLiteral(" T0")
                             + rod.FiltraDB(QStringLiteral("T0"), QStringLiteral("WHERE"))
@@ -314,9 +316,12 @@ QString chaveDoCredor(const QVariant& codigo)
 
 std::shared_ptr<const TLinhasPorChave> lerDocumentosFornecedores(TServicosEscrita& m)
 {
+    // One row per code and tax number: a supplier registered twice with one tax number
+    // is one creditor, and its debt is sent once.
     return LerLinhasPorChave(m.Base(),
                              QStringLiteral("SELECT F.CODIF, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL")
-                                 + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR"),
+                                 + m.Rodada().FiltraDB(QStringLiteral("F"))
+                                 + QStringLiteral(" GROUP BY F.CODIF, F.INSMF ORDER BY MIN(F.PK_DESFOR)"),
                              {}, [](const QList<QVariant>& f) { return chaveDoCredor(f.value(0)); });
 }
 
@@ -554,7 +559,9 @@ TEscritorTabela EscritorDividaPublicaSaldo(const TParametrosDividas& par)
     e.campos = LayoutDividaPublicaSaldo();
     definirConsulta(e, [par](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         if (dividaIntegrada(m, par))
-            return QStringLiteral("SELECT A.EMPRESA, COALESCE(A.MT_SEQUENCIAL, A.NDIV) AS DVPB_NUMSEQUENCIAL, "
+            return QStringLiteral("SELECT A.EMPRESA, ")
+                   + (par.saldoNumeradoPorNdiv ? QStringLiteral("A.NDIV") : QStringLiteral("COALESCE(A.MT_SEQUENCIAL, A.NDIV)"))
+                   + QStringLiteral(" AS DVPB_NUMSEQUENCIAL, "
                                   "SUM(P.SALDO_ATUAL) AS SALDO, COUNT(P.PK_DIVIDA_PARCELA) AS PARCELAS "
                                   "FROM DIVIDA A LEFT JOIN DIVIDA_PARCELA P ON P.FK_DIVIDA = A.PK_DIVIDA")
                    + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" WHERE ")

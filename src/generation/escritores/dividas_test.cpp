@@ -327,12 +327,14 @@ TEST_F(Dividas2026, EachDebtTypeChecksItsOwnFields)
 }
 
 // The creditor of each debt, as the outer join to the suppliers gave it: a code two
-// suppliers share gives a row for each, in the suppliers' order; another partition's
-// supplier is not this one's; a debt without a code matches no supplier, not even one
-// without a code.
+// suppliers of different tax numbers share gives a row for each, in the suppliers' order,
+// while a second registration with the same tax number is the same creditor and does not
+// send the debt again; another partition's supplier is not this one's; a debt without a
+// code matches no supplier, not even one without a code.
 TEST_F(Dividas2026, EachCreditorOfADebtsCodeGivesItsRow)
 {
     executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 504, 'SEGUNDO CADASTRO', '11144477735')"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 504, 'MESMO DOCUMENTO', '12345678909')"));
     executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 504, 'OUTRA PARTICAO', '99999999999')"));
     executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, NULL, 'SEM CODIGO', '22222222222')"));
     executar(QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET CODIF = NULL WHERE CODIGO = 4 AND DB = 3"));
@@ -352,9 +354,11 @@ TEST_F(Dividas2026, EachCreditorOfADebtsCodeGivesItsRow)
 }
 
 // The debtor of each active-debt row, as the outer join to the suppliers gave it before
-// the rows were grouped: two suppliers of one code with one tax number double the
-// group's amount, two with different numbers give a row each; an inscription without a
-// code keeps its row with no debtor; another partition's supplier is not this one's.
+// the rows were grouped, but each code and tax number once: two suppliers of one code
+// with one tax number are one debtor and the group's amount is counted once (150.25 of
+// inscription 11, 40.00 of the execution of inscription 15), two with different numbers
+// give a row each; an inscription without a code keeps its row with no debtor; another
+// partition's supplier is not this one's.
 TEST_F(Dividas2026, EachDebtorOfAnActiveDebtsCodeGivesItsRowsBeforeTheSum)
 {
     executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 501, 'MESMO DOCUMENTO', '12345678909')"));
@@ -380,10 +384,10 @@ TEST_F(Dividas2026, EachDebtorOfAnActiveDebtsCodeGivesItsRowsBeforeTheSum)
         return r;
     };
     EXPECT_EQ(linhas("INSCRICAO_DIV_ATIVA_NAO_TRIBUT", "IDVATN_Valor"),
-              QStringList({QStringLiteral("123.456.789-09|300.50"), QStringLiteral("|300.00")}));
+              QStringList({QStringLiteral("123.456.789-09|150.25"), QStringLiteral("|300.00")}));
     EXPECT_EQ(linhas("EXECUCAO_DIV_ATIVA_TRIBUTARIA", "EDAT_Valor"),
               QStringList({QStringLiteral("11144477735|500.00"), QStringLiteral("15024018000109|500.00")}));
-    EXPECT_EQ(linhas("EXECUCAO_DIV_ATIVA_NAO_TRIBUT", "EDANT_Valor"), QStringList({QStringLiteral("12345678909|80.00")}));
+    EXPECT_EQ(linhas("EXECUCAO_DIV_ATIVA_NAO_TRIBUT", "EDANT_Valor"), QStringList({QStringLiteral("12345678909|40.00")}));
 }
 
 // A contracted amount too long for its field is not cut into another amount: the

@@ -160,7 +160,7 @@ const QList<PacketField>& LayoutProjetoAtividadePpaCadastro()
 
 // ---- ORGAO ----------------------------------------------------------------
 
-TEscritorTabela EscritorOrgao(const TContextoRodada& rod)
+TEscritorTabela EscritorOrgao(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ORGAO");
@@ -187,7 +187,8 @@ TEscritorTabela EscritorOrgao(const TContextoRodada& rod)
                + rod.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(rod, p) + QStringLiteral(" AND ") + semExtra + tipoEntidade
                + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3");
     });
-    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [soAscii = parametros.nomeOrgaoMaiusculasSoAscii](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                                 TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "ORG_CODIGO");
         const QString nome = texto(m, "ORG_NOME");
         const int linha = m.CdsGeral.RecNo();
@@ -217,8 +218,9 @@ TEscritorTabela EscritorOrgao(const TContextoRodada& rod)
         const int r = saida.appendRow();
         Definir(saida, r, "ORG_Codigo", codigo);
         // Accents and symbols go first and the plain letters they leave are upper-cased after,
-        // so "Nº" gives "NO" and "Educação" gives "EDUCACAO".
-        Definir(saida, r, "ORG_Nome", RemoveAcentos(nome).toUpper());
+        // so "Nº" gives "NO" and "Educação" gives "EDUCACAO"; or the letters a to z are
+        // upper-cased first and the accented ones keep their case ("EDUCAcaO", "No").
+        Definir(saida, r, "ORG_Nome", soAscii ? RemoveAcentos(MaiusculasAscii(nome)) : RemoveAcentos(nome).toUpper());
     };
     return e;
 }
@@ -664,7 +666,8 @@ TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rod, const TPara
 void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int ano,
                                            const TParametrosEstruturaOrcamento& parametros)
 {
-    registro.Registrar(ano, QStringLiteral("ORGAO"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgao(m.Rodada())); });
+    registro.Registrar(ano, QStringLiteral("ORGAO"),
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgao(m.Rodada(), parametros)); });
     registro.Registrar(ano, QStringLiteral("ORGAO_TIPO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgaoTipo(m.Rodada())); });
     registro.Registrar(ano, QStringLiteral("UNIDADE_ORCAMENTARIA"),

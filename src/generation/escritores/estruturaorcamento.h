@@ -19,7 +19,7 @@ const QList<PacketField>& LayoutProjetoAtividade();
 const QList<PacketField>& LayoutProjetoAtividadePpaCadastro();
 
 // The writers for the run's load type (query, checks, row mapping).
-TEscritorTabela EscritorOrgao(const TContextoRodada& rod);
+TEscritorTabela EscritorOrgao(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros = {});
 TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rod);
 TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros = {});
 TEscritorTabela EscritorPrograma(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros);

@@ -45,6 +45,9 @@ struct TParametrosDiarioTce {
     // The closing load keeps the accounts 62213 (off: left out of the journal and
     // the movements).
     bool encerramentoComContas62213 = false;
+    // The closing load's journal takes only the lines dated in December of the
+    // exercise (off: every line of class 30 and above, whatever its date).
+    bool encerramentoSoDezembro = false;
     // At detail level "M" every budget reallocation (event 10.R.009) stays out of the
     // journal and the movements (lines without event stay in), the 9.14-03 changes of
     // every decree (not only those of element changes) are left out of the closing
@@ -98,6 +101,7 @@ struct TParametrosDiarioTce {
         v("contaCorrente", &TParametrosDiarioTce::contaCorrente);
         v("inicialComAberturaClasse2", &TParametrosDiarioTce::inicialComAberturaClasse2);
         v("encerramentoComContas62213", &TParametrosDiarioTce::encerramentoComContas62213);
+        v("encerramentoSoDezembro", &TParametrosDiarioTce::encerramentoSoDezembro);
         v("remanejamentosPorMes", &TParametrosDiarioTce::remanejamentosPorMes);
         v("eventosEncerramentoEmLancamentoProprio", &TParametrosDiarioTce::eventosEncerramentoEmLancamentoProprio);
         v("unirSaldosControleInicial", &TParametrosDiarioTce::unirSaldosControleInicial);

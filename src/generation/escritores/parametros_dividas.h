@@ -15,6 +15,10 @@ struct TParametrosDividas {
     // DIVIDA_PUBLICA_SALDO sends the balances before the exercise in the initial
     // load only; the other loads run no query and write no row.
     bool saldoSoNaCargaInicial = false;
+    // DIVIDA_PUBLICA_SALDO of the integrated tables numbers the debt by DIVIDA.NDIV
+    // alone; off, by the court sequence MT_SEQUENCIAL when one was given, as
+    // DIVIDA_PUBLICA does.
+    bool saldoNumeradoPorNdiv = false;
     // MOVIMENTO_DIVIDA_PUBLICA of the court-module tables also sends the
     // payments of the commitments of interest and charges (classification
     // 3.2.90.21 or 3.2.90.22) as types 3 and 7, each with its type 4 or 10;
@@ -35,6 +39,7 @@ struct TParametrosDividas {
         v("tituloTabelaInscricaoNaoTributCortado", &TParametrosDividas::tituloTabelaInscricaoNaoTributCortado);
         v("somenteTabelasModulo", &TParametrosDividas::somenteTabelasModulo);
         v("saldoSoNaCargaInicial", &TParametrosDividas::saldoSoNaCargaInicial);
+        v("saldoNumeradoPorNdiv", &TParametrosDividas::saldoNumeradoPorNdiv);
         v("movimentoComJurosEncargos", &TParametrosDividas::movimentoComJurosEncargos);
         v("movimentoModuloPorChaveNatural", &TParametrosDividas::movimentoModuloPorChaveNatural);
     }

@@ -17,6 +17,9 @@ struct TParametrosEstruturaOrcamento {
     // PROGRAMA checks each row's objective and name (PROGRAMA.00001, .00002) before its
     // plan law, so the run log lists them in that order (off: the law's findings first).
     bool programaAchadosAntesDaLei = false;
+    // ORGAO upper-cases only the letters a to z of the organ's name before its accents
+    // are replaced, so "Educação" is sent as "EDUCAcaO" (off: "EDUCACAO").
+    bool nomeOrgaoMaiusculasSoAscii = false;
 
     bool operator==(const TParametrosEstruturaOrcamento&) const = default;
 
@@ -27,5 +30,6 @@ struct TParametrosEstruturaOrcamento {
         v("anoInicialPpa", &TParametrosEstruturaOrcamento::anoInicialPpa);
         v("tituloUnidadeSemNome", &TParametrosEstruturaOrcamento::tituloUnidadeSemNome);
         v("programaAchadosAntesDaLei", &TParametrosEstruturaOrcamento::programaAchadosAntesDaLei);
+        v("nomeOrgaoMaiusculasSoAscii", &TParametrosEstruturaOrcamento::nomeOrgaoMaiusculasSoAscii);
     }
 };

@@ -122,8 +122,10 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",
-        // the journal counts its lines on after entry 0
-        "familias.contabil.sequencialReiniciaAposLancamentoZero",
+        // the journal counts its lines on after entry 0; the closing journal takes December's lines only
+        "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.encerramentoSoDezembro",
+        // ORGAO upper-cases the organ's whole name
+        "familias.estrutura.nomeOrgaoMaiusculasSoAscii",
         // plan and budget: the goals' follow-up from the plan's third year, ALTERACAO_LOA's type and
         // decree, the impact estimates' PDF only named
         "familias.planoEstrategico.colunaMetaAcompanhamento",

@@ -140,6 +140,33 @@ INSTANTIATE_TEST_SUITE_P(
               {R"(TMC_Codigo="2" LCDTCE_Historico="BEM MÓVEL SEM GRUPO")"}}),
     [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
 
+// The closing load's journal takes the lines of class 30 and above dated in December:
+// the class-31 entry of 30.11 stays out, the one of 31.12 goes (type '4', dated 31.12),
+// the closing event 8.13-22 stays out as in every year. With 2025's rule (no date
+// window, the case's parameter) the November entry goes too.
+class Contabil2024Encerramento : public Contabil2024, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Contabil2024Encerramento, ClosingJournalTakesTheDecemberLinesOnly)
+{
+    const bool regra2025 = GetParam();
+    carregar("encerramento.sql");
+    Modulo2024Alterado::mudanca = [regra2025](TAnoLayout& v) {
+        if (regra2025)
+            v.familias.contabil.encerramentoSoDezembro = false;
+    };
+    rodar<Modulo2024Alterado>(TiposCarga::Encerramento, "13", {Diario}, QStringLiteral("encerramento"));
+    const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
+    EXPECT_EQ(arquivo.count("<ROW "), regra2025 ? 4 : 2) << arquivo.toStdString();
+    EXPECT_EQ(arquivo.count(R"(MCC_Data="31/12/2024" TMC_Codigo="4" LCDTCE_Historico="ENCERRAMENTO DE DEZEMBRO")"), 2)
+        << arquivo.toStdString();
+    EXPECT_EQ(arquivo.contains("ENCERRAMENTO DE NOVEMBRO"), regra2025) << arquivo.toStdString();
+    EXPECT_FALSE(arquivo.contains("APURAÇÃO DO RESULTADO")) << arquivo.toStdString();
+    EXPECT_FALSE(arquivo.contains("OUTRA PARTIÇÃO")) << arquivo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Regras, Contabil2024Encerramento, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "regra2025" : "regra2024"; });
+
 // ---- the bank files -----------------------------------------------------------------
 
 const QString Aplic = ORVEK_FONTE("/src/generation/escritores/testdata/bancos_familia/aplic/");

@@ -61,6 +61,10 @@ const TAnoLayout& Ano2024()
         f.previdencia.despesasSemAnexo = true;
         // The journal's line counter counts on after the rows of entry "0" (no restart per entry).
         f.contabil.sequencialReiniciaAposLancamentoZero = false;
+        // The closing journal takes the lines dated in December only.
+        f.contabil.encerramentoSoDezembro = true;
+        // ORGAO upper-cases the whole organ name, the letters its accents leave included (2025: a to z only).
+        f.estrutura.nomeOrgaoMaiusculasSoAscii = false;
         // Plan and budget.
         // ALTERACAO_PPA and ALTERACAO_LDO read no exclusions of actions (they never write them).
         f.ldo.alteracoesSemExclusoes = true;

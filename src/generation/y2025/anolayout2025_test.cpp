@@ -203,10 +203,12 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.licitacao.participacaoHabilitadoPeloVencedor",
         // the budget alteration's decree check
         "familias.orcamento.decretoAlteracaoLoa",
-        // the active debt's catalogue warning; the debt movements joined by PKEMP and FICHA
+        // the active debt's catalogue warning; the debt movements joined by PKEMP and FICHA; the
+        // balances numbered by NDIV
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado", "familias.dividas.movimentoModuloPorChaveNatural",
-        // PROGRAMA's objective and name checked before its plan law
-        "familias.estrutura.programaAchadosAntesDaLei",
+        "familias.dividas.saldoNumeradoPorNdiv",
+        // PROGRAMA's objective and name checked before its plan law; ORGAO's name upper-cased a to z
+        "familias.estrutura.programaAchadosAntesDaLei", "familias.estrutura.nomeOrgaoMaiusculasSoAscii",
         // the initiatives' description with its line breaks
         "familias.planoEstrategico.iniciativaSemQuebrasDeLinha",
         // the LDO annexes' goal line and law, the compensation findings on the law's row

@@ -135,6 +135,21 @@ protected:
     fbtest::RodadaGeracao rodada;
 };
 
+// Contractor 10 registered a second time under its code with the same CNPJ: it is one
+// contractor and one participant, and each certificate goes once, as the golden of the
+// fixture without the second registration has them.
+TEST_F(Contratos2025Alterado, ASupplierRegisteredTwiceSendsEachCertificateOnce)
+{
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 10, 'AUTO PEÇAS RIO (2º CADASTRO)', "
+                            "'12345678000195')"));
+    for (const QString& tag : {QStringLiteral("CONTRATADO_CERTIDAO"), QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO")}) {
+        SCOPED_TRACE(tag.toStdString());
+        rodarArquivo("duas_vezes", tag);
+        ASSERT_TRUE(rodada.resultado);
+        teste2024::ConferirGabarito(rodada, ORVEK_DADOS_TESTE("/contratos2025/"), QStringLiteral("marco"), tag);
+    }
+}
+
 // A CPFLEG no supplier holds, and a bid whose opinion author has no bar number:
 // the author named with the contract and his document.
 TEST_F(Contratos2025Alterado, ContractAuthorFallsBackToTheOneNamedWithTheContract)

@@ -42,6 +42,31 @@ TEST(Dividas2025, DebtMovementsReachTheCommitmentAndItsBudgetLineByTheirNaturalK
     }
 }
 
+// The integrated debt's balances go under the debt number NDIV alone, though debt 7 has the
+// court sequence 15 (which DIVIDA_PUBLICA sends): one row per debt of the month with the
+// sum of its instalments' current balances and the count of every instalment, whatever its
+// balance. With 2026's value the debt with a court sequence goes as 15.
+TEST(Dividas2025, IntegratedBalancesAreNumberedByTheDebtNumberAlone)
+{
+    const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1",
+                                        {QStringLiteral("DIVIDA_PUBLICA_SALDO")}, {}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2026's value" : "2025");
+        teste2024::RodadaFixture r(QStringLiteral("2025"), Dados + QStringLiteral("saldo_integrado.sql"));
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.dividas.saldoNumeradoPorNdiv = false; });
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(marco, QStringLiteral("saldo"), mudanca)));
+        const QByteArray arquivo = r.rodada.arquivo(QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"));
+        EXPECT_EQ(arquivo.count("<ROW "), 2) << arquivo.toStdString();
+        const QByteArray comSequencia = QByteArray("<ROW DVPB_NumSequencial=\"") + (alterado ? "15" : "7")
+                                        + "\" DVPBS_Saldo=\"300.00\" DVPBS_QtdeParcelasRestantes=\"2\"/>";
+        EXPECT_TRUE(arquivo.contains(comSequencia))
+            << arquivo.toStdString();
+        EXPECT_TRUE(arquivo.contains("<ROW DVPB_NumSequencial=\"8\" DVPBS_Saldo=\"50.00\" DVPBS_QtdeParcelasRestantes=\"1\"/>"))
+            << arquivo.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace teste_dividas2025

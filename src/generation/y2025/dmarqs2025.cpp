@@ -108,8 +108,12 @@ const TAnoLayout& Ano2025()
         f.dividas.tituloTabelaInscricaoNaoTributCortado = false;
         // The month's debt movements reach a liquidation's commitment by PKEMP and its budget line by FICHA.
         f.dividas.movimentoModuloPorChaveNatural = true;
+        // The integrated debt's balances are numbered by NDIV alone.
+        f.dividas.saldoNumeradoPorNdiv = true;
         // PROGRAMA checks a row's objective and name before its plan law (the run log's order).
         f.estrutura.programaAchadosAntesDaLei = true;
+        // ORGAO upper-cases the letters a to z of the organ's name before its accents are replaced.
+        f.estrutura.nomeOrgaoMaiusculasSoAscii = true;
         // The initiatives' description is the programme's objective text as stored, line breaks too.
         f.planoEstrategico.iniciativaSemQuebrasDeLinha = false;
         // The fiscal goals of every goal type are the annex's line 1, the compared goals too.
