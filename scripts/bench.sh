@@ -25,10 +25,12 @@
 # The same again, with BENCH_SEM_INDICES=1 (the default), on copies of the scaled
 # databases without the indexes of db/schema/990_indices_movimento.sql (only their
 # primary and foreign keys), at the scales of BENCH_ESCALAS above 1x. With
-# BENCH_ANOS_ANTIGOS="2023 2020" (the default) the older layouts' December
-# monthly load and immediate send at BENCH_ESCALA_ANTIGA (375x), with the indexes and
-# (BENCH_SEM_INDICES=1) without them, go in the same table (BENCH_CARGAS_ANTIGAS: which
-# of the two).
+# BENCH_ANOS_ANTIGOS="2025 2024 2023 2022 2021 2020" (the default: every older layout) the
+# older layouts' December monthly load and immediate send at BENCH_ESCALAS_ANTIGAS
+# ("375 1500"), with the indexes and (BENCH_SEM_INDICES=1) without them, go in the same
+# table (BENCH_CARGAS_ANTIGAS: which of the two), with the same targets at their largest
+# scale: generator / floor <= 1.5, that time over the time at a quarter of it <= 4.4, no
+# plan findings.
 # With BENCH_BASE=<orvek_gerar of another build> (today's main branch), the December
 # monthly load at the largest scale is run alternately with that build and this one on
 # the same database, and this one's time over that one's is a target (<= 0.7).
@@ -44,8 +46,8 @@ pasta="${1:-$build/bench}"
 gerar="$build/bin/orvek_gerar"
 read -r -a escalas <<< "${BENCH_ESCALAS:-1 375 1500}"
 sem_indices="${BENCH_SEM_INDICES:-1}"
-anos_antigos="${BENCH_ANOS_ANTIGOS-2023 2020}"
-escala_antiga="${BENCH_ESCALA_ANTIGA:-375}"
+anos_antigos="${BENCH_ANOS_ANTIGOS-2025 2024 2023 2022 2021 2020}"
+read -r -a escalas_antigas <<< "${BENCH_ESCALAS_ANTIGAS:-375 1500}"
 read -r -a cargas_antigas <<< "${BENCH_CARGAS_ANTIGAS:-mensal12 imediato}"
 base_gerar="${BENCH_BASE:-}"
 # The court's reference tables and the exercise's own files, as the form reads them.
@@ -260,20 +262,31 @@ for variante in "${variantes[@]}"; do
   done
 done
 
-# The older layouts' December and immediate send, with the indexes and (BENCH_SEM_INDICES)
-# without them.
+# The older layouts' December and immediate send at their scales, with the indexes and
+# (BENCH_SEM_INDICES) without them.
+maior_antiga="${escalas_antigas[${#escalas_antigas[@]}-1]}"
+quarto_antiga=$(( maior_antiga / 4 ))
 for ano in $anos_antigos; do
   for variante in "${variantes[@]}"; do
-    base="$(base_demo "$ano" "$escala_antiga")"
-    [ "$variante" = sem ] && base="$(base_sem_indices "$base")"
     for carga in "${cargas_antigas[@]}"; do
-      chave="$carga ${escala_antiga}x $ano $variante"
+      for n in "${escalas_antigas[@]}"; do
+        base="$(base_demo "$ano" "$n")"
+        [ "$variante" = sem ] && base="$(base_sem_indices "$base")"
+        chave="$carga ${n}x $ano $variante"
+        medir "$chave" "$base" "$ano" "$carga"
+        linha_tabela "$chave" "$carga $(( n / 4 ))x $ano $variante"
+      done
+      grande="$carga ${maior_antiga}x $ano $variante"
       rotulo="$carga $ano ($variante os índices 990)"
-      medir "$chave" "$base" "$ano" "$carga"
-      linha_tabela "$chave"
-      meta "$rotulo: geração / piso em ${escala_antiga}x" \
-        "$(awk -v g="${tempo[$chave]}" -v p="${piso[$chave]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.5' '<= 1,5'
-      meta "$rotulo: achados dos planos em ${escala_antiga}x" "${achados[$chave]}" 'v == 0' '0'
+      meta "$rotulo: geração / piso em ${maior_antiga}x" \
+        "$(awk -v g="${tempo[$grande]}" -v p="${piso[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.5' '<= 1,5'
+      menor="$carga ${quarto_antiga}x $ano $variante"
+      if [ -n "${tempo[$menor]:-}" ]; then
+        meta "$rotulo: tempo ${maior_antiga}x / ${quarto_antiga}x" \
+          "$(awk -v g="${tempo[$grande]}" -v q="${tempo[$menor]}" 'BEGIN {printf "%.2f", g / q}')" \
+          'v <= 4.4' '<= 4,4'
+      fi
+      meta "$rotulo: achados dos planos em ${maior_antiga}x" "${achados[$grande]}" 'v == 0' '0'
     done
   done
 done
