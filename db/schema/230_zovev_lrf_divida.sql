@@ -1,5 +1,6 @@
 -- Fiscal responsibility, banks, consortia, per diems, public and active debt, internal control, officials.
--- Every row carries the partition DB and the key PK_<table> assigned by the database; the
+-- Every row carries the partition DB (the justifications of items not sent: see below) and the
+-- key PK_<table> assigned by the database; the
 -- tables with CODIGO get it from their generator when a row arrives without one (or with 0).
 
 -- Public hearings.
@@ -512,27 +513,21 @@ BEGIN
 END^
 SET TERM ; ^
 
--- Justification of items not sent, per partition, entity and month: the header is its key. Its
--- items are removed with it; the item of a type appears once under its header. DB is the
--- partition of the row (-1 in a database without partitions): two municipalities of one
--- database each justify their own entity 1 of the same month, and a change or deletion, sent by
--- the key, reaches only the row's own municipality.
+-- Justification of items not sent, per entity and month: the header is its key. Its items are
+-- removed with it; the item of a type appears once under its header. The partition DB of both
+-- tables is the program's (950_programa_colunas.sql).
 CREATE TABLE ZOVEV_NAOENVIO (
-    DB INTEGER DEFAULT -1 NOT NULL,
     EMPRESA INTEGER NOT NULL,
     ANO INTEGER NOT NULL,
-    MES INTEGER NOT NULL,
-    CONSTRAINT PK_ZOVEV_NAOENVIO PRIMARY KEY (DB, EMPRESA, ANO, MES)
+    MES INTEGER NOT NULL
 );
 
 -- Items of a justification: the missing document's type (TDD_CODIGO of the court's list of
--- miscellaneous document types) and the reason; DB is the header's partition.
+-- miscellaneous document types) and the reason.
 CREATE TABLE ZOVEV_NAOENVIO_ITEM (
-    DB INTEGER DEFAULT -1 NOT NULL,
     EMPRESA INTEGER NOT NULL,
     ANO INTEGER NOT NULL,
     MES INTEGER NOT NULL,
     ITEM INTEGER NOT NULL,
-    MOTIVO VARCHAR(200) NOT NULL,
-    CONSTRAINT PK_ZOVEV_NAOENVIO_ITEM PRIMARY KEY (DB, EMPRESA, ANO, MES, ITEM)
+    MOTIVO VARCHAR(200) NOT NULL
 );
