@@ -915,7 +915,8 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
 //
 // Without the partition column in the annex tables (the user's tables as the accounting product
 // made them), the start adds it; the demo's rows of an entity code both partitions hold stay
-// without partition, in no list and on no page, and are kept.
+// without partition, in no list and on no page, and are kept; the justification deleted at the
+// end takes its item with it and leaves the demo's.
 void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
@@ -1042,13 +1043,29 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
             digita(anexos->EdtEmpresa, QStringLiteral("1"));
             clica(anexos->btnImprimir);
         }
+        if (semParticaoNosAnexos) {
+            // the justification deleted again: its item goes with it, the demo's stay
+            auto j = tela(principal, "TFrmJustificativaNaoEnvio");
+            ASSERT_TRUE(j);
+            auto& t = static_cast<TFrmJustificativaNaoEnvio&>(*j);
+            ASSERT_EQ(DM->Cadeias().cds(QStringLiteral("CdsNaoEnvio")).recordCount(), 1);
+            rec.limpa();
+            rec.responde(MsgResultado::Sim);
+            clica(t.BtnExcluir);
+            EXPECT_EQ(rec.textos().value(1), QStringLiteral("Registro Excluído com Sucesso!!!")) << rec.textos().join(" | ").toStdString();
+        }
     });
     EXPECT_EQ(codigo, 0);
-    for (const char* tabela : {"ZOVEV_ANX_XXIII", "ZOVEV_ANX_VII", "ZOVEV_NAOENVIO", "ZOVEV_NAOENVIO_ITEM"})
-        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(), 1)
+    for (const char* tabela : {"ZOVEV_ANX_XXIII", "ZOVEV_ANX_VII", "ZOVEV_NAOENVIO", "ZOVEV_NAOENVIO_ITEM"}) {
+        const bool excluida = semParticaoNosAnexos && QByteArray(tabela).startsWith("ZOVEV_NAOENVIO");
+        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(),
+                  excluida ? 0 : 1)
             << tabela;
-    if (semParticaoNosAnexos)
+    }
+    if (semParticaoNosAnexos) {
         EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_XXIII WHERE DB IS NULL")).toInt64(), linhasDaDemo);
+        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE DB IS NULL")).toInt64(), 2);
+    }
     const struct
     {
         const char* relatorio;
