@@ -98,6 +98,8 @@ CREATE TABLE PUBLICLIC (
     DB      INTEGER,
     NUMLIC  INTEGER NOT NULL,
     DTPUB   DATE,
+    -- the publication's hour: publications are ordered by date and hour, and the hour is
+    -- read only where a database has this column (else by date alone)
     HORAPUB TIME,
     TIPOPUB INTEGER,
     -- the outlet (official gazette, newspaper) the publication appeared in

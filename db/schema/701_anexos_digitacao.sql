@@ -1,15 +1,14 @@
 -- The annex data-entry tables: figures of the court's monthly annexes that the accounting
 -- product does not hold, one table per annex. CODIGO is the row key: the screens send 0 for a
 -- new row and the insert trigger draws the real one. MES is the month as two digits, ANO the
--- exercise; the monthly annexes are read by month. DB is the partition of the row, as in every
--- shared table: each municipality of a partitioned database prints only its own rows.
+-- exercise; the monthly annexes are read by month. The tables hold no partition column of their
+-- own: the partition DB is the program's (950_programa_colunas.sql), added where it is missing.
 
 -- Annex VII: pension contributions to the own scheme (RPPS), one row per entity, month and year;
 -- per group (ED Educação, SA Saúde, FU FUNDEB, DE Demais) values 1-4 employer, 5-8 employees.
 CREATE TABLE ZOVEV_ANX_VII (
     CODIGO INTEGER NOT NULL PRIMARY KEY,
     ENTIDADE INTEGER NOT NULL,
-    DB INTEGER,
     MES VARCHAR(2),
     ANO VARCHAR(4),
     ED_VALOR1 NUMERIC(15, 2),
@@ -43,8 +42,7 @@ CREATE TABLE ZOVEV_ANX_VII (
     DE_VALOR5 NUMERIC(15, 2),
     DE_VALOR6 NUMERIC(15, 2),
     DE_VALOR7 NUMERIC(15, 2),
-    DE_VALOR8 NUMERIC(15, 2),
-    CONSTRAINT UK_ZOVEV_ANX_VII UNIQUE (DB, ENTIDADE, ANO, MES)
+    DE_VALOR8 NUMERIC(15, 2)
 );
 CREATE SEQUENCE GEN_ZOVEV_ANX_VII;
 SET TERM ^ ;
@@ -60,7 +58,6 @@ SET TERM ; ^
 CREATE TABLE ZOVEV_ANX_VIII (
     CODIGO INTEGER NOT NULL PRIMARY KEY,
     ENTIDADE INTEGER NOT NULL,
-    DB INTEGER,
     MES VARCHAR(2),
     ANO VARCHAR(4),
     ED_VALOR1 NUMERIC(15, 2),
@@ -94,8 +91,7 @@ CREATE TABLE ZOVEV_ANX_VIII (
     DE_VALOR5 NUMERIC(15, 2),
     DE_VALOR6 NUMERIC(15, 2),
     DE_VALOR7 NUMERIC(15, 2),
-    DE_VALOR8 NUMERIC(15, 2),
-    CONSTRAINT UK_ZOVEV_ANX_VIII UNIQUE (DB, ENTIDADE, ANO, MES)
+    DE_VALOR8 NUMERIC(15, 2)
 );
 CREATE SEQUENCE GEN_ZOVEV_ANX_VIII;
 SET TERM ^ ;
@@ -107,36 +103,27 @@ END^
 SET TERM ; ^
 
 -- The extra-budget accounts whose credits are the withholdings and whose debits the collections
--- of one group (TIPO 1 Educação, 2 Saúde, 3 FUNDEB, 4 Demais). An account counted twice for a
--- group would double its withholdings, so a second row with the same entity, group and account
--- is refused; each municipality (DB) configures its own accounts.
+-- of one group (TIPO 1 Educação, 2 Saúde, 3 FUNDEB, 4 Demais).
 CREATE TABLE ZOVEV_ANX_VII_CONFIG (
     EXERCICIO VARCHAR(4) NOT NULL,
     EMPRESA INTEGER NOT NULL,
-    DB INTEGER,
     TIPO INTEGER NOT NULL,
-    FICHA INTEGER NOT NULL,
-    CONSTRAINT UK_ZOVEV_ANX_VII_CONFIG UNIQUE (DB, EMPRESA, TIPO, FICHA)
+    FICHA INTEGER NOT NULL
 );
 
 -- The extra-budget accounts whose credits are the withholdings and whose debits the collections
--- of one group (TIPO 1 Educação, 2 Saúde, 3 FUNDEB, 4 Demais). An account counted twice for a
--- group would double its withholdings, so a second row with the same entity, group and account
--- is refused; each municipality (DB) configures its own accounts.
+-- of one group (TIPO 1 Educação, 2 Saúde, 3 FUNDEB, 4 Demais).
 CREATE TABLE ZOVEV_ANX_VIII_CONFIG (
     EXERCICIO VARCHAR(4) NOT NULL,
     EMPRESA INTEGER NOT NULL,
-    DB INTEGER,
     TIPO INTEGER NOT NULL,
-    FICHA INTEGER NOT NULL,
-    CONSTRAINT UK_ZOVEV_ANX_VIII_CONFIG UNIQUE (DB, EMPRESA, TIPO, FICHA)
+    FICHA INTEGER NOT NULL
 );
 
 -- Annex XXIII: fiscal executions begun in the exercise.
 CREATE TABLE ZOVEV_ANX_XXIII (
     CODIGO INTEGER NOT NULL PRIMARY KEY,
     ENTIDADE INTEGER NOT NULL,
-    DB INTEGER,
     MES VARCHAR(2),
     ANO VARCHAR(4),
     PROCESSO VARCHAR(20),
@@ -157,7 +144,6 @@ SET TERM ; ^
 CREATE TABLE ZOVEV_ANX_XXIV (
     CODIGO INTEGER NOT NULL PRIMARY KEY,
     ENTIDADE INTEGER NOT NULL,
-    DB INTEGER,
     LEI VARCHAR(20),
     DATA DATE,
     VIGENCIA DATE,
@@ -179,7 +165,6 @@ SET TERM ; ^
 CREATE TABLE ZOVEV_ANX_XXV (
     CODIGO INTEGER NOT NULL PRIMARY KEY,
     ENTIDADE INTEGER NOT NULL,
-    DB INTEGER,
     LEI VARCHAR(20),
     DATA DATE,
     VIGENCIA DATE,
@@ -198,7 +183,6 @@ SET TERM ; ^
 CREATE TABLE ZOVEV_ANX_XXIX (
     CODIGO INTEGER NOT NULL PRIMARY KEY,
     ENTIDADE INTEGER NOT NULL,
-    DB INTEGER,
     DATA DATE,
     PROCESSO VARCHAR(20),
     RESPONSAVEL VARCHAR(50),
@@ -217,7 +201,6 @@ SET TERM ; ^
 CREATE TABLE ZOVEV_ANX_XXX (
     CODIGO INTEGER NOT NULL PRIMARY KEY,
     ENTIDADE INTEGER NOT NULL,
-    DB INTEGER,
     MES VARCHAR(2),
     ANO VARCHAR(4),
     PROCESSO VARCHAR(20),
@@ -243,7 +226,6 @@ SET TERM ; ^
 CREATE TABLE ZOVEV_ANX_XXXII (
     CODIGO INTEGER NOT NULL PRIMARY KEY,
     ENTIDADE INTEGER NOT NULL,
-    DB INTEGER,
     MES VARCHAR(2),
     ANO VARCHAR(4),
     VL_PROV NUMERIC(15, 2),
@@ -264,7 +246,6 @@ SET TERM ; ^
 CREATE TABLE ZOVEV_ANX_XXXIII (
     CODIGO INTEGER NOT NULL PRIMARY KEY,
     ENTIDADE INTEGER NOT NULL,
-    DB INTEGER,
     MES VARCHAR(2),
     ANO VARCHAR(4),
     VL_PREF NUMERIC(15, 2),
@@ -285,7 +266,6 @@ SET TERM ; ^
 CREATE TABLE ZOVEV_ANX_XXXIV (
     CODIGO INTEGER NOT NULL PRIMARY KEY,
     ENTIDADE INTEGER NOT NULL,
-    DB INTEGER,
     MES VARCHAR(2),
     ANO VARCHAR(4),
     AL_PATRONAL NUMERIC(15, 2),
@@ -310,7 +290,6 @@ SET TERM ; ^
 CREATE TABLE ZOVEV_ANX_XLI (
     CODIGO INTEGER NOT NULL PRIMARY KEY,
     ENTIDADE INTEGER NOT NULL,
-    DB INTEGER,
     MES VARCHAR(2),
     ANO VARCHAR(4),
     DESCRICAO VARCHAR(60),
@@ -326,17 +305,14 @@ END^
 SET TERM ; ^
 
 -- Annex XLII: documents missing from the month's submission, with the reason. No CODIGO: a row
--- is the entity's item number of one month and year in its partition (DB, -1 in a database
--- without partitions), the key a change is sent by.
+-- is the entity's item number of one month and year, the key a change is sent by.
 CREATE TABLE ZOVEV_ANX_XLII (
-    DB INTEGER DEFAULT -1 NOT NULL,
     MES VARCHAR(2) NOT NULL,
     ANO VARCHAR(4) NOT NULL,
     ENTIDADE INTEGER NOT NULL,
     N_ITEM INTEGER NOT NULL,
     DOCUMENTO VARCHAR(255),
-    MOTIVO BLOB SUB_TYPE TEXT,
-    CONSTRAINT PK_ZOVEV_ANX_XLII PRIMARY KEY (DB, MES, ANO, ENTIDADE, N_ITEM)
+    MOTIVO BLOB SUB_TYPE TEXT
 );
 
 -- The accounting product's movement of its extra-budget accounts, as far as the annex fill

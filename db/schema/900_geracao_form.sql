@@ -141,10 +141,6 @@ CREATE TABLE CONDIA_TCE (
     DEBIT         NUMERIC(18, 2),
     SEQUENCIA     INTEGER,
     SEQ_SAGRES    VARCHAR(10),
-    -- the entry number this line went to the court with in the last journal file the
-    -- program wrote for it (written in that run's transaction): a run repeated on the
-    -- ledger keeps the numbers already sent and renumbers only what was never sent
-    SEQ_SAGRES_ENVIADO VARCHAR(10),
     EVENTO        VARCHAR(10),
     ESTORNO       VARCHAR(1),
     AUTOMA        VARCHAR(20),

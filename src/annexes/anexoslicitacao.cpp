@@ -1,6 +1,9 @@
 #include "annexes/anexoslicitacao.h"
 
 #include "app/dataset/clientdataset.h"
+#include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
+#include "app/objetosproprios.h"
 #include "components/everror.h"
 
 #include <QHash>
@@ -235,8 +238,22 @@ void AgrupaComPrimeiraLinha(LayoutRelatorio& l, const char* cabecalho, const cha
 
 // --- XVI: bids opened in the span ------------------------------------------------------------
 
+namespace {
+
+// The order of a bid's publications: by date and hour. The hour is read where the bids'
+// publications keep one (PUBLICLIC.HORAPUB); without it, by date alone; the key orders a tie.
+QString ordemPublicacoes(app::TClientDataSet& cds)
+{
+    app::TFDConnection* conexao = cds.provider() ? cds.provider()->connection() : nullptr;
+    const bool hora = conexao && app::TemColuna(conexao->attachment(), QStringLiteral("PUBLICLIC"), QStringLiteral("HORAPUB"));
+    return hora ? QStringLiteral("P.DTPUB, P.HORAPUB, P.CODPUBL") : QStringLiteral("P.DTPUB, P.CODPUBL");
+}
+
+} // namespace
+
 void AbreAnexoXVI(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
 {
+    const QString ordem = ordemPublicacoes(cds);
     const QString modalidade = p.numeracaoManual
         ? QStringLiteral("COALESCE(A.LICIT, '') || ' - ' || COALESCE(A.PROCLIC, '') || ' NRO:' || "
                          "COALESCE(A.ESPECIETCE_NRO, CAST(A.NUMPRO AS VARCHAR(12)), '')")
@@ -246,11 +263,11 @@ void AbreAnexoXVI(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
         + QStringLiteral(
               " AS VARCHAR(100)) AS MODALIDADE, A.ESPECIETCE, CAST(NULL AS VARCHAR(200)) AS MODALIDADETCE, "
               "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = A.NUMLIC AND P.DB IS NOT DISTINCT FROM A.DB "
-              "ORDER BY P.DTPUB, P.HORAPUB, P.CODPUBL) AS DTPUB, "
+              "ORDER BY %1) AS DTPUB, "
               "(SELECT FIRST 1 P.NOMPUBL FROM PUBLICLIC P WHERE P.NUMLIC = A.NUMLIC AND P.DB IS NOT DISTINCT FROM A.DB "
-              "ORDER BY P.DTPUB, P.HORAPUB, P.CODPUBL) AS TIPOPUBL, "
+              "ORDER BY %1) AS TIPOPUBL, "
               "A.DISCR, A.DTREAL, CAST(A.DATAE AS DATE) AS DATAE, A.NUMLIC "
-              "FROM CADLIC A WHERE CAST(A.DATAE AS DATE) BETWEEN :DE AND :ATE");
+              "FROM CADLIC A WHERE CAST(A.DATAE AS DATE) BETWEEN :DE AND :ATE").arg(ordem);
     // bids without an entity belong to every entity
     abre(cds, sql, p, QStringLiteral("(A.EMPRESA = :EMPRESA OR A.EMPRESA IS NULL)"), QStringLiteral("ORDER BY 1, A.DATAE, A.NUMLIC"));
     for (int i = 0; i < cds.recordCount(); ++i) {

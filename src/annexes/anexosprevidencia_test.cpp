@@ -9,6 +9,8 @@
 #include "platform/fb/script.h"
 #include "platform/fb/statement.h"
 #include "support/bancofbteste.h"
+#include "support/bancodousuarioteste.h"
+#include "app/objetosproprios.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,38 @@ TEST_F(AnexosPrevidencia, GravarMarcoRolaOAnoAPartirDeJaneiro)
               QStringLiteral("3.00"));
     // the other partition's January of the entity neither seeds nor takes the balances
     EXPECT_EQ(valor("ZOVEV_ANX_VII", 1, "01", QStringLiteral("ED_VALOR4"), 2), QStringLiteral("900.00"));
+}
+
+// A user's database whose annex tables have no partition column (db/schema without the
+// program's files): the start adds it, and the fill of a new month makes the month's row of
+// the session's partition, with the employees' part of the accounts it configures.
+TEST(AnexosPrevidenciaNoBancoDoUsuario, OPreenchimentoDeUmMesNovoFuncionaDepoisDoInicio)
+{
+    fbtest::TempDatabase db{bancodousuario::OpcoesDoUsuario()};
+    fb::Attachment att(db.params());
+    fb::runScript(att, QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'PREFEITURA');"
+                                      "INSERT INTO ZOVEV_ANX_VII_CONFIG (EXERCICIO, EMPRESA, TIPO, FICHA) VALUES ('2026', 1, 1, 9101);"
+                                      "INSERT INTO EXTRA_MOVIMENTO (DB, EMPRESA, EXTRA, DATA, DEBIT, DEBIT_INDEPENDENTE, CREDI, "
+                                      "CREDI_INDEPENDENTE) VALUES (1, 1, 9101, '2026-03-31', 90.00, 0, 110.00, 0);"
+                                      "COMMIT;"));
+    orvek::app::AdicionarParticaoDosAnexos(att, 1);
+    app::TFDConnection conn(att);
+    app::TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
+    anexos::ContextoAnexos c;
+    c.conexao = &conn;
+    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
+        return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + (alias.isEmpty() ? QString() : alias + u'.')
+            + QStringLiteral("DB = 1 ");
+    };
+    c.exercicio = [] { return QStringLiteral("2026"); };
+    c.assinatura = &assinatura;
+    TdmAnexos modulo(std::move(c));
+    modulo.MontaDadosAnexos(QStringLiteral("VII"), QStringLiteral("1"), QStringLiteral("3"));
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '03' "
+                                           "AND ANO = '2026' AND ED_VALOR6 = 110.00 AND ED_VALOR7 = 90.00"))
+                  .toInt(),
+              1);
 }
 
 } // namespace teste_anexosprevidencia

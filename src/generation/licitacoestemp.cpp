@@ -56,16 +56,21 @@ QList<TLicitacaoTemp> Carregar(IBaseGeracao& base, const FiltroParticaoLicitacoe
 {
     // Another municipality's bids of the same entity code are not this session's to pick or edit.
     const QString particao = filtraDB ? filtraDB(QStringLiteral("L"), QStringLiteral("AND")) : QString();
-    // The latest publication of each bid, by date and then time.
+    // The latest publication of each bid, by date and then time: the time where the bids'
+    // publications keep one (PUBLICLIC.HORAPUB), else by date alone.
+    const bool hora = !base.Consultar(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PUBLICLIC' "
+                                                     "AND RDB$FIELD_NAME = 'HORAPUB'"))
+                           .linhas.isEmpty();
     const TResultadoConsulta r = base.Consultar(
         QStringLiteral(
             "SELECT L.EMPRESA, L.PROCLIC, SUBSTRING(COALESCE(C.LICITACAO, '') FROM 1 FOR 10), L.LICIT, L.DATAE, "
             "L.DTPUB, L.DTHOM, L.COMP, "
             "(SELECT FIRST 1 P.TIPOPUB FROM PUBLICLIC P WHERE P.NUMLIC = L.NUMLIC "
-            "ORDER BY P.DTPUB DESC, P.HORAPUB DESC), "
+            "ORDER BY P.DTPUB DESC%1), "
             "L.DTENVIO_TCE, L.NUMLIC, L.ENVIOTCE "
             "FROM CADLIC L LEFT JOIN CADLICITACAO C ON C.NUMLIC = L.NUMLIC "
             "WHERE L.EMPRESA = ? ")
+                .arg(hora ? QStringLiteral(", P.HORAPUB DESC") : QString())
             + particao + QStringLiteral(" ORDER BY L.DATAE DESC"),
         {entidade.trimmed().toLongLong()});
     QList<TLicitacaoTemp> lista;

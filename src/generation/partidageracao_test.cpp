@@ -11,6 +11,7 @@
 #include "generation/y2025/dmarqs2025.h"
 #include "app/shared/ini.h"
 #include "generation/ui/testdata/basecontabil.h"
+#include "platform/fb/script.h"
 
 #include <QDir>
 
@@ -570,6 +571,37 @@ TEST_F(PartidaBancoTest, BidPickerRowsAndWrittenSendDate)
     EXPECT_TRUE(r.linhas.at(1).at(1).isNull());
     EXPECT_TRUE(r.linhas.at(2).at(1).isNull());
     EXPECT_EQ(TextoDoValor(base->Consultar("SELECT DTENVIO_TCE FROM CADLICITACAO").linhas.at(0).at(0)), "15/03/2026");
+}
+
+// The latest publication of a bid is the latest by date and hour; a database whose
+// publications keep no hour orders them by date alone, and the list still comes.
+TEST_F(PartidaBancoTest, BidPickerTakesTheLatestPublicationByHourWhereTheDatabaseKeepsIt)
+{
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES (1, 1, 1, '000123/26', 'obra', '2026-02-01', '1')");
+    sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', '16:00', 5)");
+    sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', '09:00', 2)");
+    sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-01', '18:00', 1)");
+    const QList<TLicitacaoTemp> comHora = LicitacoesTemp::Carregar(*base, amb.filtraDB, "1", false, 1);
+    ASSERT_EQ(comHora.size(), 1);
+    EXPECT_EQ(comHora.at(0).TIPOPUB, QStringLiteral("05 - HOMOLOGAÇÃO"));
+
+    fbtest::TempDatabase semHora;
+    {
+        fb::Attachment att(semHora.params());
+        geracaotest::aplicarContabil(att);
+        fb::runScript(att, QStringLiteral(
+                               "ALTER TABLE PUBLICLIC DROP HORAPUB; COMMIT;"
+                               "INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) "
+                               "VALUES (1, 1, 1, '000123/26', 'obra', '2026-02-01', '1');"
+                               "INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', 5);"
+                               "INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, TIPOPUB) VALUES (1, 1, '2026-02-01', 1);"
+                               "COMMIT;"));
+    }
+    fb::Attachment att(semHora.params());
+    TBaseGeracaoFb baseSemHora(att);
+    const QList<TLicitacaoTemp> semColuna = LicitacoesTemp::Carregar(baseSemHora, amb.filtraDB, "1", false, 1);
+    ASSERT_EQ(semColuna.size(), 1);
+    EXPECT_EQ(semColuna.at(0).TIPOPUB, QStringLiteral("05 - HOMOLOGAÇÃO"));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "support/sessaoprogramateste.h"
 
 #include "support/anexosteste.h"
+#include "support/bancodousuarioteste.h"
+#include "app/objetosproprios.h"
 #include "annexes/ui/uanexos.h"
 #include "annexes/ui/udiganexo.h"
 #include "annexes/ui/udigprev.h"
@@ -314,6 +316,7 @@ protected:
     {
         return GetParam().lancador ? inst->sessaoLancador(QStringLiteral("2"), j) : inst->sessaoDesenvolvedor(j);
     }
+    void anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos);
 };
 
 // 01.01: a law of March with its PDF, in partition 2, whose twin (the same entity, number and
@@ -909,9 +912,27 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
 // justification of a document not sent in March (annex XLV) on 15.04, then prints the three for
 // the city hall. The demo's city hall (partition 1, the same entity code) has March rows in each
 // of those tables: none of them is in Nobres' entry lists nor on Nobres' pages.
-TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
+//
+// Without the partition column in the annex tables (the user's tables as the accounting product
+// made them), the start adds it; the demo's rows of an entity code both partitions hold stay
+// without partition, in no list and on no page, and are kept; the justification deleted at the
+// end takes its item with it and leaves the demo's.
+void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    QStringList tabelasAnexo;
+    for (const orvek::app::TabelaAnexoComParticao& t : orvek::app::TabelasAnexoComParticao())
+        tabelasAnexo << QString::fromLatin1(t.tabela);
+    qint64 linhasDaDemo = 0;
+    if (semParticaoNosAnexos) {
+        for (const QString& sql : bancodousuario::RetiraColunasDoPrograma(QStringLiteral("950_programa_colunas.sql"), tabelasAnexo))
+            inst->executa(sql);
+        ASSERT_TRUE(inst->valor(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'ZOVEV_ANX_XXIII' "
+                                               "AND RDB$FIELD_NAME = 'DB'"))
+                        .isNull());
+        linhasDaDemo = inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_XXIII")).toInt64();
+        ASSERT_GT(linhasDaDemo, 0);
+    }
     QHash<QString, QStringList> paginas;
     // each print's pages as text, by report, where the user would see the preview
     orvek::programa::DestinoDasImpressoes() = [&paginas](orvek::relatorio::TRelatorio& r) {
@@ -1022,11 +1043,29 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
             digita(anexos->EdtEmpresa, QStringLiteral("1"));
             clica(anexos->btnImprimir);
         }
+        if (semParticaoNosAnexos) {
+            // the justification deleted again: its item goes with it, the demo's stay
+            auto j = tela(principal, "TFrmJustificativaNaoEnvio");
+            ASSERT_TRUE(j);
+            auto& t = static_cast<TFrmJustificativaNaoEnvio&>(*j);
+            ASSERT_EQ(DM->Cadeias().cds(QStringLiteral("CdsNaoEnvio")).recordCount(), 1);
+            rec.limpa();
+            rec.responde(MsgResultado::Sim);
+            clica(t.BtnExcluir);
+            EXPECT_EQ(rec.textos().value(1), QStringLiteral("Registro Excluído com Sucesso!!!")) << rec.textos().join(" | ").toStdString();
+        }
     });
     EXPECT_EQ(codigo, 0);
-    for (const char* tabela : {"ZOVEV_ANX_XXIII", "ZOVEV_ANX_VII", "ZOVEV_NAOENVIO", "ZOVEV_NAOENVIO_ITEM"})
-        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(), 1)
+    for (const char* tabela : {"ZOVEV_ANX_XXIII", "ZOVEV_ANX_VII", "ZOVEV_NAOENVIO", "ZOVEV_NAOENVIO_ITEM"}) {
+        const bool excluida = semParticaoNosAnexos && QByteArray(tabela).startsWith("ZOVEV_NAOENVIO");
+        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(),
+                  excluida ? 0 : 1)
             << tabela;
+    }
+    if (semParticaoNosAnexos) {
+        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_XXIII WHERE DB IS NULL")).toInt64(), linhasDaDemo);
+        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE DB IS NULL")).toInt64(), 2);
+    }
     const struct
     {
         const char* relatorio;
@@ -1061,6 +1100,16 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
         for (const QString& e : c.ausentes)
             EXPECT_FALSE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
     }
+}
+
+TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
+{
+    anexosDigitadosSaemNaImpressao(false);
+}
+
+TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressaoSemParticaoNasTabelas)
+{
+    anexosDigitadosSaemNaImpressao(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessao, JornadaInicio,

@@ -7,6 +7,7 @@
 #include "app/inicio.h"
 #include "app/linhacomando.h"
 #include "app/linhassemparticao.h"
+#include "app/objetosproprios.h"
 #include "app/ordemcriacao.h"
 #include "app/passagem.h"
 #include "app/permissoes.h"
@@ -540,6 +541,17 @@ bool TFrmPrincipalOV8::FormShow()
         // connection is reported.
         if (ErroConflitoOuConexao(e))
             throw;
+    }
+
+    // The annex tables' partition, the program's own column: added where a database lacks it,
+    // and given to the rows this session's partition can claim, before any annex screen opens.
+    try {
+        const int particao = cli && cli->EstruturaDB() ? cli->DB() : -1;
+        AdicionarParticaoDosAnexos(c->attachment(), particao);
+    } catch (const std::exception& e) {
+        if (ErroConflitoOuConexao(e))
+            throw;
+        qWarning("%s", e.what());
     }
 
     // 11. Rows of a partitioned database that no partition owns: named once, left untouched.

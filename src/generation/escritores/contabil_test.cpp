@@ -200,7 +200,7 @@ struct CasoRepeticao {
     QList<Linha> linhas;
     QStringList primeira; // partition 3 after the first run, the repairs' own numbers
     QStringList segunda;  // after the same load run again on that ledger
-    bool comMarca = true; // the ledger has the sent-number column
+    bool comMarca = true; // the ledger has the sent-number column before the first run
 };
 
 void PrintTo(const CasoRepeticao& c, std::ostream* os) { *os << c.nome; }
@@ -228,6 +228,14 @@ TEST_P(RerunCases, TheSecondRunSendsTheNumbersOfTheFirst)
     rodar(c.tipo, c.mes, {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("primeira"));
     ASSERT_TRUE(rodada.resultado);
     EXPECT_EQ(livro(3), c.primeira);
+    {
+        // the run added the column it marks the lines with
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        EXPECT_FALSE(tr.queryValue(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CONDIA_TCE' "
+                                                  "AND RDB$FIELD_NAME = 'SEQ_SAGRES_ENVIADO'"))
+                         .isNull());
+    }
     const QByteArray primeiroArquivo = rodada.arquivo(diario);
     rodar(c.tipo, c.mes, {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("segunda"));
     ASSERT_TRUE(rodada.resultado);
@@ -280,20 +288,20 @@ INSTANTIATE_TEST_SUITE_P(
                        {5, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "2.00"}},
                       {"1=5/1", "2=5/1", "3=7/1", "4=6/1", "5=6/1"},
                       {"1=5/1", "2=5/1", "3=7/1", "4=6/1", "5=6/1"}},
-        // a database without the sent mark tells the numbers by their lines alone: 901 is two
-        // entries' lines and stays on the first run, then keeps its lines and its number
+        // a database without the sent mark gets it from the first run, which numbers as on a
+        // ledger that has it: 901 for the two entries joined, kept on the rerun
         CasoRepeticao{"without_the_column_joined", TiposCarga::CargaMensal, "03",
                       {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
                        {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"}},
                       {"1=901/5", "2=901/5"},
                       {"1=901/5", "2=901/5"},
                       false},
-        // ...and a lone entry, whose new number holds exactly its lines, keeps 100 from the start
+        // ...and a lone entry draws its own new number and keeps it
         CasoRepeticao{"without_the_column_lone", TiposCarga::CargaMensal, "03",
                       {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
                        {2, "100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}},
-                      {"1=100/5", "2=100/5"},
-                      {"1=100/5", "2=100/5"},
+                      {"1=901/5", "2=901/5"},
+                      {"1=901/5", "2=901/5"},
                       false}),
     [](const ::testing::TestParamInfo<CasoRepeticao>& i) { return std::string(i.param.nome); });
 

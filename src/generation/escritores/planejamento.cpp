@@ -536,10 +536,11 @@ namespace {
 
 // One block of the alterations of plan year k: the actions changed by the
 // alteration laws of the partition ("ALTERADO"), or only those of programmes the
-// plan's own laws did not bring ("INCLUIDO"). The financial changes of an action
-// in a movement and its physical changes are summed apart, so that neither
-// multiplies the other. A physical change that names the action is that
-// action's; one that names none is the movement's, as the layout joins it.
+// plan's own laws did not bring ("INCLUIDO"). A physical change belongs to its
+// movement (the accounting product's table keeps no action beside it), so every
+// action the movement changes carries the movement's physical changes, as the
+// layout joins them; the financial changes of an action in a movement and the
+// movement's physical changes are summed apart, so that neither multiplies the other.
 QString blocoAlteracao(const TContextoRodada& rod, int k, const QString& ano, bool incluido, QVariantList& p)
 {
     p << ano;
@@ -549,7 +550,7 @@ QString blocoAlteracao(const TContextoRodada& rod, int k, const QString& ano, bo
            + NumeroAcaoTce(QStringLiteral("I"))
            + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.DATAMOV, B.LEI AS LEI_NUMERO, "
                             "EXTRACT(YEAR FROM B.DTLEI) AS ANOLEI, SUM(C.VLR) AS FINANCEIRO, "
-                            "SUM(COALESCE(J.INDICE, 0) + COALESCE(J0.INDICE, 0)) AS FISICO "
+                            "SUM(COALESCE(J.INDICE, 0)) AS FISICO "
                             "FROM PLA_PPAMOV A "
                             "INNER JOIN AUTORCAM B ON B.PK_AUTORCAM = A.FK_AUTORCAM "
                             "INNER JOIN (SELECT X.FK_PLA_PPAMOV, X.FK_PLA_PPAACOES, SUM(X.VLR%1) AS VLR "
@@ -561,12 +562,9 @@ QString blocoAlteracao(const TContextoRodada& rod, int k, const QString& ano, bo
                             "INNER JOIN TABFUNCAO G ON G.PK_TABFUNCAO = D.FK_TABFUNCAO "
                             "INNER JOIN TABSUBFUNCAO H ON H.PK_TABSUBFUNCAO = D.FK_TABSUBFUNCAO "
                             "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = D.FK_TABPROJATIV "
-                            "LEFT JOIN (SELECT Y.FK_PLA_PPAMOV, Y.FK_PLA_PPAACOES, SUM(COALESCE(Y.INDICE%1, 0)) AS "
-                            "INDICE FROM PLA_PPAINDICADORMOV Y GROUP BY 1, 2) J "
-                            "ON J.FK_PLA_PPAMOV = A.PK_PLA_PPAMOV AND J.FK_PLA_PPAACOES = D.PK_PLA_PPAACOES "
                             "LEFT JOIN (SELECT Y.FK_PLA_PPAMOV, SUM(COALESCE(Y.INDICE%1, 0)) AS INDICE "
-                            "FROM PLA_PPAINDICADORMOV Y WHERE Y.FK_PLA_PPAACOES IS NULL GROUP BY 1) J0 "
-                            "ON J0.FK_PLA_PPAMOV = A.PK_PLA_PPAMOV "
+                            "FROM PLA_PPAINDICADORMOV Y GROUP BY 1) J "
+                            "ON J.FK_PLA_PPAMOV = A.PK_PLA_PPAMOV "
                             "WHERE B.TIPOLEI = 'ALT'")
                  .arg(k)
            + (incluido ? ProgramaForaDoPlano(rod, QStringLiteral("F.PROGRAMA")) : QString())

@@ -158,31 +158,31 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"ldoNotYetInForce", "UPDATE AUTORCAM SET DTVIG = DATE '2026-04-02' WHERE PK_AUTORCAM = 5",
                  TiposCarga::CargaMensal, "1", "03", "LDO", 0, {}, {}},
         Variante{"ppaOtherMonth", nullptr, TiposCarga::CargaMensal, "1", "04", "PPA", 0, {}, {}},
-        // Every entity: entity 2's action (a financial change alone: no physical
-        // amount in LDO), its law not registered for entity 2.
+        // Every entity: entity 2's action, moved by movement 1 and so with its
+        // physical changes, its law not registered for entity 2.
         Variante{"alteracaoLdoEveryEntity", nullptr, TiposCarga::CargaMensal, "0", "04", "ALTERACAO_LDO", 4,
                  {R"(<ROW FN_Codigo="12" SFN_Codigo="361" PRG_Codigo="0001" PRAT_Numero="20099" ALTLDO_Data="12/03/2026" )"
-                  R"(ALTLDO_TipoMetaFinanceira="1" ALTLDO_TipoMetaFisica="0" ALTLDO_ValorMetaFinanceira="70.00" )"
-                  R"(LEI_Numero="00020/2026"/>)"},
+                  R"(ALTLDO_TipoMetaFinanceira="1" ALTLDO_TipoMetaFisica="1" ALTLDO_ValorMetaFinanceira="70.00" )"
+                  R"(ALTLDO_ValorMetaFisica="7.00" LEI_Numero="00020/2026"/>)"},
                  {"VERIF.LEI.00011"}},
         // The alteration law registered with another nature: the rows keep its
         // number, each checked one (the one left out too) warns.
         Variante{"alteracaoLdoLawOfOtherNature", "DELETE FROM ZOVEV_LEI WHERE NATUREZA = '13'", TiposCarga::CargaMensal,
-                 "1", "03", "ALTERACAO_LDO", 3, {R"(ALTLDO_ValorMetaFisica="5.00" LEI_Numero="00020/2026"/>)"},
+                 "1", "03", "ALTERACAO_LDO", 3, {R"(ALTLDO_ValorMetaFisica="7.00" LEI_Numero="00020/2026"/>)"},
                  {"VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011"}},
-        // A physical change of movement 1 that names no action is the movement's,
-        // as the layout joins the indicator changes: 3 more for every action it
-        // moves (action 1: 5 + 3; action 3: 2 + 3, also as included).
+        // A third physical change of movement 1 is the movement's, as the layout
+        // joins the indicator changes: 3 more for every action it moves (7 + 3 for
+        // action 1 and for action 3, also as included).
         Variante{"alteracaoLdoPhysicalOfTheMovement",
                  "INSERT INTO PLA_PPAINDICADORMOV (DB, FK_PLA_PPAMOV, INDICE1) VALUES (3, 1, 3)",
                  TiposCarga::CargaMensal, "1", "03", "ALTERACAO_LDO", 3,
                  {R"(<ROW FN_Codigo="04" SFN_Codigo="122" PRG_Codigo="0001" PRAT_Numero="10001" ALTLDO_Data="12/03/2026" )"
                   R"(ALTLDO_TipoMetaFinanceira="1" ALTLDO_TipoMetaFisica="1" ALTLDO_ValorMetaFinanceira="1000.00" )"
-                  R"(ALTLDO_ValorMetaFisica="8.00" LEI_Numero="00020/2026"/>)",
+                  R"(ALTLDO_ValorMetaFisica="10.00" LEI_Numero="00020/2026"/>)",
                   R"(ALTLDO_TipoMetaFinanceira="1" ALTLDO_TipoMetaFisica="1" ALTLDO_ValorMetaFinanceira="150.00" )"
-                  R"(ALTLDO_ValorMetaFisica="5.00")",
+                  R"(ALTLDO_ValorMetaFisica="10.00")",
                   R"(ALTLDO_TipoMetaFinanceira="4" ALTLDO_TipoMetaFisica="4" ALTLDO_ValorMetaFinanceira="150.00" )"
-                  R"(ALTLDO_ValorMetaFisica="5.00")"},
+                  R"(ALTLDO_ValorMetaFisica="10.00")"},
                  {}},
         // The alteration law is the plan's creation in the register: the PPA's
         // included rows keep their computed types; LDO's still go as type 4.

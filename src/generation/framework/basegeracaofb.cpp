@@ -2,6 +2,8 @@
 
 #include "generation/errogeracao.h"
 
+#include "app/objetosproprios.h"
+
 #include "platform/fb/attachment.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
@@ -398,6 +400,8 @@ void TBaseGeracaoFb::IniciarTransacaoRodada()
 {
     if (m_rodada || m_transacao)
         throw ErroGeracao(QStringLiteral("Já existe uma transação aberta na base de dados da geração."));
+    // The program's own columns the run writes, added before its transaction reads anything.
+    orvek::app::AdicionarColunasDaGeracao(m_conexao);
     // A stable view for the whole run: every file reads the database as it was
     // when the run started, and a row changed meanwhile by someone else is a
     // conflict, never a silent overwrite.

@@ -210,8 +210,8 @@ TEST_F(Contabil2022, TheFundGroupPassComparesTheGroupAsTheEngineDoes)
 // first run sent, for entity 1 (the passes' cases: 906 and 909 stay unbalanced) and for
 // entity 2 (repeticao2022.sql: the entry the month's merge makes of a revenue's and a bank
 // fee's halves, which the passes split again on every run); what a file sent and ends as it
-// was takes its number back. On a ledger without the sent mark (a database of an older
-// version) the numbers of the lines alone tell: the first run already keeps 502 and 701.
+// was takes its number back. A ledger without the sent mark (a database the accounting
+// product made) gets it from the first run, which then numbers as on a ledger that has it.
 class Contabil2022Repeticao : public Contabil2022, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Contabil2022Repeticao, MarchRunAgainSendsTheNumbersTheFirstRunSent)
@@ -240,8 +240,8 @@ TEST_P(Contabil2022Repeticao, MarchRunAgainSendsTheNumbersTheFirstRunSent)
         EXPECT_EQ(segunda, primeira);
         EXPECT_EQ(arquivoSegunda.toStdString(), arquivoPrimeira.toStdString());
         if (ug == 1) {
-            EXPECT_EQ(primeira.value(3044), comMarca ? QStringLiteral("906") : QStringLiteral("502"));
-            EXPECT_EQ(primeira.value(3063), comMarca ? QStringLiteral("909") : QStringLiteral("701"));
+            EXPECT_EQ(primeira.value(3044), QStringLiteral("906"));
+            EXPECT_EQ(primeira.value(3063), QStringLiteral("909"));
         }
         if (ug == 2) {
             // The first run splits the two entries (per date, then per date and group) and the

@@ -587,7 +587,10 @@ void TFrmCadastroPrev::pesquisaEntidade()
     const LinhaPesquisa linha = PesquisaCadastro()(p, this);
     if (linha) {
         exigeEdicao();
-        m_cds->setValue(QStringLiteral("EMPRESA"), linha->value(QStringLiteral("EMPRESA")).toStringOrEmpty());
+        // the chosen entity goes into the table's EMPRESA; a table that names its entity
+        // otherwise (ENTIDADE) takes it through the screen's own handler
+        if (m_cds->fieldIndex(QStringLiteral("EMPRESA")) >= 0 || !m_aoEscolherEntidade)
+            m_cds->setValue(QStringLiteral("EMPRESA"), linha->value(QStringLiteral("EMPRESA")).toStringOrEmpty());
         if (m_aoEscolherEntidade)
             m_aoEscolherEntidade(*linha);
     }

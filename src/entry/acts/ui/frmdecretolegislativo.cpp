@@ -34,7 +34,7 @@ TFrmDecretoLegislativo::TFrmDecretoLegislativo(TClientDataSet& CdsDecLeg, TFDCon
     entidade->setObjectName(QStringLiteral("CodEnt"));
     m_vinculo->texto(entidade, QStringLiteral("ENTIDADE"));
     registraControle(entidade);
-    // the court reads ENTIDADE; the lookup's choice goes there (and into EMPRESA, which it also keeps)
+    // the court reads ENTIDADE; the lookup's choice goes there
     adicionaEntidade(entidade, loc, true, QString(), [this](const QHash<QString, fb::Value>& linha) {
         dataSet()->setValue(QStringLiteral("ENTIDADE"), linha.value(QStringLiteral("EMPRESA")));
         m_vinculo->atualiza();

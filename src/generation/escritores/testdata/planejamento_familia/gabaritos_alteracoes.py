@@ -7,8 +7,8 @@ LEI = '00020/2026'
 A1 = dict(FN_Codigo='04', SFN_Codigo='122', PRG_Codigo='0001', PRAT_Numero='10001')
 A3 = dict(FN_Codigo='12', SFN_Codigo='361', PRG_Codigo='0002', PRAT_Numero='20099')
 
-# First plan year: action 1 (1000, physical 5 of its own indicator change), action
-# 3 (100 + 50, physical 2), then action 3 again as included (type 4). Movement 2
+# First plan year: action 1 (1000), action 3 (100 + 50), then action 3 again as
+# included (type 4), each with movement 1's physical changes (5 + 2). Movement 2
 # cancels out and sends nothing.
 def ldo(acao, tf, tp, vf, vp):
     d = dict(acao, ALTLDO_Data='12/03/2026', ALTLDO_TipoMetaFinanceira=tf, ALTLDO_TipoMetaFisica=tp, LEI_Numero=LEI)
@@ -19,9 +19,9 @@ packet('mensal', 'ALTERACAO_LDO',
        [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PRAT_Numero', 5), ('ALTLDO_Data', 10),
         ('ALTLDO_TipoMetaFinanceira', 1), ('ALTLDO_TipoMetaFisica', 1), ('ALTLDO_ValorMetaFinanceira', 17),
         ('ALTLDO_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
-    ldo(A1, '1', '1', '1000.00', '5.00'),
-    ldo(A3, '1', '1', '150.00', '2.00'),
-    ldo(A3, '4', '4', '150.00', '2.00'),
+    ldo(A1, '1', '1', '1000.00', '7.00'),
+    ldo(A3, '1', '1', '150.00', '7.00'),
+    ldo(A3, '4', '4', '150.00', '7.00'),
 ])
 
 # Four plan years: the changes by year (2027: action 1 lowered by 250.50; 2029:
@@ -33,10 +33,10 @@ packet('mensal', 'ALTERACAO_PPA',
        [('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4), ('PPA_Exercicio', 4), ('PRAT_Numero', 5),
         ('ALTPPA_Data', 10), ('ALTPPA_TipoMetaFinanceira', 1), ('ALTPPA_TipoMetaFisica', 1),
         ('ALTPPA_ValorMetaFinanceira', 17), ('ALTPPA_ValorMetaFisica', 17), ('LEI_Numero', 10)], [
-    ppa(A1, '2026', '1', '1', '1000.00', '5.00'),
-    ppa(A3, '2026', '1', '1', '150.00', '2.00'),
+    ppa(A1, '2026', '1', '1', '1000.00', '7.00'),
+    ppa(A3, '2026', '1', '1', '150.00', '7.00'),
     ppa(A1, '2027', '2', '0', '250.50', '0.00'),
     ppa(A3, '2029', '1', '0', '40.00', '0.00'),
-    ppa(A3, '2026', '4', '4', '150.00', '2.00'),
+    ppa(A3, '2026', '4', '4', '150.00', '7.00'),
     ppa(A3, '2029', '4', '4', '40.00', '0.00'),
 ])

@@ -108,11 +108,12 @@ INSERT INTO ZOVEV_LDORISCO (DB, EMPRESA, CODIGO, TIPO, PASSIVO, VALOR, PROVIDENC
 
 -- Plan alterations. The alteration law 20/2026 is registered as an LDO (13) and a
 -- PPA (14) alteration of entity 1; the plan register names the PPA law 10 as the
--- plan's creation. Movement 1 (12/03) raises action 1's first-year goals (1000,
--- physical 5) and lowers its second year (250.50); it brings action 3 (150 in
--- two changes, physical 2, and 40 in the last year) and gives entity 2's action
--- 70. Movement 2 (20/03) changes action 1 by +300 and -300: nothing. Movement 3
--- is partition 4's.
+-- plan's creation. Movement 1 (12/03) raises action 1's first-year goal (1000)
+-- and lowers its second year (250.50); it brings action 3 (150 in two changes,
+-- and 40 in the last year) and gives entity 2's action 70; its two physical
+-- changes of the first year (5 and 2) are the movement's, 7 for each of its
+-- actions. Movement 2 (20/03) changes action 1 by +300 and -300: nothing.
+-- Movement 3 is partition 4's.
 INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (3, 4, 1, '00020', '2026', '13');
 INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) VALUES (3, 5, 1, '00020', '2026', '14');
 INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI, DTLEI) VALUES (3, 'PPA', 'NV', '10', DATE '2025-12-20');
@@ -126,5 +127,5 @@ INSERT INTO PLA_PPAACOESMOV (DB, FK_PLA_PPAMOV, FK_PLA_PPAACOES, VLR1, VLR2, VLR
 INSERT INTO PLA_PPAACOESMOV (DB, FK_PLA_PPAMOV, FK_PLA_PPAACOES, VLR1, VLR2, VLR3, VLR4) VALUES (3, 2, 1, 300, 0, 0, 0);
 INSERT INTO PLA_PPAACOESMOV (DB, FK_PLA_PPAMOV, FK_PLA_PPAACOES, VLR1, VLR2, VLR3, VLR4) VALUES (3, 2, 1, -300, 0, 0, 0);
 INSERT INTO PLA_PPAACOESMOV (DB, FK_PLA_PPAMOV, FK_PLA_PPAACOES, VLR1, VLR2, VLR3, VLR4) VALUES (4, 3, 5, 800, 0, 0, 0);
-INSERT INTO PLA_PPAINDICADORMOV (DB, FK_PLA_PPAMOV, FK_PLA_PPAACOES, INDICE1, INDICE2, INDICE3, INDICE4) VALUES (3, 1, 1, 5, NULL, NULL, NULL);
-INSERT INTO PLA_PPAINDICADORMOV (DB, FK_PLA_PPAMOV, FK_PLA_PPAACOES, INDICE1, INDICE2, INDICE3, INDICE4) VALUES (3, 1, 3, 2, NULL, NULL, NULL);
+INSERT INTO PLA_PPAINDICADORMOV (DB, FK_PLA_PPAMOV, INDICE1, INDICE2, INDICE3, INDICE4) VALUES (3, 1, 5, NULL, NULL, NULL);
+INSERT INTO PLA_PPAINDICADORMOV (DB, FK_PLA_PPAMOV, INDICE1, INDICE2, INDICE3, INDICE4) VALUES (3, 1, 2, NULL, NULL, NULL);
