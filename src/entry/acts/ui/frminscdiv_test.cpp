@@ -36,8 +36,8 @@ protected:
             p.setValue(r, "MBDA_DESCRICAO", QString(QStringLiteral("MODALIDADE ") + QString::fromLatin1(c)));
         }
         savePacketFile(p, pasta.path() + QStringLiteral("/MODALIDADE_BAIXA_DIVIDA_ATIVA.XML"));
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'CAMARA')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'PREFEITURA')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 2, 'CAMARA')"));
         // a law of entity 2 only, registered with leading zeros: a write-off of entity 1 may name it
         exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO) VALUES (4, 2, 1, '0015', '2024')"));
         receitaSalva = PesquisaReceitaDivida();
@@ -310,6 +310,7 @@ TEST_F(DividaTest, PesquisaDeReceitaPorParametro)
 TEST_F(DividaTest, DemoMostraAsBaixasDaInscricao)
 {
     fbtest::applyDemoScripts(*att, 2026);
+    DatasetContext::instance().particaoSessao = [] { return 1; }; // the demo's partition
     MensagemRecorder rec;
     auto t = abre(TipoDivida::Tributaria);
     ASSERT_TRUE(t->inscricoes().locate(QStringLiteral("CODIGO"), fb::Value(3511)));
