@@ -159,8 +159,16 @@ TEST_F(DividaTest, OutraInscricaoTrocaListasETotais)
                         "VALUES (4, 10, '6', 234.40, 0.99, DATE '2026-02-02')"));
     exec(QStringLiteral("INSERT INTO ZOVEV_EXECDIVTRIB (DB, CODINSC, CODIF, VALOREXEC, DATAEXEC, SITUACAO) "
                         "VALUES (4, 10, 7, 300.00, DATE '2026-02-03', '1')"));
+    // another municipality's inscription 10 with its write-off and execution: neither listed
+    // nor summed here
+    exec(QStringLiteral("INSERT INTO ZOVEV_INSCDIVTRIB (DB, EMPRESA, CODIGO, VALOR, TIPO) VALUES (5, 1, 10, 50.00, 2)"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_BXDIVTRIB (DB, CODINSC, MODALIDADE, VLRPRINCIPAL, VLRENCARGOS, DTBAIXA) "
+                        "VALUES (5, 10, '5', 999.00, 9.00, DATE '2026-02-01')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_EXECDIVTRIB (DB, CODINSC, CODIF, VALOREXEC, DATAEXEC, SITUACAO) "
+                        "VALUES (5, 10, 7, 555.00, DATE '2026-02-03', '1')"));
     MensagemRecorder rec;
     auto t = abre(TipoDivida::Tributaria);
+    EXPECT_EQ(t->inscricoes().recordCount(), 2);
     // newest first: 11 is shown first, without write-offs or executions
     ASSERT_EQ(t->inscricoes().value(QStringLiteral("CODIGO")).toInt(), 11);
     EXPECT_EQ(t->baixas().recordCount(), 0);
@@ -189,7 +197,8 @@ TEST_F(DividaTest, OutraInscricaoTrocaListasETotais)
     EXPECT_EQ(t->inscricoes().value(QStringLiteral("CODIGO")).toInt(), 10);
     EXPECT_EQ(t->baixas().recordCount(), 3);
     EXPECT_EQ(t->textoTotal(QStringLiteral("LabTotPrincipal")), QStringLiteral("Total Principal: 1.235,00"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVTRIB WHERE CODINSC = 10")), 3);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVTRIB WHERE CODINSC = 10 AND DB = 4")), 3);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVTRIB WHERE CODINSC = 10 AND DB = 5")), 1);
 }
 
 TEST_F(DividaTest, NovaInscricaoTributariaGravaComTipo1)
