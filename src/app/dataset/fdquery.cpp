@@ -84,7 +84,7 @@ void LigaPosicionais(fb::Statement& st, const QList<fb::Value>& values)
 {
     int v = 0;
     for (int i = 0; i < st.paramCount() && v < values.size(); ++i)
-        if (st.paramName(i).isEmpty())
+        if (st.paramName(i) != QLatin1String("DB"))
             st.bind(i, values.at(v++));
 }
 

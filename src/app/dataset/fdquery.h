@@ -141,7 +141,7 @@ private:
 QString SqlDaParticao(TFDConnection& conn, const QString& sql);
 // Binds the partition to the parameter DB of a statement that has it.
 void LigaParticao(fb::Statement& st);
-// Binds values to the statement's '?' in order, leaving its named parameters alone.
+// Binds values to the statement's parameters in order, leaving the partition's :DB alone.
 void LigaPosicionais(fb::Statement& st, const QList<fb::Value>& values);
 
 } // namespace orvek::app

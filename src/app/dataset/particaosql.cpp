@@ -236,7 +236,7 @@ private:
     {
         Ref r;
         const Token& t = m_t.at(k);
-        const QString chave = t.tipo == Tipo::NomeAspas ? t.maiusc : t.maiusc;
+        const QString chave = t.maiusc; // a quoted name as written
         QString qual = m_sql.mid(t.pos, t.len);
         int j = k + 1;
         if (j < ate && m_t.at(j).tipo == Tipo::Abre) { // a selectable procedure

@@ -23,9 +23,13 @@ QList<QList<fb::Value>> LinhasConsulta(TFDConnection& conn, const QString& sql, 
     const QString naParticao = todasParticoes ? sql : SqlDaParticao(conn, sql);
     conn.emTrabalho([&](fb::Transaction& tr) {
         fb::Statement st(tr, naParticao);
-        LigaPosicionais(st, params);
-        if (naParticao != sql)
+        if (naParticao != sql) {
+            LigaPosicionais(st, params);
             LigaParticao(st);
+        } else {
+            for (int i = 0; i < params.size(); ++i)
+                st.bind(i, params.at(i));
+        }
         st.execute();
         while (st.fetch())
             linhas.append(st.row());
