@@ -19,6 +19,7 @@ QString RETORNA_DB_DEBUG(TFDConnection& conexao, const QString& debugDB)
             if (numero) {
                 TFDQuery q(&conexao);
                 q.setSQL(QStringLiteral("SELECT DB FROM TABDB WHERE DB = :DB"));
+                q.setTodasParticoes(true); // the database's partitions themselves
                 q.setParam(QStringLiteral("DB"), db);
                 q.open();
                 if (!q.isEmpty())
@@ -27,6 +28,7 @@ QString RETORNA_DB_DEBUG(TFDConnection& conexao, const QString& debugDB)
         }
         TFDQuery q(&conexao);
         q.setSQL(QStringLiteral("SELECT FIRST 1 DB FROM TABDB ORDER BY DB"));
+        q.setTodasParticoes(true);
         q.open();
         if (q.isEmpty())
             return QString();

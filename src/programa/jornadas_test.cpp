@@ -627,9 +627,9 @@ TEST_P(JornadaInicio, DividaPublicaComSeuSaldoChegaAosDoisArquivos)
 }
 
 // Court code of a bank branch (23.00): Nobres' branch 3401 of the federal savings bank came in
-// March without the court's code; the user gives it in the branch editor, which lists every
-// partition's branches, and the March file carries it. The demo's branch 3401 of March
-// (partition 1, without a court code) stays out.
+// March without the court's code; the user gives it in the branch editor, which lists the
+// partition's branches only, and the March file carries it. The demo's branch 3401 of March
+// (partition 1, without a court code) stays out of the list and keeps no code.
 TEST_P(JornadaInicio, CodigoDaAgenciaCorrigidoChegaAoArquivo)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
@@ -654,6 +654,7 @@ TEST_P(JornadaInicio, CodigoDaAgenciaCorrigidoChegaAoArquivo)
     });
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM AGENCIA WHERE AGENCIA_XML IS NOT NULL AND AGENCIA = '3401'")).toInt64(), 1);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM AGENCIA WHERE AGENCIA_XML IS NULL AND AGENCIA = '3401' AND DB = 1")).toInt64(), 1);
     confereArquivo(pastaRodada + QStringLiteral("AGENCIA.XML"),
                    {{{"BCO_Codigo", "104"}, {"AGN_Codigo", "3401-7"}, {"AGN_Nome", "AGÊNCIA NOBRES"}}});
 }
@@ -1115,6 +1116,81 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressaoSemParticaoNasTabelas)
 INSTANTIATE_TEST_SUITE_P(Sessao, JornadaInicio,
                          ::testing::Values(Inicio{"desenvolvedor", false}, Inicio{"lancador", true}),
                          [](const ::testing::TestParamInfo<Inicio>& i) { return std::string(i.param.nome); });
+
+// The rows of a court file, each row's fields joined by "|".
+QStringList linhasArquivo(const QString& arquivo)
+{
+    const DataPacket p = loadPacketFile(arquivo);
+    QStringList r;
+    for (int i = 0; i < p.rowCount(); ++i) {
+        QStringList v;
+        for (int f = 0; f < p.fieldCount(); ++f)
+            v << p.value(i, f).toString();
+        r << v.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+// 01.01 in partition 2 lists only Nobres' laws: the twin of the demo's law 45 of March (the
+// same entity, number, dates and PDF) is deleted there, and partition 1's March file is the
+// same before and after, its PDFs too.
+TEST_F(Jornada, ALeiExcluidaNaParticao2NaoMexeNoArquivoDaParticao1)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    inst->executa(QStringLiteral(
+        "INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, DATAAPROVACAO, DATACADASTRO, LEI_ALTERA, "
+        "LEI_DATAPUBLICACAO, LEI_VEICCOMUNICACAO, ARQDIGITAL) SELECT 2, EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, "
+        "DATAAPROVACAO, DATACADASTRO, LEI_ALTERA, LEI_DATAPUBLICACAO, LEI_VEICCOMUNICACAO, ARQDIGITAL FROM ZOVEV_LEI "
+        "WHERE DB = 1 AND LEI_NUMERO = '00045'"));
+    auto arquivoDaParticao1 = [this](QStringList& linhas, QByteArray& pdfs) {
+        QString pastaRodada;
+        const int codigo = inst->sessaoLancador(QStringLiteral("1"), [&](TFrmPrincipalOV8& principal) {
+            ASSERT_EQ(DM->CadCli()->DB(), 1);
+            pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("LEI")});
+        });
+        EXPECT_EQ(codigo, 0);
+        linhas = linhasArquivo(pastaRodada + QStringLiteral("LEI.XML"));
+        // the PDFs that go with the file, by name
+        for (const QString& f : QDir(pastaRodada).entryList({QStringLiteral("*.PDF")}, QDir::Files, QDir::Name))
+            pdfs += f.toUtf8() + '\n' + conteudo(pastaRodada + f);
+    };
+    QStringList antes;
+    QByteArray pdfAntes;
+    arquivoDaParticao1(antes, pdfAntes);
+    ASSERT_EQ(antes.size(), 2); // the demo's 45 and 46
+    ASSERT_FALSE(pdfAntes.isEmpty());
+
+    const qint64 leisDe2 = inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE DB = 2")).toInt64();
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        ASSERT_EQ(DM->CadCli()->DB(), 2);
+        auto t = tela(principal, "TFrmLeiManual2");
+        ASSERT_TRUE(t);
+        auto& lei = static_cast<TFrmLeiManual2&>(*t);
+        TClientDataSet* lista = lei.modelo()->dataSet();
+        ASSERT_TRUE(lista);
+        ASSERT_EQ(lista->recordCount(), leisDe2);
+        int linha45 = -1;
+        for (int r = 0; r < lista->recordCount(); ++r) {
+            EXPECT_EQ(lista->valueAt(r, lista->fieldIndex(QStringLiteral("DB"))).toInt64(), 2);
+            if (lista->valueAt(r, lista->fieldIndex(QStringLiteral("LEI_NUMERO"))).toString() == QStringLiteral("00045"))
+                linha45 = r;
+        }
+        ASSERT_GE(linha45, 0);
+        lei.grade()->setCurrentIndex(lei.modelo()->index(linha45, 0));
+        rec.responde(MsgResultado::Sim);
+        clica(lei.btnExcluir());
+        EXPECT_EQ(lista->recordCount(), leisDe2 - 1);
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = '00045' AND DB = 2")).toInt64(), 0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = '00045' AND DB = 1")).toInt64(), 1);
+
+    QStringList depois;
+    QByteArray pdfDepois;
+    arquivoDaParticao1(depois, pdfDepois);
+    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(pdfDepois, pdfAntes);
+}
 
 // A database without partitions: the law typed goes in with DB = -1 and the generation reads
 // every row, the demo's March laws of the city hall among them.

@@ -53,6 +53,7 @@ protected:
         orvek::app::TFDConnection c(outra);
         orvek::app::TFDQuery q(&c);
         q.setSQL(sql);
+        q.setTodasParticoes(true); // the test sees every partition's rows
         q.open();
         QStringList r;
         for (const auto& linha : q.rows()) {

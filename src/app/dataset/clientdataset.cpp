@@ -1259,6 +1259,9 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
             if (!m_fields.at(i).isBlob())
                 returning.append(i);
 
+    TFDConnection* conn = connection();
+    const bool partitionOnly = kind != UpdateKind::Insert && DatasetContext::instance().partition() >= 0
+        && !(m_query && m_query->todasParticoes()) && conn && conn->hasPartitionColumn(table);
     QString sql;
     QList<fb::Value> binds;
     auto whereClause = [&]() -> QString {
@@ -1266,6 +1269,11 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
         for (int i : where) {
             w << quote(m_fields.at(i).origin) + QStringLiteral(" IS NOT DISTINCT FROM ?");
             binds << locateBy.value(i);
+        }
+        // a row of the session's partition: an identical row of another partition is left alone
+        if (partitionOnly) {
+            w << quote(QStringLiteral("DB")) + QStringLiteral(" = ?");
+            binds << fb::Value(DatasetContext::instance().partition());
         }
         return QStringLiteral(" WHERE ") + w.join(QStringLiteral(" AND "));
     };

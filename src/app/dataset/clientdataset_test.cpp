@@ -249,6 +249,66 @@ TEST_F(DataSetDb, PartitionParameterRestrictsTheRows)
     EXPECT_EQ(c.cds.recordCount(), 0);
 }
 
+// Statements without a partition condition of their own: the layer keeps each to the session's
+// partition, the rows of another partition and the row without one are neither read nor
+// changed, even where they are identical; without partitions every row is there.
+TEST_F(DataSetDb, EveryStatementKeepsToTheSessionsPartition)
+{
+    for (int db : {4, 5, -1})
+        exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME, TELEFONE) VALUES (?, 'Gêmeo', '1')"), {db});
+    auto nomes = [this] {
+        fb::Attachment other(db.params());
+        fb::Transaction tr(other);
+        fb::Statement st(tr, QStringLiteral("SELECT DB || '=' || NOME || '/' || TELEFONE FROM ZOVEV_CONSMUNIC ORDER BY DB"));
+        st.execute();
+        QStringList r;
+        while (st.fetch())
+            r << st.value(0).toString();
+        return r;
+    };
+    // a list without DB nor key: its update is located by the values read
+    TFDQuery q(conn.get());
+    TClientDataSet cds(QStringLiteral("CdsNomes"));
+    cds.setProvider(&q);
+    cds.setCommandText(QStringLiteral("SELECT NOME, TELEFONE FROM ZOVEV_CONSMUNIC"));
+    cds.open();
+    ASSERT_EQ(cds.recordCount(), 1);
+    cds.edit();
+    cds.setValue("TELEFONE", QStringLiteral("2"));
+    cds.post();
+    EXPECT_EQ(cds.applyUpdates(0), 0);
+    EXPECT_EQ(nomes(), (QStringList{"-1=Gêmeo/1", "4=Gêmeo/2", "5=Gêmeo/1"}));
+
+    // the queries code runs: named and positional parameters, updates and counts
+    TFDQuery direta(conn.get());
+    EXPECT_EQ(direta.execSQL(QStringLiteral("UPDATE ZOVEV_CONSMUNIC SET TELEFONE = ? WHERE NOME = ?"),
+                             {fb::Value("3"), fb::Value("Gêmeo")}),
+              1);
+    direta.setSQL(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME = :NOME"));
+    direta.setParam(QStringLiteral("NOME"), fb::Value("Gêmeo"));
+    direta.open();
+    EXPECT_EQ(direta.row(0).value(0).toInt64(), 1);
+    direta.setTodasParticoes(true); // a key every partition shares
+    direta.open();
+    EXPECT_EQ(direta.row(0).value(0).toInt64(), 3);
+    direta.setTodasParticoes(false);
+
+    cds.refresh(); // the row as the update left it
+    ASSERT_EQ(cds.recordCount(), 1);
+    cds.deleteRecord();
+    EXPECT_EQ(cds.applyUpdates(0), 0);
+    EXPECT_EQ(nomes(), (QStringList{"-1=Gêmeo/1", "5=Gêmeo/1"}));
+
+    // a database without partitions: every row, whatever its DB
+    DatasetContext::instance().particaoSessao = nullptr;
+    cds.close();
+    cds.open();
+    EXPECT_EQ(cds.recordCount(), 2);
+    EXPECT_EQ(direta.execSQL(QStringLiteral("UPDATE ZOVEV_CONSMUNIC SET TELEFONE = ? WHERE NOME = ?"),
+                             {fb::Value("9"), fb::Value("Gêmeo")}),
+              2);
+}
+
 TEST_F(DataSetDb, BlobOfAPdfIsStoredByteForByteAndTheLimitIsChecked)
 {
     QTemporaryDir dir;

@@ -29,6 +29,7 @@ class DataSetModel : public QAbstractTableModel
 public:
     explicit DataSetModel(TClientDataSet* ds, QObject* parent = nullptr);
 
+    TClientDataSet* dataSet() const { return m_ds; }
     void setColumns(const QList<DataSetColumn>& columns);
     const QList<DataSetColumn>& columns() const { return m_columns; }
     QString lastError() const { return m_lastError; }

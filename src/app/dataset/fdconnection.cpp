@@ -59,6 +59,7 @@ void TFDConnection::close()
     if (m_own)
         m_own->detach();
     m_own.reset();
+    m_partitioned.clear();
 }
 
 fb::Attachment& TFDConnection::attachment()
@@ -127,6 +128,22 @@ void TFDConnection::finishWork(bool ok)
         } catch (...) {
         }
     }
+}
+
+bool TFDConnection::hasPartitionColumn(const QString& table)
+{
+    auto it = m_partitioned.constFind(table);
+    if (it != m_partitioned.constEnd())
+        return *it;
+    const bool tem = emTrabalho([&](fb::Transaction& tr) {
+        fb::Statement st(tr, QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                            "AND RDB$FIELD_NAME = 'DB'"));
+        st.bind(0, fb::Value(table));
+        st.execute();
+        return st.fetch();
+    });
+    m_partitioned.insert(table, tem);
+    return tem;
 }
 
 QStringList TFDConnection::primaryKey(const QString& table)

@@ -78,6 +78,9 @@ public:
 
     // Primary-key columns of a table, as the database declares them (cached).
     QStringList primaryKey(const QString& table);
+    // Whether a table or view has the partition column DB (cached per name; the name as a
+    // statement gives it, upper case unless it was quoted).
+    bool hasPartitionColumn(const QString& table);
 
 Q_SIGNALS:
     void committed();
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<fb::Transaction> m_explicit;
     std::unique_ptr<fb::Transaction> m_auto;
     QHash<QString, QStringList> m_keys;
+    QHash<QString, bool> m_partitioned;
     QDateTime m_lastActivity;
 };
 

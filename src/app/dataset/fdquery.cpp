@@ -2,6 +2,7 @@
 
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
+#include "app/dataset/particaosql.h"
 #include "app/shared/erros.h"
 
 #include "platform/fb/transaction.h"
@@ -66,6 +67,27 @@ QList<DsField> fieldsFromColumns(const QList<fb::Column>& columns, TFDConnection
     return out;
 }
 
+QString SqlDaParticao(TFDConnection& conn, const QString& sql)
+{
+    if (DatasetContext::instance().partition() < 0)
+        return sql;
+    return SqlNaParticao(sql, [&conn](const QString& t) { return conn.hasPartitionColumn(t); });
+}
+
+void LigaParticao(fb::Statement& st)
+{
+    if (st.paramNames().contains(QLatin1String("DB")))
+        st.bind(QStringLiteral("DB"), fb::Value(DatasetContext::instance().partition()));
+}
+
+void LigaPosicionais(fb::Statement& st, const QList<fb::Value>& values)
+{
+    int v = 0;
+    for (int i = 0; i < st.paramCount() && v < values.size(); ++i)
+        if (st.paramName(i) != QLatin1String("DB"))
+            st.bind(i, values.at(v++));
+}
+
 void TFDQuery::setSQL(const QString& sql)
 {
     if (sql != m_sql)
@@ -92,10 +114,13 @@ void TFDQuery::open()
     close();
     QList<fb::Column> columns;
     QList<QList<fb::Value>> rows;
-    comStatement(c, m_sql, [&](fb::Statement& st) {
+    const QString sql = m_todasParticoes ? m_sql : SqlDaParticao(c, m_sql);
+    comStatement(c, sql, [&](fb::Statement& st) {
         if (beforeExecute)
             beforeExecute(*this, st.paramNames());
         bindAll(st);
+        if (sql != m_sql)
+            LigaParticao(st);
         st.execute();
         while (st.fetch())
             rows.append(st.row());
@@ -136,10 +161,14 @@ const fb::Value& TFDQuery::value(const QString& name) const
 qint64 TFDQuery::execSQL()
 {
     qint64 n = 0;
-    comStatement(need(m_conn), m_sql, [&](fb::Statement& st) {
+    TFDConnection& c = need(m_conn);
+    const QString sql = m_todasParticoes ? m_sql : SqlDaParticao(c, m_sql);
+    comStatement(c, sql, [&](fb::Statement& st) {
         if (beforeExecute)
             beforeExecute(*this, st.paramNames());
         bindAll(st);
+        if (sql != m_sql)
+            LigaParticao(st);
         st.execute();
         n = st.rowsAffected();
     });
@@ -156,14 +185,19 @@ qint64 TFDQuery::execSQL(const QString& sql, const QList<fb::Value>& values)
 {
     setSQL(sql);
     qint64 n = 0;
-    comStatement(need(m_conn), m_sql, [&](fb::Statement& st) {
-        const QStringList names = st.paramNames();
+    TFDConnection& c = need(m_conn);
+    const QString naParticao = m_todasParticoes ? m_sql : SqlDaParticao(c, m_sql);
+    comStatement(c, naParticao, [&](fb::Statement& st) {
+        QStringList names = st.paramNames();
+        if (naParticao != m_sql) {
+            names.removeAll(QStringLiteral("DB"));
+            LigaParticao(st);
+        }
         if (!names.isEmpty()) {
             for (int i = 0; i < names.size() && i < values.size(); ++i)
                 st.bind(names.at(i), values.at(i));
         } else {
-            for (int i = 0; i < st.paramCount() && i < values.size(); ++i)
-                st.bind(i, values.at(i));
+            LigaPosicionais(st, values);
         }
         st.execute();
         n = st.rowsAffected();

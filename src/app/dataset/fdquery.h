@@ -9,6 +9,13 @@
 //   for (q.first(); !q.eof(); q.next()) q.value("NUMERO").toString();
 //   q.execSQL("UPDATE ... WHERE CODIGO = ?", {42});
 //
+// The session's partition: while the session has one (TCadCli.DB >= 0) every statement the
+// query runs keeps each of its tables with a DB column to it (SqlNaParticao, the partition
+// bound as :DB), so a list, a lookup, a total or a next-number read sees only the partition's
+// rows and an UPDATE or DELETE changes only them. A query that must see every partition (a
+// key the database keeps unique over all of them, the partitions themselves) says so with
+// setTodasParticoes(true).
+//
 // Field definitions: a column is required when the database declares it NOT NULL; PK_ and DB
 // columns are never required, and PK_ columns are not part of the update key, unless the
 // session is in developer mode without "ignorapk" (DatasetContext). Key columns come from the
@@ -108,6 +115,10 @@ public:
     qint64 execSQL(const QString& sql);
     qint64 execSQL(const QString& sql, const QList<fb::Value>& values);
 
+    // Reads and writes every partition's rows (no partition condition is added).
+    void setTodasParticoes(bool todas) { m_todasParticoes = todas; }
+    bool todasParticoes() const { return m_todasParticoes; }
+
     // Runs right before the statement executes, with its parameter names (the client dataset
     // fills DB here).
     std::function<void(TFDQuery&, const QStringList& paramNames)> beforeExecute;
@@ -122,6 +133,15 @@ private:
     QList<QList<fb::Value>> m_rows;
     bool m_active = false;
     int m_cur = 0;
+    bool m_todasParticoes = false;
 };
+
+// The statement kept to the session's partition (SqlNaParticao over the connection's tables)
+// while the session has one; unchanged in a database without partitions.
+QString SqlDaParticao(TFDConnection& conn, const QString& sql);
+// Binds the partition to the parameter DB of a statement that has it.
+void LigaParticao(fb::Statement& st);
+// Binds values to the statement's parameters in order, leaving the partition's :DB alone.
+void LigaPosicionais(fb::Statement& st, const QList<fb::Value>& values);
 
 } // namespace orvek::app

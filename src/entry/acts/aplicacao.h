@@ -16,7 +16,10 @@ class TFDConnection;
 
 namespace orvek::entry {
 
-QList<QList<fb::Value>> LinhasConsulta(app::TFDConnection& conn, const QString& sql, const QList<fb::Value>& params);
+// The rows of a query, its '?' bound in order; kept to the session's partition unless
+// todasParticoes (a key the database keeps unique over every partition).
+QList<QList<fb::Value>> LinhasConsulta(app::TFDConnection& conn, const QString& sql, const QList<fb::Value>& params,
+                                       bool todasParticoes = false);
 
 // True when committed; a refused row or an error rolls everything back (the rows stay pending).
 bool AplicaPendentes(app::TFDConnection& conn, app::TClientDataSet& cds);

@@ -19,7 +19,8 @@ class TFDConnection;
 
 namespace orvek::entry {
 
-// The code of a new council: the highest CODIGO of the whole table plus 1 (1 when none or 0).
+// The code of a new council: the highest CODIGO of the whole table, every partition's (the
+// database keeps the code unique over all of them), plus 1 (1 when none or 0).
 int ProximoCodigoConselho(app::TFDConnection& conn);
 
 // TIPO_CONSELHO_MUNICIPAL.XML of the court program's folder: code -> description; empty when

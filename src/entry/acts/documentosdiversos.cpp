@@ -131,7 +131,9 @@ const QStringList& TiposPublicacao()
 
 int ProximoCodigoDocumento(TFDConnection& conn)
 {
-    const QList<QList<fb::Value>> l = LinhasConsulta(conn, QStringLiteral("SELECT MAX(CODIGO) FROM ZOVEV_DOCDIVERSOS"), {});
+    // the code is unique over every partition: the next one is the whole table's
+    const QList<QList<fb::Value>> l =
+        LinhasConsulta(conn, QStringLiteral("SELECT MAX(CODIGO) FROM ZOVEV_DOCDIVERSOS"), {}, true);
     const fb::Value v = l.isEmpty() || l.first().isEmpty() ? fb::Value() : l.first().first();
     return v.isNull() ? 1 : int(v.toInt64()) + 1;
 }

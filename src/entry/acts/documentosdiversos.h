@@ -42,7 +42,8 @@ std::optional<FalhaPeriodo> VerificaPeriodo(int tipoDocumento, const QString& ti
 // The publication types 0 to 7 of the list.
 const QStringList& TiposPublicacao();
 
-// The highest CODIGO of the whole table plus one (1 for an empty table).
+// The highest CODIGO of the whole table, every partition's (the database keeps the code unique
+// over all of them), plus one (1 for an empty table).
 int ProximoCodigoDocumento(app::TFDConnection& conn);
 
 } // namespace orvek::entry

@@ -221,6 +221,7 @@ void AtualizarSequenciaLeis(TFDConnection& conn)
 {
     TFDQuery q(&conn);
     q.setSQL(QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) AS CODIGO FROM ZOVEV_LEI"));
+    q.setTodasParticoes(true); // one generator numbers every partition's laws
     q.open();
     const qint64 maior = q.isEmpty() ? 0 : q.row(0).value(0).toInt64();
     try {

@@ -14,8 +14,8 @@ class TFDConnection;
 
 namespace orvek::entry {
 
-// The contribution (entity, exercise, month 1..12, type 1..4) of ZOVEV_RPPS_APORTE, any
-// partition; its VALOR (0 when null), or nothing when there is none.
+// The contribution (entity, exercise, month 1..12, type 1..4) of ZOVEV_RPPS_APORTE in the
+// session's partition; its VALOR (0 when null), or nothing when there is none.
 std::optional<Decimal> ValorAporte(app::TFDConnection& conn, int empresa, int exercicio, int mes, int tipo);
 // Whether such a contribution exists.
 bool AporteCadastrado(app::TFDConnection& conn, int empresa, int exercicio, int mes, int tipo);

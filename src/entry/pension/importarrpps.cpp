@@ -453,6 +453,7 @@ bool TImportarRpps::copiaTabela(const Copia& c)
     if (controlaCodigo) {
         TFDQuery q(&m_conexao);
         q.setSQL(QStringLiteral("SELECT DISTINCT CODIGO FROM ") + t.tabela + QStringLiteral(" WHERE CODIGO IS NOT NULL"));
+        q.setTodasParticoes(true); // the codes every partition keeps
         q.open();
         for (const auto& linha : q.rows())
             codigosOcupados.insert(linha.at(0).toString());
@@ -494,6 +495,7 @@ void TImportarRpps::ajustaGerador(const QString& tabela)
         return;
     TFDQuery q(&m_conexao);
     q.setSQL(QStringLiteral("SELECT COALESCE(MAX(V.CODIGO),0) AS CODIGO FROM ") + tabela + QStringLiteral(" V"));
+    q.setTodasParticoes(true); // one generator numbers every partition's rows
     q.open();
     const qint64 maior = q.rows().first().first().toInt64();
     if (m_versaoMotor == 0) {

@@ -99,21 +99,18 @@ TEST_F(Importacao, AChangeLeftPendingInTheChainIsNotWritten)
     EXPECT_FALSE(cds.active()) << "closed, so that the screen reads the table again";
 }
 
-TEST_F(Importacao, ChangesLeftPendingOnAnotherPartitionsRowsAreNotWritten)
+TEST_F(Importacao, AnotherPartitionsRowsStayOutOfTheChainAndOfTheImport)
 {
     noAnterior("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST) VALUES (1, 3, 3, 'ANTERIOR')");
     noAtual("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST) VALUES (2, 3, 5, 'DA OUTRA')");
     noAtual("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST) VALUES (2, 3, 6, 'FICA')");
-    // the chain reads every partition's rows: an edit and a delete left unsaved on them
+    noAtual("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST) VALUES (1, 3, 7, 'TROCADA')");
+    // the chain lists the open partition's rows only: another partition's cannot be edited
     TClientDataSet& cds = cadeias->cds("CDSInvest");
     cds.open();
-    ASSERT_TRUE(cds.locate("CODIGO", fb::Value(5)));
-    cds.edit();
-    cds.setValue("NUM_INVEST", QStringLiteral("ALTERADA"));
-    cds.post();
-    ASSERT_TRUE(cds.locate("CODIGO", fb::Value(6)));
-    cds.deleteRecord();
-    ASSERT_TRUE(cds.hasChanges());
+    EXPECT_EQ(cds.recordCount(), 1);
+    EXPECT_FALSE(cds.locate("CODIGO", fb::Value(5)));
+    EXPECT_FALSE(cds.locate("CODIGO", fb::Value(6)));
 
     EXPECT_TRUE(importa({"18.01"}).naoImportados.isEmpty());
     EXPECT_EQ(linhas("SELECT DB, CODIGO, NUM_INVEST FROM ZOVEV_INVEST ORDER BY CODIGO"),

@@ -25,7 +25,7 @@ QString NomeArquivoParcelamento(const QString& leiAno, const QString& dataInicio
 QString TipoPelaExtensao(const QString& caminho);
 
 // An agreement of ZOVEV_RPPS_PARC with these four values (as typed, trimmed; an empty value is
-// 0), whatever its partition.
+// 0), in the session's partition.
 bool ParcelamentoCadastrado(app::TFDConnection& conn, const QString& empresa, const QString& leiNumero,
                             const QString& leiAno, const QString& numero);
 

@@ -9,7 +9,8 @@
 //   TClientDataSet& aliq = rn.cds("CdsRppsRNAliq");
 //   rn.abre(aliq);          // opens the lookups it uses first, then the dataset (once)
 //
-// No chain has a condition: every list shows the rows of every entity and partition.
+// No chain has a condition of its own: every list shows the rows of every entity of the
+// session's partition (the dataset layer keeps each statement to it).
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdquery.h"
 

@@ -594,6 +594,13 @@ QStringList Statement::paramNames() const
     return names;
 }
 
+QString Statement::paramName(int index) const
+{
+    if (!d || index < 0 || std::size_t(index) >= d->parsed.names.size())
+        return QString();
+    return d->parsed.names[std::size_t(index)];
+}
+
 const Column& Statement::param(int index) const
 {
     if (!d || index < 0 || index >= d->params.size())

@@ -72,6 +72,8 @@ public:
     int paramCount() const;
     // The distinct :NAMEs, upper-cased, in order of first appearance.
     QStringList paramNames() const;
+    // The :NAME at a position, upper-cased; empty for a '?'.
+    QString paramName(int index) const;
     const Column& param(int index) const;
     void bind(int index, const Value& value);
     // Binds every occurrence of :name; fb::Error when the statement has no such name.

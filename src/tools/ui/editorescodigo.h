@@ -2,8 +2,10 @@
 // The court-code editors: values the court's files need, completed in the accounting
 // product's own registers through the filtered grid editor: price-registration bids,
 // contracts and addenda, price-registration minutes, assets and donated assets, suppliers,
-// materials, bank agencies and the suppliers of "carona" bids. No selection here keeps to an
-// entity or to the partition: every row of the register that meets the screen's condition.
+// materials, bank agencies and the suppliers of "carona" bids. No selection keeps to an entity:
+// every row of the session's partition that meets the screen's condition (the dataset layer
+// keeps the selection and each update to the partition, so a row identical in another
+// partition is neither listed nor changed).
 #include "tools/ui/editorgrade.h"
 
 #include <functional>

@@ -3,6 +3,8 @@
 // screen's notices, the materials' boxes and court units, and the carona suppliers' messages.
 #include "tools/ui/editorescodigo.h"
 
+#include "app/dataset/datasetcontext.h"
+
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
 #include "support/mensagensteste.h"
@@ -85,7 +87,8 @@ TEST_F(EditoresCodigo, PriceRegistrationBidsOfEveryEntityFilteredAsTyped)
          "INSERT INTO CADLIC (DB, NUMLIC, EMPRESA, PROCLIC, LICIT, REGISTROPRECO) VALUES (1, 4, 1, '000004/26', 'PREGAO', 'N')"});
     TFrmEditorGrade f(tools::DescricaoCadastroLicitacao(), ctx);
     f.show();
-    // Every entity and partition, by entity and bid number; no filter column chosen.
+    // Without a session partition: every entity and partition, by entity and bid number; no
+    // filter column chosen.
     EXPECT_EQ(f.CbFiltro->currentIndex(), -1);
     EXPECT_EQ(coluna(f.Cds(), "NUMLIC"), (QStringList{"3", "5", "7"}));
     filtra(f, QStringLiteral("Licit"), QStringLiteral("D'AG"));
@@ -113,6 +116,34 @@ TEST_F(EditoresCodigo, PriceRegistrationBidsOfEveryEntityFilteredAsTyped)
     ASSERT_EQ(mensagens.quantidade(), 1);
     EXPECT_EQ(mensagens.ultima().titulo, QStringLiteral("Dados Padrão para geração do XML "));
     EXPECT_TRUE(mensagens.ultima().texto.contains(QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.QtdeMaxAdesoes = '5' ")));
+}
+
+// In partition 1 the bids of partition 2 are neither listed nor changed, whatever the filter.
+TEST_F(EditoresCodigo, TheSessionsPartitionOnly)
+{
+    sql({"INSERT INTO CADLIC (DB, NUMLIC, EMPRESA, PROCLIC, LICIT, REGISTROPRECO) VALUES (1, 7, 2, '000007/26', 'PREGAO', 'S')",
+         "INSERT INTO CADLIC (DB, NUMLIC, EMPRESA, PROCLIC, LICIT, REGISTROPRECO) VALUES (2, 5, 1, '000007/26', 'PREGAO', 'S')",
+         "INSERT INTO CADLIC (DB, NUMLIC, EMPRESA, PROCLIC, LICIT, REGISTROPRECO) VALUES (-1, 6, 1, '000007/26', 'PREGAO', 'S')"});
+    struct Particao1
+    {
+        app::DatasetContext salvo = app::DatasetContext::instance();
+        Particao1() { app::DatasetContext::instance().particaoSessao = [] { return 1; }; }
+        ~Particao1() { app::DatasetContext::instance() = salvo; }
+    };
+    {
+        const Particao1 sessao;
+        TFrmEditorGrade f(tools::DescricaoCadastroLicitacao(), ctx);
+        f.show();
+        EXPECT_EQ(coluna(f.Cds(), "NUMLIC"), QStringList{"7"});
+        filtra(f, QStringLiteral("ProcLic"), QStringLiteral("000007"));
+        EXPECT_EQ(coluna(f.Cds(), "NUMLIC"), QStringList{"7"});
+        QAbstractItemModel* m = f.Dbxml->model();
+        ASSERT_TRUE(m->setData(m->index(0, 5), 12));
+        EXPECT_TRUE(f.BtnConfirmaClick());
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT LIST(NUMLIC || '=' || COALESCE(QTDEMAXADESOES, 0)) FROM "
+                                   "(SELECT NUMLIC, QTDEMAXADESOES FROM CADLIC ORDER BY NUMLIC)")),
+              QStringLiteral("5=0,6=0,7=12"));
 }
 
 TEST_F(EditoresCodigo, ContractsCommitBeforeTheirAddendaWhichFailAlone)

@@ -51,7 +51,7 @@ protected:
     {
         BaseRpps::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'PREFEITURA')"));
         salvo = anexoEscolheArquivo;
         anexoEscolheArquivo = [this](QWidget*) {
             ++escolhas;

@@ -25,9 +25,9 @@ protected:
     {
         BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
-        // the law belongs to another entity and partition: it still serves
-        exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (9, 1, 2, '21', '2026')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'Prefeitura')"));
+        // the law belongs to another entity of the session's partition: it still serves
+        exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (4, 1, 2, '21', '2026')"));
     }
     void TearDown() override
     {

@@ -23,7 +23,7 @@ protected:
     {
         BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'Prefeitura')"));
         exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO) "
                             "VALUES (4, 7, 2, '03', '04-Deliberativo', DATE '2026-01-05')"));
         // the person is kept without the mask's dots and dash

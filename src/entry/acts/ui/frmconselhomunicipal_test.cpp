@@ -30,8 +30,8 @@ protected:
     {
         BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'Camara')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'Prefeitura')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 2, 'Camara')"));
         exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (4, 1, 1, '21', '2026')"));
         // The list comes in the table's order: B (code 2) before A (code 1), C (code 3) last.
         const char* conselhos[][4] = {{"2", "2", "05", "B"}, {"1", "1", "03", "A"}, {"3", "1", "07", "C"}};

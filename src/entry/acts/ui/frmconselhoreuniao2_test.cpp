@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         BaseCadastro::SetUp();
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'Camara')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'Prefeitura')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 2, 'Camara')"));
         exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO) "
                             "VALUES (4, 7, 1, '03', '04-Deliberativo', DATE '2024-01-05')"));
         exec(QStringLiteral("INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, DATAREUNIAO, TIPOREUNIAO, NUMSEQUENCIAL, "

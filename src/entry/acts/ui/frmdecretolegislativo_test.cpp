@@ -29,7 +29,7 @@ protected:
 
 TEST_F(DecLegTest, ChecksInOrderThenSavesTheCodes)
 {
-    exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
+    exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'Prefeitura')"));
     MensagemRecorder rec;
     TFrmDecretoLegislativo t(cadeias->cds(QStringLiteral("CdsDecLeg")), *conn);
     t.show();

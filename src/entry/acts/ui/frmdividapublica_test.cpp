@@ -32,7 +32,7 @@ protected:
         tabela("TIPO_DIVIDA_PUBLICA.XML", "TDVPB_CODIGO", {"01", "02", "06", "11", "99"});
         tabela("TIPO_MOEDA.XML", "TMO_CODIGO", {"1", "2"});
         tabela("BANCO.XML", "BCO_CODIGO", {"001", "104"});
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'PREFEITURA')"));
         exec(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME) VALUES (4, 5, 'BANCO DE FOMENTO')"));
         internaSalva = PesquisaInternaDivida();
         PesquisaInternaDivida() = [this](const QString& titulo, const QString&, QWidget*) -> LinhaPesquisa {

@@ -131,11 +131,11 @@ protected:
 
 TEST_F(LdoRiscoTest, ImportaPelaTabelaDeTiposENaoRepete)
 {
-    exec(QStringLiteral("INSERT INTO LDO_RISCOS (COD, DESC1, VANO1, DESC2) VALUES (1, 'DEMANDAS JUDICIAIS', 1000.00, 'ACOMPANHAR OS PROCESSOS')"));
-    exec(QStringLiteral("INSERT INTO LDO_RISCOS (COD, DESC1, VANO1, DESC2) VALUES (2, 'FRUSTRAÇÃO DE ARRECADAÇÃO', 500.00, 'CONTINGENCIAR')"));
-    exec(QStringLiteral("INSERT INTO LDO_RISCOS (COD, DESC1, VANO1, DESC2) VALUES (3, 'Total', 1500.00, NULL)"));
-    exec(QStringLiteral("INSERT INTO LDO_RISCOS (COD, DESC1, VANO1, DESC2) VALUES (4, 'Outros Passivos Contingentes', 0, 'NENHUMA')"));
-    exec(QStringLiteral("INSERT INTO LDO_RISCOS (COD, DESC1, VANO1, DESC2) VALUES (5, 'Riscos sem tipo', 0, NULL)"));
+    exec(QStringLiteral("INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 1, 'DEMANDAS JUDICIAIS', 1000.00, 'ACOMPANHAR OS PROCESSOS')"));
+    exec(QStringLiteral("INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 2, 'FRUSTRAÇÃO DE ARRECADAÇÃO', 500.00, 'CONTINGENCIAR')"));
+    exec(QStringLiteral("INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 3, 'Total', 1500.00, NULL)"));
+    exec(QStringLiteral("INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 4, 'Outros Passivos Contingentes', 0, 'NENHUMA')"));
+    exec(QStringLiteral("INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 5, 'Riscos sem tipo', 0, NULL)"));
     const QString aviso = QStringLiteral("Item da LDO Não importado: FRUSTRAÇÃO DE ARRECADAÇÃO\r"
                                          "Não encontrado código correspondente com a TI.TIPO_PASSIVO_CONTINGENTE !\r"
                                          "Completar a informação manualmente !");

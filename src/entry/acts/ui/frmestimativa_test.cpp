@@ -64,7 +64,7 @@ TEST_F(EstimativaTest, SavedEstimateKeepsEntityDeclarationTypeAndName)
         ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
         pdf.write("%PDF-1.4 estimativa");
     }
-    exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
+    exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'Prefeitura')"));
     exec(QStringLiteral("INSERT INTO ZOVEV_LRF_ESTIMATIVA (DB, EMPRESA, DATA, ATO, NOMEARQ) VALUES "
                         "(4, 1, DATE '2025-07-02', 'a', 'LRFEI_202507_00041.PDF')"));
     MensagemRecorder rec;

@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         BaseCadastro::SetUp();
+        // the session in partition 1, the one of the client row and the accounting rows
+        DatasetContext::instance().particaoSessao = [] { return 1; };
         for (const char* s : {
                  "INSERT INTO CADCLI (DB, MEXER) VALUES (1, '2026')",
                  "INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO) VALUES (1, 2, 1, '00123', '2020')",

@@ -782,7 +782,7 @@ bool TFrmInscDiv::validaBaixa()
         if (falta(lei.isEmpty(), QStringLiteral("Campo Lei Obrigatório!!!"), edit(QStringLiteral("Lei")))
             || falta(anoLei.isEmpty(), QStringLiteral("Campo Ano Lei Obrigatório!!!"), edit(QStringLiteral("AnoLei"))))
             return false;
-        // The law of any entity and partition. The write-off keeps the law's number as an
+        // The law of any entity of the session's partition. The write-off keeps the law's number as an
         // integer, so leading zeros of the register ("00012") do not count.
         if (!LeiCadastrada(m_conn, lei, anoLei)) {
             MensagemOK(QStringLiteral("Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!"), MsgTipo::Erro);

@@ -36,8 +36,8 @@ protected:
             p.setValue(r, "MBDA_DESCRICAO", QString(QStringLiteral("MODALIDADE ") + QString::fromLatin1(c)));
         }
         savePacketFile(p, pasta.path() + QStringLiteral("/MODALIDADE_BAIXA_DIVIDA_ATIVA.XML"));
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'CAMARA')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'PREFEITURA')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 2, 'CAMARA')"));
         // a law of entity 2 only, registered with leading zeros: a write-off of entity 1 may name it
         exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO) VALUES (4, 2, 1, '0015', '2024')"));
         receitaSalva = PesquisaReceitaDivida();
@@ -159,8 +159,16 @@ TEST_F(DividaTest, OutraInscricaoTrocaListasETotais)
                         "VALUES (4, 10, '6', 234.40, 0.99, DATE '2026-02-02')"));
     exec(QStringLiteral("INSERT INTO ZOVEV_EXECDIVTRIB (DB, CODINSC, CODIF, VALOREXEC, DATAEXEC, SITUACAO) "
                         "VALUES (4, 10, 7, 300.00, DATE '2026-02-03', '1')"));
+    // another municipality's inscription 10 with its write-off and execution: neither listed
+    // nor summed here
+    exec(QStringLiteral("INSERT INTO ZOVEV_INSCDIVTRIB (DB, EMPRESA, CODIGO, VALOR, TIPO) VALUES (5, 1, 10, 50.00, 2)"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_BXDIVTRIB (DB, CODINSC, MODALIDADE, VLRPRINCIPAL, VLRENCARGOS, DTBAIXA) "
+                        "VALUES (5, 10, '5', 999.00, 9.00, DATE '2026-02-01')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_EXECDIVTRIB (DB, CODINSC, CODIF, VALOREXEC, DATAEXEC, SITUACAO) "
+                        "VALUES (5, 10, 7, 555.00, DATE '2026-02-03', '1')"));
     MensagemRecorder rec;
     auto t = abre(TipoDivida::Tributaria);
+    EXPECT_EQ(t->inscricoes().recordCount(), 2);
     // newest first: 11 is shown first, without write-offs or executions
     ASSERT_EQ(t->inscricoes().value(QStringLiteral("CODIGO")).toInt(), 11);
     EXPECT_EQ(t->baixas().recordCount(), 0);
@@ -189,7 +197,8 @@ TEST_F(DividaTest, OutraInscricaoTrocaListasETotais)
     EXPECT_EQ(t->inscricoes().value(QStringLiteral("CODIGO")).toInt(), 10);
     EXPECT_EQ(t->baixas().recordCount(), 3);
     EXPECT_EQ(t->textoTotal(QStringLiteral("LabTotPrincipal")), QStringLiteral("Total Principal: 1.235,00"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVTRIB WHERE CODINSC = 10")), 3);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVTRIB WHERE CODINSC = 10 AND DB = 4")), 3);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVTRIB WHERE CODINSC = 10 AND DB = 5")), 1);
 }
 
 TEST_F(DividaTest, NovaInscricaoTributariaGravaComTipo1)
@@ -310,6 +319,7 @@ TEST_F(DividaTest, PesquisaDeReceitaPorParametro)
 TEST_F(DividaTest, DemoMostraAsBaixasDaInscricao)
 {
     fbtest::applyDemoScripts(*att, 2026);
+    DatasetContext::instance().particaoSessao = [] { return 1; }; // the demo's partition
     MensagemRecorder rec;
     auto t = abre(TipoDivida::Tributaria);
     ASSERT_TRUE(t->inscricoes().locate(QStringLiteral("CODIGO"), fb::Value(3511)));

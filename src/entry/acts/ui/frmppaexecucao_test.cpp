@@ -29,7 +29,7 @@ protected:
 TEST_F(PPAExecTelaTest, ComputesShowsAndKeepsTheCorrectedPercent)
 {
     exec(QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (4, 1, '2026')"));
-    exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
+    exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'Prefeitura')"));
     exec(QStringLiteral("INSERT INTO TABFUNCAO (PK_TABFUNCAO, DB, FUNCAO) VALUES (1, 4, '04')"));
     exec(QStringLiteral("INSERT INTO TABSUBFUNCAO (PK_TABSUBFUNCAO, DB, SUBFUNCAO) VALUES (1, 4, '122')"));
     exec(QStringLiteral("INSERT INTO TABPROGRAMA (PK_TABPROGRAMA, DB, PROGRAMA) VALUES (1, 4, '0001')"));

@@ -35,7 +35,7 @@ protected:
             p.setValue(r, "TRESP_DESCRICAO", QStringLiteral("PREFEITO"));
         }
         savePacketFile(p, pasta.path() + QStringLiteral("/TIPO_RESPONSAVEL.XML"));
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'PREFEITURA')"));
         exec(QStringLiteral("INSERT INTO ZOVEV_RESPATIV (DB, CODIGO, PESS_MATRICULA) VALUES (4, 5, '100')"));
         internaSalva = PesquisaInternaDivida();
         PesquisaInternaDivida() = [this](const QString& titulo, const QString&, QWidget*) -> LinhaPesquisa {

@@ -24,9 +24,9 @@ protected:
     {
         BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
-        exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')"));
+        exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'Prefeitura')"));
         exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO, DATAAPROVACAO) "
-                            "VALUES (9, 1, 2, '31', '2025', DATE '2025-04-10')"));
+                            "VALUES (4, 1, 2, '31', '2025', DATE '2025-04-10')"));
     }
     void TearDown() override
     {

@@ -48,7 +48,7 @@ const QList<TelaPrev>& TelasPrev();
 const TelaPrev* TelaPrevPorClasse(const QString& classe);
 
 // Whether ZOVEV_LEI holds the law, its number and year compared as numbers ("00012" is 12),
-// whatever its entity or partition.
+// whatever its entity, in the session's partition.
 bool LeiCadastrada(app::TFDConnection& conn, const QString& numero, const QString& ano);
 
 class TFrmPrev : public TFrmCadastroPrev

@@ -135,6 +135,8 @@ TEST_F(PrevTest, CamposObrigatoriosNaOrdemDeCadaTela)
 TEST_F(PrevTest, LeiDoDemoPorNumeroEAno)
 {
     fbtest::applyDemoScripts(*att, 2026);
+    // the session in the demo's partition: a screen looks only at its partition's laws
+    DatasetContext::instance().particaoSessao = [] { return 1; };
     struct Caso
     {
         const char* classe;

@@ -290,6 +290,7 @@ TEST_F(TelaRNTest, ModuloSobreODemo)
     EXPECT_TRUE(OrdemCriacao::instancia().registrado(QStringLiteral("TDMRN")));
 
     fbtest::applyDemoScripts(*att, 2026);
+    DatasetContext::instance().particaoSessao = [] { return 1; }; // the demo's partition
     struct Caso
     {
         const char* cds;

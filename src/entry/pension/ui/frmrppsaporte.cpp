@@ -130,7 +130,7 @@ TfrmRPPSAporte::TfrmRPPSAporte(TClientDataSet& cds, TFDConnection& conn, QWidget
             ed(QStringLiteral("VALOR"))->setFocus();
     };
     antesExcluir = [this] {
-        // payments name their contribution by its four values, whatever their partition
+        // payments name their contribution by its four values, in the session's partition
         TClientDataSet& d = *dataSet();
         TFDQuery q(conexao());
         q.setSQL(QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_RPPS_APORTE_PAGO WHERE EMPRESA = :EMPRESA AND "

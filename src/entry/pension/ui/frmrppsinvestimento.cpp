@@ -104,8 +104,8 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
     m_vinculoDoc = new VinculoCampos(*m_doc, this);
     m_anexos = new AnexosRN(this, *m_doc, conn, integra ? integra : dmIntegra);
 
-    // The list of the screen, with the names of the fund and of the institution; the supplier
-    // of the investment's own partition when the code repeats in another one.
+    // The list of the screen, with the names of the fund and of the institution, all of the
+    // session's partition.
     m_consultaLista = new TFDQuery(&conn);
     m_consultaLista->setSQL(QStringLiteral(
         "SELECT I.CODIGO, I.ENTIDADE, I.MES, I.NUM_INVEST, I.TIPO, I.CODIF_FUNDO, I.CODIF_FINAN, "

@@ -617,7 +617,8 @@ TEST_F(InvestimentoTest, MovimentacaoAntigaImprimeARelacao)
 }
 
 // 19.01 on show: the type names kept with the bonds follow the court's list (every bond of a
-// listed code, also one of another partition); a code the list lacks keeps its name. Leaving
+// listed code in the session's partition; another partition's bond is left as it is); a code
+// the list lacks keeps its name. Leaving
 // the year with an entity no row has opens the entity lookup, as leaving the entity does.
 TEST_F(InvestimentoTest, TituloNomesDosTiposAoMostrarEEntidadeNaSaidaDoAno)
 {
@@ -636,14 +637,15 @@ TEST_F(InvestimentoTest, TituloNomesDosTiposAoMostrarEEntidadeNaSaidaDoAno)
     QStringList nomes;
     TFDQuery q(conn.get());
     q.setSQL(QStringLiteral("SELECT CODIGO, TIPOTITULONOME FROM ZOVEV_RPPS_TITULO ORDER BY CODIGO"));
+    q.setTodasParticoes(true);
     for (q.open(); !q.eof(); q.next())
         nomes << q.value(QStringLiteral("CODIGO")).toStringOrEmpty() + QLatin1Char('=') + q.value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty();
-    EXPECT_EQ(nomes, (QStringList{QStringLiteral("71=NTN-B - Nota do Tesouro Nacional Série B"),
-                                  QStringLiteral("72=NTN-B - Nota do Tesouro Nacional Série B"),
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("71=NTN-B - Nota do Tesouro Nacional Série B"), QStringLiteral("72="),
                                   QStringLiteral("73=LTN - Letra do Tesouro Nacional"), QStringLiteral("74=TIPO QUE O TRIBUNAL RETIROU")}));
     EXPECT_FALSE(conn->inTransaction());
-    // the list shows the renamed rows
-    ASSERT_TRUE(f->dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(72)));
+    // the list shows the partition's renamed rows, not the other partition's
+    EXPECT_FALSE(f->dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(72)));
+    ASSERT_TRUE(f->dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(71)));
     EXPECT_EQ(f->dataSet()->value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty(), QStringLiteral("NTN-B - Nota do Tesouro Nacional Série B"));
 
     clica(f->btnIncluir());
@@ -665,12 +667,12 @@ TEST_F(InvestimentoTest, CustodianteEDocumentoMostramOsNomesDaLinha)
 {
     exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, ENTIDADE, ANO, MES, NUMTITULO, TIPOTITULO, TIPOTITULONOME) "
                         "VALUES (4, 70, 3, '2025', '03', '00042/2025', 4, 'NTN-B')"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_CUSTO (CODIGO, CODIGOTITULO, ANO, MES, CODIF, DATAINICIO, NUMDOC, NOMEARQ) "
-                        "VALUES (1, 70, '2025', '03', 502, DATE '2025-03-01', '1', 'TPUBSCUST_202503_00001.PDF')"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_CUSTO (CODIGO, CODIGOTITULO, ANO, MES, CODIF, DATAINICIO, NUMDOC, NOMEARQ) "
-                        "VALUES (2, 99, '2025', '04', 999, DATE '2025-04-01', '2', 'TPUBSCUST_202504_00002.PDF')"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_DOC (CODIGO, CODIGOTITULO, TIPODOC, DATADOC, NUMDOC, NOMEARQ, MES, ANO) "
-                        "VALUES (1, 70, 121, DATE '2025-03-05', '7', 'TPUBSDOC_202503_00007.PDF', '03', '2025')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_CUSTO (DB, CODIGO, CODIGOTITULO, ANO, MES, CODIF, DATAINICIO, NUMDOC, NOMEARQ) "
+                        "VALUES (4, 1, 70, '2025', '03', 502, DATE '2025-03-01', '1', 'TPUBSCUST_202503_00001.PDF')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_CUSTO (DB, CODIGO, CODIGOTITULO, ANO, MES, CODIF, DATAINICIO, NUMDOC, NOMEARQ) "
+                        "VALUES (4, 2, 99, '2025', '04', 999, DATE '2025-04-01', '2', 'TPUBSCUST_202504_00002.PDF')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_DOC (DB, CODIGO, CODIGOTITULO, TIPODOC, DATADOC, NUMDOC, NOMEARQ, MES, ANO) "
+                        "VALUES (4, 1, 70, 121, DATE '2025-03-05', '7', 'TPUBSDOC_202503_00007.PDF', '03', '2025')"));
     const TelaDocumento& telaCus = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSTitulo_Custodiante"));
     auto cus = std::make_unique<TFrmRPPSDocumento>(telaCus, cadeias->cds(telaCus.cds), *conn);
     cus->show();
