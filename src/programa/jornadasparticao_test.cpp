@@ -55,8 +55,8 @@ struct CasoParticao
 void PrintTo(const CasoParticao& c, std::ostream* os) { *os << c.nome; }
 
 const CasoParticao kCasos[] = {
-    {"Atos", "TFrmDecretoLegislativo", "ZOVEV_DECRETO_LEGISLATIVO", "EMPRESA, ENTIDADE, ANO, EXERCICIO, PARECER",
-     "1, 1, '2025', '1999', 'F'", "EXERCICIO", "1999", "ANO", "2024", true},
+    {"Atos", "TFrmDecretoLegislativo", "ZOVEV_DECRETO_LEGISLATIVO", "ENTIDADE, ANO, COD_DECISAO, COD_JULGAMENTO",
+     "1, '2025', 77, 1", "COD_DECISAO", "77", "ANO", "2024", true},
     {"Conselhos", "TFrmConselho", "ZOVEV_CONSMUNIC", "EMPRESA, CODIGO, TIPO_CONSELHO, NOME",
      "1, %1, '03', 'CONSELHO GÊMEO'", "NOME", "CONSELHO GÊMEO", "TELEFONE", "6533330000", true},
     {"Divida", "TFrmDividaPublica", "ZOVEV_DIVIDAPUBLICA", "EMPRESA, CODIGO, NUMDOCUMENTO, VALOR",
