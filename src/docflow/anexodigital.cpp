@@ -90,11 +90,11 @@ void TAnexoDigital::IniciaEdicao()
 
 bool TAnexoDigital::ConteudoPdf(const QString& caminho)
 {
-    // "%PDF-" and the version open every PDF.
+    // Every PDF opens with "%PDF" (and its version).
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    return f.read(5) == "%PDF-";
+    return f.read(4) == "%PDF";
 }
 
 bool TAnexoDigital::tamanhoPermitido(const QString& caminho) const

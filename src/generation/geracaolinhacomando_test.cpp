@@ -90,6 +90,18 @@ TEST_F(HeadlessRunTest, ImmediateSendRunWritesItsFilesLogAndMarksTheBid)
               QStringLiteral("S"));
 }
 
+// A run that writes no file (none chosen) marks no bid sent: the next run still sends it.
+TEST_F(HeadlessRunTest, AnImmediateSendWithNoFileChosenLeavesTheBidToBeSent)
+{
+    const int codigo = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
+                              "--saida", saida(), "--dtemp", "10.03.2026", "--particao", "3"});
+    EXPECT_EQ(codigo, 0) << texto.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(saida()).absoluteFilePath(QStringLiteral("PROCESSO_LICITATORIO.XML"))));
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    EXPECT_TRUE(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 1")).isNull());
+}
+
 // A database of a script level without partitions has none to filter on: the screens
 // store -1 in DB, and the run reads every row, as the form's does, saying so.
 TEST_F(HeadlessRunTest, APartitionGivenOnADatabaseWithoutPartitionsReadsEveryRowAsTheFormDoes)
