@@ -624,41 +624,30 @@ void TBaseGeracaoFb::prepararTabelaTrava()
                 throw;
         }
     }
-    // A table made by an earlier version lacks the owner row's transaction. Without
-    // it the lock still holds; only the refusal of a second run names nobody.
-    auto temTransacao = [&] {
-        return consulta(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
-                                       "AND RDB$FIELD_NAME = 'TRANSACAO'"),
-                        {fb::Value(TabelaTrava)});
-    };
-    if (!temTransacao()) {
-        try {
-            fb::Transaction tr(m_conexao);
-            tr.execute(QStringLiteral("ALTER TABLE ") + TabelaTrava + QStringLiteral(" ADD TRANSACAO BIGINT"));
-            tr.commit();
-        } catch (const fb::Error& e) {
-            if (!temTransacao())
-                qWarning("%s", e.what());
-        }
-    }
-    // Nor what a run vouches for: without it a run that dies after its commit is told
-    // as one that did not finish.
-    auto temSelo = [&] {
-        return consulta(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
-                                       "AND RDB$FIELD_NAME = 'SELO_PASTA'"),
-                        {fb::Value(TabelaTrava)});
-    };
-    if (!temSelo()) {
+    // Columns a table made by an earlier version lacks, added when the first of them is
+    // missing. Without the owner row's transaction the lock still holds, and only the
+    // refusal of a second run names nobody; without what a run vouches for, a run that
+    // dies after its commit is told as one that did not finish.
+    auto acrescentar = [&](const char* primeira, const QString& colunas) {
+        auto tem = [&] {
+            return consulta(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                           "AND RDB$FIELD_NAME = ?"),
+                            {fb::Value(TabelaTrava), fb::Value(QString::fromLatin1(primeira))});
+        };
+        if (tem())
+            return;
         try {
             fb::Transaction tr(m_conexao);
             tr.execute(QStringLiteral("ALTER TABLE ") + TabelaTrava + QStringLiteral(" ADD ")
-                       + QString(ColunasSelo).replace(QStringLiteral(", "), QStringLiteral(", ADD ")));
+                       + QString(colunas).replace(QStringLiteral(", "), QStringLiteral(", ADD ")));
             tr.commit();
         } catch (const fb::Error& e) {
-            if (!temSelo())
+            if (!tem())
                 qWarning("%s", e.what());
         }
-    }
+    };
+    acrescentar("TRANSACAO", QStringLiteral("TRANSACAO BIGINT"));
+    acrescentar("SELO_PASTA", ColunasSelo);
     // The two rows are there after the first run: their check is a read, where the
     // insert-if-missing is a write transaction whose commit the engine forces to disk.
     if (consulta(QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE (SELECT COUNT(*) FROM ") + TabelaTrava
