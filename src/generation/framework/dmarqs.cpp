@@ -284,6 +284,9 @@ bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
     const QString quem = dono.isEmpty() ? selo.dono : dono;
     const QString pasta = selo.pasta;
     const QString pastaMostrada = QDir::toNativeSeparators(pasta);
+    // The temporary files it was writing there when it died (its hash file among them);
+    // no run writes there now.
+    gravacao::RemoverTemporarios(pasta);
     QStringList diferencas;
     for (const QString& linha : selo.hash.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         const QString nome = linha.section(QLatin1Char(';'), 0, 0);

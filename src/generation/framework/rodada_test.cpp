@@ -946,7 +946,10 @@ TEST_F(ModuleRunFbTest, AnImmediateSendKilledAfterItsCommitIsCompletedByTheNextR
         EXPECT_EQ(r.modulo->GetQuantidadeErrosGeral(), 0);
         EXPECT_TRUE(r.progresso.linhas.isEmpty());
     }
-    // Every bid file as the complete run wrote it, and a hash file vouching for it.
+    // Every bid file as the complete run wrote it, and a hash file vouching for it; nothing
+    // else of the dead run (its hash file was waiting beside the files, not yet in place).
+    EXPECT_EQ(arquivos(), (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"),
+                                       QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
     EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
     EXPECT_EQ(ler(pasta() + NomeArquivoHash), hashDe(pasta(), QStringLiteral("ORGAO.XML")));
     EXPECT_EQ(estado(db.params()), marcadas);
