@@ -5,9 +5,12 @@
 -- machine, program, process, start, and TRANSACAO, the number of the transaction
 -- that holds row 1) and is cleared when the run lets go: a refused run names the
 -- holder only when TRANSACAO is the transaction its conflict met, and a run that
--- finds the row still set knows the run before it did not finish. The program adds
--- both rows, and creates the table (or its TRANSACAO column) in a database that
--- lacks it.
+-- finds the row still set knows the run before it did not finish. The SELO_ columns
+-- of row 2 are written in the run's own transaction with what its hash file will
+-- vouch for (folder, the file's lines, the bids it marked sent) and cleared once that
+-- file is in place: a run that died after its commit is known, and completed, by the
+-- next. The program adds both rows, and creates the table (or the columns it lacks)
+-- in a database that lacks them.
 CREATE TABLE ZOVEV_GERACAO_TRAVA (
     ID        INTEGER NOT NULL PRIMARY KEY,
     USUARIO   VARCHAR(63),
@@ -15,5 +18,8 @@ CREATE TABLE ZOVEV_GERACAO_TRAVA (
     PROGRAMA  VARCHAR(255),
     PID       INTEGER,
     INICIO    TIMESTAMP,
-    TRANSACAO BIGINT
+    TRANSACAO BIGINT,
+    SELO_PASTA VARCHAR(2000) CHARACTER SET UTF8,
+    SELO_HASH BLOB SUB_TYPE TEXT CHARACTER SET UTF8,
+    SELO_LICITACOES BLOB SUB_TYPE TEXT CHARACTER SET UTF8
 );

@@ -92,11 +92,16 @@ bool TCadCli::EstruturaDB()
     st.execute();
     if (st.fetch()) {
         vNROSCRIPT = int(st.value(0).optInt64().value_or(0));
-        FEstruturaDB = vNROSCRIPT > kScriptParticionado;
+        FEstruturaDB = ScriptComParticoes(vNROSCRIPT);
     }
     st.close();
     tr.commit();
     return FEstruturaDB;
+}
+
+bool TCadCli::ScriptComParticoes(int nroScript)
+{
+    return nroScript > kScriptParticionado;
 }
 
 int TCadCli::DB()

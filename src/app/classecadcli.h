@@ -56,6 +56,8 @@ public:
     bool GeraOrdemCreditoAutomatico() const { return FOrdcre; }
 
     int NROSCRIPT() const { return vNROSCRIPT; }
+    // Whether a database of this script level (VERSAO.NROSCRIPT) has partitions.
+    static bool ScriptComParticoes(int nroScript);
     TFDConnection* GetConnection() const { return FConexao; }
     bool EstruturaDB();
     int DB();

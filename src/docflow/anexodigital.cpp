@@ -88,6 +88,15 @@ void TAnexoDigital::IniciaEdicao()
     FIdAnterior = idArquivo();
 }
 
+bool TAnexoDigital::ConteudoPdf(const QString& caminho)
+{
+    // Every PDF opens with "%PDF" (and its version).
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.read(4) == "%PDF";
+}
+
 bool TAnexoDigital::tamanhoPermitido(const QString& caminho) const
 {
     if (DM)
@@ -106,6 +115,15 @@ bool TAnexoDigital::EscolherArquivo()
         return false;
     if (FConfig.limitaTamanho && !tamanhoPermitido(caminho)) {
         mostra(QStringLiteral("Atenção! O tamanho do arquivo é maior do que o permitido!\rRelacionar arquivo até 20 MB"));
+        return false;
+    }
+    // A file stored and sent as a PDF must be one: its first bytes say so, whatever its name.
+    const bool comoPdf = !FConfig.tipoPelaExtensao
+                         || QFileInfo(caminho.trimmed()).suffix().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
+    if (comoPdf && !ConteudoPdf(caminho.trimmed())) {
+        mostra(QStringLiteral("O arquivo \"%1\" não é um arquivo PDF: o seu conteúdo não começa como o de um PDF.\r"
+                              "Escolha o arquivo PDF do documento.")
+                   .arg(QFileInfo(caminho.trimmed()).fileName()));
         return false;
     }
     if (focaCampoNome && !focaCampoNome())

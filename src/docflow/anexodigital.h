@@ -150,6 +150,9 @@ public:
     // mode the screen is in (a record saved in file-service mode keeps its id).
     void RemoveAposExclusao(qint64 id);
 
+    // Whether the file's first bytes are those of a PDF ("%PDF"); false when it cannot be read.
+    static bool ConteudoPdf(const QString& caminho);
+
 private:
     bool tamanhoPermitido(const QString& caminho) const;
     void mostra(const QString& texto) const;

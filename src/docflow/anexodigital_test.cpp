@@ -218,6 +218,46 @@ TEST_F(AnexoTest, NoBancoEscolheGravaVisualizaELimpa)
     EXPECT_EQ(vistos.size(), 1);
 }
 
+// A file kept and sent as a PDF must be one by its content, whatever its name says:
+// anything else is refused when chosen, and the record keeps what it had.
+TEST_F(AnexoTest, UmArquivoQueNaoEPdfERecusadoAoSerEscolhido)
+{
+    abre();
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        bool aceito;
+    } casos[] = {
+        {"texto.pdf", "Lei municipal n. 12, texto digitado\n", false},
+        {"vazio.PDF", QByteArray(), false},
+        {"quase.pdf", " %PDF-1.4", false},
+        {"lei.pdf", "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(dir.filePath(QString::fromLatin1(c.nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.conteudo);
+        f.close();
+        escolhido = f.fileName();
+        cds->setValue("NOME_ARQDIGITAL_TCE", fb::Value());
+        cds->setValue("ARQDIGITAL", fb::Value());
+        rec.limpa();
+        EXPECT_EQ(anexo->EscolherArquivo(), c.aceito);
+        if (c.aceito) {
+            EXPECT_EQ(cds->value("ARQDIGITAL").toBytes(), c.conteudo);
+            continue;
+        }
+        ASSERT_EQ(rec.quantidade(), 1);
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("O arquivo \"%1\" não é um arquivo PDF: o seu conteúdo não começa "
+                                                     "como o de um PDF.\rEscolha o arquivo PDF do documento.")
+                                          .arg(QString::fromLatin1(c.nome)));
+        EXPECT_TRUE(cds->value("ARQDIGITAL").isNull());
+        EXPECT_TRUE(cds->value("NOME_ARQDIGITAL_TCE").isNull());
+        EXPECT_FALSE(anexo->Alterou_PDF());
+    }
+}
+
 TEST_F(AnexoTest, LimiteDeVinteMilhoesDeBytes)
 {
     abre();
@@ -226,6 +266,8 @@ TEST_F(AnexoTest, LimiteDeVinteMilhoesDeBytes)
         QFile f(dir.filePath(QStringLiteral("grande.pdf")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(c.tamanho));
+        ASSERT_TRUE(f.seek(0));
+        ASSERT_EQ(f.write("%PDF-1.4"), 8);
         f.close();
         escolhido = f.fileName();
         cds->setValue("NOME_ARQDIGITAL_TCE", fb::Value());

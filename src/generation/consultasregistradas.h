@@ -146,6 +146,9 @@ public:
         registrarEscrita(sql, parametros, true, TConsultaRegistrada::Via::Executar);
         m_base.ExecutarIsolado(sql, parametros);
     }
+    void RegistrarSeloRodada(const TSeloRodada& selo) override { m_base.RegistrarSeloRodada(selo); }
+    std::optional<TSeloRodada> SeloPendente() override { return m_base.SeloPendente(); }
+    void DescartarSeloRodada() override { m_base.DescartarSeloRodada(); }
 
 private:
     void registrar(const QString& sql, const QVariantList& parametros, TConsultaRegistrada::Via via);

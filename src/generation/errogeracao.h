@@ -14,3 +14,17 @@ public:
 private:
     QString m_mensagem;
 };
+
+// A run stopped by a row another connection held past the wait, or changed during
+// the run: the text names the table; the engine's own text is kept for the run log.
+class ErroRegistroBloqueado : public ErroGeracao {
+public:
+    ErroRegistroBloqueado(const QString& mensagem, const QString& tabela, const QString& textoBase)
+        : ErroGeracao(mensagem), m_tabela(tabela), m_textoBase(textoBase) {}
+    const QString& tabela() const { return m_tabela; }
+    const QString& textoBase() const { return m_textoBase; }
+
+private:
+    QString m_tabela;
+    QString m_textoBase;
+};

@@ -9,6 +9,7 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/partidageracao.h"
 #include "generation/planosconsultas.h"
+#include "app/classecadcli.h"
 #include "platform/fb/attachment.h"
 
 #include <QDir>
@@ -228,6 +229,23 @@ TOpcoesGeracao opcoesDosArgumentos(const Argumentos& a)
 
 } // namespace
 
+namespace {
+
+// Whether the exercise database has partitions, by its script level as the client
+// parameters judge it (an older database, or one without the version table, has none).
+bool BaseComParticoes(IBaseGeracao& base)
+{
+    try {
+        const TResultadoConsulta r = base.Consultar(QStringLiteral("SELECT FIRST 1 NROSCRIPT FROM VERSAO"));
+        return !r.linhas.isEmpty() && orvek::app::TCadCli::ScriptComParticoes(r.linhas.first().value(0).toInt());
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+        return false;
+    }
+}
+
+} // namespace
+
 TOpcoesGeracao OpcoesDaLinhaComando(const QStringList& argumentos)
 {
     Argumentos a;
@@ -288,7 +306,18 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         if (a.valores.contains(QStringLiteral("--dados")))
             ambiente.pastaDados = QDir(a.valores.value(QStringLiteral("--dados"))).absolutePath() + QLatin1Char('/');
         bool particaoOk = false;
-        const int particao = a.valores.value(QStringLiteral("--particao"), QStringLiteral("-1")).toInt(&particaoOk);
+        int particao = a.valores.value(QStringLiteral("--particao"), QStringLiteral("-1")).toInt(&particaoOk);
+        // A database without partitions has none to filter on, whatever the row's DB holds
+        // (the screens store -1 there): the run reads every row, as the form's does.
+        if (particaoOk && particao >= 0 && !BaseComParticoes(base)) {
+            saida << QStringLiteral("A base de dados não tem partições: a partição %1 informada em --particao foi "
+                                    "desconsiderada, e a geração lê todos os registros (partição -1), como a tela "
+                                    "de geração.")
+                         .arg(particao)
+                  << '\n';
+            saida.flush();
+            particao = -1;
+        }
         if (particaoOk && particao >= 0)
             ambiente.filtraDB = [particao](const QString& alias, const QString& conectivo) {
                 return QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);

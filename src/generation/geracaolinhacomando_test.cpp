@@ -42,6 +42,8 @@ protected:
         // lock triggers that refuse every change: the run must switch them off to mark its bid
         fb::runScriptFile(att, ORVEK_FONTE("/src/generation/framework/testdata/licitacoes_integracao.sql"));
         fb::Transaction tr(att);
+        // a database with partitions (its script level), the rows of partition 3
+        tr.execute(QStringLiteral("INSERT INTO VERSAO (VERSAO, NROSCRIPT) VALUES ('8.0.18', 18700)"));
         tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, MEXER, ZOVEV_CONTRATO) VALUES (3, '2026', 'N')"));
         tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (3, 1, 'PREFEITURA MUNICIPAL')"));
         tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) "
@@ -87,6 +89,44 @@ TEST_F(HeadlessRunTest, ImmediateSendRunWritesItsFilesLogAndMarksTheBid)
     fb::Transaction tr(att);
     EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 1")).toStringOrEmpty(),
               QStringLiteral("S"));
+}
+
+// A run that writes no file (none chosen) marks no bid sent: the next run still sends it.
+TEST_F(HeadlessRunTest, AnImmediateSendWithNoFileChosenLeavesTheBidToBeSent)
+{
+    const int codigo = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
+                              "--saida", saida(), "--dtemp", "10.03.2026", "--particao", "3"});
+    EXPECT_EQ(codigo, 0) << texto.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(saida()).absoluteFilePath(QStringLiteral("PROCESSO_LICITATORIO.XML"))));
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    EXPECT_TRUE(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 1")).isNull());
+}
+
+// A database of a script level without partitions has none to filter on: the screens
+// store -1 in DB, and the run reads every row, as the form's does, saying so.
+TEST_F(HeadlessRunTest, APartitionGivenOnADatabaseWithoutPartitionsReadsEveryRowAsTheFormDoes)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("UPDATE VERSAO SET NROSCRIPT = 15343"));
+        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) "
+                                  "VALUES (2, -1, 1, 'L2', '2026-03-10')"));
+        tr.commit();
+    }
+    const int codigo = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
+                              "--saida", saida(), "--dtemp", "10.03.2026", "--particao", "1", "--arquivo",
+                              "PROCESSO_LICITATORIO"});
+    EXPECT_EQ(codigo, 0) << texto.toStdString();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("A base de dados não tem partições: a partição 1 informada em "
+                                                "--particao foi desconsiderada, e a geração lê todos os registros "
+                                                "(partição -1), como a tela de geração.\n")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("PROCESSO_LICITATORIO.XML\t2\t"))) << texto.toStdString();
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt64(), 2);
 }
 
 TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)

@@ -347,6 +347,67 @@ TEST_P(JornadaInicio, LeiDigitadaChegaAoLeiXmlComSeuPdf)
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00045.PDF")), bytes);
 }
 
+// 01.01 as a user meets it: a text file named ".pdf" is refused when chosen, an emoji pasted
+// into "Local de Publicação" is named on Confirmar with the law kept on the screen; corrected,
+// the law and its real PDF reach LEI.XML.
+TEST_F(Jornada, LeiComArquivoQueNaoEPdfEComEmojiEhCorrigidaEChegaAoLeiXml)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    QString pastaRodada;
+    const QByteArray bytes = pdf("Lei Municipal n. 45 de Nobres");
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmLeiManual2");
+        ASSERT_TRUE(t);
+        auto& lei = static_cast<TFrmLeiManual2&>(*t);
+        clica(lei.btnIncluir());
+        digita(lei.controle(QStringLiteral("EMPRESA")), QStringLiteral("1"));
+        digita(lei.controle(QStringLiteral("LEI_NUMERO")), QStringLiteral("45"));
+        digita(lei.controle(QStringLiteral("LEI_ANO")), QStringLiteral("2026"));
+        escolhe(lei.controle(QStringLiteral("ESFERA")), QStringLiteral("3"));
+        escolhe(lei.controle(QStringLiteral("NATUREZA")), QStringLiteral("01"));
+        digita(lei.controle(QStringLiteral("DATAAPROVACAO")), QStringLiteral("09032026"));
+        escolhe(lei.controle(QStringLiteral("LEI_ALTERA")), QStringLiteral("N"));
+        digita(lei.controle(QStringLiteral("LEI_DATAPUBLICACAO")), QStringLiteral("10032026"));
+        digita(lei.controle(QStringLiteral("DATACADASTRO")), QStringLiteral("11032026"));
+        auto* local = qobject_cast<QLineEdit*>(lei.controle(QStringLiteral("LEI_VEICCOMUNICACAO")));
+        ASSERT_TRUE(local);
+        local->setFocus();
+        local->insert(QStringLiteral("Jornal de Nobres \U0001F4F0"));
+
+        escolheraPdf("Lei Municipal n. 45, texto digitado\n");
+        rec.limpa();
+        clica(escolheAnexo(lei));
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("O arquivo \"escolhido.pdf\" não é um arquivo PDF: o seu conteúdo "
+                                                     "não começa como o de um PDF.\rEscolha o arquivo PDF do documento."));
+        escolheraPdf(bytes);
+        rec.limpa();
+        clica(escolheAnexo(lei));
+        EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+
+        clica(lei.btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+        EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral("O caractere \"\U0001F4F0\" (U+1F4F0) do campo \"Local "
+                                                                 "de Publicação\" não pode ser gravado na base de dados")))
+            << rec.ultima().texto.toStdString();
+        EXPECT_EQ(local->text(), QStringLiteral("Jornal de Nobres \U0001F4F0"));
+        local->setFocus();
+        local->selectAll();
+        local->insert(QStringLiteral("Jornal de Nobres"));
+        rec.limpa();
+        clica(lei.btnConfirma());
+        EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+        t.reset();
+        pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("LEI")});
+    });
+    EXPECT_EQ(codigo, 0);
+    confereArquivo(pastaRodada + QStringLiteral("LEI.XML"),
+                   {{{"LEI_Numero", "00045/2026"},
+                     {"LEI_NomeArqPDF", "LEI_202603_00045.PDF"},
+                     {"LEI_VeicComunicacao", "Jornal de Nobres"}}});
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00045.PDF")), bytes);
+}
+
 // 15.03: a monthly document of March with its publication, in partition 2; the demo's March
 // documents (partition 1) stay out of Nobres' files.
 TEST_P(JornadaInicio, DocumentoDiversoChegaComSuaPublicacao)

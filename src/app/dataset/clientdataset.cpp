@@ -1,5 +1,7 @@
 #include "app/dataset/clientdataset.h"
 
+#include "app/dataset/caracteresgravaveis.h"
+
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/packet/packetwriter.h"
@@ -1400,8 +1402,13 @@ int TClientDataSet::applyUpdates(int maxErrors)
             ApplyError err;
             err.kind = kind;
             err.message = errorText(e);
-            if (auto* f = dynamic_cast<const fb::Error*>(&e))
+            if (auto* f = dynamic_cast<const fb::Error*>(&e)) {
                 err.codes = f->codes();
+                // The engine does not say which character: the row's values do.
+                if (f->has(fb::isc::transliteration_failed))
+                    if (const QString c = CaractereNaoGravavelNosValores(m_fields, r.values); !c.isEmpty())
+                        err.message = c;
+            }
             err.values = r.values;
             m_lastErrors.append(err);
             const ReconcileAction a = onReconcileError ? onReconcileError(*this, err) : ReconcileAction::Skip;

@@ -9,6 +9,7 @@
 #include "support/mensagensteste.h"
 #include "app/packet/packetreader.h"
 #include "app/shared/erros.h"
+#include "app/shared/excecao.h"
 
 #include "platform/fb/error.h"
 #include "platform/fb/statement.h"
@@ -605,6 +606,46 @@ TEST_F(DataSetDb, SaveFlowChecksRequiredFieldsInOrderThenAppliesOrRollsBackWithT
     EXPECT_TRUE(ExcluiRegistro(c.cds, *conn));
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Excluído com Sucesso!!!"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC"), 0);
+}
+
+// A character the database (WIN1252) cannot store: the save names it before the post,
+// the record stays as typed; a save that reaches the engine anyway (a screen's own apply)
+// gets the same words in place of the engine's "Cannot transliterate".
+TEST_F(DataSetDb, ACharacterTheDatabaseCannotStoreIsNamedAndTheRecordStaysAsTyped)
+{
+    MensagemRecorder rec;
+    Conselhos c(conn.get());
+    c.cds.open();
+    c.cds.append();
+    c.cds.setValue("EMPRESA", 1);
+    c.cds.setValue("NATUREZA", QStringLiteral("01"));
+    const QString nome = QStringLiteral("Conselho \U0001F3E5 da Saúde");
+    c.cds.setValue("NOME", nome);
+    OpcoesSalvar o;
+    o.obrigatorios = {{QStringLiteral("NOME"), QStringLiteral("Nome do Conselho")}};
+    const QString esperado = QStringLiteral("O caractere \"\U0001F3E5\" (U+1F3E5) do campo \"%1\" não pode ser gravado na "
+                                            "base de dados, que guarda os textos no conjunto de caracteres WIN1252 (sem "
+                                            "emojis, ideogramas nem acentos combinados).\rRetire-o ou troque-o (por "
+                                            "exemplo, por uma letra já acentuada) e grave novamente: o restante do que foi "
+                                            "digitado foi mantido.");
+    EXPECT_FALSE(SalvaRegistro(c.cds, *conn, o));
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, esperado.arg(QStringLiteral("Nome do Conselho")));
+    EXPECT_EQ(c.cds.state(), DsState::Insert);
+    EXPECT_EQ(c.cds.value("NOME").toString(), nome);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC"), 0);
+
+    // Past the save flow, the engine refuses the row and the reason names the character.
+    c.cds.post();
+    EXPECT_EQ(c.cds.applyUpdates(0), 1);
+    ASSERT_EQ(c.cds.lastApplyErrors().size(), 1);
+    EXPECT_EQ(c.cds.lastApplyErrors().first().message, esperado.arg(QStringLiteral("NOME")));
+    EXPECT_EQ(DecideErroGravacao(c.cds.lastApplyErrors().first().message).size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC"), 0);
+    // What WIN1252 holds is stored as typed.
+    c.cds.setValue("NOME", QStringLiteral("Conselho “Saúde” – nº 1 €"));
+    EXPECT_TRUE(SalvaRegistro(c.cds, *conn, o));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC"), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/dataset/salvar.h"
 
+#include "app/dataset/caracteresgravaveis.h"
 #include "app/dataset/fdconnection.h"
 #include "app/shared/excecao.h"
 #include "app/shared/mensagens.h"
@@ -109,6 +110,17 @@ bool SalvaRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesSalvar&
     }
     if (opcoes.validacoes && !opcoes.validacoes())
         return false;
+    // A character the database cannot store: said before the post, the record stays as typed.
+    const auto rotulo = [&opcoes](const QString& campo) {
+        for (const auto& [c, r] : opcoes.obrigatorios)
+            if (c.compare(campo, Qt::CaseInsensitive) == 0)
+                return r;
+        return QString();
+    };
+    if (const QString c = CaractereNaoGravavelNoRegistro(cds, rotulo); !c.isEmpty()) {
+        MostraCaixa(c, QStringLiteral("Atenção"), MsgTipo::Aviso);
+        return false;
+    }
     cds.post();
     QString motivo;
     if (!aplica(cds, conn, erroApply, motivo, opcoes.tolerancia)) {

@@ -545,6 +545,12 @@ QList<CaixaErro> DecideErroGravacao(const QString& M)
     };
     bool mostrou = false;
 
+    // A character the database cannot store, named by the dataset layer: the message says it all.
+    if (M.startsWith(QStringLiteral("O caractere \"")) && M.contains(QStringLiteral("não pode ser gravado"))) {
+        caixas << caixa(M, QStringLiteral("Atenção"), MsgTipo::Aviso);
+        return caixas;
+    }
+
     // 1. unique detail key of payment discounts, explained when the discount
     // balance is kept by the revenue detail
     if (U.contains(QLatin1String("UNQ1_DESCON_DETALHE")) && U.contains(QLatin1String("_RECEIT_DESCON_DETALHE"))

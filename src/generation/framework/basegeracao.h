@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Rows of a query. Values: QString (CHAR already trimmed), qint64, QDate,
 // QDateTime, QTime, exact decimals as their text with a point ("1234.50"),
@@ -71,6 +72,16 @@ std::unique_ptr<ICursorConsulta> CursorDasBuscas(
     std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas, QList<TBuscaEmMemoria> buscas,
     std::function<bool(const QStringList& colunas, QList<QVariant>& linha, const QList<QList<QVariant>>& achadas)>
         completar);
+
+// What a run vouches for once the database keeps its writes, recorded with them:
+// the folder, the hash file's content and the bids it marked sent (one
+// "NUMLIC;EMPRESA;previous mark" per line), and who ran it.
+struct TSeloRodada {
+    QString pasta;
+    QString hash;
+    QString licitacoes;
+    QString dono;
+};
 
 // One statement and its bound values.
 struct TComandoSql {
@@ -147,6 +158,15 @@ public:
     {
         Executar(sql, parametros);
     }
+    // The run's record of what it vouches for, written in the run's transaction, so
+    // that it is in the database exactly when the run's writes are; cleared once the
+    // hash file is in place (DescartarSeloRodada). While the lock is held, SeloPendente
+    // gives the record of an earlier run that committed and never put its hash file in
+    // place. Stand-ins keep none.
+    virtual void RegistrarSeloRodada(const TSeloRodada&) {}
+    virtual std::optional<TSeloRodada> SeloPendente() { return std::nullopt; }
+    // Inside the run's transaction when one is open (it lands with the run), else at once.
+    virtual void DescartarSeloRodada() {}
 };
 
 // The run lock for the scope (IBaseGeracao::TravarRodada).

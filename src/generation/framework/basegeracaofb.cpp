@@ -3,6 +3,7 @@
 #include "generation/errogeracao.h"
 
 #include "app/objetosproprios.h"
+#include "app/shared/ini_programa.h"
 
 #include "platform/fb/attachment.h"
 #include "platform/fb/statement.h"
@@ -16,6 +17,71 @@
 #include <QStringList>
 #include <QSysInfo>
 #include <QThread>
+
+namespace {
+
+// "lock time-out on wait transaction" (iberror.h).
+constexpr long EsperaEsgotada = 335544510;
+
+// A row another connection holds (past the wait) or changed since the run began.
+bool conflitoDeLinha(const fb::Error& e)
+{
+    return e.has(fb::isc::lock_conflict) || e.has(fb::isc::update_conflict) || e.has(fb::isc::deadlock)
+           || e.has(EsperaEsgotada);
+}
+
+// The table a statement writes or locks: UPDATE X, INSERT INTO X, DELETE FROM X,
+// UPDATE OR INSERT INTO X, MERGE INTO X, SELECT ... FROM X ... WITH LOCK.
+QString tabelaDoComando(const QString& sql)
+{
+    static const QRegularExpression escrita(
+        QStringLiteral("^\\s*(?:UPDATE\\s+OR\\s+INSERT\\s+INTO|MERGE\\s+INTO|INSERT\\s+INTO|DELETE\\s+FROM|UPDATE)\\s+"
+                       "(\"[^\"]+\"|[A-Za-z0-9_$]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression leitura(QStringLiteral("\\bFROM\\s+(\"[^\"]+\"|[A-Za-z0-9_$]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch m = escrita.match(sql);
+    if (!m.hasMatch())
+        m = leitura.match(sql);
+    if (!m.hasMatch())
+        return QString();
+    QString t = m.captured(1);
+    if (t.startsWith(QLatin1Char('"')))
+        return t.mid(1, t.size() - 2);
+    return t.toUpper();
+}
+
+[[noreturn]] void lancarConflito(const fb::Error& e, const QString& sql, int espera)
+{
+    const QString tabela = tabelaDoComando(sql);
+    const QString nome = tabela.isEmpty() ? QStringLiteral("Um registro que a geração precisa alterar")
+                                          : QStringLiteral("A tabela %1").arg(tabela);
+    // The engine says the same whether the other connection held the row past the wait or
+    // committed a change to it meanwhile.
+    const QString motivo = QStringLiteral("%1 está em uso ou foi alterada por outra conexão (outro usuário ou programa) "
+                                          "durante a geração, que esperou até %2 segundos por ela.")
+                               .arg(nome)
+                               .arg(espera);
+    qWarning("Geração interrompida por registro em uso (%s): %s", qPrintable(tabela), qPrintable(e.message()));
+    throw ErroRegistroBloqueado(motivo + QStringLiteral(" A geração foi interrompida e nada do que ela alterou na base "
+                                                        "de dados foi gravado. Aguarde o término da outra operação e "
+                                                        "gere os arquivos novamente."),
+                                tabela, e.message());
+}
+
+} // namespace
+
+int TBaseGeracaoFb::EsperaTravaConfigurada()
+{
+    try {
+        bool ok = false;
+        const int s = orvek::ini::valorConfiguracao(QStringLiteral("EsperaTravaGeracao")).trimmed().toInt(&ok);
+        return ok && s > 0 ? s : EsperaTravaPadrao;
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+        return EsperaTravaPadrao;
+    }
+}
 
 QVariant TBaseGeracaoFb::ParaVariant(const fb::Value& v)
 {
@@ -193,7 +259,7 @@ private:
     bool m_desligado = false;
 };
 
-TBaseGeracaoFb::TBaseGeracaoFb(fb::Attachment& conexao) : m_conexao(conexao) {}
+TBaseGeracaoFb::TBaseGeracaoFb(fb::Attachment& conexao) : m_conexao(conexao), m_esperaTrava(EsperaTravaConfigurada()) {}
 
 TBaseGeracaoFb::~TBaseGeracaoFb()
 {
@@ -266,16 +332,22 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
         atual = propria.get();
     }
     TResultadoConsulta r;
-    comComando(*atual, sql, [&](fb::Statement& st) {
-        for (int i = 0; i < parametros.size(); ++i)
-            st.bind(i, ParaValor(parametros.at(i)));
-        st.execute();
-        for (const fb::Column& c : st.columns())
-            r.colunas << c.name;
-        while (st.fetch())
-            r.linhas.append(LinhaAtual(st));
-        st.close();
-    });
+    try {
+        comComando(*atual, sql, [&](fb::Statement& st) {
+            for (int i = 0; i < parametros.size(); ++i)
+                st.bind(i, ParaValor(parametros.at(i)));
+            st.execute();
+            for (const fb::Column& c : st.columns())
+                r.colunas << c.name;
+            while (st.fetch())
+                r.linhas.append(LinhaAtual(st));
+            st.close();
+        });
+    } catch (const fb::Error& e) {
+        if (m_rodada && atual == m_rodada.get() && conflitoDeLinha(e))
+            lancarConflito(e, sql, m_esperaTrava);
+        throw;
+    }
     if (propria)
         propria->commit();
     return r;
@@ -305,8 +377,15 @@ void TBaseGeracaoFb::ExecutarJuntos(const QList<TComandoSql>& comandos)
         if (m_rodada)
             atual->execute(QStringLiteral("SAVEPOINT ") + PontoJuntos);
         try {
-            for (const TComandoSql& c : comandos)
-                atual->execute(c.sql, valoresDe(c.parametros));
+            for (const TComandoSql& c : comandos) {
+                try {
+                    atual->execute(c.sql, valoresDe(c.parametros));
+                } catch (const fb::Error& e) {
+                    if (m_rodada && conflitoDeLinha(e))
+                        lancarConflito(e, c.sql, m_esperaTrava);
+                    throw;
+                }
+            }
         } catch (...) {
             if (m_rodada) {
                 try {
@@ -334,11 +413,17 @@ void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros
     if (fb::Transaction* atual = transacaoAtual()) {
         // A failed statement leaves the transaction as it was before it; the
         // caller decides whether the whole transaction goes.
-        comComando(*atual, sql, [&](fb::Statement& st) {
-            for (int i = 0; i < parametros.size(); ++i)
-                st.bind(i, ParaValor(parametros.at(i)));
-            st.execute();
-        });
+        try {
+            comComando(*atual, sql, [&](fb::Statement& st) {
+                for (int i = 0; i < parametros.size(); ++i)
+                    st.bind(i, ParaValor(parametros.at(i)));
+                st.execute();
+            });
+        } catch (const fb::Error& e) {
+            if (m_rodada && atual == m_rodada.get() && conflitoDeLinha(e))
+                lancarConflito(e, sql, m_esperaTrava);
+            throw;
+        }
         return;
     }
     ExecutarIsolado(sql, parametros);
@@ -347,8 +432,18 @@ void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros
 void TBaseGeracaoFb::ExecutarIsolado(const QString& sql, const QVariantList& parametros)
 {
     liberarComandos();
-    fb::Transaction tr(m_conexao);
-    tr.execute(sql, valoresDe(parametros));
+    // During a run it waits for a held row as the run's own statements do.
+    fb::TransactionOptions opcoes;
+    if (m_rodada)
+        opcoes.lockTimeout = m_esperaTrava;
+    fb::Transaction tr(m_conexao, opcoes);
+    try {
+        tr.execute(sql, valoresDe(parametros));
+    } catch (const fb::Error& e) {
+        if (m_rodada && conflitoDeLinha(e))
+            lancarConflito(e, sql, m_esperaTrava);
+        throw;
+    }
     tr.commit();
 }
 
@@ -407,6 +502,8 @@ void TBaseGeracaoFb::IniciarTransacaoRodada()
     // conflict, never a silent overwrite.
     fb::TransactionOptions opcoes;
     opcoes.isolation = fb::Isolation::Snapshot;
+    // A row another connection holds is waited for a while, never without end.
+    opcoes.lockTimeout = m_esperaTrava;
     m_rodada = std::make_unique<fb::Transaction>(m_conexao, opcoes);
     m_pontoAberto = false;
 }
@@ -444,6 +541,12 @@ void TBaseGeracaoFb::DesfazerTransacaoRodada()
 // ---- Run lock ----
 
 namespace {
+
+// What a run vouches for, beside the owner row: the folder, the hash file's content and
+// the bids it marked. UTF8, so any folder name fits.
+const QString ColunasSelo = QStringLiteral("SELO_PASTA VARCHAR(2000) CHARACTER SET UTF8, "
+                                           "SELO_HASH BLOB SUB_TYPE TEXT CHARACTER SET UTF8, "
+                                           "SELO_LICITACOES BLOB SUB_TYPE TEXT CHARACTER SET UTF8");
 
 // "concurrent transaction number is N": the transaction that holds the record a
 // conflict met (iberror.h).
@@ -516,39 +619,51 @@ void TBaseGeracaoFb::prepararTabelaTrava()
             tr.execute(QStringLiteral("CREATE TABLE ") + TabelaTrava
                        + QStringLiteral(" (ID INTEGER NOT NULL PRIMARY KEY, USUARIO VARCHAR(63), "
                                         "MAQUINA VARCHAR(255), PROGRAMA VARCHAR(255), PID INTEGER, INICIO TIMESTAMP, "
-                                        "TRANSACAO BIGINT)"));
+                                        "TRANSACAO BIGINT, ")
+                       + ColunasSelo + QLatin1Char(')'));
             tr.commit();
         } catch (const fb::Error&) {
             if (!existe()) // another program created it meanwhile, or the creation failed
                 throw;
         }
     }
-    // A table made by an earlier version lacks the owner row's transaction. Without
-    // it the lock still holds; only the refusal of a second run names nobody.
-    auto temTransacao = [&] {
-        return consulta(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
-                                       "AND RDB$FIELD_NAME = 'TRANSACAO'"),
-                        {fb::Value(TabelaTrava)});
-    };
-    if (!temTransacao()) {
+    // Columns a table made by an earlier version lacks, added when the first of them is
+    // missing. Without the owner row's transaction the lock still holds, and only the
+    // refusal of a second run names nobody; without what a run vouches for, a run that
+    // dies after its commit is told as one that did not finish.
+    auto acrescentar = [&](const char* primeira, const QString& colunas) {
+        auto tem = [&] {
+            return consulta(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                           "AND RDB$FIELD_NAME = ?"),
+                            {fb::Value(TabelaTrava), fb::Value(QString::fromLatin1(primeira))});
+        };
+        if (tem())
+            return;
         try {
             fb::Transaction tr(m_conexao);
-            tr.execute(QStringLiteral("ALTER TABLE ") + TabelaTrava + QStringLiteral(" ADD TRANSACAO BIGINT"));
+            tr.execute(QStringLiteral("ALTER TABLE ") + TabelaTrava + QStringLiteral(" ADD ")
+                       + QString(colunas).replace(QStringLiteral(", "), QStringLiteral(", ADD ")));
             tr.commit();
         } catch (const fb::Error& e) {
-            if (!temTransacao())
+            if (!tem())
                 qWarning("%s", e.what());
         }
-    }
+    };
+    acrescentar("TRANSACAO", QStringLiteral("TRANSACAO BIGINT"));
+    acrescentar("SELO_PASTA", ColunasSelo);
     // The two rows are there after the first run: their check is a read, where the
     // insert-if-missing is a write transaction whose commit the engine forces to disk.
     if (consulta(QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE (SELECT COUNT(*) FROM ") + TabelaTrava
                      + QStringLiteral(" WHERE ID IN (1, 2)) = 2"),
                  {}))
         return;
+    // Without waiting: a row another first run is inserting, or the lock row another
+    // run holds, is there already; waiting on it would wait for that whole run.
+    fb::TransactionOptions semEspera;
+    semEspera.wait = false;
     for (int id : {1, 2}) {
         try {
-            fb::Transaction tr(m_conexao);
+            fb::Transaction tr(m_conexao, semEspera);
             tr.execute(QStringLiteral("INSERT INTO ") + TabelaTrava
                            + QStringLiteral(" (ID) SELECT CAST(? AS INTEGER) FROM RDB$DATABASE WHERE NOT EXISTS "
                                             "(SELECT 1 FROM ")
@@ -605,6 +720,18 @@ void TBaseGeracaoFb::registrarDonoTrava()
                 m_donoInterrompido << anterior.value(i);
         }
         anterior.close();
+        // A run that committed and died before its hash file was in place.
+        try {
+            fb::Statement selo(tr, QStringLiteral("SELECT SELO_PASTA, SELO_HASH, SELO_LICITACOES FROM ") + TabelaTrava
+                                       + QStringLiteral(" WHERE ID = 2 AND SELO_PASTA IS NOT NULL"));
+            selo.execute();
+            if (selo.fetch())
+                m_seloPendente = TSeloRodada{textoCampo(selo.value(0)), selo.value(1).toStringOrEmpty(),
+                                             selo.value(2).toStringOrEmpty(), m_rodadaInterrompida};
+            selo.close();
+        } catch (const fb::Error& e) {
+            qWarning("%s", e.what()); // a table without the columns: nothing recorded
+        }
     }
     // The owner row carries the number of the lock's transaction, which the engine
     // tells a refused run: a refused run names the owner only when the two agree.
@@ -667,21 +794,30 @@ void TBaseGeracaoFb::TravarRodada()
     fb::TransactionOptions opcoes;
     opcoes.wait = false;
     auto trava = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+    auto recusar = [](const QString& dono) {
+        return ErroGeracao(QStringLiteral("Já existe uma geração de arquivos em andamento nesta base de dados%1. "
+                                          "Aguarde o término dela e inicie a geração novamente.")
+                               .arg(dono.isEmpty() ? QString() : QStringLiteral(" (") + dono + QLatin1Char(')')));
+    };
+    qint64 tomadas = 0;
     try {
-        trava->execute(QStringLiteral("UPDATE ") + TabelaTrava + QStringLiteral(" SET INICIO = CURRENT_TIMESTAMP WHERE ID = 1"));
+        tomadas = trava->execute(QStringLiteral("UPDATE ") + TabelaTrava
+                                 + QStringLiteral(" SET INICIO = CURRENT_TIMESTAMP WHERE ID = 1"));
     } catch (const fb::Error& e) {
         if (!conflitoDeTrava(e))
             throw;
-        const QString dono = descreverDonoTrava(transacaoDoConflito(e));
-        throw ErroGeracao(QStringLiteral("Já existe uma geração de arquivos em andamento nesta base de dados%1. "
-                                         "Aguarde o término dela e inicie a geração novamente.")
-                              .arg(dono.isEmpty() ? QString() : QStringLiteral(" (") + dono + QLatin1Char(')')));
+        throw recusar(descreverDonoTrava(transacaoDoConflito(e)));
     }
+    // The lock row not yet committed by the first run on a database that never ran,
+    // which is preparing the table at this moment: that run goes on, this one does not.
+    if (tomadas != 1)
+        throw recusar(QString());
     m_transacaoTrava = trava->queryValue(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE")).toInt64();
     m_trava = std::move(trava);
     m_travas = 1;
     m_rodadaInterrompida.clear();
     m_donoInterrompido.clear();
+    m_seloPendente.reset();
     m_avisoTomado = false;
     try {
         registrarDonoTrava();
@@ -689,6 +825,30 @@ void TBaseGeracaoFb::TravarRodada()
         // Only the refusal's text of a second run lacks it: the lock holds.
         qWarning("%s", e.what());
     }
+}
+
+void TBaseGeracaoFb::RegistrarSeloRodada(const TSeloRodada& selo)
+{
+    if (!m_rodada)
+        throw ErroGeracao(QStringLiteral("O registro do que a geração validou só pode ser gravado na transação da "
+                                         "geração."));
+    m_rodada->execute(QStringLiteral("UPDATE ") + TabelaTrava
+                          + QStringLiteral(" SET SELO_PASTA = ?, SELO_HASH = ?, SELO_LICITACOES = ? WHERE ID = 2"),
+                      {fb::Value(selo.pasta), fb::Value(selo.hash), fb::Value(selo.licitacoes)});
+}
+
+void TBaseGeracaoFb::DescartarSeloRodada()
+{
+    const QString sql = QStringLiteral("UPDATE ") + TabelaTrava
+                        + QStringLiteral(" SET SELO_PASTA = NULL, SELO_HASH = NULL, SELO_LICITACOES = NULL WHERE ID = 2");
+    if (m_rodada)
+        m_rodada->execute(sql);
+    else {
+        fb::Transaction tr(m_conexao);
+        tr.execute(sql);
+        tr.commit();
+    }
+    m_seloPendente.reset();
 }
 
 void TBaseGeracaoFb::LiberarRodada()

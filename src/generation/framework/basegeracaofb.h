@@ -11,7 +11,14 @@
 // A second row names the holder with the number of the lock's transaction, and
 // is cleared when the lock is let go: a refused run names it only when that
 // number is the one the engine's conflict gives, and a run that finds it still
-// set knows that the run before it did not finish.
+// set knows that the run before it did not finish. The same row keeps, written in
+// the run's transaction, what the run vouches for (TSeloRodada) until its hash file
+// is in place: a run that died after its commit is known by it.
+//
+// A row of the run's that another connection holds is waited for a bounded time
+// (EsperaTrava, the setting EsperaTravaGeracao of ORVEK9.INI, in seconds); then, or
+// when the other connection changed it, the run stops with ErroRegistroBloqueado
+// naming the table.
 #include "generation/framework/basegeracao.h"
 
 #include <QHash>
@@ -58,6 +65,15 @@ public:
     void DesfazerTransacaoRodada() override;
     bool EmTransacaoRodada() const override { return bool(m_rodada); }
     void ExecutarIsolado(const QString& sql, const QVariantList& parametros = {}) override;
+    void RegistrarSeloRodada(const TSeloRodada& selo) override;
+    std::optional<TSeloRodada> SeloPendente() override { return m_travas > 0 ? m_seloPendente : std::nullopt; }
+    void DescartarSeloRodada() override;
+
+    // Seconds a statement of the run waits for a row another connection holds.
+    static constexpr int EsperaTravaPadrao = 10;
+    static int EsperaTravaConfigurada(); // the setting, or the default
+    void DefinirEsperaTrava(int segundos) { m_esperaTrava = segundos > 0 ? segundos : EsperaTravaPadrao; }
+    int EsperaTrava() const { return m_esperaTrava; }
 
     static QVariant ParaVariant(const fb::Value& valor);
     static fb::Value ParaValor(const QVariant& valor);
@@ -100,6 +116,8 @@ private:
     QString m_rodadaInterrompida;
     QList<fb::Value> m_donoInterrompido;
     bool m_avisoTomado = false;
+    std::optional<TSeloRodada> m_seloPendente;
+    int m_esperaTrava = EsperaTravaPadrao;
     QHash<QString, std::shared_ptr<fb::Statement>> m_comandos; // prepared in m_rodada
     QList<TCursorFb*> m_cursores; // open cursors of Percorrer
 };

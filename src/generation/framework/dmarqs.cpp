@@ -3,6 +3,7 @@
 #include "app/packet/packetwriter.h"
 #include "generation/errogeracao.h"
 #include "generation/framework/formatacao.h"
+#include "generation/framework/hasharquivos.h"
 #include "generation/framework/leiaute.h"
 #include "generation/framework/marcacaoenvio.h"
 #include "generation/framework/tipocarga.h"
@@ -140,12 +141,36 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     m_progresso->LimparArquivos();
 
     // Whatever an earlier run left behind is told and mended before the first file.
-    AvisarGeracaoInterrompida();
+    m_arquivosComLinhas = 0;
+    m_marcasADesfazer.clear();
+    m_descartarSelo = false;
+    bool completada = false;
+    if (const std::optional<TSeloRodada> selo = Base().SeloPendente())
+        completada = TratarGeracaoSemSelo(*selo);
+    else
+        AvisarGeracaoInterrompida();
     ReativarGatilhosLicitacao();
+    if (completada) {
+        // The folder is the one the earlier run's hash file now vouches for: nothing is written over it.
+        m_progresso->ProgTotalConcluir();
+        return true;
+    }
     PrepararPastaSaida();
 
     // 14 (the special loads run with their own day and month: MontarContextoRodada).
-    ExecutarNaTransacaoDaRodada();
+    try {
+        ExecutarNaTransacaoDaRodada();
+    } catch (const ErroRegistroBloqueado& e) {
+        // The user reads the table in the failure's text; the engine's own words stay in the run log.
+        RegistrarOcorrencia(CodigoRegistroBloqueado, QStringLiteral("Registro em uso por outra conexão"),
+                            QStringLiteral("E"), m_arquivo.tag,
+                            e.mensagem() + QStringLiteral("\r\rMensagem da base de dados:\r") + e.textoBase(),
+                            QStringLiteral("Aguarde o término da operação que usa a tabela %1 (outro usuário ou "
+                                           "programa) e gere os arquivos novamente.")
+                                .arg(e.tabela()),
+                            0);
+        throw;
+    }
 
     // 17
     m_progresso->ProgTotalConcluir();
@@ -168,12 +193,23 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
     const QString caminhoHash = m_rodada.pastaSaida + NomeArquivoHash;
     gravacao::LoteGravacao selo;
     try {
+        // The marks of an earlier run whose files nothing vouches for go back first, so
+        // that this run's bid files hold those bids again.
+        if (!m_marcasADesfazer.isEmpty())
+            DesmarcarLicitacoes(Base(), m_marcasADesfazer,
+                                m_rodada.FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")));
+        if (m_descartarSelo)
+            Base().DescartarSeloRodada();
         ExecutarDespacho();
-        // 15 (the bids of the send date marked sent) before 16.
-        if (m_rodada.tipoCarga == TiposCarga::EnvioImediato && Politica().marcaLicitacoesEnviadas)
-            MarcarLicitacoesEnviadas(Base(), m_rodada.entidadeTexto, m_rodada.dataEnvioTexto,
-                                     m_rodada.FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")),
-                                     m_ambiente.aoPonto);
+        // 15 (the bids of the send date marked sent) before 16, only by a run that wrote
+        // a file with rows: a run that wrote nothing (no file chosen, or none with rows)
+        // leaves them to be sent.
+        QStringList marcadas;
+        if (m_rodada.tipoCarga == TiposCarga::EnvioImediato && Politica().marcaLicitacoesEnviadas
+            && m_arquivosComLinhas > 0)
+            marcadas = MarcarLicitacoesEnviadas(Base(), m_rodada.entidadeTexto, m_rodada.dataEnvioTexto,
+                                                m_rodada.FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")),
+                                                m_ambiente.aoPonto);
         // The run's files on disk in one pass and in place; the hash file written
         // beside them, not yet in place, so that a full disk or a folder in its way
         // undoes the run's writes.
@@ -181,6 +217,11 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         if (!PublicarSaida(&erroPublicacao))
             throw ErroGeracao(erroPublicacao);
         PrepararHashArquivos(m_rodada.pastaSaida, *m_hash, m_rodada.gerarAssinatura, selo);
+        // What the hash file will vouch for lands with the run's writes: a run that dies
+        // once they are kept and before the hash file is in place is completed by the next.
+        if (m_rodada.gerarAssinatura)
+            Base().RegistrarSeloRodada(TSeloRodada{m_rodada.pastaSaida, QString::fromUtf8(ConteudoHashArquivos(*m_hash)),
+                                                   marcadas.join(QLatin1Char('\n')), QString()});
         if (m_ambiente.aoPonto)
             m_ambiente.aoPonto(QStringLiteral("arquivos publicados"));
         AvancarNumeradores();
@@ -193,6 +234,8 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
                                              "contadores, marcas de envio); nada foi gravado: %1")
                                   .arg(eg ? eg->mensagem() : QString::fromUtf8(e.what())));
         }
+        if (m_ambiente.aoPonto)
+            m_ambiente.aoPonto(QStringLiteral("transação confirmada"));
     } catch (...) {
         Base().DesfazerTransacaoRodada();
         // The files finished before the failure stay in the folder, as a run that
@@ -224,6 +267,96 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
                                          "colocado na pasta, e os arquivos gerados ficaram sem ele: %2. Gere os arquivos "
                                          "novamente.")
                               .arg(NomeArquivoHash, erroSelo));
+    if (m_rodada.gerarAssinatura) {
+        try {
+            Base().DescartarSeloRodada();
+        } catch (const std::exception& e) {
+            // The next run finds the hash file as recorded and clears the record then.
+            qWarning("%s", e.what());
+        }
+    }
+}
+
+bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
+{
+    // The earlier run's owner, told here in place of "did not finish".
+    const QString dono = Base().GeracaoAnteriorInterrompida();
+    const QString quem = dono.isEmpty() ? selo.dono : dono;
+    const QString pasta = selo.pasta;
+    const QString pastaMostrada = QDir::toNativeSeparators(pasta);
+    // The temporary files it was writing there when it died (its hash file among them);
+    // no run writes there now.
+    gravacao::RemoverTemporarios(pasta);
+    QStringList diferencas;
+    for (const QString& linha : selo.hash.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QString nome = linha.section(QLatin1Char(';'), 0, 0);
+        const QString md5 = linha.section(QLatin1Char(';'), 1);
+        if (!QFileInfo::exists(pasta + nome)) {
+            diferencas << QStringLiteral("%1 não está na pasta").arg(nome);
+            continue;
+        }
+        try {
+            if (CalcularHashArquivo(pasta + nome) != md5)
+                diferencas << QStringLiteral("%1 foi alterado").arg(nome);
+        } catch (const ErroGeracao&) {
+            diferencas << QStringLiteral("%1 não pôde ser lido").arg(nome);
+        }
+    }
+    const QString inicio = QStringLiteral("A geração anterior nesta base de dados%1 foi interrompida depois que a base "
+                                          "de dados guardou o que ela alterou e antes de gravar o arquivo %2 na pasta %3")
+                               .arg(quem.isEmpty() ? QString() : QStringLiteral(" (") + quem + QLatin1Char(')'),
+                                    NomeArquivoHash, pastaMostrada);
+    if (diferencas.isEmpty()) {
+        const QByteArray conteudo = selo.hash.toUtf8();
+        QFile atual(pasta + NomeArquivoHash);
+        const bool jaGravado = atual.open(QIODevice::ReadOnly) && atual.readAll() == conteudo;
+        atual.close();
+        if (!jaGravado) {
+            QString erro;
+            if (!gravacao::GravarArquivo(pasta + NomeArquivoHash, conteudo, &erro))
+                throw ErroGeracao(inicio + QStringLiteral(", e não foi possível gravá-lo agora: %1. Verifique a pasta e "
+                                                          "inicie a geração novamente.")
+                                               .arg(erro));
+        }
+        Base().DescartarSeloRodada();
+        // It had done everything but clear its record.
+        if (jaGravado)
+            return false;
+        const bool mesmaPasta = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath())
+                                == QDir::cleanPath(QFileInfo(m_rodada.pastaSaida).absoluteFilePath());
+        RegistrarOcorrencia(CodigoGeracaoCompletada, QStringLiteral("Geração anterior completada"), QStringLiteral("A"),
+                            QString(),
+                            inicio + QStringLiteral(". Os arquivos dessa pasta conferem com o que ela registrou, e o "
+                                                    "arquivo %1 foi gravado agora: eles podem ser enviados ao TCE.")
+                                         .arg(NomeArquivoHash)
+                                + (mesmaPasta ? QStringLiteral(" Esta geração não gerou arquivos, para não substituir "
+                                                               "os que foram completados.")
+                                              : QString()),
+                            mesmaPasta ? QStringLiteral("Confira os arquivos da pasta. Para gerá-los de novo, inicie a "
+                                                        "geração novamente.")
+                                       : QStringLiteral("Nenhuma ação é necessária."),
+                            0);
+        m_tipoErroArquivo.clear();
+        m_errosArquivo = 0;
+        return mesmaPasta;
+    }
+    // Nothing vouches for its files: the bids it marked sent go back to be sent again,
+    // in this run's transaction, with the clearing of its record.
+    m_marcasADesfazer = selo.licitacoes.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    m_descartarSelo = true;
+    RegistrarOcorrencia(
+        CodigoGeracaoNaoValidada, QStringLiteral("Geração anterior interrompida"), QStringLiteral("A"), QString(),
+        inicio + QStringLiteral(", e os arquivos dessa pasta não conferem com o que ela registrou (%1): eles não foram "
+                                "validados e não devem ser enviados ao TCE.")
+                     .arg(diferencas.join(QStringLiteral("; ")))
+            + (m_marcasADesfazer.isEmpty()
+                   ? QString()
+                   : QStringLiteral(" As %1 licitações que ela marcou como enviadas voltam a não enviadas.")
+                         .arg(m_marcasADesfazer.size())),
+        QStringLiteral("Gere novamente os arquivos daquela geração antes de enviá-los."), 0);
+    m_tipoErroArquivo.clear();
+    m_errosArquivo = 0;
+    return false;
 }
 
 bool TDmArqs::GravarNaSaida(const QString& caminho, const QByteArray& dados, QString* erro)
@@ -659,6 +792,8 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
     const QFileInfo info(AtualNaSaida(caminho));
     const bool gravado = erroGravacao.isEmpty() && info.exists();
+    if (gravado && registros > 0)
+        ++m_arquivosComLinhas;
     if (gravado) {
         QVariantHash linhas = property(kLinhasSaida).toHash();
         linhas.insert(caminho, m_linhaLista);

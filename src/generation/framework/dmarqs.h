@@ -252,6 +252,12 @@ public:
     // Warning of a run on the database that ended without finishing (killed, its
     // connection gone): its folder holds files no hash file vouches for.
     static inline const QString CodigoGeracaoInterrompida = QStringLiteral("GERACAO.00003");
+    // A run that died after the database kept its writes and before its hash file was
+    // in place: completed by the next run (00004), or its bid marks taken back (00005).
+    static inline const QString CodigoGeracaoCompletada = QStringLiteral("GERACAO.00004");
+    static inline const QString CodigoGeracaoNaoValidada = QStringLiteral("GERACAO.00005");
+    // A run stopped by a row another connection held or changed (an error, with the engine's text).
+    static inline const QString CodigoRegistroBloqueado = QStringLiteral("GERACAO.00006");
 
 protected:
     std::shared_ptr<void>& GuardaDoArquivo(const QString& nome) override { return m_consultasDoArquivo[nome]; }
@@ -266,6 +272,9 @@ private:
     // `status` and `imagem` (IProgressoGeracao::Imagem).
     void ConcluirSemArquivo(const QString& status, int imagem);
     void AvisarGeracaoInterrompida();
+    // The record of a run that died after its commit: true when its folder is this
+    // run's and has been completed, so this run writes nothing over it.
+    bool TratarGeracaoSemSelo(const TSeloRodada& selo);
     void ReativarGatilhosLicitacao();
     void PrepararPastaSaida();
     void ExecutarNaTransacaoDaRodada();
@@ -312,6 +321,12 @@ private:
         qint64 usados = 0;
     };
     QMap<QString, TNumerador> m_numeradores;
+    // Files the run saved holding rows: the bids are marked sent only after one.
+    int m_arquivosComLinhas = 0;
+    // Bid marks of a run that died after its commit with files no hash vouches for,
+    // taken back in this run's transaction.
+    QStringList m_marcasADesfazer;
+    bool m_descartarSelo = false;
     QHash<QString, std::shared_ptr<void>> m_consultasDoArquivo;
     // The parent files ValidarChaveXmlPai has read, by name, while they stay the same file.
     struct TPaiCarregado;

@@ -765,12 +765,19 @@ TEST_F(RunTest, FileServiceDecision)
     }
 }
 
+// The bids are marked by a run that wrote a file holding rows: ORGAO.XML here.
 class EnvioImediatoTest : public RunTest {
 protected:
+    void SetUp() override
+    {
+        RunTest::SetUp();
+        despacho.insert(TiposCarga::EnvioImediato, {escritor("ORGAO")});
+    }
     TOpcoesGeracao opcoesEnvio()
     {
         TOpcoesGeracao o = opcoes(TiposCarga::EnvioImediato);
         o.SetValor(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+        o.SetFlag(TiposCarga::Prefixo(TiposCarga::EnvioImediato) + QStringLiteral("ORGAO"), true);
         return o;
     }
 };

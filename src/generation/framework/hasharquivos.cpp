@@ -21,14 +21,8 @@ QString CalcularHashArquivo(const QString& arquivo)
     return QString::fromLatin1(md5.result().toHex().toUpper());
 }
 
-void PrepararHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura,
-                          gravacao::LoteGravacao& lote)
+QByteArray ConteudoHashArquivos(const TListaHash& lista)
 {
-    if (!assinatura)
-        return;
-    const QString caminho = pasta + NomeArquivoHash;
-    if (QFile::exists(caminho) && !QFile::remove(caminho))
-        throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
     QStringList linhas = lista.Linhas();
     // Ordinal order of the texts: file names are upper case, so a point sorts
     // before an underscore ("LEI.XML" before "LEI_ALTERADA.XML").
@@ -37,8 +31,19 @@ void PrepararHashArquivos(const QString& pasta, const TListaHash& lista, bool as
     QByteArray conteudo;
     for (const QString& l : linhas)
         conteudo += l.toUtf8() + "\r\n";
+    return conteudo;
+}
+
+void PrepararHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura,
+                          gravacao::LoteGravacao& lote)
+{
+    if (!assinatura)
+        return;
+    const QString caminho = pasta + NomeArquivoHash;
+    if (QFile::exists(caminho) && !QFile::remove(caminho))
+        throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
     QString erro;
-    if (!lote.Gravar(caminho, conteudo, &erro))
+    if (!lote.Gravar(caminho, ConteudoHashArquivos(lista), &erro))
         throw ErroGeracao(erro);
 }
 

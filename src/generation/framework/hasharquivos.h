@@ -1,5 +1,6 @@
 #pragma once
 // MD5 of the saved submission files and the hash file of a run with signing.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,10 @@ private:
 };
 
 inline const QString NomeArquivoHash = QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
+
+// The content of HASH_ARQUIVOS_XMLS.TXT for the list: the lines in ascending order of
+// their text, each ending with CR LF.
+QByteArray ConteudoHashArquivos(const TListaHash& lista);
 
 // Writes HASH_ARQUIVOS_XMLS.TXT into the folder (which ends with a separator):
 // the lines in ascending order of their text, each ending with CR LF; an older

@@ -52,29 +52,34 @@ void TGatilhosLicitacaoDesligados::Religar()
                               .arg(falhas.join(QStringLiteral(", ")), detalhe));
 }
 
-void MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const QString& dataEnvio,
-                              const QString& filtroParticao, const std::function<void(const QString& ponto)>& aoPonto)
+QStringList MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const QString& dataEnvio,
+                                     const QString& filtroParticao,
+                                     const std::function<void(const QString& ponto)>& aoPonto)
 {
     const QDate data = QDate::fromString(dataEnvio.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!data.isValid())
         throw ErroGeracao(QStringLiteral("Data de envio '%1' inválida para marcar as licitações enviadas.")
                               .arg(dataEnvio));
+    // A run for every entity ("0") sent every entity's bids of the date: all of them are marked.
+    const QString codigo = entidade.trimmed();
+    const bool todas = codigo.isEmpty() || codigo == QLatin1String("0");
+    QVariantList parametros;
+    if (!todas)
+        parametros << entidade;
+    parametros << data;
+    const QString condicao = (todas ? QString() : QStringLiteral("EMPRESA = ? AND "))
+                             + QStringLiteral("DTENVIO_TCE = ? AND (ENVIOTCE IS NULL OR ENVIOTCE <> 'S')") + filtroParticao;
+    QStringList marcadas;
+    for (const QList<QVariant>& l :
+         base.Consultar(QStringLiteral("SELECT NUMLIC, EMPRESA, ENVIOTCE FROM CADLIC WHERE ") + condicao, parametros).linhas)
+        marcadas << TextoDoValor(l.value(0)) + QLatin1Char(';') + TextoDoValor(l.value(1)) + QLatin1Char(';')
+                        + TextoDoValor(l.value(2)).trimmed();
     TGatilhosLicitacaoDesligados gatilhos(base);
     gatilhos.Desligar();
     try {
         if (aoPonto)
             aoPonto(QStringLiteral("gatilhos desligados"));
-        // A run for every entity ("0") sent every entity's bids of the date: all of them are marked.
-        const QString e = entidade.trimmed();
-        const bool todas = e.isEmpty() || e == QLatin1String("0");
-        QVariantList parametros;
-        if (!todas)
-            parametros << entidade;
-        parametros << data;
-        base.Executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S' WHERE ")
-                          + (todas ? QString() : QStringLiteral("EMPRESA = ? AND "))
-                          + QStringLiteral("DTENVIO_TCE = ? AND (ENVIOTCE IS NULL OR ENVIOTCE <> 'S')") + filtroParticao,
-                      parametros);
+        base.Executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S' WHERE ") + condicao, parametros);
     } catch (const std::exception& e) {
         const QString falha = QString::fromUtf8(e.what());
         try {
@@ -82,7 +87,49 @@ void MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const
         } catch (const ErroGeracao& r) {
             throw ErroGeracao(QStringLiteral("Erro ao marcar as licitações enviadas: %1\r%2").arg(falha, r.mensagem()));
         }
+        // A row held by another connection keeps its own text, which names the table.
+        if (dynamic_cast<const ErroRegistroBloqueado*>(&e))
+            throw;
         throw ErroGeracao(QStringLiteral("Erro ao marcar as licitações enviadas: %1").arg(falha));
+    }
+    gatilhos.Religar();
+    return marcadas;
+}
+
+void DesmarcarLicitacoes(IBaseGeracao& base, const QStringList& marcadas, const QString& filtroParticao)
+{
+    QList<TComandoSql> comandos;
+    for (const QString& linha : marcadas) {
+        const QStringList partes = linha.split(QLatin1Char(';'));
+        bool ok = false;
+        const qint64 numlic = partes.value(0).toLongLong(&ok);
+        if (!ok || partes.size() < 3)
+            continue;
+        const QString anterior = partes.value(2).trimmed();
+        comandos << TComandoSql{QStringLiteral("UPDATE CADLIC SET ENVIOTCE = ? WHERE NUMLIC = ? AND EMPRESA = ? "
+                                               "AND ENVIOTCE = 'S'")
+                                    + filtroParticao,
+                                {anterior.isEmpty() ? QVariant() : QVariant(anterior), numlic, partes.value(1)}};
+    }
+    if (comandos.isEmpty())
+        return;
+    TGatilhosLicitacaoDesligados gatilhos(base);
+    gatilhos.Desligar();
+    try {
+        for (const TComandoSql& c : comandos)
+            base.Executar(c.sql, c.parametros);
+    } catch (const std::exception& e) {
+        const QString falha = QString::fromUtf8(e.what());
+        try {
+            gatilhos.Religar();
+        } catch (const ErroGeracao& r) {
+            throw ErroGeracao(QStringLiteral("Erro ao desfazer as marcas de envio das licitações: %1\r%2")
+                                  .arg(falha, r.mensagem()));
+        }
+        // A row held by another connection keeps its own text, which names the table.
+        if (dynamic_cast<const ErroRegistroBloqueado*>(&e))
+            throw;
+        throw ErroGeracao(QStringLiteral("Erro ao desfazer as marcas de envio das licitações: %1").arg(falha));
     }
     gatilhos.Religar();
 }

@@ -37,7 +37,13 @@ private:
 // send date ("DD.MM.YYYY") and that are not yet marked, within the partition
 // condition given for CADLIC. The update runs in the run's transaction when one is
 // open. Raises on any failure, with the triggers on again. `aoPonto`, when set, is
-// called with "gatilhos desligados" while the triggers are off.
-void MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const QString& dataEnvio,
-                              const QString& filtroParticao,
-                              const std::function<void(const QString& ponto)>& aoPonto = {});
+// called with "gatilhos desligados" while the triggers are off. Returns the bids it
+// marks, one "NUMLIC;EMPRESA;previous ENVIOTCE" per line, read in the same transaction.
+QStringList MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const QString& dataEnvio,
+                                     const QString& filtroParticao,
+                                     const std::function<void(const QString& ponto)>& aoPonto = {});
+
+// Gives the bids of `marcadas` (lines as MarcarLicitacoesEnviadas returns them) their
+// previous mark back, where they are still marked sent, with the triggers switched off
+// around it as for the marking. In the run's transaction when one is open.
+void DesmarcarLicitacoes(IBaseGeracao& base, const QStringList& marcadas, const QString& filtroParticao);

@@ -25,7 +25,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <csignal>
+#include <latch>
+#include <thread>
 #include <cstdio>
 #include <unistd.h>
 
@@ -239,6 +242,59 @@ TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
         tr.commit();
     }
     umaRodadaPorVez(db);
+}
+
+// Runs started together on a database that never ran: the one that makes the lock
+// table and takes the lock goes on, every other one is refused at once, none waits for it.
+TEST(RunLockFb, SimultaneousFirstRunsAreRefusedAtOnceWhileTheFirstHoldsTheLock)
+{
+    fbtest::TempDatabase db;
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
+        tr.commit();
+    }
+    constexpr int Rodadas = 8;
+    std::latch partida(Rodadas);
+    std::atomic<int> tomadas{0}, recusadas{0}, outrasFalhas{0}, recusadasComTrava{0};
+    std::atomic<bool> travaSolta{false};
+    std::vector<std::thread> rodadas;
+    for (int i = 0; i < Rodadas; ++i)
+        rodadas.emplace_back([&] {
+            fb::Attachment att(db.params());
+            TBaseGeracaoFb base(att);
+            partida.arrive_and_wait();
+            try {
+                base.TravarRodada();
+            } catch (const ErroGeracao& e) {
+                if (e.mensagem().startsWith(QStringLiteral("Já existe uma geração de arquivos em andamento")))
+                    ++recusadas;
+                else
+                    ++outrasFalhas;
+                if (!travaSolta)
+                    ++recusadasComTrava;
+                return;
+            } catch (const std::exception&) {
+                ++outrasFalhas;
+                return;
+            }
+            ++tomadas;
+            // The holder keeps the lock until every other run has been answered: one
+            // that waited for it would wait out this limit.
+            QElapsedTimer relogio;
+            relogio.start();
+            while (recusadas + outrasFalhas < Rodadas - 1 && relogio.elapsed() < 30000)
+                QThread::msleep(20);
+            travaSolta = true;
+            base.LiberarRodada();
+        });
+    for (std::thread& t : rodadas)
+        t.join();
+    EXPECT_EQ(tomadas, 1);
+    EXPECT_EQ(recusadas, Rodadas - 1);
+    EXPECT_EQ(outrasFalhas, 0);
+    EXPECT_EQ(recusadasComTrava, Rodadas - 1) << "refused while the first run held the lock, not after it";
 }
 
 // A lock table that lost one of its rows gets it back before the lock is taken: without
@@ -489,7 +545,7 @@ struct Rodada {
         for (const QString& f : TOpcoesGeracao::NomesFlags())
             if (f.startsWith(prefixo))
                 o.SetFlag(f, false);
-        o.SetFlag(prefixo + QStringLiteral("ORGAO"), true);
+        o.SetFlag(prefixo + QStringLiteral("ORGAO"), comOrgao);
         o.SetFlag(prefixo + QStringLiteral("ORGAO_TIPO"), falhar);
         modulo = std::make_unique<TDmArqs>(politica, despacho, ambiente);
         modulo->Gera_Arquivos(o);
@@ -506,6 +562,7 @@ struct Rodada {
     TListaHash hash;
     TAmbienteGeracao ambiente;
     std::unique_ptr<TDmArqs> modulo;
+    bool comOrgao = true; // ORGAO chosen
 };
 
 // ORGAO.XML of a run over bids L1 and L2, written by hand from its layout.
@@ -834,6 +891,196 @@ TEST_F(ModuleRunFbTest, ARunKilledBeforeItsCommitLeavesNoHashFileAndTheNextRunSa
     Rodada seguinte(db.params(), pasta());
     seguinte.rodar(TiposCarga::CargaMensal, false);
     EXPECT_EQ(seguinte.log.Quantidade(), 0);
+}
+
+} // namespace
+
+// ---- A run killed after its commit, before its hash file ----
+
+namespace {
+
+TEST(RunKilledChild, ImmediateSendKilledAfterItsCommit)
+{
+    RodarAteMorrerEm(QStringLiteral("transação confirmada"));
+}
+
+QByteArray hashDe(const QString& pasta, const QString& arquivo)
+{
+    return arquivo.toLatin1() + ';' + CalcularHashArquivo(pasta + arquivo).toLatin1() + "\r\n";
+}
+
+QStringList avisos(const TLogGeracao& log)
+{
+    QStringList r;
+    for (const TRegistroLog& l : log.Registros())
+        r << l.erro + QLatin1Char(' ') + l.tipo;
+    return r;
+}
+
+// The database kept the dead run's numbers and marks: its files, whole in the folder,
+// get the hash file it would have written, and the rerun into that folder writes
+// nothing over them (its bids are sent, so it would write them empty).
+TEST_F(ModuleRunFbTest, AnImmediateSendKilledAfterItsCommitIsCompletedByTheNextRunWithItsBidFilesWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(matarFilho("ImmediateSendKilledAfterItsCommit"));
+    const QString marcadas = QStringLiteral("gerador=24006 contador=5 enviadas=2 "
+                                            "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0");
+    EXPECT_EQ(estado(db.params()), marcadas);
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
+    EXPECT_FALSE(QFile::exists(pasta() + NomeArquivoHash));
+
+    {
+        Rodada r(db.params(), pasta());
+        r.rodar(TiposCarga::EnvioImediato, false);
+        EXPECT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00004 A")});
+        const TRegistroLog& aviso = r.log.Registros().first();
+        EXPECT_TRUE(aviso.problema.startsWith(QStringLiteral("A geração anterior nesta base de dados (usuário ")))
+            << aviso.problema.toStdString();
+        EXPECT_TRUE(aviso.problema.endsWith(
+            QStringLiteral(" foi interrompida depois que a base de dados guardou o que ela alterou e antes de gravar o "
+                           "arquivo HASH_ARQUIVOS_XMLS.TXT na pasta %1. Os arquivos dessa pasta conferem com o que ela "
+                           "registrou, e o arquivo HASH_ARQUIVOS_XMLS.TXT foi gravado agora: eles podem ser enviados ao "
+                           "TCE. Esta geração não gerou arquivos, para não substituir os que foram completados.")
+                .arg(QDir::toNativeSeparators(pasta()))))
+            << aviso.problema.toStdString();
+        EXPECT_EQ(r.modulo->GetQuantidadeErrosGeral(), 0);
+        EXPECT_TRUE(r.progresso.linhas.isEmpty());
+    }
+    // Every bid file as the complete run wrote it, and a hash file vouching for it; nothing
+    // else of the dead run (its hash file was waiting beside the files, not yet in place).
+    EXPECT_EQ(arquivos(), (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"),
+                                       QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
+    EXPECT_EQ(ler(pasta() + NomeArquivoHash), hashDe(pasta(), QStringLiteral("ORGAO.XML")));
+    EXPECT_EQ(estado(db.params()), marcadas);
+
+    // Nothing is left to complete.
+    Rodada seguinte(db.params(), pasta());
+    seguinte.rodar(TiposCarga::CargaMensal, false);
+    EXPECT_EQ(seguinte.log.Quantidade(), 0);
+}
+
+// A file of the dead run that no longer matches what it recorded: nothing vouches for
+// its folder, so the bids it marked go back, and the rerun sends them whole.
+TEST_F(ModuleRunFbTest, AnImmediateSendKilledAfterItsCommitWhoseFilesChangedHasItsBidMarksTakenBack)
+{
+    ASSERT_NO_FATAL_FAILURE(matarFilho("ImmediateSendKilledAfterItsCommit"));
+    ASSERT_TRUE(gravacao::GravarArquivo(pasta() + QStringLiteral("ORGAO.XML"), "outro"));
+
+    Rodada r(db.params(), pasta());
+    r.rodar(TiposCarga::EnvioImediato, false);
+    EXPECT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00005 A")});
+    const TRegistroLog& aviso = r.log.Registros().first();
+    EXPECT_TRUE(aviso.problema.endsWith(
+        QStringLiteral(", e os arquivos dessa pasta não conferem com o que ela registrou (ORGAO.XML foi alterado): eles "
+                       "não foram validados e não devem ser enviados ao TCE. As 2 licitações que ela marcou como "
+                       "enviadas voltam a não enviadas.")))
+        << aviso.problema.toStdString();
+    EXPECT_EQ(aviso.solucao, QStringLiteral("Gere novamente os arquivos daquela geração antes de enviá-los."));
+    // Both bids again, with the next numbers; marked by this run, which its hash file vouches for.
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24007, 6));
+    EXPECT_EQ(ler(pasta() + NomeArquivoHash), hashDe(pasta(), QStringLiteral("ORGAO.XML")));
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=2 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+}
+
+// The bids of the send date are marked only by a run that wrote a file holding rows; a
+// run whose files have findings ("Existem Arquivos Gerados com Erro!") wrote them, and
+// marks them, as its load type does whatever the files' findings.
+TEST_F(ModuleRunFbTest, BidsAreMarkedSentOnlyByARunThatWroteItsFiles)
+{
+    {
+        Rodada r(db.params(), pasta());
+        r.comOrgao = false;
+        r.rodar(TiposCarga::EnvioImediato, false);
+        EXPECT_TRUE(r.progresso.linhas.isEmpty());
+    }
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24004 contador=3 enviadas=0 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    {
+        Rodada r(db.params(), pasta());
+        r.registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [](TDmArqs& m) {
+            m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
+            if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
+                return;
+            DataPacket saida({{QStringLiteral("OT_Codigo"), PacketFieldType::String, 2}});
+            saida.setValue(saida.appendRow(), 0, QStringLiteral("01"));
+            m.RegistrarOcorrencia(QStringLiteral("ORGAO_TIPO.00001"), QStringLiteral("Tipo"), QStringLiteral("E"),
+                                  QStringLiteral("ORGAO_TIPO"), QStringLiteral("problema"), QStringLiteral("solução"), 1);
+            m.FinalizarArquivo(saida.rowCount(), saida);
+        });
+        r.rodar(TiposCarga::EnvioImediato, true);
+        EXPECT_EQ(r.modulo->GetQuantidadeErrosGeral(), 1);
+    }
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=2 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
+}
+
+// A row the run must change held by another connection: the run waits the setting's
+// seconds, or meets the other's committed change, and stops naming the table, the
+// engine's text in its log, nothing of it kept.
+TEST_F(ModuleRunFbTest, ARowAnotherConnectionHoldsOrChangedStopsTheRunNamingItsTable)
+{
+    struct Caso {
+        const char* nome;
+        bool confirmaAntes; // the other connection commits its change during the run
+    };
+    const QString motivo = QStringLiteral("A tabela CONTADOR_RODADA está em uso ou foi alterada por outra conexão "
+                                          "(outro usuário ou programa) durante a geração, que esperou até 2 segundos "
+                                          "por ela.");
+    const QString resto = QStringLiteral(" A geração foi interrompida e nada do que ela alterou na base de dados foi "
+                                         "gravado. Aguarde o término da outra operação e gere os arquivos novamente.");
+    const QList<Caso> casos = {{"held", false}, {"changed", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fb::Attachment outro(db.params());
+        fb::Transaction tr(outro);
+        Rodada r(db.params(), pasta());
+        r.base.DefinirEsperaTrava(2);
+        bool feito = false;
+        // The other connection's update comes once the run has begun, before the run's own.
+        r.registro.Registrar(AnoTeste, QStringLiteral("ORGAO"), [&](TDmArqs& m) {
+            if (!feito) {
+                feito = true;
+                tr.execute(QStringLiteral("UPDATE CONTADOR_RODADA SET ULTSEQ = ULTSEQ + 100 WHERE ID = 1"));
+                if (c.confirmaAntes)
+                    tr.commit();
+            }
+            gerarNumerado(m);
+        });
+        QElapsedTimer relogio;
+        relogio.start();
+        try {
+            r.rodar(TiposCarga::EnvioImediato, false);
+            ADD_FAILURE() << "the run must stop";
+        } catch (const ErroRegistroBloqueado& e) {
+            EXPECT_EQ(e.mensagem(), motivo + resto);
+            EXPECT_EQ(e.tabela(), QStringLiteral("CONTADOR_RODADA"));
+        }
+        const qint64 decorrido = relogio.elapsed();
+        if (c.confirmaAntes)
+            EXPECT_LT(decorrido, 1500) << "a committed change is met at once";
+        else {
+            EXPECT_GE(decorrido, 1000) << "the wait of the setting";
+            EXPECT_LT(decorrido, 15000);
+        }
+        ASSERT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00006 E")});
+        const TRegistroLog& erro = r.log.Registros().first();
+        EXPECT_TRUE(erro.problema.startsWith(motivo + resto + QStringLiteral("\r\rMensagem da base de dados:\r")));
+        // The engine's own words, in English, are there for support.
+        EXPECT_TRUE(erro.problema.contains(QStringLiteral("conflict"), Qt::CaseInsensitive)
+                    || erro.problema.contains(QStringLiteral("deadlock"), Qt::CaseInsensitive))
+            << erro.problema.toStdString();
+        EXPECT_EQ(erro.solucao, QStringLiteral("Aguarde o término da operação que usa a tabela CONTADOR_RODADA (outro "
+                                               "usuário ou programa) e gere os arquivos novamente."));
+        if (!c.confirmaAntes)
+            tr.rollback();
+        EXPECT_FALSE(QFile::exists(pasta() + NomeArquivoHash));
+    }
+    // Only the other connection's committed change stays.
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24004 contador=103 enviadas=0 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
 }
 
 } // namespace

@@ -161,6 +161,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // LbEnvioTCE from the bids of the send date as the database holds them.
+    void atualizarSituacaoEnvio();
     void montarTela();
     QWidget* montarAbaGeracao();
     QWidget* montarAbaErros();

@@ -177,6 +177,17 @@ QString TFrmGeraAplic::itemMes() const
     return CbMes->currentIndex() < 0 ? QString() : CbMes->currentText();
 }
 
+void TFrmGeraAplic::atualizarSituacaoEnvio()
+{
+    // "SIM" when the bids of the send date are all marked sent, read from the database each time.
+    if (LbJaProc->isHidden() || EdDtTemp->DateEmpty() || codigoEntidade().isEmpty())
+        return;
+    const QString data = EdDtTemp->DateText();
+    if (data.left(2).trimmed().isEmpty())
+        return;
+    LbEnvioTCE->setText(SituacaoEnvio({&base(), m_ctx.filtraDB}, codigoEntidade(), DataParaSql(data)));
+}
+
 void TFrmGeraAplic::BtnLicitacaoClick()
 {
     QString data;
@@ -206,8 +217,7 @@ void TFrmGeraAplic::BtnLicitacaoClick()
     if (!data.trimmed().isEmpty() && data != EdDtTemp->zeroText()) {
         EdDtTemp->setDateText(data);
         LbJaProc->show();
-        if (!codigoEntidade().isEmpty() && !data.left(2).trimmed().isEmpty())
-            LbEnvioTCE->setText(SituacaoEnvio({&base(), m_ctx.filtraDB}, codigoEntidade(), DataParaSql(data)));
+        atualizarSituacaoEnvio();
     }
     EdDtTemp->setFocus();
     pnSituacao_Licitacao->show();

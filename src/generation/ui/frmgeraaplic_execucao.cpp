@@ -108,6 +108,12 @@ void TFrmGeraAplic::BtnConfirmaClick()
             }
             f->m_emExecucao = false;
             f->BtnConfirma->setEnabled(true);
+            // What the run (or a stop before it) left of the bids' sent marks, shown again.
+            try {
+                f->atualizarSituacaoEnvio();
+            } catch (const std::exception& e) {
+                qWarning("%s", e.what());
+            }
         }
     } saida{this};
     try {
@@ -122,6 +128,8 @@ void TFrmGeraAplic::BtnConfirmaClick()
                 BtnLicitacao->setFocus();
                 return;
             }
+            // As the database holds them now, not as the bid was picked: an earlier run may have marked them.
+            atualizarSituacaoEnvio();
             if (LbEnvioTCE->text() == QLatin1String("SIM")) {
                 const MsgResultado r = MostraCaixa(
                     QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"),

@@ -802,6 +802,29 @@ TEST_F(FormGeracaoTest, TheFormAndTheHeadlessToolSendTheSameRecordForEveryLoadTy
     }
 }
 
+// The bids marked sent after the date was picked (by a run of this form or of another
+// program): the form reads them again when a run starts and when it ends, so it says
+// "SIM" and asks before sending them again, never writing them empty unasked.
+TEST_F(FormGeracaoTest, TheSentMarkIsReadAgainWhenARunStarts)
+{
+    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE) VALUES (1, 2, 1, '2026-03-15')");
+    auto f = abrir();
+    f->ComboTIPO->setCurrentIndex(8);
+    f->EdtLocal->setText(saida);
+    f->escolherLicitacao = [] { return QStringLiteral("15/03/2026"); };
+    f->BtnLicitacaoClick();
+    ASSERT_EQ(f->LbEnvioTCE->text(), QStringLiteral("NÃO"));
+    sql("UPDATE CADLIC SET ENVIOTCE = 'S'");
+    rec.limpa();
+    rec.responde(MsgResultado::Nao);
+    f->BtnConfirmaClick();
+    ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
+    EXPECT_EQ(f->LbEnvioTCE->text(), QStringLiteral("SIM"));
+    EXPECT_EQ(f->LstArqs->topLevelItemCount(), 0);
+}
+
 TEST_F(FormGeracaoTest, SendDateFromTheBidPickerAndAlreadyProcessedQuestion)
 {
     sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOTCE) VALUES (1, 2, 1, '2026-03-15', 'S')");

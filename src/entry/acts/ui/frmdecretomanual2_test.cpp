@@ -5,6 +5,7 @@
 #include "support/basecadastroteste.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_frmdecretomanual2 {
@@ -129,6 +130,35 @@ TEST_F(DecretoTest, WithoutTheLawThePostFailsAndTheDecreeStaysInEdit)
               1);
     EXPECT_EQ(t->dataSet()->value(QStringLiteral("CODIGO")).toInt64(),
               conta(QStringLiteral("SELECT CODIGO FROM ZOVEV_DECRETO")));
+}
+
+// Back on the list after a save or a cancel, the search box and "Localizar" work again.
+TEST_F(DecretoTest, TheSearchBoxIsUsableAfterASaveAndACancel)
+{
+    MensagemRecorder rec;
+    auto t = tela();
+    auto* caixa = t->findChild<QLineEdit*>(QStringLiteral("EdCodigo"));
+    auto* localizar = t->findChild<QPushButton*>(QStringLiteral("btnPesquisa"));
+    ASSERT_TRUE(caixa && localizar);
+    preenche(*t, true);
+    clica(t->btnConfirma());
+    ASSERT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    for (const bool cancelado : {false, true}) {
+        SCOPED_TRACE(cancelado ? "cancel" : "save");
+        if (cancelado) {
+            clica(t->btnIncluir());
+            clica(t->btnFechar());
+        }
+        EXPECT_TRUE(caixa->isEnabled());
+        EXPECT_TRUE(localizar->isEnabled());
+        digita(caixa, QStringLiteral("7"));
+        clica(localizar);
+        EXPECT_EQ(t->dataSet()->recordCount(), 1);
+        digita(caixa, QStringLiteral("8"));
+        clica(localizar);
+        EXPECT_EQ(t->dataSet()->recordCount(), 0);
+    }
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
 }
 
 TEST_F(DecretoTest, EveryPublicationAddsAPortalRow)

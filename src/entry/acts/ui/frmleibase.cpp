@@ -8,6 +8,7 @@
 #include "app/ui/modoformulario.h"
 
 #include "app/basedados.h"
+#include "app/dataset/caracteresgravaveis.h"
 #include "app/dataset/fdconnection.h"
 #include "app/shared/mensagens.h"
 #include "docflow/classefluxozeva.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace orvek::entry {
@@ -97,6 +99,12 @@ TFrmLeiDecretoBase::TFrmLeiDecretoBase(const ConfigAtoManual& config, TFDConnect
         l->addWidget(m_btnImportar);
     }
     connect(m_btnPesquisa, &QPushButton::clicked, this, [this] { protegido([this] { btnPesquisaClick(); }); });
+    // Back on the list after a save or a cancel, the controls locked with the record's: the
+    // filter, "Localizar" and "Importar" are usable again, as when the screen opens.
+    connect(paginas(), &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == 0)
+            liberaPesquisa();
+    });
 
     m_form = new QFormLayout(painelRegistro());
     m_anexos->instalaNaTela();
@@ -267,11 +275,16 @@ void TFrmLeiDecretoBase::showEvent(QShowEvent* e)
         if (const int i = Cds.fieldIndex(m_config.colunaFiltro); i >= 0 && Cds.field(i).size > 0)
             m_edCodigo->setMaxLength(Cds.field(i).size);
         chavePorCodigo();
-        m_edCodigo->setEnabled(true);
-        m_btnPesquisa->setEnabled(true);
-        m_btnImportar->setEnabled(true);
+        liberaPesquisa();
     }
     m_vinculo->atualiza();
+}
+
+void TFrmLeiDecretoBase::liberaPesquisa()
+{
+    m_edCodigo->setEnabled(true);
+    m_btnPesquisa->setEnabled(true);
+    m_btnImportar->setEnabled(true);
 }
 
 void TFrmLeiDecretoBase::btnPesquisaClick()
@@ -296,6 +309,22 @@ bool TFrmLeiDecretoBase::salvaAto()
         }
     if (antesDoPost)
         antesDoPost();
+    // A character the database cannot store is named before anything is sent or posted:
+    // the act stays on the screen as typed.
+    if (Cds.active() && Cds.state() != DsState::Browse)
+        Cds.updateRecord();
+    const auto rotulo = [this](const QString& campo) {
+        // The label of the field's row on the screen, without its closing colon.
+        QWidget* w = controle(campo);
+        while (w && w->parentWidget() != painelRegistro())
+            w = w->parentWidget();
+        auto* l = w ? qobject_cast<QLabel*>(m_form->labelForField(w)) : nullptr;
+        return l ? l->text().remove(QLatin1Char('&')).trimmed() : QString();
+    };
+    if (const QString c = CaractereNaoGravavelNoRegistro(Cds, rotulo); !c.isEmpty()) {
+        MensagemOK(c, MsgTipo::Aviso);
+        return false;
+    }
     if (!m_anexos->envia())
         return false;
     if (Cds.state() == DsState::Edit || Cds.state() == DsState::Insert)

@@ -109,6 +109,7 @@ protected:
     app::TFDConnection& m_conn;
 
 private:
+    void liberaPesquisa();
     TFrmLeiDecretoBase(const ConfigAtoManual& config, app::TFDConnection& conn, QWidget* parent, TdmIntegra* integra,
                        std::unique_ptr<CadeiaAtoManual> cadeia);
     void chavePorCodigo();

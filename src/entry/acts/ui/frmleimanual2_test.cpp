@@ -462,4 +462,87 @@ TEST_F(LeiTest, TheLawSearchBoxTakesNoMoreThanTheLawNumberColumnHolds)
     EXPECT_EQ(t->dataSet()->value(QStringLiteral("CODIGO")).toInt64(), 1);
 }
 
+// A character the database (WIN1252) cannot store is named before anything is sent,
+// and the law stays on the screen as typed, to be corrected and saved.
+TEST_F(LeiTest, ACharacterTheDatabaseCannotStoreIsNamedAndNothingTypedIsLost)
+{
+    const struct {
+        const char* nome;
+        QString texto;
+        QString mostrado;
+        const char* codigo;
+    } casos[] = {
+        {"emoji", QStringLiteral("Jornal \U0001F600 Oficial"), QStringLiteral("\U0001F600"), "U+1F600"},
+        {"ideograma", QStringLiteral("Jornal \u4E2D"), QStringLiteral("\u4E2D"), "U+4E2D"},
+        {"acento combinado", QStringLiteral("Jornal Ofici\u0061\u0301l"), QStringLiteral("\u25CC\u0301"), "U+0301"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        MensagemRecorder rec;
+        auto t = tela();
+        preencheLei(*t, QStringLiteral("12"), QStringLiteral("2024"));
+        // pasted, as such characters come from other programs
+        QLineEdit* local = ed(*t, "LEI_VEICCOMUNICACAO");
+        local->setFocus();
+        local->selectAll();
+        local->insert(c.texto);
+        clica(t->btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
+        EXPECT_EQ(rec.ultima().texto,
+                  QStringLiteral("O caractere \"%1\" (%2) do campo \"Local de Publicação\" não pode ser gravado na base "
+                                 "de dados, que guarda os textos no conjunto de caracteres WIN1252 (sem emojis, "
+                                 "ideogramas nem acentos combinados).\rRetire-o ou troque-o (por exemplo, por uma letra "
+                                 "já acentuada) e grave novamente: o restante do que foi digitado foi mantido.")
+                      .arg(c.mostrado, QLatin1String(c.codigo)));
+        EXPECT_FALSE(rec.ultima().texto.contains(QStringLiteral("Sequência")));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI")), 0);
+        // Still on the record, everything as typed; corrected, it is saved.
+        EXPECT_TRUE(t->paginas()->isTabVisible(1));
+        EXPECT_EQ(ed(*t, "LEI_VEICCOMUNICACAO")->text(), c.texto);
+        EXPECT_EQ(ed(*t, "LEI_NUMERO")->text(), QStringLiteral("12"));
+        local->selectAll();
+        local->insert(QStringLiteral("Jornal Oficiál – nº 1"));
+        clica(t->btnConfirma());
+        EXPECT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_VEICCOMUNICACAO = 'Jornal Oficiál – nº 1'")),
+                  1);
+        exec(QStringLiteral("DELETE FROM ZOVEV_LEI"));
+    }
+}
+
+// Back on the list after a save or a cancel, the search box and "Localizar" work again.
+TEST_F(LeiTest, TheSearchBoxIsUsableAfterEverySaveAndCancel)
+{
+    leiGravada(1, QStringLiteral("77"), QStringLiteral("2024"));
+    MensagemRecorder rec;
+    auto t = tela();
+    auto* caixa = t->findChild<QLineEdit*>(QStringLiteral("EdCodigo"));
+    auto* localizar = t->findChild<QPushButton*>(QStringLiteral("btnPesquisa"));
+    ASSERT_TRUE(caixa && localizar);
+    auto procura = [&](const QString& numero) {
+        EXPECT_TRUE(caixa->isEnabled());
+        EXPECT_TRUE(localizar->isEnabled());
+        digita(caixa, numero);
+        clica(localizar);
+        return t->dataSet()->recordCount();
+    };
+    // a save
+    preencheLei(*t, QStringLiteral("12"), QStringLiteral("2024"));
+    clica(t->btnConfirma());
+    ASSERT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(procura(QStringLiteral("12")), 1);
+    // a cancelled Incluir
+    clica(t->btnIncluir());
+    clica(t->btnFechar());
+    EXPECT_EQ(procura(QStringLiteral("77")), 1);
+    // a cancelled Alterar, then a saved one
+    clica(t->btnAlterar());
+    clica(t->btnFechar());
+    EXPECT_EQ(procura(QString()), 2);
+    clica(t->btnAlterar());
+    clica(t->btnConfirma());
+    EXPECT_EQ(procura(QStringLiteral("12")), 1);
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+}
+
 } // namespace teste_frmleimanual2
