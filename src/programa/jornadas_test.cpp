@@ -745,7 +745,8 @@ TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(linha, 0)).center());
             clica(d.btnIncluir());
             escolhe(d.TipoDocumento(), QStringLiteral("01 - "));
-            digita(d.edit(QStringLiteral("NRODOCUMENTO")), QStringLiteral("3"));
+            // a number written as the act's number and year, as publications number them
+            digita(d.edit(QStringLiteral("NRODOCUMENTO")), QStringLiteral("2/2026"));
             digita(d.edit(QStringLiteral("VEICCOUMUNIC")), QStringLiteral("DIÁRIO OFICIAL DE NOBRES"));
             escolheraPdf(parecer);
             clica(qobject_cast<QPushButton*>(d.botao(QStringLiteral("sbArqDigital"))));
@@ -805,12 +806,12 @@ TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
                      {"PLICPS_DataSituacao", "03/03/2026"},
                      {"PLICPS_Situacao", "16"},
                      {"PLICPDOC_TipoDocumento", "1"},
-                     {"PLICPDOC_NumeroDocumento", "3"},
+                     {"PLICPDOC_NumeroDocumento", "2/2026"},
                      {"PLICPDOC_VeicComunicacao", "DIÁRIO OFICIAL DE NOBRES"},
-                     {"PLICPDOC_NomeArqPDF", "PLICPDOC_202603_00003.PDF"}}});
+                     {"PLICPDOC_NomeArqPDF", "PLICPDOC_202603_22026.PDF"}}});
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICP_202603_00002.PDF")), extrato);
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPS_202603_00002.PDF")), estudo);
-    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPDOC_202603_00003.PDF")), parecer);
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPDOC_202603_22026.PDF")), parecer);
 }
 
 // 14.06 again: Nobres sent its bid of 10/03 before and sends it once more; the demo's bids of

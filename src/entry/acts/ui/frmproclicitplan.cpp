@@ -214,6 +214,14 @@ bool TFrmCadastroCampos::vazio(const QString& campo) const
     return v.isNull() || v.toString().trimmed().isEmpty();
 }
 
+bool TFrmCadastroCampos::nomePdfAceito(const QString& tabela, const QString& chave)
+{
+    const OrigemNomePdf origem = OrigemNomePlano(tabela, chave);
+    const std::optional<QString> p = ProblemaNomePdf(dataSet()->value(QStringLiteral("NOMEARQ")).toStringOrEmpty(),
+                                                     NomesPdfUsados(*conexao(), origem, dataSet()->value(chave)), origem.outro);
+    return !p || recusa(*p, edit(QStringLiteral("NOMEARQ")));
+}
+
 bool TFrmCadastroCampos::novo() const
 {
     return dataSet()->state() == DsState::Insert;
@@ -520,11 +528,18 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
     local->setMaxLength(255);
     TAnexoDigital& a = montaArquivo(f, QStringLiteral("Nome do Arquivo ( Exemplo: \"PLICPDOC_AAAAMM_99999.PDF\" )"), nullptr,
                                     anexoPlano(false), [this, numero] {
-                                        return NomeArquivoDocumentoPlano(
+                                        const QString nome = NomeArquivoDocumentoPlano(
                                             m_dm.CdsProcLicPlanSit.active() && !m_dm.CdsProcLicPlanSit.isEmpty()
                                                 ? m_dm.CdsProcLicPlanSit.value(QStringLiteral("DTPUBLIC")).toDate()
                                                 : QDate(),
                                             numero->text());
+                                        // a name another document already carries gets the month's next free number
+                                        const QSet<QString> usados =
+                                            NomesPdfUsados(*conexao(),
+                                                           OrigemNomePlano(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"),
+                                                                           QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")),
+                                                           dataSet()->value(QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")));
+                                        return usados.contains(nome.toUpper()) ? NomePdfLivre(nome.left(16), 0, usados) : nome;
                                     });
     QLineEdit* nome = edit(QStringLiteral("NOMEARQ"));
     a.escolheArquivo = [this] { return anexoEscolheArquivo ? anexoEscolheArquivo(this) : QString(); };
@@ -556,6 +571,8 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
             return recusa(QStringLiteral("Campo Número do Documento Obrigatório!!!"), numero);
         if (vazio(QStringLiteral("NOMEARQ")))
             return recusa(QStringLiteral("Arquivo Digital Obrigatório!!!"), edit(QStringLiteral("NOMEARQ")));
+        if (!nomePdfAceito(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"), QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")))
+            return false;
         return m_anexos->envia();
     };
     aposGravar = [this] { mostraTipo(); };

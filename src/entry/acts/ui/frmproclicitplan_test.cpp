@@ -90,6 +90,10 @@ TEST(PlanoNomes, CourtFileNamesFromTheFieldsAsTyped)
     EXPECT_EQ(NomeArquivoDocumentoPlano(publicacao, QStringLiteral("ABC-987654")), QStringLiteral("PLICPDOC_202608_ABC-9.PDF"));
     EXPECT_EQ(NomeArquivoDocumentoPlano(publicacao, QString()), QStringLiteral("PLICPDOC_202608_00000.PDF"));
     EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(), QStringLiteral("9")), QStringLiteral("PLICPDOC_000000_00009.PDF"));
+    // what a file name cannot hold leaves the number, which keeps its digits
+    EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(2026, 3, 2), QStringLiteral("2/2026")), QStringLiteral("PLICPDOC_202603_22026.PDF"));
+    EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(2026, 3, 2), QStringLiteral("12\\3")), QStringLiteral("PLICPDOC_202603_00123.PDF"));
+    EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(2026, 3, 2), QStringLiteral("//")), QStringLiteral("PLICPDOC_202603_00000.PDF"));
 }
 
 TEST(PlanoListas, ModalitiesStoredWithoutTheLeadingZero)
