@@ -406,17 +406,20 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
     const QByteArray ata = pdf("Ata da 1a reuniao do conselho de saude de Nobres");
+    const QByteArray ataEducacao = pdf("Ata da 1a reuniao do conselho de educacao de Nobres");
     escolheraPdf(ata);
     QString pastaRodada;
     const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
         qint64 conselho = 0;
-        {
+        qint64 educacao = 0;
+        // the health council, and the education council whose first meeting is in the same month
+        for (const char* tipo : {"03", "05"}) {
             auto t = tela(principal, "TFrmConselho");
             ASSERT_TRUE(t);
             auto& c = static_cast<TFrmConselho&>(*t);
             clica(c.btnIncluir());
             digita(c.controle(QStringLiteral("EMPRESA")), QStringLiteral("1"));
-            digita(c.controle(QStringLiteral("TIPO_CONSELHO")), QStringLiteral("03"));
+            digita(c.controle(QStringLiteral("TIPO_CONSELHO")), QLatin1String(tipo));
             escolhe(c.controle(QStringLiteral("NATUREZA")), QStringLiteral("04"));
             digita(c.controle(QStringLiteral("DATAINICIO")), QStringLiteral("02032026"));
             digita(c.controle(QStringLiteral("LEI_NUMERO")), QStringLiteral("31"));
@@ -424,9 +427,11 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
             rec.limpa();
             clica(c.btnConfirma());
             ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
-            conselho = inst->valor(QStringLiteral("SELECT CODIGO FROM ZOVEV_CONSMUNIC WHERE DB = 2")).toInt64();
-            ASSERT_GT(conselho, 0);
+            (conselho ? educacao : conselho) =
+                inst->valor(QStringLiteral("SELECT MAX(CODIGO) FROM ZOVEV_CONSMUNIC WHERE DB = 2")).toInt64();
         }
+        ASSERT_GT(conselho, 0);
+        ASSERT_GT(educacao, conselho);
         {
             auto t = tela(principal, "TFrmConselhoMembro");
             ASSERT_TRUE(t);
@@ -451,15 +456,18 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
             clica(m.btnConfirma());
             ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
         }
-        {
+        // each council's first meeting of March, with minutes of its own
+        for (const auto& [cod, dia, ataReuniao] :
+             {std::tuple{conselho, "16032026", ata}, std::tuple{educacao, "20032026", ataEducacao}}) {
+            escolheraPdf(ataReuniao);
             auto t = tela(principal, "TFrmConselhoReuniao2");
             ASSERT_TRUE(t);
             auto& r = static_cast<TFrmConselhoReuniao2&>(*t);
             escolhe(r.cbent(), QStringLiteral("0001 - PREFEITURA MUNICIPAL DE NOBRES"));
-            r.EdCodConselho()->setText(QString::number(conselho));
+            r.EdCodConselho()->setText(QString::number(cod));
             r.btBuscarClick();
             r.btIncluirClick();
-            digita(r.controle(QStringLiteral("DATAREUNIAO")), QStringLiteral("16032026"));
+            digita(r.controle(QStringLiteral("DATAREUNIAO")), QLatin1String(dia));
             r.spGeraSequencialClick();
             escolhe(r.controle(QStringLiteral("TIPOREUNIAO")), QStringLiteral("2"));
             ASSERT_TRUE(r.anexo().EscolherArquivo());
@@ -477,7 +485,8 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
                    {{{"TCMUNIC_Codigo", "03"},
                      {"CMUNIC_NaturezaCodigo", "04"},
                      {"CMUNIC_DataInicio", "02/03/2026"},
-                     {"LEI_Numero", "00031/2026"}}});
+                     {"LEI_Numero", "00031/2026"}},
+                    {{"TCMUNIC_Codigo", "05"}, {"CMUNIC_DataInicio", "02/03/2026"}}});
     confereArquivo(pastaRodada + QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL.XML"),
                    {{{"TCMUNIC_Codigo", "03"},
                      // the layout sends the member's registration date here
@@ -489,8 +498,14 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
                      {"CMUNIC_DataInicio", "02/03/2026"},
                      {"RCMUNIC_Data", "16/03/2026"},
                      {"RCMUNIC_NomeArqPDF", "RCMUNIC_202603_00001.PDF"},
+                     {"RCMUNIC_NumSequencial", "1"}},
+                    // the education council's first meeting keeps its sequence; its minutes take the month's next name
+                    {{"TCMUNIC_Codigo", "05"},
+                     {"RCMUNIC_Data", "20/03/2026"},
+                     {"RCMUNIC_NomeArqPDF", "RCMUNIC_202603_00002.PDF"},
                      {"RCMUNIC_NumSequencial", "1"}}});
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("RCMUNIC_202603_00001.PDF")), ata);
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("RCMUNIC_202603_00002.PDF")), ataEducacao);
 }
 
 // 18.10: the city hall's March contribution of its insured, owed to Nobres' fund and paid on the
