@@ -242,6 +242,46 @@ TEST_F(LeiTest, AMissingFieldStopsWithItsWarningAndFocus)
     EXPECT_TRUE(t->paginas()->isTabVisible(1)); // still on the record
 }
 
+// A second law with the entity, number and year of a stored one would never reach the court
+// (its files carry the lowest code of each): it is refused on Confirmar, naming the stored law.
+// The same number of another entity or partition, and the stored law altered, are saved.
+TEST_F(LeiTest, ASecondLawOfTheEntityWithTheSameNumberAndYearIsRefused)
+{
+    leiGravada(7, QStringLiteral("78"), QStringLiteral("2026"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (5, 8, 1, 79, 2026)"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (4, 9, 2, 79, 2026)"));
+    MensagemRecorder rec;
+    auto t = tela();
+    preencheLei(*t, QStringLiteral("78"), QStringLiteral("2026"));
+    clica(t->btnConfirma());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("A Lei 00078/2026 da Entidade 1 já está cadastrada (código 7)!!!\r"
+                                                 "O Tribunal recebe uma só lei por entidade, número e ano: altere a lei já cadastrada."));
+    EXPECT_EQ(rec.ultima().tipo, MsgTipo::Aviso);
+    EXPECT_EQ(t->focusWidget(), ed(*t, "LEI_NUMERO"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = 78")), 1);
+
+    rec.limpa();
+    digita(ed(*t, "LEI_NUMERO"), QStringLiteral("79"));
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = 79 AND EMPRESA = 1 AND DB = 4")), 1);
+
+    // the stored law altered is no second law
+    ASSERT_TRUE(t->dataSet()->locate(QStringLiteral("CODIGO"), 7));
+    clica(t->btnAlterar());
+    digita(ed(*t, "LEI_VEICCOMUNICACAO"), QStringLiteral("Diario"));
+    digita(ed(*t, "DATACADASTRO"), QStringLiteral("20032026"));
+    digita(ed(*t, "LEI_DATAPUBLICACAO"), QStringLiteral("16032026"));
+    if (cb(*t, "NATUREZA")->currentIndex() < 0)
+        escolhe(cb(*t, "NATUREZA"), 1);
+    if (cb(*t, "LEI_ALTERA")->currentIndex() < 0)
+        escolhe(cb(*t, "LEI_ALTERA"), 1);
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE CODIGO = 7 AND LEI_VEICCOMUNICACAO = 'Diario'")), 1);
+}
+
 TEST_F(LeiTest, ExcluirDeletesTheSelectedLawNotTheOneLastOpened)
 {
     leiGravada(1, QStringLiteral("10"), QStringLiteral("2023"));
