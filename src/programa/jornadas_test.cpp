@@ -207,7 +207,11 @@ protected:
         f->BtnConfirmaClick();
         EXPECT_FALSE(rec.vazio());
         if (!rec.vazio()) {
-            EXPECT_EQ(rec.ultima().texto, QStringLiteral("Arquivos Gerados com Sucesso!")) << rec.textos().join(" | ").toStdString();
+            // the outcome names the run's own folder, the load's sub-folder of the chosen one
+            EXPECT_EQ(rec.ultima().texto, QStringLiteral("Arquivos Gerados com Sucesso!\r\rArquivos gravados na pasta:\r")
+                                              + QDir::toNativeSeparators(f->Pasta))
+                << rec.textos().join(" | ").toStdString();
+            EXPECT_TRUE(f->Pasta.startsWith(inst->saida)) << f->Pasta.toStdString();
         }
         return f->Pasta;
     }
@@ -330,6 +334,8 @@ TEST_P(JornadaInicio, LeiDigitadaChegaAoLeiXmlComSeuPdf)
         pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("LEI")});
     });
     EXPECT_EQ(codigo, 0);
+    // March's monthly load has a folder of its own inside the chosen one
+    EXPECT_EQ(pastaRodada, inst->saida + QStringLiteral("CARGA MENSAL (03)") + QDir::separator());
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE DB = 2 AND LEI_NUMERO = '45'")).toInt64(), 1);
     // one law: Nobres' 45 of March, registered on the 11th, its PDF named for the court by its row
     confereArquivo(pastaRodada + QStringLiteral("LEI.XML"),
@@ -908,7 +914,8 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
     EXPECT_EQ(situacao, QStringLiteral("SIM"));
     ASSERT_FALSE(mensagens.isEmpty());
     EXPECT_EQ(mensagens.first(), QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
-    EXPECT_EQ(mensagens.last(), QStringLiteral("Arquivos Gerados com Sucesso!")) << mensagens.join(" | ").toStdString();
+    EXPECT_TRUE(mensagens.last().startsWith(QStringLiteral("Arquivos Gerados com Sucesso!\r\rArquivos gravados na pasta:\r")))
+        << mensagens.join(" | ").toStdString();
     // the demo's bids of the day are still sent, in both tables; Nobres' is sent again
     EXPECT_EQ(enviadasDemo("CADLIC", "ENVIOTCE"), demoCadlic);
     EXPECT_EQ(enviadasDemo("CADLICITACAO", "ENVIOU_TCE"), demoCadlicitacao);

@@ -136,6 +136,8 @@ public:
     QLabel* LabTotalW = nullptr;
     QProgressBar* ProgTotal = nullptr;
     QLabel* LabContaErrosW = nullptr;
+    // the run's own folder (the load's sub-folder of EdtLocal), once a run has started
+    QLabel* LabPastaArquivos = nullptr;
     QListWidget* lstOpcoes = nullptr;
     QCheckBox* CheckBoxXML = nullptr;
     QComboBox* ComboOpcoes = nullptr;
@@ -161,6 +163,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // "Arquivos gravados na pasta: ..." after an outcome message (nothing before a run's folder is known)
+    static QString textoPasta(const QString& pasta);
     void montarTela();
     QWidget* montarAbaGeracao();
     QWidget* montarAbaErros();
