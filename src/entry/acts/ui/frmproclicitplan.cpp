@@ -390,6 +390,12 @@ TfrmProcLicitPlanSituacao::TfrmProcLicitPlanSituacao(TdmProcLicitPlanSituacao& d
             [this, dataSit] { protegido([&] { pesquisaPlano(dataSit); }); });
     new SaidaCampo(combo(QStringLiteral("SITUACAO")), [this] { ComboSituacaoExit(); });
     new SaidaCampo(fase, [this] { ComboSitPlanejamentoExit(); });
+    // the field a situation requires opens as soon as the situation is chosen (the binding has
+    // written it by now), not only once the list is left
+    connect(fase, &QComboBox::activated, this, [this] {
+        if (dataSet()->active() && dataSet()->state() != DsState::Browse)
+            dependentes(false);
+    });
 
     aoEntrarEdicao = [this, dataSit, fase](bool novoRegistro) {
         m_anexos->iniciaEdicao();
@@ -416,6 +422,8 @@ TfrmProcLicitPlanSituacao::TfrmProcLicitPlanSituacao(TdmProcLicitPlanSituacao& d
         if (vazio(QStringLiteral("SITUACAOFASE")))
             return recusa(QStringLiteral("Campo Situação Atual Obrigatório!!!"), fase);
         const int atual = dataSet()->value(QStringLiteral("SITUACAOFASE")).toInt();
+        // the field asked for below is open to take the answer
+        dependentes(false);
         if (atual == 15 && vazio(QStringLiteral("CONTRATOVIAVEL")))
             return recusa(QStringLiteral("Campo Contratação Viável Obrigatório!!!"), combo(QStringLiteral("CONTRATOVIAVEL")));
         if (atual == 18 && vazio(QStringLiteral("EVENTO")))
