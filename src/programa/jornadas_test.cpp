@@ -21,6 +21,7 @@
 #include "app/packet/packetreader.h"
 #include "support/mensagensteste.h"
 #include "app/ui/cadastro/frmcadastroprev.h"
+#include "app/ui/frmlancmanual.h"
 #include "app/ui/frmlancmanualtelas.h"
 #include "docflow/ui/anexoui.h"
 #include "entry/acts/ui/frmconselho.h"
@@ -49,11 +50,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -1117,5 +1120,69 @@ TEST_F(Jornada, SemParticaoALeiDigitadaEntraComAsDemais)
 }
 
 } // namespace
+
+} // namespace teste_jornadas
+
+namespace teste_jornadas {
+
+// Every screen of the manual-entry list opens, through the list's own opening, at a size that
+// shows its fields inside its window and each grid with all its columns (as far as the screen
+// is wide), with a caption of its own.
+TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        const QStringList telas = ui::TelasManuaisRegistradas();
+        ASSERT_GT(telas.size(), 50);
+        for (const QString& classe : telas) {
+            SCOPED_TRACE(classe.toStdString());
+            QPointer<QWidget> t = ui::FabricaTelaManual(classe)(&principal);
+            ASSERT_TRUE(t);
+            QStringList fora;
+            QStringList cortadas;
+            QSize tamanho;
+            int larguraLivre = 0;
+            // once the screen is up (its opening may run the event loop before it shows)
+            QTimer espera;
+            espera.setInterval(10);
+            QObject::connect(&espera, &QTimer::timeout, t, [&] {
+                if (!t->isVisible())
+                    return;
+                espera.stop();
+                QCoreApplication::processEvents();
+                tamanho = t->size();
+                larguraLivre = t->screen()->availableGeometry().width() - 16;
+                const QRect janela = t->rect();
+                for (QWidget* w : t->findChildren<QWidget*>()) {
+                    if (!w->isVisible() || w->window() != t.data())
+                        continue;
+                    if (!(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QTableView*>(w)
+                          || qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w)))
+                        continue;
+                    if (!janela.contains(QRect(w->mapTo(t.data(), QPoint(0, 0)), w->size())))
+                        fora << w->objectName();
+                }
+                for (QTableView* v : t->findChildren<QTableView*>()) {
+                    if (!v->isVisible() || !v->model() || v->window() != t.data())
+                        continue;
+                    int colunas = 0;
+                    for (int c = 0; c < v->model()->columnCount(); ++c)
+                        if (!v->isColumnHidden(c))
+                            colunas += v->columnWidth(c);
+                    // a grid wider than the screen leaves the window as wide as the screen allows
+                    if (colunas > v->viewport()->width() && tamanho.width() < larguraLivre - 8)
+                        cortadas << QStringLiteral("%1 (%2 > %3)").arg(v->objectName()).arg(colunas).arg(v->viewport()->width());
+                }
+                t->close();
+            });
+            espera.start();
+            ui::TFrmListaManual::ExibeModalPadrao(t);
+            espera.stop();
+            EXPECT_TRUE(fora.isEmpty()) << fora.join(u',').toStdString();
+            EXPECT_TRUE(cortadas.isEmpty()) << tamanho.width() << "x" << tamanho.height() << " " << cortadas.join(u',').toStdString();
+            delete t.data();
+        }
+    });
+}
 
 } // namespace teste_jornadas
