@@ -23,6 +23,7 @@
 #include "app/ui/cadastro/frmcadastroprev.h"
 #include "app/ui/frmlancmanual.h"
 #include "app/ui/frmlancmanualtelas.h"
+#include "app/ui/iconeprograma.h"
 #include "docflow/ui/anexoui.h"
 #include "entry/acts/ui/frmconselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
@@ -1127,7 +1128,7 @@ namespace teste_jornadas {
 
 // Every screen of the manual-entry list opens, through the list's own opening, at a size that
 // shows its fields inside its window and each grid with all its columns (as far as the screen
-// is wide), with a caption of its own.
+// is wide), with a caption and the program's own icon.
 TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
@@ -1145,12 +1146,27 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
             // once the screen is up (its opening may run the event loop before it shows)
             QTimer espera;
             espera.setInterval(10);
+            int voltas = 0;
+            bool naoAbriu = false;
+            bool iconeProprio = false;
+            QString legenda;
             QObject::connect(&espera, &QTimer::timeout, t, [&] {
-                if (!t->isVisible())
+                if (!t->isVisible() || QApplication::activeModalWidget() != t.data()) {
+                    // a window that never comes up, or another one over it, ends the case
+                    if (++voltas < 300)
+                        return;
+                    naoAbriu = true;
+                    espera.stop();
+                    if (QWidget* m = QApplication::activeModalWidget(); m && m != t.data())
+                        m->close();
+                    t->close();
                     return;
+                }
                 espera.stop();
                 QCoreApplication::processEvents();
                 tamanho = t->size();
+                iconeProprio = t->windowIcon().pixmap(32).toImage() == IconePrograma().pixmap(32).toImage();
+                legenda = t->windowTitle();
                 larguraLivre = t->screen()->availableGeometry().width() - 16;
                 const QRect janela = t->rect();
                 for (QWidget* w : t->findChildren<QWidget*>()) {
@@ -1178,7 +1194,12 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
             espera.start();
             ui::TFrmListaManual::ExibeModalPadrao(t);
             espera.stop();
+            EXPECT_FALSE(naoAbriu) << "the screen did not come up on its own"
+                                   << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString()
+                                                                         : std::string());
             EXPECT_TRUE(fora.isEmpty()) << fora.join(u',').toStdString();
+            EXPECT_TRUE(iconeProprio) << "the toolkit's icon";
+            EXPECT_FALSE(legenda.trimmed().isEmpty());
             EXPECT_TRUE(cortadas.isEmpty()) << tamanho.width() << "x" << tamanho.height() << " " << cortadas.join(u',').toStdString();
             delete t.data();
         }

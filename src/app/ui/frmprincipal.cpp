@@ -1,4 +1,5 @@
 #include "app/ui/frmprincipal.h"
+#include "app/ui/iconeprograma.h"
 
 #include "app/basedados.h"
 #include "app/classecadcli.h"
@@ -157,6 +158,8 @@ TFrmPrincipalOV8::TFrmPrincipalOV8(ContextoPrincipal contexto, QWidget* parent)
     : QMainWindow(parent), m_ctx(std::move(contexto))
 {
     setObjectName(QStringLiteral("FrmPrincipalOV8"));
+    // the program's own icon on every window, not the toolkit's
+    AplicaIconePrograma();
     m_cfg = m_ctx.configuracao ? *m_ctx.configuracao : ConfiguracaoPrincipal::doPrograma();
     montaTela();
     new TEvFocusColor(this); // EvFocusColor1: the focused edit is highlighted on every screen
