@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_frmleimanual2 {
@@ -280,6 +281,41 @@ TEST_F(LeiTest, ASecondLawOfTheEntityWithTheSameNumberAndYearIsRefused)
     clica(t->btnConfirma());
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE CODIGO = 7 AND LEI_VEICCOMUNICACAO = 'Diario'")), 1);
+}
+
+// The screen's date boxes take the digits typed however they are reached: a click right of the
+// mask, Tab from the field before, or the focus given back after a field was written.
+TEST_F(LeiTest, DatesTypedAfterAClickOrATabLandWhole)
+{
+    MensagemRecorder rec;
+    auto t = tela();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    preencheLei(*t, QStringLiteral("80"), QStringLiteral("2026"));
+    // the approval date, emptied, then clicked right of its mask
+    QLineEdit* aprovacao = ed(*t, "DATAAPROVACAO");
+    digita(aprovacao, QString());
+    ed(*t, "LEI_NUMERO")->setFocus();
+    QTest::mouseClick(aprovacao, Qt::LeftButton, Qt::NoModifier, QPoint(aprovacao->width() - 4, aprovacao->height() / 2));
+    ASSERT_TRUE(aprovacao->hasFocus());
+    QTest::keyClicks(aprovacao, QStringLiteral("09032026"));
+    // the publication date reached with Tab from the field before it
+    QLineEdit* publicacao = ed(*t, "LEI_DATAPUBLICACAO");
+    QWidget* antes = publicacao->previousInFocusChain();
+    antes->setFocus();
+    QTest::keyClick(antes, Qt::Key_Tab);
+    ASSERT_TRUE(publicacao->hasFocus());
+    QTest::keyClicks(publicacao, QStringLiteral("10032026"));
+    // the registration date written by the program while another field had the focus
+    QLineEdit* cadastro = ed(*t, "DATACADASTRO");
+    t->dataSet()->setValue(QStringLiteral("DATACADASTRO"), fb::Value(QDate(2026, 3, 1)));
+    cadastro->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(cadastro, QStringLiteral("11032026"));
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = 80 AND DATAAPROVACAO = '2026-03-09' "
+                                   "AND LEI_DATAPUBLICACAO = '2026-03-10' AND DATACADASTRO = '2026-03-11'")),
+              1);
 }
 
 TEST_F(LeiTest, ExcluirDeletesTheSelectedLawNotTheOneLastOpened)
