@@ -476,6 +476,31 @@ TEST_F(EvWidgetTest, typingGoesOnAfterTheDigitsAlreadyTyped)
     EXPECT_EQ(e->displayText(), QStringLiteral("10/04/2026"));
 }
 
+// A click on a closed field takes the focus out of the field that had it: what is typed next
+// cannot overwrite the neighbour the user did not mean.
+TEST_F(EvWidgetTest, aClickOnAClosedFieldLeavesNoNeighbourToTypeInto)
+{
+    EvFocus::guardClosedFields();
+    auto* fechada = add(new TEvDateEdit(window.get()));
+    fechada->setMinimumWidth(160);
+    fechada->setEnabled(false);
+    showWindow();
+    other->setText(QStringLiteral("10/03/2026"));
+    other->setFocus(Qt::TabFocusReason);
+    other->selectAll();
+    settle();
+    QTest::mouseClick(fechada, Qt::LeftButton, Qt::NoModifier, QPoint(20, fechada->height() / 2));
+    settle();
+    EXPECT_FALSE(other->hasFocus());
+    EXPECT_FALSE(fechada->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(other->text(), QStringLiteral("10/03/2026"));
+    // an open field clicked takes the focus as ever
+    fechada->setEnabled(true);
+    QTest::mouseClick(fechada, Qt::LeftButton, Qt::NoModifier, QPoint(20, fechada->height() / 2));
+    EXPECT_TRUE(fechada->hasFocus());
+}
+
 TEST(DateCalendarPlacement, dropsBelowOrAboveAndKeepsOnTheDesktop)
 {
     const QRect desk(0, 0, 800, 600);

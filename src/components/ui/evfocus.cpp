@@ -2,9 +2,14 @@
 
 #include "components/ui/evbeep.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -190,6 +195,49 @@ void followDateEntryRules(QLineEdit* edit)
     // the entry filter, installed last, runs first: a pending selection is made before the key is placed
     keepTypingInMask(edit);
     new DateEntryRules(edit);
+}
+
+namespace {
+
+bool typingField(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+           || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
+class ClosedFieldsGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        // the part clicked may be a child of the field (the line edit of a combo box)
+        QWidget* field = w;
+        while (field && !typingField(field) && !field->isWindow())
+            field = field->parentWidget();
+        if (!field || !typingField(field) || field->isEnabled())
+            return false;
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && focused != field && focused->window() == field->window() && typingField(focused))
+            focused->clearFocus();
+        return false;
+    }
+};
+
+} // namespace
+
+void guardClosedFields()
+{
+    static QObject* guard = nullptr;
+    if (guard || !qApp)
+        return;
+    guard = new ClosedFieldsGuard(qApp);
+    qApp->installEventFilter(guard);
 }
 
 } // namespace EvFocus

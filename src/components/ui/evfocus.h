@@ -31,4 +31,9 @@ void keepTypingInMask(QLineEdit* edit);
 // unless it selected something itself, and a printable key lands as placeTyping says.
 void followDateEntryRules(QLineEdit* edit);
 
+// A click on a closed (disabled) field takes the focus out of the field that had it, so that what
+// the user types next, thinking it goes into the field he clicked, cannot overwrite its
+// neighbour. Installed once for the whole program.
+void guardClosedFields();
+
 } // namespace EvFocus
