@@ -1128,7 +1128,8 @@ namespace teste_jornadas {
 
 // Every screen of the manual-entry list opens, through the list's own opening, at a size that
 // shows its fields inside its window and each grid with all its columns (as far as the screen
-// is wide), with a caption and the program's own icon.
+// is wide), no row key or partition among a grid's columns, with a caption and the program's own
+// icon.
 TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
@@ -1150,6 +1151,7 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
             bool naoAbriu = false;
             bool iconeProprio = false;
             QString legenda;
+            QStringList internas;
             QObject::connect(&espera, &QTimer::timeout, t, [&] {
                 if (!t->isVisible() || QApplication::activeModalWidget() != t.data()) {
                     // a window that never comes up, or another one over it, ends the case
@@ -1179,7 +1181,18 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
                         fora << w->objectName();
                 }
                 for (QTableView* v : t->findChildren<QTableView*>()) {
-                    if (!v->isVisible() || !v->model() || v->window() != t.data())
+                    // a grid the screen keeps hidden is never seen; one on another page is
+                    if (!v->model() || v->window() != t.data() || v->isHidden())
+                        continue;
+                    // the row keys and the partition are the program's own
+                    for (int c = 0; c < v->model()->columnCount(); ++c) {
+                        const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString().toUpper();
+                        if (!v->isColumnHidden(c)
+                            && (titulo == QLatin1String("DB") || titulo.startsWith(QLatin1String("PK_"))
+                                || titulo.startsWith(QLatin1String("FK_"))))
+                            internas << v->objectName() + QLatin1Char(':') + titulo;
+                    }
+                    if (!v->isVisible())
                         continue;
                     int colunas = 0;
                     for (int c = 0; c < v->model()->columnCount(); ++c)
@@ -1199,6 +1212,7 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
                                                                          : std::string());
             EXPECT_TRUE(fora.isEmpty()) << fora.join(u',').toStdString();
             EXPECT_TRUE(iconeProprio) << "the toolkit's icon";
+            EXPECT_TRUE(internas.isEmpty()) << internas.join(u',').toStdString();
             EXPECT_FALSE(legenda.trimmed().isEmpty());
             EXPECT_TRUE(cortadas.isEmpty()) << tamanho.width() << "x" << tamanho.height() << " " << cortadas.join(u',').toStdString();
             delete t.data();
