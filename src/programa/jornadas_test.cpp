@@ -301,6 +301,25 @@ void confereArquivo(const QString& arquivo, const QList<Linha>& esperado)
     }
 }
 
+// The grids of a shown window whose columns do not all fit, unless the window is as wide as the
+// screen lets it be.
+QStringList gradesCortadas(QWidget* janela)
+{
+    QStringList cortadas;
+    const int livre = janela->screen()->availableGeometry().width() - 16;
+    for (QTableView* v : janela->findChildren<QTableView*>()) {
+        if (!v->isVisible() || !v->model() || v->window() != janela)
+            continue;
+        int colunas = 0;
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            if (!v->isColumnHidden(c))
+                colunas += v->columnWidth(c);
+        if (colunas > v->viewport()->width() && janela->width() < livre - 8)
+            cortadas << QStringLiteral("%1 (%2 > %3)").arg(v->objectName()).arg(colunas).arg(v->viewport()->width());
+    }
+    return cortadas;
+}
+
 QByteArray conteudo(const QString& arquivo)
 {
     QFile f(arquivo);
@@ -974,6 +993,9 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressao)
                 aberta = w != nullptr;
                 if (!w)
                     return;
+                // opened wide enough for the annex's columns
+                QCoreApplication::processEvents();
+                EXPECT_EQ(gradesCortadas(w), QStringList()) << w->width();
                 preenche(w);
                 w->close();
             });
@@ -1143,7 +1165,6 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
             QStringList fora;
             QStringList cortadas;
             QSize tamanho;
-            int larguraLivre = 0;
             // once the screen is up (its opening may run the event loop before it shows)
             QTimer espera;
             espera.setInterval(10);
@@ -1169,7 +1190,6 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
                 tamanho = t->size();
                 iconeProprio = t->windowIcon().pixmap(32).toImage() == IconePrograma().pixmap(32).toImage();
                 legenda = t->windowTitle();
-                larguraLivre = t->screen()->availableGeometry().width() - 16;
                 const QRect janela = t->rect();
                 for (QWidget* w : t->findChildren<QWidget*>()) {
                     if (!w->isVisible() || w->window() != t.data())
@@ -1180,6 +1200,7 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
                     if (!janela.contains(QRect(w->mapTo(t.data(), QPoint(0, 0)), w->size())))
                         fora << w->objectName();
                 }
+                cortadas = gradesCortadas(t);
                 for (QTableView* v : t->findChildren<QTableView*>()) {
                     // a grid the screen keeps hidden is never seen; one on another page is
                     if (!v->model() || v->window() != t.data() || v->isHidden())
@@ -1192,15 +1213,6 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
                                 || titulo.startsWith(QLatin1String("FK_"))))
                             internas << v->objectName() + QLatin1Char(':') + titulo;
                     }
-                    if (!v->isVisible())
-                        continue;
-                    int colunas = 0;
-                    for (int c = 0; c < v->model()->columnCount(); ++c)
-                        if (!v->isColumnHidden(c))
-                            colunas += v->columnWidth(c);
-                    // a grid wider than the screen leaves the window as wide as the screen allows
-                    if (colunas > v->viewport()->width() && tamanho.width() < larguraLivre - 8)
-                        cortadas << QStringLiteral("%1 (%2 > %3)").arg(v->objectName()).arg(colunas).arg(v->viewport()->width());
                 }
                 t->close();
             });
