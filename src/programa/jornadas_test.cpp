@@ -23,7 +23,9 @@
 #include "app/packet/packetreader.h"
 #include "support/mensagensteste.h"
 #include "app/ui/cadastro/frmcadastroprev.h"
+#include "app/ui/frmlancmanual.h"
 #include "app/ui/frmlancmanualtelas.h"
+#include "app/ui/iconeprograma.h"
 #include "docflow/ui/anexoui.h"
 #include "entry/acts/ui/frmconselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
@@ -51,11 +53,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -209,7 +213,11 @@ protected:
         f->BtnConfirmaClick();
         EXPECT_FALSE(rec.vazio());
         if (!rec.vazio()) {
-            EXPECT_EQ(rec.ultima().texto, QStringLiteral("Arquivos Gerados com Sucesso!")) << rec.textos().join(" | ").toStdString();
+            // the outcome names the run's own folder, the load's sub-folder of the chosen one
+            EXPECT_EQ(rec.ultima().texto, QStringLiteral("Arquivos Gerados com Sucesso!\r\rArquivos gravados na pasta:\r")
+                                              + QDir::toNativeSeparators(f->Pasta))
+                << rec.textos().join(" | ").toStdString();
+            EXPECT_TRUE(f->Pasta.startsWith(inst->saida)) << f->Pasta.toStdString();
         }
         return f->Pasta;
     }
@@ -295,6 +303,25 @@ void confereArquivo(const QString& arquivo, const QList<Linha>& esperado)
     }
 }
 
+// The grids of a shown window whose columns do not all fit, unless the window is as wide as the
+// screen lets it be.
+QStringList gradesCortadas(QWidget* janela)
+{
+    QStringList cortadas;
+    const int livre = janela->screen()->availableGeometry().width() - 16;
+    for (QTableView* v : janela->findChildren<QTableView*>()) {
+        if (!v->isVisible() || !v->model() || v->window() != janela)
+            continue;
+        int colunas = 0;
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            if (!v->isColumnHidden(c))
+                colunas += v->columnWidth(c);
+        if (colunas > v->viewport()->width() && janela->width() < livre - 8)
+            cortadas << QStringLiteral("%1 (%2 > %3)").arg(v->objectName()).arg(colunas).arg(v->viewport()->width());
+    }
+    return cortadas;
+}
+
 QByteArray conteudo(const QString& arquivo)
 {
     QFile f(arquivo);
@@ -333,6 +360,8 @@ TEST_P(JornadaInicio, LeiDigitadaChegaAoLeiXmlComSeuPdf)
         pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("LEI")});
     });
     EXPECT_EQ(codigo, 0);
+    // March's monthly load has a folder of its own inside the chosen one
+    EXPECT_EQ(pastaRodada, inst->saida + QStringLiteral("CARGA MENSAL (03)") + QDir::separator());
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE DB = 2 AND LEI_NUMERO = '45'")).toInt64(), 1);
     // one law: Nobres' 45 of March, registered on the 11th, its PDF named for the court by its row
     confereArquivo(pastaRodada + QStringLiteral("LEI.XML"),
@@ -470,17 +499,20 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
     const QByteArray ata = pdf("Ata da 1a reuniao do conselho de saude de Nobres");
+    const QByteArray ataEducacao = pdf("Ata da 1a reuniao do conselho de educacao de Nobres");
     escolheraPdf(ata);
     QString pastaRodada;
     const int codigo = sessao([&](TFrmPrincipalOV8& principal) {
         qint64 conselho = 0;
-        {
+        qint64 educacao = 0;
+        // the health council, and the education council whose first meeting is in the same month
+        for (const char* tipo : {"03", "05"}) {
             auto t = tela(principal, "TFrmConselho");
             ASSERT_TRUE(t);
             auto& c = static_cast<TFrmConselho&>(*t);
             clica(c.btnIncluir());
             digita(c.controle(QStringLiteral("EMPRESA")), QStringLiteral("1"));
-            digita(c.controle(QStringLiteral("TIPO_CONSELHO")), QStringLiteral("03"));
+            digita(c.controle(QStringLiteral("TIPO_CONSELHO")), QLatin1String(tipo));
             escolhe(c.controle(QStringLiteral("NATUREZA")), QStringLiteral("04"));
             digita(c.controle(QStringLiteral("DATAINICIO")), QStringLiteral("02032026"));
             digita(c.controle(QStringLiteral("LEI_NUMERO")), QStringLiteral("31"));
@@ -488,9 +520,11 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
             rec.limpa();
             clica(c.btnConfirma());
             ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
-            conselho = inst->valor(QStringLiteral("SELECT CODIGO FROM ZOVEV_CONSMUNIC WHERE DB = 2")).toInt64();
-            ASSERT_GT(conselho, 0);
+            (conselho ? educacao : conselho) =
+                inst->valor(QStringLiteral("SELECT MAX(CODIGO) FROM ZOVEV_CONSMUNIC WHERE DB = 2")).toInt64();
         }
+        ASSERT_GT(conselho, 0);
+        ASSERT_GT(educacao, conselho);
         {
             auto t = tela(principal, "TFrmConselhoMembro");
             ASSERT_TRUE(t);
@@ -515,15 +549,18 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
             clica(m.btnConfirma());
             ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
         }
-        {
+        // each council's first meeting of March, with minutes of its own
+        for (const auto& [cod, dia, ataReuniao] :
+             {std::tuple{conselho, "16032026", ata}, std::tuple{educacao, "20032026", ataEducacao}}) {
+            escolheraPdf(ataReuniao);
             auto t = tela(principal, "TFrmConselhoReuniao2");
             ASSERT_TRUE(t);
             auto& r = static_cast<TFrmConselhoReuniao2&>(*t);
             escolhe(r.cbent(), QStringLiteral("0001 - PREFEITURA MUNICIPAL DE NOBRES"));
-            r.EdCodConselho()->setText(QString::number(conselho));
+            r.EdCodConselho()->setText(QString::number(cod));
             r.btBuscarClick();
             r.btIncluirClick();
-            digita(r.controle(QStringLiteral("DATAREUNIAO")), QStringLiteral("16032026"));
+            digita(r.controle(QStringLiteral("DATAREUNIAO")), QLatin1String(dia));
             r.spGeraSequencialClick();
             escolhe(r.controle(QStringLiteral("TIPOREUNIAO")), QStringLiteral("2"));
             ASSERT_TRUE(r.anexo().EscolherArquivo());
@@ -541,7 +578,8 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
                    {{{"TCMUNIC_Codigo", "03"},
                      {"CMUNIC_NaturezaCodigo", "04"},
                      {"CMUNIC_DataInicio", "02/03/2026"},
-                     {"LEI_Numero", "00031/2026"}}});
+                     {"LEI_Numero", "00031/2026"}},
+                    {{"TCMUNIC_Codigo", "05"}, {"CMUNIC_DataInicio", "02/03/2026"}}});
     confereArquivo(pastaRodada + QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL.XML"),
                    {{{"TCMUNIC_Codigo", "03"},
                      // the layout sends the member's registration date here
@@ -553,8 +591,14 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
                      {"CMUNIC_DataInicio", "02/03/2026"},
                      {"RCMUNIC_Data", "16/03/2026"},
                      {"RCMUNIC_NomeArqPDF", "RCMUNIC_202603_00001.PDF"},
+                     {"RCMUNIC_NumSequencial", "1"}},
+                    // the education council's first meeting keeps its sequence; its minutes take the month's next name
+                    {{"TCMUNIC_Codigo", "05"},
+                     {"RCMUNIC_Data", "20/03/2026"},
+                     {"RCMUNIC_NomeArqPDF", "RCMUNIC_202603_00002.PDF"},
                      {"RCMUNIC_NumSequencial", "1"}}});
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("RCMUNIC_202603_00001.PDF")), ata);
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("RCMUNIC_202603_00002.PDF")), ataEducacao);
 }
 
 // 18.10: the city hall's March contribution of its insured, owed to Nobres' fund and paid on the
@@ -810,7 +854,8 @@ TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(linha, 0)).center());
             clica(d.btnIncluir());
             escolhe(d.TipoDocumento(), QStringLiteral("01 - "));
-            digita(d.edit(QStringLiteral("NRODOCUMENTO")), QStringLiteral("3"));
+            // a number written as the act's number and year, as publications number them
+            digita(d.edit(QStringLiteral("NRODOCUMENTO")), QStringLiteral("2/2026"));
             digita(d.edit(QStringLiteral("VEICCOUMUNIC")), QStringLiteral("DIÁRIO OFICIAL DE NOBRES"));
             escolheraPdf(parecer);
             clica(qobject_cast<QPushButton*>(d.botao(QStringLiteral("sbArqDigital"))));
@@ -870,12 +915,12 @@ TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
                      {"PLICPS_DataSituacao", "03/03/2026"},
                      {"PLICPS_Situacao", "16"},
                      {"PLICPDOC_TipoDocumento", "1"},
-                     {"PLICPDOC_NumeroDocumento", "3"},
+                     {"PLICPDOC_NumeroDocumento", "2/2026"},
                      {"PLICPDOC_VeicComunicacao", "DIÁRIO OFICIAL DE NOBRES"},
-                     {"PLICPDOC_NomeArqPDF", "PLICPDOC_202603_00003.PDF"}}});
+                     {"PLICPDOC_NomeArqPDF", "PLICPDOC_202603_22026.PDF"}}});
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICP_202603_00002.PDF")), extrato);
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPS_202603_00002.PDF")), estudo);
-    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPDOC_202603_00003.PDF")), parecer);
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("PLICPDOC_202603_22026.PDF")), parecer);
 }
 
 // 14.06 again: Nobres sent its bid of 10/03 before and sends it once more; the demo's bids of
@@ -957,7 +1002,8 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
     EXPECT_EQ(situacao, QStringLiteral("SIM"));
     ASSERT_FALSE(mensagens.isEmpty());
     EXPECT_EQ(mensagens.first(), QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
-    EXPECT_EQ(mensagens.last(), QStringLiteral("Arquivos Gerados com Sucesso!")) << mensagens.join(" | ").toStdString();
+    EXPECT_TRUE(mensagens.last().startsWith(QStringLiteral("Arquivos Gerados com Sucesso!\r\rArquivos gravados na pasta:\r")))
+        << mensagens.join(" | ").toStdString();
     // the demo's bids of the day are still sent, in both tables; Nobres' is sent again
     EXPECT_EQ(enviadasDemo("CADLIC", "ENVIOTCE"), demoCadlic);
     EXPECT_EQ(enviadasDemo("CADLICITACAO", "ENVIOU_TCE"), demoCadlicitacao);
@@ -1030,6 +1076,9 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
                 aberta = w != nullptr;
                 if (!w)
                     return;
+                // opened wide enough for the annex's columns
+                QCoreApplication::processEvents();
+                EXPECT_EQ(gradesCortadas(w), QStringList()) << w->width();
                 preenche(w);
                 w->close();
             });
@@ -1280,5 +1329,93 @@ TEST_F(Jornada, SemParticaoALeiDigitadaEntraComAsDemais)
 }
 
 } // namespace
+
+} // namespace teste_jornadas
+
+namespace teste_jornadas {
+
+// Every screen of the manual-entry list opens, through the list's own opening, at a size that
+// shows its fields inside its window and each grid with all its columns (as far as the screen
+// is wide), no row key or partition among a grid's columns, with a caption and the program's own
+// icon.
+TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        const QStringList telas = ui::TelasManuaisRegistradas();
+        ASSERT_GT(telas.size(), 50);
+        for (const QString& classe : telas) {
+            SCOPED_TRACE(classe.toStdString());
+            QPointer<QWidget> t = ui::FabricaTelaManual(classe)(&principal);
+            ASSERT_TRUE(t);
+            QStringList fora;
+            QStringList cortadas;
+            QSize tamanho;
+            // once the screen is up (its opening may run the event loop before it shows)
+            QTimer espera;
+            espera.setInterval(10);
+            int voltas = 0;
+            bool naoAbriu = false;
+            bool iconeProprio = false;
+            QString legenda;
+            QStringList internas;
+            QObject::connect(&espera, &QTimer::timeout, t, [&] {
+                if (!t->isVisible() || QApplication::activeModalWidget() != t.data()) {
+                    // a window that never comes up, or another one over it, ends the case
+                    if (++voltas < 300)
+                        return;
+                    naoAbriu = true;
+                    espera.stop();
+                    if (QWidget* m = QApplication::activeModalWidget(); m && m != t.data())
+                        m->close();
+                    t->close();
+                    return;
+                }
+                espera.stop();
+                QCoreApplication::processEvents();
+                tamanho = t->size();
+                iconeProprio = t->windowIcon().pixmap(32).toImage() == IconePrograma().pixmap(32).toImage();
+                legenda = t->windowTitle();
+                const QRect janela = t->rect();
+                for (QWidget* w : t->findChildren<QWidget*>()) {
+                    if (!w->isVisible() || w->window() != t.data())
+                        continue;
+                    if (!(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QTableView*>(w)
+                          || qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w)))
+                        continue;
+                    if (!janela.contains(QRect(w->mapTo(t.data(), QPoint(0, 0)), w->size())))
+                        fora << w->objectName();
+                }
+                cortadas = gradesCortadas(t);
+                for (QTableView* v : t->findChildren<QTableView*>()) {
+                    // a grid the screen keeps hidden is never seen; one on another page is
+                    if (!v->model() || v->window() != t.data() || v->isHidden())
+                        continue;
+                    // the row keys and the partition are the program's own
+                    for (int c = 0; c < v->model()->columnCount(); ++c) {
+                        const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString().toUpper();
+                        if (!v->isColumnHidden(c)
+                            && (titulo == QLatin1String("DB") || titulo.startsWith(QLatin1String("PK_"))
+                                || titulo.startsWith(QLatin1String("FK_"))))
+                            internas << v->objectName() + QLatin1Char(':') + titulo;
+                    }
+                }
+                t->close();
+            });
+            espera.start();
+            ui::TFrmListaManual::ExibeModalPadrao(t);
+            espera.stop();
+            EXPECT_FALSE(naoAbriu) << "the screen did not come up on its own"
+                                   << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString()
+                                                                         : std::string());
+            EXPECT_TRUE(fora.isEmpty()) << fora.join(u',').toStdString();
+            EXPECT_TRUE(iconeProprio) << "the toolkit's icon";
+            EXPECT_TRUE(internas.isEmpty()) << internas.join(u',').toStdString();
+            EXPECT_FALSE(legenda.trimmed().isEmpty());
+            EXPECT_TRUE(cortadas.isEmpty()) << tamanho.width() << "x" << tamanho.height() << " " << cortadas.join(u',').toStdString();
+            delete t.data();
+        }
+    });
+}
 
 } // namespace teste_jornadas

@@ -3,6 +3,7 @@
 
 #include "annexes/udmanexos.h"
 #include "annexes/ui/udigprev.h"
+#include "app/ui/tamanhotela.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
@@ -202,12 +203,15 @@ bool AbreDigitacaoAnexo(const QString& romano, QWidget* dono)
         return false;
     if (romano == QLatin1String("VII") || romano == QLatin1String("VIII")) {
         TFrmDigPrev tela(romano, anexos, dono);
+        orvek::app::AjustaTamanhoDeAbertura(&tela);
         tela.exec();
         return true;
     }
     if (!m)
         return false;
     TFrmDigAnexo tela(*m, &anexos->CdsDigitacao(romano), anexos->contexto().conexao, anexos->contexto().exercicio, dono);
+    // opened wide enough for the annex's columns
+    orvek::app::AjustaTamanhoDeAbertura(&tela);
     tela.exec();
     return true;
 }

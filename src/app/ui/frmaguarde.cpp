@@ -3,11 +3,50 @@
 #include "components/ui/egauge.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QList>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace orvek::app {
+
+namespace {
+
+QList<QPointer<TfrmAguardeVista>>& abertas()
+{
+    static QList<QPointer<TfrmAguardeVista>> l;
+    return l;
+}
+
+// Watches the windows the program shows: one that blocks the others (a modal dialog, a
+// message box) waits for the user, so the work behind a wait box is over.
+class VigiaJanelas : public QObject
+{
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w->windowModality() != Qt::NonModal && !qobject_cast<TfrmAguardeVista*>(w))
+                TfrmAguardeVista::fechaAbertas();
+        }
+        return false;
+    }
+};
+
+void vigia()
+{
+    static VigiaJanelas* v = nullptr;
+    if (!v && qApp) {
+        v = new VigiaJanelas;
+        v->setParent(qApp);
+        qApp->installEventFilter(v);
+    }
+}
+
+} // namespace
 
 TfrmAguardeVista::TfrmAguardeVista(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -36,6 +75,16 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget* parent)
     PROGRESS->setMaxValue(1);
     PROGRESS->setFixedHeight(6);
     lay->addWidget(PROGRESS);
+    abertas().removeAll(nullptr);
+    abertas().append(this);
+    vigia();
+}
+
+void TfrmAguardeVista::fechaAbertas()
+{
+    for (const QPointer<TfrmAguardeVista>& a : abertas())
+        if (a && a->isVisible())
+            a->hide();
 }
 
 void TfrmAguardeVista::showEvent(QShowEvent* e)

@@ -1,7 +1,9 @@
 #pragma once
 // The small wait window "Aguarde...": borderless, translucent, centred, with a thin gauge that
 // shows only when the caller gives it a range. The caller creates it, shows it (not modal),
-// does the long work and frees it.
+// does the long work and frees it. A window that waits for the user (a report's preview, a
+// file dialog, a message) ends the work the box stood for: every wait box then closes, so none
+// stays over the window the user has to read or answer.
 #include <QWidget>
 
 class QLabel;
@@ -20,6 +22,8 @@ public:
 
     // Shows the window and lets it paint before the caller's work starts.
     void mostra();
+    // Closes every wait box that is open.
+    static void fechaAbertas();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,4 +1,5 @@
 #include "app/ui/frmlancmanual.h"
+#include "app/ui/tamanhotela.h"
 
 #include "app/dataset/forminterposer.h"
 #include "app/shared/mensagens.h"
@@ -174,6 +175,7 @@ void TFrmListaManual::ListaManualDblClick()
 
 void TFrmListaManual::ExibeModalPadrao(QWidget* tela)
 {
+    AjustaTamanhoDeAbertura(tela);
     if (auto* d = qobject_cast<QDialog*>(tela)) {
         d->exec();
         return;

@@ -24,6 +24,28 @@ bool campoInteiro(const DsField& f)
            && (f.type == fb::SqlType::SmallInt || f.type == fb::SqlType::Integer || f.type == fb::SqlType::BigInt);
 }
 
+// The row key, a foreign key and the partition are the program's own: a user never picks by them.
+bool colunaInterna(const QString& nome)
+{
+    const QString n = nome.toUpper();
+    return n == QLatin1String("DB") || n.startsWith(QLatin1String("PK_")) || n.startsWith(QLatin1String("FK_"));
+}
+
+// A column without a title of its caller's: its name in words ("NOME_FANTASIA" -> "Nome
+// Fantasia"), the usual abbreviations kept in capitals.
+QString tituloLegivel(const QString& nome)
+{
+    static const QStringList siglas = {QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CEP"), QStringLiteral("UF"),
+                                       QStringLiteral("TCE"), QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("LOA"),
+                                       QStringLiteral("RPPS"), QStringLiteral("ID"), QStringLiteral("PDF"), QStringLiteral("XML")};
+    QStringList palavras;
+    for (const QString& p : nome.split(QLatin1Char('_'), Qt::SkipEmptyParts)) {
+        const QString maiuscula = p.toUpper();
+        palavras << (siglas.contains(maiuscula) ? maiuscula : maiuscula.left(1) + p.mid(1).toLower());
+    }
+    return palavras.isEmpty() ? nome : palavras.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 TFrmPesquisar::TFrmPesquisar(QWidget* parent, TFDConnection* conexao)
@@ -76,6 +98,22 @@ void TFrmPesquisar::abre()
     CdsPesquisa->close();
     CdsPesquisa->setCommandText(VarPesqSQL);
     CdsPesquisa->open();
+    // a search over a whole table shows the columns a user knows, under readable titles
+    // (the caller gave no titles: the grid holds every field under its name)
+    bool semTitulos = true;
+    if (modelo())
+        for (const DataSetColumn& c : modelo()->columns())
+            semTitulos = semTitulos && c.title.isEmpty();
+    if (modelo() && (semTitulos || m_colunasProprias)) {
+        QList<DataSetColumn> colunas;
+        for (int i = 0; i < CdsPesquisa->fieldCount(); ++i)
+            if (!colunaInterna(CdsPesquisa->field(i).name))
+                colunas.append({CdsPesquisa->field(i).name, tituloLegivel(CdsPesquisa->field(i).name), {}, false});
+        if (!colunas.isEmpty()) {
+            modelo()->setColumns(colunas);
+            m_colunasProprias = true;
+        }
+    }
     if (modelo() && modelo()->rowCount() > 0 && modelo()->columnCount() > 0)
         grade()->setCurrentIndex(modelo()->index(0, 0));
 }

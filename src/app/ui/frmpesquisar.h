@@ -43,6 +43,7 @@ protected:
 
 private:
     std::unique_ptr<TFDQuery> m_query;
+    bool m_colunasProprias = false; // the columns were chosen here, not by the caller
 };
 
 } // namespace orvek::app

@@ -87,6 +87,27 @@ TEST_F(Pesquisas, FilterFollowsTheChosenColumn)
     EXPECT_EQ(rec.quantidade(), 1);
 }
 
+// A search over a whole row: the key and the partition are not shown (the caller still reads
+// them), the other columns carry readable titles, and the search starts on a column a user knows.
+TEST_F(Pesquisas, KeysAndThePartitionAreNotShownAndTitlesAreReadable)
+{
+    TFrmPesquisar f(nullptr, conn.get());
+    f.VarPesqSQL = "SELECT 70 + EMPRESA AS PK_ZOVEV_DIVIDAPUBLICA, 4 AS DB, EMPRESA, NOME AS NOME_FANTASIA, "
+                   "'00.000.000/0001-91' AS CNPJ_CREDOR, 5 AS FK_ZOVEV_CONSMUNIC FROM TABEMPRESA ORDER BY EMPRESA";
+    f.abre();
+    ASSERT_EQ(f.modelo()->columnCount(), 3);
+    const QStringList titulos = {"Empresa", "Nome Fantasia", "CNPJ Credor"};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(f.modelo()->headerData(c, Qt::Horizontal).toString(), titulos.at(c));
+    EXPECT_EQ(f.LabCampo->text(), "Pesquisando por EMPRESA");
+    f.grade()->setCurrentIndex(f.modelo()->index(2, 1));
+    EXPECT_EQ(f.VarCampoFiltro, "NOME_FANTASIA");
+    EXPECT_EQ(f.CdsPesquisa->value("PK_ZOVEV_DIVIDAPUBLICA").toString(), "82");
+    // opened again over the same text: the same columns
+    f.abre();
+    EXPECT_EQ(f.modelo()->columnCount(), 3);
+}
+
 TEST_F(Pesquisas, EntityPickerListsEntitiesAndConfirmsOnDoubleClick)
 {
     TFrmLocEmpresa f(nullptr, conn.get());

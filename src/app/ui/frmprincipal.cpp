@@ -1,4 +1,6 @@
 #include "app/ui/frmprincipal.h"
+#include "app/ui/iconeprograma.h"
+#include "components/ui/evfocus.h"
 
 #include "app/basedados.h"
 #include "app/classecadcli.h"
@@ -158,6 +160,10 @@ TFrmPrincipalOV8::TFrmPrincipalOV8(ContextoPrincipal contexto, QWidget* parent)
     : QMainWindow(parent), m_ctx(std::move(contexto))
 {
     setObjectName(QStringLiteral("FrmPrincipalOV8"));
+    // the program's own icon on every window, not the toolkit's
+    AplicaIconePrograma();
+    // a click on a closed field never leaves the typing to its neighbour
+    EvFocus::guardClosedFields();
     m_cfg = m_ctx.configuracao ? *m_ctx.configuracao : ConfiguracaoPrincipal::doPrograma();
     montaTela();
     new TEvFocusColor(this); // EvFocusColor1: the focused edit is highlighted on every screen

@@ -110,14 +110,18 @@ bool temPartesProprias(const QWidget* w)
 }
 
 // The control's background in every state: a closed field must look closed whether or not
-// the platform paints disabled controls with their own colours.
+// the platform paints disabled controls with their own colours. An open form's field that the
+// screen itself closes (a date only one type of document takes) is drawn closed too, never in
+// the colour of a field that takes typing.
 void pinta(QWidget* w, const QColor& cor)
 {
     QPalette p = w->palette();
+    const QColor fechado = cor == CorJanela() ? CorVisualizacao() : cor;
     for (const auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(grupo, QPalette::Base, cor);
+        const QColor c = grupo == QPalette::Disabled ? fechado : cor;
+        p.setColor(grupo, QPalette::Base, c);
         if (qobject_cast<QComboBox*>(w))
-            p.setColor(grupo, QPalette::Button, cor);
+            p.setColor(grupo, QPalette::Button, c);
     }
     // the record is read in view mode: its text stays legible on the grey
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6D, 0x6D, 0x6D));

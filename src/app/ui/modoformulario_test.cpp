@@ -294,8 +294,11 @@ TEST_P(ModoFormulario, DeixaCadaControleComoOModoPede)
 
     EXPECT_EQ(w->isEnabled(), c.intocado ? inicial : c.habilitado);
     const QColor esperada = corDe(c.cor);
-    for (const auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (const auto g : {QPalette::Active, QPalette::Inactive})
         EXPECT_EQ(w->palette().color(g, QPalette::Base).name(), esperada.name()) << "grupo " << int(g);
+    // a field in the window's colour that the screen closes is drawn closed
+    const QColor desabilitada = c.cor == Caso::Janela ? corDe(Caso::Cinza) : esperada;
+    EXPECT_EQ(w->palette().color(QPalette::Disabled, QPalette::Base).name(), desabilitada.name());
     if (c.mantemTexto)
         EXPECT_EQ(textoDe(w), texto);
     else if (auto* cb = qobject_cast<QComboBox*>(w))

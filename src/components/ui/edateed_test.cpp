@@ -1,5 +1,6 @@
 #include "components/ui/edateed.h"
 #include "components/ui/edbdate.h"
+#include "components/ui/evfocus.h"
 #include "components/ui/evfieldlink.h"
 #include "components/ui/frmdateedcal.h"
 #include "support/evwidgetteste.h"
@@ -335,6 +336,169 @@ TEST_F(DBDateEditTest, calendarMonthGridAndArrows)
     // A click on a day of the next month moves there.
     cal->StrGridClick(6, 6);
     EXPECT_EQ(cal->activeDate().month(), 2);
+}
+
+// Typing lands wherever the entry leaves the cursor -------------------------------------------
+
+// The three kinds of date box: the plain edit, the data-aware one (whose first key starts the
+// dataset's edit, which shows the field again) and a masked line edit under the same entry rules
+// (the data-entry screens' bound edits).
+enum class Kind { Plain, DataAware, Masked };
+// How the box is reached: Tab from the field before, a click right of the mask, the focus a
+// lookup gives back after it wrote the date, and a second click right of the mask while focused.
+enum class Entry { Tab, ClickRight, AfterLookup, ClickRightWhileFocused };
+
+struct Landing {
+    Kind kind;
+    Entry entry;
+    bool filled; // the box holds 01/12/2025 before it is entered
+};
+
+using LandingParam = std::tuple<Kind, Entry, bool>;
+
+std::string landingName(const ::testing::TestParamInfo<LandingParam>& i)
+{
+    static const char* kinds[] = {"plain", "dataAware", "masked"};
+    static const char* entries[] = {"tab", "clickRight", "afterLookup", "clickRightFocused"};
+    return std::string(kinds[int(std::get<0>(i.param))]) + '_' + entries[int(std::get<1>(i.param))] +
+           (std::get<2>(i.param) ? "_filled" : "_empty");
+}
+
+class DateTypingLands : public EvWidgetTest, public ::testing::WithParamInterface<LandingParam>
+{
+protected:
+    // The box's date as a lookup or the record writes it while the box is unfocused.
+    void setDate(const QDate& d)
+    {
+        if (auto* p = qobject_cast<TEvDateEdit*>(box))
+            p->setDate(d);
+        else if (qobject_cast<TEvDBDateEdit*>(box))
+            link->load(d);
+        else
+            box->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    }
+    QString stored() const
+    {
+        if (auto* p = qobject_cast<TEvDateEdit*>(box))
+            return p->DateText();
+        if (qobject_cast<TEvDBDateEdit*>(box))
+            return link->value().toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return box->text();
+    }
+    void clickRight()
+    {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
+    }
+
+    QLineEdit* box = nullptr;
+    TEvMemoryFieldLink* link = nullptr;
+};
+
+TEST_P(DateTypingLands, everyDigitTypedReachesTheDate)
+{
+    const Landing c{std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam())};
+    switch (c.kind) {
+    case Kind::Plain:
+        box = add(new TEvDateEdit(window.get()));
+        break;
+    case Kind::DataAware: {
+        link = new TEvMemoryFieldLink(window.get());
+        auto* d = new TEvDBDateEdit(window.get());
+        d->setField(link);
+        box = add(d);
+        break;
+    }
+    case Kind::Masked:
+        box = add(new QLineEdit(window.get()));
+        box->setInputMask(QStringLiteral("99/99/9999"));
+        EvFocus::followDateEntryRules(box);
+        break;
+    }
+    // Tab order: the other field first, then the box
+    QWidget::setTabOrder(other, box);
+    box->setMinimumWidth(160);
+    setDate(c.filled ? QDate(2025, 12, 1) : QDate());
+    showWindow();
+    other->setFocus(Qt::OtherFocusReason);
+    settle();
+
+    switch (c.entry) {
+    case Entry::Tab:
+        QTest::keyClick(other, Qt::Key_Tab);
+        break;
+    case Entry::ClickRight:
+        clickRight();
+        break;
+    case Entry::AfterLookup:
+        // the lookup writes the date while its window has the focus, then hands it back
+        setDate(QDate(2025, 11, 30));
+        box->setFocus(Qt::OtherFocusReason);
+        break;
+    case Entry::ClickRightWhileFocused:
+        QTest::keyClick(other, Qt::Key_Tab);
+        settle();
+        box->deselect();
+        box->setCursorPosition(box->displayText().size());
+        clickRight();
+        break;
+    }
+    ASSERT_TRUE(box->hasFocus());
+    if (c.kind == Kind::DataAware)
+        link->setEditing(false); // the first key starts the edit
+    QTest::keyClicks(box, QStringLiteral("10032026"));
+    EXPECT_EQ(box->displayText(), QStringLiteral("10/03/2026"));
+    leaveTo();
+    EXPECT_EQ(stored(), QStringLiteral("10/03/2026"));
+    EXPECT_EQ(beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DateTypingLands,
+                         ::testing::Combine(::testing::Values(Kind::Plain, Kind::DataAware, Kind::Masked),
+                                            ::testing::Values(Entry::Tab, Entry::ClickRight, Entry::AfterLookup,
+                                                              Entry::ClickRightWhileFocused),
+                                            ::testing::Bool()),
+                         landingName);
+
+// A date typed in part, left with the cursor past it, goes on where the digits stopped.
+TEST_F(EvWidgetTest, typingGoesOnAfterTheDigitsAlreadyTyped)
+{
+    auto* e = add(new TEvDateEdit(window.get()));
+    e->setMinimumWidth(160);
+    showWindow();
+    focus(e);
+    QTest::keyClicks(e, QStringLiteral("1003"));
+    e->setCursorPosition(e->displayText().size());
+    QTest::keyClicks(e, QStringLiteral("2026"));
+    EXPECT_EQ(e->displayText(), QStringLiteral("10/03/2026"));
+    // a click inside what was typed overwrites from there
+    e->setCursorPosition(3);
+    QTest::keyClicks(e, QStringLiteral("04"));
+    EXPECT_EQ(e->displayText(), QStringLiteral("10/04/2026"));
+}
+
+// A click on a closed field takes the focus out of the field that had it: what is typed next
+// cannot overwrite the neighbour the user did not mean.
+TEST_F(EvWidgetTest, aClickOnAClosedFieldLeavesNoNeighbourToTypeInto)
+{
+    EvFocus::guardClosedFields();
+    auto* fechada = add(new TEvDateEdit(window.get()));
+    fechada->setMinimumWidth(160);
+    fechada->setEnabled(false);
+    showWindow();
+    other->setText(QStringLiteral("10/03/2026"));
+    other->setFocus(Qt::TabFocusReason);
+    other->selectAll();
+    settle();
+    QTest::mouseClick(fechada, Qt::LeftButton, Qt::NoModifier, QPoint(20, fechada->height() / 2));
+    settle();
+    EXPECT_FALSE(other->hasFocus());
+    EXPECT_FALSE(fechada->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(other->text(), QStringLiteral("10/03/2026"));
+    // an open field clicked takes the focus as ever
+    fechada->setEnabled(true);
+    QTest::mouseClick(fechada, Qt::LeftButton, Qt::NoModifier, QPoint(20, fechada->height() / 2));
+    EXPECT_TRUE(fechada->hasFocus());
 }
 
 TEST(DateCalendarPlacement, dropsBelowOrAboveAndKeepsOnTheDesktop)

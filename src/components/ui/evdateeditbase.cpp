@@ -10,6 +10,7 @@
 TEvDateEditBase::TEvDateEditBase(QWidget* parent) : TEvButtonEdit(&TEvEditButton::calendarGlyph, parent)
 {
     setInputMask(editMask());
+    EvFocus::keepTypingInMask(this);
 }
 
 void TEvDateEditBase::setBaseChar(QChar c)
@@ -220,9 +221,23 @@ void TEvDateEditBase::keyPressEvent(QKeyEvent* e)
     const bool modifying = (plainChar && !t.isEmpty() && t.at(0).isPrint()) || key == Qt::Key_Backspace ||
                            key == Qt::Key_Delete || e->matches(QKeySequence::Paste) ||
                            e->matches(QKeySequence::Cut);
-    if (modifying && !canStartModify()) {
-        e->accept();
-        return;
+    if (modifying) {
+        // Starting the edit may show the field again, which moves the cursor to the end: the
+        // key goes where the user put the cursor.
+        const QString before = displayText();
+        const int cursor = cursorPosition();
+        const int selStart = selectionStart();
+        const int selLength = selectedText().size();
+        if (!canStartModify()) {
+            e->accept();
+            return;
+        }
+        if (displayText() == before) {
+            if (selStart >= 0)
+                setSelection(selStart, selLength);
+            else
+                setCursorPosition(cursor);
+        }
     }
     if (plainChar && t == QLatin1String(".")) {
         const QChar sep = EvLocale::dateSeparator();

@@ -5,6 +5,7 @@
 #include "docflow/anexonomes.h"
 #include "docflow/udmintegra.h"
 
+#include "components/ui/evfocus.h"
 #include "app/basedados.h"
 #include "app/classecadcli.h"
 #include "app/dataset/clientdataset.h"
@@ -302,6 +303,7 @@ void TFrmRelacionarPDF::criaPagina(Pagina p, const QString& titulo, const QStrin
             auto* e = new QLineEdit(g->painel);
             e->setObjectName(nome);
             e->setInputMask(QStringLiteral("99/99/9999;_"));
+            EvFocus::followDateEntryRules(e);
             e->setMaximumWidth(110);
             lp->addWidget(new QLabel(rotulo, g->painel), linha, 0);
             lp->addWidget(e, linha++, 1);

@@ -178,6 +178,38 @@ QString NomeArquivoConselho(const QString& prefixo, const QString& dataTexto, co
         + (seq.isEmpty() ? QStringLiteral("00000") : seq.rightJustified(5, QLatin1Char('0'))) + QStringLiteral(".PDF");
 }
 
+OrigemNomePdf OrigemNomeReuniao(const fb::Value& empresa)
+{
+    return {QStringLiteral("ZOVEV_CONSREUNIAO"), QStringLiteral("PK_ZOVEV_CONSREUNIAO"), {QStringLiteral("NOME_ARQDIGITAL_TCE")},
+            {{QStringLiteral("EMPRESA"), empresa}}, QStringLiteral("outra reunião de conselho desta entidade")};
+}
+
+OrigemNomePdf OrigemNomeMembro(const fb::Value& empresa)
+{
+    return {QStringLiteral("ZOVEV_CONSMEMBRO"),
+            QStringLiteral("PK_ZOVEV_CONSMEMBRO"),
+            {QStringLiteral("NOMEARQPDFMEMBRO"), QStringLiteral("NOMEARQPDFCERTIFICADO")},
+            {{QStringLiteral("EMPRESA"), empresa}},
+            QStringLiteral("outro documento de membro de conselho desta entidade")};
+}
+
+QString NomeArquivoConselhoLivre(TFDConnection& conn, const OrigemNomePdf& origem, const fb::Value& chavePropria,
+                                 const QString& prefixo, const QString& dataTexto, const QString& sequencia,
+                                 const QString& outroNome)
+{
+    const QString nome = NomeArquivoConselho(prefixo, dataTexto, sequencia);
+    bool numero = false;
+    const int preferido = sequencia.trimmed().isEmpty() ? 0 : sequencia.trimmed().toInt(&numero);
+    // prefix, year and month: "RCMUNIC_202603_"
+    const QString mes = nome.left(prefixo.size() + 7);
+    if ((!numero && !sequencia.trimmed().isEmpty()) || !nome.endsWith(QLatin1String(".PDF")))
+        return nome;
+    QSet<QString> usados = NomesPdfUsados(conn, origem, chavePropria);
+    if (!outroNome.trimmed().isEmpty())
+        usados.insert(outroNome.trimmed().toUpper());
+    return NomePdfLivre(mes, preferido, usados);
+}
+
 bool ReuniaoDuplicada(TFDConnection& conn, int empresa, int conselho, const QDate& data, int sequencia, const fb::Value& chavePropria)
 {
     TFDQuery q(&conn);

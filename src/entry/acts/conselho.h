@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "app/shared/mensagens.h"
+#include "entry/acts/nomepdf.h"
 #include "platform/fb/value.h"
 
 #include <optional>
@@ -84,6 +85,20 @@ bool CpfVazio(const QString& texto);
 // ("dd/mm/yyyy"; "0000" and "00" when blank) + "_" + the sequence in five digits ("00000" when
 // blank) + ".PDF".
 QString NomeArquivoConselho(const QString& prefixo, const QString& dataTexto, const QString& sequencia);
+
+// Where one load of an entity finds its meetings' and members' PDF names (the files of both are
+// generated per entity and month, and every PDF of a load goes into one folder).
+OrigemNomePdf OrigemNomeReuniao(const fb::Value& empresa);
+OrigemNomePdf OrigemNomeMembro(const fb::Value& empresa);
+
+// The name the screens propose for a meeting's minutes or a member's document: the name above,
+// or, when another row of the entity already carries it (the first meetings of two councils in
+// one month, the act and the certificate of members of one month), the same prefix and month
+// with the next number the names of that month leave free. `outroNome` is a name the row
+// itself carries in another column.
+QString NomeArquivoConselhoLivre(app::TFDConnection& conn, const OrigemNomePdf& origem, const fb::Value& chavePropria,
+                                 const QString& prefixo, const QString& dataTexto, const QString& sequencia,
+                                 const QString& outroNome = QString());
 
 // Another meeting (not the row with that key) of that entity and council on that date with
 // that sequence number.

@@ -85,6 +85,28 @@ std::optional<FaltaCadastro> VerificaLei(const TClientDataSet& cds, bool publica
     return std::nullopt;
 }
 
+std::optional<FaltaCadastro> VerificaLeiRepetida(TFDConnection& conn, const TClientDataSet& cds)
+{
+    const fb::Value empresa = cds.value(QStringLiteral("EMPRESA"));
+    const fb::Value numero = cds.value(QStringLiteral("LEI_NUMERO"));
+    const fb::Value ano = cds.value(QStringLiteral("LEI_ANO"));
+    if (empresa.isNull() || numero.isNull() || ano.isNull())
+        return std::nullopt;
+    const fb::Value codigo = cds.value(QStringLiteral("CODIGO"));
+    QList<fb::Value> params{empresa, numero, ano, codigo.isNull() ? fb::Value(0) : codigo};
+    const QString sql = QStringLiteral("SELECT FIRST 1 L.CODIGO FROM ZOVEV_LEI L WHERE L.EMPRESA = ? AND L.LEI_NUMERO = ? "
+                                       "AND L.LEI_ANO = ? AND L.CODIGO <> ?")
+                        + particao(QStringLiteral("L"), params) + QStringLiteral(" ORDER BY L.CODIGO");
+    const QList<QList<fb::Value>> linhas = LinhasConsulta(conn, sql, params);
+    if (linhas.isEmpty())
+        return std::nullopt;
+    return FaltaCadastro{QStringLiteral("A Lei %1/%2 da Entidade %3 já está cadastrada (código %4)!!!\r"
+                                        "O Tribunal recebe uma só lei por entidade, número e ano: altere a lei já cadastrada.")
+                             .arg(textoDe(numero).rightJustified(5, QLatin1Char('0')), textoDe(ano), textoDe(empresa),
+                                  textoDe(linhas.first().value(0))),
+                         QStringLiteral("LEI_NUMERO")};
+}
+
 QString NomeArquivoLei(const QString& anoLei, const QString& dataAprovacao, const QString& numero)
 {
     return NomeArquivoAto(QStringLiteral("LEI_"), anoLei, dataAprovacao, numero);

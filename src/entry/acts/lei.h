@@ -30,6 +30,10 @@ struct FaltaCadastro
 // publicar: the portal box is checked.
 std::optional<FaltaCadastro> VerificaLei(const app::TClientDataSet& cds, bool publicar);
 
+// Another law of the partition with the row's entity, number and year: the court files carry one
+// law per entity, number and year (the lowest code), so the second would never reach them.
+std::optional<FaltaCadastro> VerificaLeiRepetida(app::TFDConnection& conn, const app::TClientDataSet& cds);
+
 // "LEI_" + year (4) + month of the approval date (2) + "_" + number (5) + ".PDF".
 // dataAprovacao is the edit's text, day/month/year.
 QString NomeArquivoLei(const QString& anoLei, const QString& dataAprovacao, const QString& numero);

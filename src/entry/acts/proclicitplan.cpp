@@ -175,12 +175,17 @@ QString NomeArquivoPlano(const QString& prefixo, const QString& ano, const QStri
 QString NomeArquivoDocumentoPlano(const QDate& publicacaoPlano, const QString& numeroDocumento)
 {
     const bool semData = !publicacaoPlano.isValid();
-    const QString n = numeroDocumento.left(5);
+    const QString n = SemCaracteresDeArquivo(numeroDocumento).trimmed().left(5);
     return QStringLiteral("PLICPDOC_")
            + (semData ? QStringLiteral("0000") : ZerosAEsquerda(QString::number(publicacaoPlano.year()), 4))
            + (semData ? QStringLiteral("00") : ZerosAEsquerda(QString::number(publicacaoPlano.month()), 2))
-           + (numeroDocumento.trimmed().isEmpty() ? QStringLiteral("_00000") : QStringLiteral("_") + ZerosAEsquerda(n, 5))
+           + (n.isEmpty() ? QStringLiteral("_00000") : QStringLiteral("_") + ZerosAEsquerda(n, 5))
            + QStringLiteral(".PDF");
+}
+
+OrigemNomePdf OrigemNomePlano(const QString& tabela, const QString& chave)
+{
+    return {tabela, chave, {QStringLiteral("NOMEARQ")}, {}, QStringLiteral("outro registro do planejamento de licitações")};
 }
 
 bool ChavePlano::incompleta() const

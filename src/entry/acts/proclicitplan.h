@@ -7,6 +7,7 @@
 //   TdmProcLicitPlan& dm = *dmProcLicitPlan;
 //   dm.CdsProcLicPlan.open();
 //   NomeArquivoPlano("PLICP_", "2026", "15/03/2026", "7");   // PLICP_202603_00007.PDF
+#include "entry/acts/nomepdf.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdquery.h"
 
@@ -49,8 +50,14 @@ QString TextoModalidadePlano(const fb::Value& modalidade);
 // number = numero left-filled to 5; an empty number gives "_00000". Nothing is cut.
 QString NomeArquivoPlano(const QString& prefixo, const QString& ano, const QString& dataTexto, const QString& numero);
 // "PLICPDOC_" + year and month of the plan's publication date + "_" + the first five
-// characters of the document number left-filled to 5 ("_00000" when empty) + ".PDF".
+// characters of the document number left-filled to 5 ("_00000" when empty) + ".PDF". The
+// characters a file name cannot hold are left out of the number first, so "2/2026" gives
+// "22026" and the name stays a file name the run can write.
 QString NomeArquivoDocumentoPlano(const QDate& publicacaoPlano, const QString& numeroDocumento);
+
+// Where the plan family's PDF names are kept: the table and its key; the plan files are
+// generated for every entity at once, so the scope is the partition.
+OrigemNomePdf OrigemNomePlano(const QString& tabela, const QString& chave);
 
 // The six key values of a plan, as a row holds them.
 struct ChavePlano

@@ -215,6 +215,11 @@ QWidget* TFrmGeraAplic::montarAbaGeracao()
     LstArqs->header()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0 6px; }"));
     connect(LstArqs, &QTreeWidget::itemDoubleClicked, this, [this] { lstArqsDblClick(); });
     v->addWidget(LstArqs, 1);
+    LabPastaArquivos = new QLabel;
+    LabPastaArquivos->setObjectName(QStringLiteral("LabPastaArquivos"));
+    LabPastaArquivos->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabPastaArquivos->setVisible(false);
+    v->addWidget(LabPastaArquivos);
 
     auto* progresso = new QGridLayout;
     LabParcialW = new QLabel(QStringLiteral("Arquivo Atual"));

@@ -136,6 +136,8 @@ public:
     QLabel* LabTotalW = nullptr;
     QProgressBar* ProgTotal = nullptr;
     QLabel* LabContaErrosW = nullptr;
+    // the run's own folder (the load's sub-folder of EdtLocal), once a run has started
+    QLabel* LabPastaArquivos = nullptr;
     QListWidget* lstOpcoes = nullptr;
     QCheckBox* CheckBoxXML = nullptr;
     QComboBox* ComboOpcoes = nullptr;
@@ -163,6 +165,8 @@ protected:
 private:
     // LbEnvioTCE from the bids of the send date as the database holds them.
     void atualizarSituacaoEnvio();
+    // "Arquivos gravados na pasta: ..." after an outcome message (nothing before a run's folder is known)
+    static QString textoPasta(const QString& pasta);
     void montarTela();
     QWidget* montarAbaGeracao();
     QWidget* montarAbaErros();

@@ -103,7 +103,8 @@ TEST_F(FormGeracaoDemoTest, PlanningLoadOfTheCityHallWritesTheBudgetStructure)
         achados << QStringLiteral("%1|%2|%3").arg(r.erro, r.tipo, r.problema);
     EXPECT_EQ(achados, QStringList());
     EXPECT_EQ(rec.ultima().titulo, QStringLiteral("OK"));
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Arquivos Gerados com Sucesso!"));
+    EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!\r\rArquivos gravados na pasta:\r")))
+        << rec.ultima().texto.toStdString();
 
     const QString pasta = saida + TiposCarga::PecasPlanejamento + QDir::separator();
     EXPECT_EQ(f.Pasta, pasta);

@@ -2,6 +2,7 @@
 // option record, the run itself and its result, and the form as the run's
 // progress display.
 #include "generation/ui/frmgeraaplic.h"
+#include "generation/ui/falhasistema.h"
 
 #include "app/logging/logdbclasse.h"
 #include "app/shared/funcoes.h"
@@ -260,12 +261,18 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
 
     int erros = 0;
     int advertencias = 0;
+    QString pastaGerada; // known once this run's folder is there
+    LabPastaArquivos->setVisible(false);
     try {
         const TEntradaOpcoes entrada = EntradaOpcoes(cliente);
         TipoArq = entrada.tipo;
         Pasta = entrada.pathXml;
         if (!QDir(Pasta).exists() && !QDir().mkdir(Pasta))
             throw ErroGeracao(QStringLiteral("Não foi possível criar a pasta %1.").arg(Pasta));
+        // the files go into the load's own sub-folder of the chosen one: the form says which
+        pastaGerada = Pasta;
+        LabPastaArquivos->setText(QStringLiteral("Arquivos gravados na pasta: ") + QDir::toNativeSeparators(Pasta));
+        LabPastaArquivos->setVisible(true);
         const TOpcoesGeracao opcoes = PreencherOpcoes(entrada);
 
         TAmbienteGeracao amb;
@@ -299,7 +306,7 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
             m_linhaEmMaos = nullptr;
         }
         for (const QTreeWidgetItem* item : std::as_const(m_linhas))
-            if (arquivo.isEmpty() && item->text(5) == motivo)
+            if (arquivo.isEmpty() && item->text(5) == TraduzFalhaSistema(motivo))
                 arquivo = item->text(0);
         // A failed run does not look finished: the bars empty, the failure in the run log.
         ProgTotal->reset();
@@ -309,7 +316,9 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
         m_log->Adicionar({CodigoFalhaGeracao, QStringLiteral("Erro na Geração dos Arquivos!"), QStringLiteral("E"), arquivo, 0,
                           motivo, QString()});
         RecarregarLog();
-        MostraCaixa(QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + TextoFalhaGeracao(e),
+        // the run log keeps the system's own words; the box says them in Portuguese
+        MostraCaixa(QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + TraduzFalhaSistema(TextoFalhaGeracao(e))
+                        + textoPasta(pastaGerada),
                     QStringLiteral("Erro"), MsgTipo::Erro);
         BtnFechar->setText(QStringLiteral("Fechar"));
         mostrarAbaErros(false);
@@ -322,18 +331,25 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
     RecarregarLog();
     QCoreApplication::processEvents();
     if (erros > 0) {
-        MostraCaixa(QStringLiteral("Existem Arquivos Gerados com Erro!"), QStringLiteral("ERRO"), MsgTipo::Erro);
+        MostraCaixa(QStringLiteral("Existem Arquivos Gerados com Erro!") + textoPasta(pastaGerada), QStringLiteral("ERRO"), MsgTipo::Erro);
         mostrarAbaErros(true);
     } else if (advertencias > 0) {
-        MostraCaixa(QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!"),
+        MostraCaixa(QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!") + textoPasta(pastaGerada),
                     QStringLiteral("Advertências"), MsgTipo::Aviso);
         mostrarAbaErros(false);
     } else {
-        MostraCaixa(QStringLiteral("Arquivos Gerados com Sucesso!"), QStringLiteral("OK"), MsgTipo::Informacao);
+        MostraCaixa(QStringLiteral("Arquivos Gerados com Sucesso!") + textoPasta(pastaGerada), QStringLiteral("OK"), MsgTipo::Informacao);
     }
     DBGrid1->setEnabled(true);
     if (m_filtroLog->rowCount() > 0)
         DBGrid1->setCurrentIndex(m_filtroLog->index(0, 0));
+}
+
+QString TFrmGeraAplic::textoPasta(const QString& pasta)
+{
+    if (pasta.isEmpty())
+        return QString();
+    return QStringLiteral("\r\rArquivos gravados na pasta:\r") + QDir::toNativeSeparators(pasta);
 }
 
 // ---------------------------------------------------------------- progress display
@@ -375,7 +391,7 @@ void TFrmGeraAplic::ConcluirArquivo(int linha, const TLinhaArquivoConcluido& dad
         item->setText(4, dados.tamanho);
         item->setText(6, dados.tempo);
     }
-    item->setText(5, dados.status);
+    item->setText(5, TraduzFalhaSistema(dados.status));
     item->setIcon(0, iconeEstado(dados.imagem));
     item->setData(0, Qt::UserRole, dados.imagem);
     // Row colour by status, as the list's legend reads.

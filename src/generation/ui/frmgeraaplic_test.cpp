@@ -42,6 +42,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 
 namespace {
@@ -295,9 +298,16 @@ TEST_F(FormGeracaoTest, PlanningRunThroughTheForm)
     int erros = 0, avisos = 0;
     for (const TRegistroLog& r : log.Registros())
         (r.tipo == QLatin1String("A") ? avisos : erros)++;
+    // the outcome and the form name the load's own sub-folder, where the files are
+    const QString pasta = QStringLiteral("\r\rArquivos gravados na pasta:\r")
+                          + QDir::toNativeSeparators(saida + QStringLiteral("PEÇAS DE PLANEJAMENTO/"));
+    EXPECT_TRUE(m.texto.endsWith(pasta)) << m.texto.toStdString();
+    EXPECT_FALSE(f->LabPastaArquivos->isHidden());
+    EXPECT_EQ(f->LabPastaArquivos->text(), QStringLiteral("Arquivos gravados na pasta: ")
+                                               + QDir::toNativeSeparators(saida + QStringLiteral("PEÇAS DE PLANEJAMENTO/")));
     if (erros > 0) {
         EXPECT_EQ(m.titulo, QStringLiteral("ERRO"));
-        EXPECT_EQ(m.texto, QStringLiteral("Existem Arquivos Gerados com Erro!"));
+        EXPECT_EQ(m.texto, QStringLiteral("Existem Arquivos Gerados com Erro!") + pasta);
         EXPECT_TRUE(f->PageGeral->isTabVisible(1));
         EXPECT_EQ(f->PageGeral->currentIndex(), 1);
     } else if (avisos > 0) {
@@ -305,7 +315,7 @@ TEST_F(FormGeracaoTest, PlanningRunThroughTheForm)
         EXPECT_EQ(f->PageGeral->currentIndex(), 0);
     } else {
         EXPECT_EQ(m.titulo, QStringLiteral("OK"));
-        EXPECT_EQ(m.texto, QStringLiteral("Arquivos Gerados com Sucesso!"));
+        EXPECT_EQ(m.texto, QStringLiteral("Arquivos Gerados com Sucesso!") + pasta);
     }
     // the duplicate of entity 2 went, entity 1's row stayed; partition 2's pair is untouched
     const TResultadoConsulta r =
@@ -330,7 +340,8 @@ TEST_F(FormGeracaoTest, FailedRunShowsItsMessageAndSwitchesLoggingOn)
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Não há gerador "
-                                                 "de arquivos para o exercício 2030."));
+                                                 "de arquivos para o exercício 2030.\r\rArquivos gravados na pasta:\r")
+                                      + QDir::toNativeSeparators(f->Pasta));
     EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
     EXPECT_EQ(f->BtnFechar->text(), QStringLiteral("Fechar"));
 }
@@ -352,15 +363,21 @@ TEST_F(FormGeracaoTest, AFileThatCannotBeSavedFailsTheRunAndShowsItsError)
     marcarSomente(*f, {"ORGAO", "ORGAO_TIPO"});
     f->BtnConfirmaClick();
 
-    const QString erro = QStringLiteral("Não foi possível gravar o arquivo ") + local
-                         + QStringLiteral("PEÇAS DE PLANEJAMENTO/ORGAO.XML: No space left on device");
+    // the box and the file's row say the reason in Portuguese; the run log keeps the system's words
+    const QString arquivo = QStringLiteral("Não foi possível gravar o arquivo ") + local + QStringLiteral("PEÇAS DE PLANEJAMENTO/ORGAO.XML: ");
+    const QString erro = arquivo + QStringLiteral("não há espaço livre no disco");
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + erro);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + erro
+                                      + QStringLiteral("\r\rArquivos gravados na pasta:\r")
+                                      + QDir::toNativeSeparators(local + QStringLiteral("PEÇAS DE PLANEJAMENTO/")));
     ASSERT_EQ(f->LstArqs->topLevelItemCount(), 1) << "the run stops at the file that failed";
     QTreeWidgetItem* linha = f->LstArqs->topLevelItem(0);
     EXPECT_EQ(linha->text(0), QStringLiteral("ORGAO.XML"));
     EXPECT_EQ(linha->text(5), erro);
+    ASSERT_FALSE(f->logGeracao().Registros().isEmpty());
+    EXPECT_EQ(f->logGeracao().Registros().last().problema,
+              arquivo + QString::fromLocal8Bit(std::strerror(ENOSPC)));
     EXPECT_EQ(linha->data(0, Qt::UserRole).toInt(), int(IProgressoGeracao::ImagemErro));
     EXPECT_TRUE(QDir(local + QStringLiteral("PEÇAS DE PLANEJAMENTO"))
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
@@ -388,7 +405,8 @@ TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog
     const QString erro = QStringLiteral("Não foi possível gravar o arquivo ") + sub
                          + QStringLiteral("ORGAO_TIPO.XML: já existe uma pasta com esse nome");
     ASSERT_EQ(rec.quantidade(), 1);
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + erro);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + erro
+                                      + QStringLiteral("\r\rArquivos gravados na pasta:\r") + QDir::toNativeSeparators(sub));
     ASSERT_EQ(f->LstArqs->topLevelItemCount(), 2) << "the run stops at the file that failed";
     struct Linha {
         const char* arquivo;

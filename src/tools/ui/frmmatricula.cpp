@@ -1,5 +1,6 @@
 #include "tools/ui/frmmatricula.h"
 
+#include "components/ui/evfocus.h"
 #include "app/basedados.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
@@ -124,6 +125,7 @@ TFrmMatriculaFornecedor::TFrmMatriculaFornecedor(app::TFDConnection* conexao, QW
     dbCargo->setMaxLength(40);
     dbDt_Final = new QLineEdit(this);
     dbDt_Final->setInputMask(QStringLiteral("99/99/9999;_"));
+    EvFocus::followDateEntryRules(dbDt_Final);
     historico->addRow(QStringLiteral("Matrícula"), dbMatricula);
     historico->addRow(QStringLiteral("Cargo"), dbCargo);
     historico->addRow(QStringLiteral("Data Final do Cargo"), dbDt_Final);

@@ -4,6 +4,7 @@
 #include "app/shared/erros.h"
 #include "app/shared/excecao.h"
 #include "app/ui/modoformulario.h"
+#include "components/ui/evfocus.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -135,6 +136,8 @@ void VinculoCampos::data(QLineEdit* ed, const QString& campo)
     // Enter on a complete text counts as leaving the edit
     connect(ed, &QLineEdit::editingFinished, this, [this, ed] { saiDaData(ed); });
     ed->installEventFilter(this);
+    // the typed digits land wherever the click, Tab or a lookup left the cursor
+    EvFocus::followDateEntryRules(ed);
     adiciona(ed, campo, Tipo::Data);
 }
 

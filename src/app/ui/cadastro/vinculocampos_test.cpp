@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_vinculocampos {
 
@@ -149,6 +151,43 @@ TEST_F(DataDoCadastro, ConfirmarWithAnInvalidDateShowsOneMessage)
     EXPECT_EQ(caixas.textos, QStringList{recusa});
     EXPECT_EQ(caixas.maximoAbertas, 1);
     EXPECT_TRUE(cds.value(QStringLiteral("DATA")).isNull());
+}
+
+// The digits typed land in the date however the edit is reached: Tab from the field before, a
+// click right of the mask, or the focus a lookup gives back after it wrote the date.
+TEST_F(DataDoCadastro, TheDigitsTypedLandWhereverTheEntryLeavesTheCursor)
+{
+    QWidget::setTabOrder(outro, data);
+    const struct
+    {
+        const char* nome;
+        std::function<void()> entra;
+    } entradas[] = {
+        {"Tab", [this] { QTest::keyClick(outro, Qt::Key_Tab); }},
+        {"clique à direita",
+         [this] { QTest::mouseClick(data, Qt::LeftButton, Qt::NoModifier, QPoint(data->width() - 4, data->height() / 2)); }},
+        {"depois de uma pesquisa",
+         [this] {
+             cds.setValue(QStringLiteral("DATA"), fb::Value(QDate(2025, 11, 30)));
+             data->setFocus(Qt::OtherFocusReason);
+         }},
+    };
+    int dia = 10;
+    for (const auto& e : entradas) {
+        SCOPED_TRACE(e.nome);
+        outro->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(10);
+        e.entra();
+        ASSERT_EQ(QApplication::focusWidget(), data);
+        const QString digitado = QString::number(dia) + QStringLiteral("032026");
+        QTest::keyClicks(data, digitado);
+        QTest::keyClick(data, Qt::Key_Tab);
+        QTest::qWait(50);
+        const fb::Value gravado = cds.value(QStringLiteral("DATA"));
+        EXPECT_EQ(gravado.isNull() ? QDate() : gravado.toDate(), QDate(2026, 3, dia)) << data->text().toStdString();
+        ++dia;
+    }
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace teste_vinculocampos

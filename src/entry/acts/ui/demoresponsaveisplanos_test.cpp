@@ -108,7 +108,7 @@ TEST_F(DemoAtosTest, TheBudgetReportOfTheSecondBimester)
     t.mostraListas();
     EXPECT_EQ(t.TipoDocumento()->currentText(),
               QStringLiteral("107 - RREO - Relatório Resumido da Execução Orçamentária bimestral (demonstração)"));
-    EXPECT_EQ(t.TipoLocalPublicacao()->currentText(), QStringLiteral("1 - Diário Oficial (demonstração)"));
+    EXPECT_EQ(t.TipoLocalPublicacao()->currentText(), QStringLiteral("3 - Diário Oficial (demonstração)"));
     EXPECT_EQ(t.TipoPublicacao()->currentText(), QStringLiteral("1 - DOC - Diário Oficial de Dadire – TCE/MT"));
     EXPECT_EQ(t.edit(QStringLiteral("DD_NOMEARQPDF"))->text(), QStringLiteral("DD_202605_00107.PDF"));
     EXPECT_EQ(t.edit(QStringLiteral("DDP_NOMEARQPDF"))->text(), QStringLiteral("DDP_202605_00107.PDF"));

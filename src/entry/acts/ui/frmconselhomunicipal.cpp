@@ -214,8 +214,13 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
         c.colunaArquivo = QStringLiteral("ARQDIGITAL_") + QLatin1String(sufixo);
         c.colunaTipo = QStringLiteral("TPARQDIGITAL_") + QLatin1String(sufixo);
         c.colunaId = QStringLiteral("ID_FX_ARQUIVO_") + QLatin1String(sufixo);
-        TAnexoDigital& a = m_anexosMembro->adiciona(c, nome, bEscolhe, bVer, [data]() -> QString {
-            return NomeArquivoConselho(QStringLiteral("MCMUNIC_"), data->displayText(), QString());
+        // the act and the certificate of the members of one month each get a name of their own
+        const QString outraColuna = QLatin1String(colunaNome) == QLatin1String("NOMEARQPDFMEMBRO") ? QStringLiteral("NOMEARQPDFCERTIFICADO")
+                                                                                                  : QStringLiteral("NOMEARQPDFMEMBRO");
+        TAnexoDigital& a = m_anexosMembro->adiciona(c, nome, bEscolhe, bVer, [this, data, outraColuna]() -> QString {
+            return NomeArquivoConselhoLivre(m_conn, OrigemNomeMembro(dataSet()->value(QStringLiteral("EMPRESA"))),
+                                            m_membro.value(QStringLiteral("PK_ZOVEV_CONSMEMBRO")), QStringLiteral("MCMUNIC_"),
+                                            data->displayText(), QString(), m_membro.value(outraColuna).toStringOrEmpty());
         });
         a.atualizaTela = [this] { m_vMembro->atualiza(); };
         return a;
@@ -282,8 +287,9 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
         c.pasta = QStringLiteral("ZOVEV_PDF");
         c.limitaTamanho = false;
         TAnexoDigital& a = m_anexosReuniao->adiciona(c, nome, escolhe, ver, [this, dataReuniao]() -> QString {
-            return NomeArquivoConselho(QStringLiteral("RCMUNIC_"), dataReuniao->displayText(),
-                                       m_reuniao.value(QStringLiteral("NUMSEQUENCIAL")).toStringOrEmpty());
+            return NomeArquivoConselhoLivre(m_conn, OrigemNomeReuniao(dataSet()->value(QStringLiteral("EMPRESA"))),
+                                            m_reuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO")), QStringLiteral("RCMUNIC_"),
+                                            dataReuniao->displayText(), m_reuniao.value(QStringLiteral("NUMSEQUENCIAL")).toStringOrEmpty());
         });
         a.atualizaTela = [this] { m_vReuniao->atualiza(); };
     }
@@ -744,6 +750,18 @@ bool TFrmConselhoMunicipal::BtnConfirmaMembroClick()
         for (const auto& a : anexos)
             if (a.anexo.temEnvio() && a.anexo.arquivoEscolhido().trimmed().isEmpty())
                 return aviso(QString::fromUtf8(a.mensagem), controleMembro(QLatin1String(a.campo)), Membros);
+        // the run sends every PDF of the entity's month into one folder: each name must be free there
+        const OrigemNomePdf origem = OrigemNomeMembro(m_membro.value(QStringLiteral("EMPRESA")));
+        const QSet<QString> usados = NomesPdfUsados(m_conn, origem, m_membro.value(QStringLiteral("PK_ZOVEV_CONSMEMBRO")));
+        const QString ato = texto(m_membro, "NOMEARQPDFMEMBRO");
+        const QString certificado = texto(m_membro, "NOMEARQPDFCERTIFICADO");
+        if (const std::optional<QString> p = ProblemaNomePdf(ato, usados, origem.outro))
+            return aviso(*p, controleMembro(QStringLiteral("NOMEARQPDFMEMBRO")), Membros);
+        if (const std::optional<QString> p = ProblemaNomePdf(certificado, usados, origem.outro))
+            return aviso(*p, controleMembro(QStringLiteral("NOMEARQPDFCERTIFICADO")), Membros);
+        if (!ato.isEmpty() && ato.compare(certificado, Qt::CaseInsensitive) == 0)
+            return aviso(*ProblemaNomePdf(certificado, {certificado.toUpper()}, QStringLiteral("o texto do ato deste membro")),
+                         controleMembro(QStringLiteral("NOMEARQPDFCERTIFICADO")), Membros);
         return true;
     });
     if (gravou)
@@ -837,6 +855,12 @@ bool TFrmConselhoMunicipal::BtnConfirmaReuniaoClick()
                 + digitada + QStringLiteral("\rNº Sequencial da Reunião : ") + seq.toStringOrEmpty();
             return aviso(msg, controleReuniao(QStringLiteral("DATAREUNIAO")), Reunioes);
         }
+        // the run sends every PDF of the entity's month into one folder: the name must be free there
+        const OrigemNomePdf origem = OrigemNomeReuniao(atuais.at(0));
+        if (const std::optional<QString> p =
+                ProblemaNomePdf(texto(m_reuniao, "NOME_ARQDIGITAL_TCE"),
+                                NomesPdfUsados(m_conn, origem, m_reuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))), origem.outro))
+            return aviso(*p, controleReuniao(QStringLiteral("NOME_ARQDIGITAL_TCE")), Reunioes);
         return true;
     });
 }

@@ -299,6 +299,12 @@ TEST_F(ConselhoMunicipalTest, CertificationLookupAndTheSizeLimitOfTheMemberPdfs)
     EXPECT_TRUE(t.anexoCertificado().EscolherArquivo());
     EXPECT_EQ(membro("NOMEARQPDFCERTIFICADO")->text(), QStringLiteral("MCMUNIC_202605_00000.PDF"));
     EXPECT_EQ(t.CdsMembro().value(QStringLiteral("TPARQDIGITAL_CERT")).toStringOrEmpty(), QStringLiteral("PDF"));
+    // the act of the same month gets a name of its own: both PDFs go into one load's folder
+    const QString ato = arquivo(QStringLiteral("ato.pdf"), 100);
+    digita(membro("DATADOCUMENTO"), QStringLiteral("12052026"));
+    t.anexoAto().escolheArquivo = [ato] { return ato; };
+    EXPECT_TRUE(t.anexoAto().EscolherArquivo());
+    EXPECT_EQ(membro("NOMEARQPDFMEMBRO")->text(), QStringLiteral("MCMUNIC_202605_00001.PDF"));
     t.BtnCancelarMembroClick();
 
     // a meeting's minutes have no limit

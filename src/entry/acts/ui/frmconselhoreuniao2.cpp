@@ -353,8 +353,11 @@ void TFrmConselhoReuniao2::spGeraSequencialClick()
 
 QString TFrmConselhoReuniao2::nomeArquivo() const
 {
-    return NomeArquivoConselho(QStringLiteral("RCMUNIC_"), qobject_cast<QLineEdit*>(controle(QStringLiteral("DATAREUNIAO")))->text(),
-                               CdsReuniao.value(QStringLiteral("NUMSEQUENCIAL")).toStringOrEmpty());
+    // the entity chosen above the pages: the row takes it on Confirmar
+    const QString e = entidade();
+    return NomeArquivoConselhoLivre(m_conn, OrigemNomeReuniao(fb::Value(e.toInt())), CdsReuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO")),
+                                    QStringLiteral("RCMUNIC_"), qobject_cast<QLineEdit*>(controle(QStringLiteral("DATAREUNIAO")))->text(),
+                                    CdsReuniao.value(QStringLiteral("NUMSEQUENCIAL")).toStringOrEmpty());
 }
 
 bool TFrmConselhoReuniao2::falta(const QString& texto, QWidget* foco)
@@ -388,6 +391,12 @@ void TFrmConselhoReuniao2::BtnConfirmaClick()
         const fb::Value seq = CdsReuniao.value(QStringLiteral("NUMSEQUENCIAL"));
         if (seq.isNull() || seq.toInt() == 0)
             return falta(QStringLiteral("Número sequencial da Reunião é Obrigatório!!!"), controle(QStringLiteral("NUMSEQUENCIAL")));
+        // the run sends every PDF of the entity's month into one folder: the name must be free there
+        const OrigemNomePdf origem = OrigemNomeReuniao(fb::Value(e.toInt()));
+        if (const std::optional<QString> p =
+                ProblemaNomePdf(CdsReuniao.value(QStringLiteral("NOME_ARQDIGITAL_TCE")).toStringOrEmpty(),
+                                NomesPdfUsados(m_conn, origem, CdsReuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))), origem.outro))
+            return falta(*p, controle(QStringLiteral("NOME_ARQDIGITAL_TCE")));
         // a new PDF goes up now; the file it replaces leaves the service after the commit
         if (m_anexo->temEnvio()) {
             if (m_anexo->arquivoEscolhido().trimmed().isEmpty())

@@ -143,6 +143,64 @@ TEST_F(ReuniaoTest, AMeetingIsSavedWithItsMinutesNamedFromDateAndSequence)
     EXPECT_EQ(t.CdsListaReu.recordCount(), 3);
 }
 
+// The first meetings of two councils in one month: the minutes of the second get a name of their
+// own (the run writes both into one folder), and a name the user types is checked on Confirmar.
+TEST_F(ReuniaoTest, TheFirstMeetingsOfTwoCouncilsInAMonthGetNamesOfTheirOwn)
+{
+    // another entity's and another partition's minutes of the month send in other loads
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, DATAREUNIAO, NUMSEQUENCIAL, NOME_ARQDIGITAL_TCE) "
+                        "VALUES (4, 2, 9, DATE '2024-03-10', 1, 'RCMUNIC_202403_00002.PDF')"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, DATAREUNIAO, NUMSEQUENCIAL, NOME_ARQDIGITAL_TCE) "
+                        "VALUES (5, 1, 8, DATE '2024-03-10', 1, 'RCMUNIC_202403_00002.PDF')"));
+    MensagemRecorder rec;
+    TFrmConselhoReuniao2 t(*conn);
+    abre(t);
+    t.EdCodConselho()->setText(QStringLiteral("8"));
+    t.btBuscarClick();
+    t.btIncluirClick();
+    digita(ed(t, "DATAREUNIAO"), QStringLiteral("20032024"));
+    t.spGeraSequencialClick();
+    EXPECT_EQ(ed(t, "NUMSEQUENCIAL")->text(), QStringLiteral("1"));
+    escolhe(qobject_cast<QComboBox*>(t.controle(QStringLiteral("TIPOREUNIAO"))), 1);
+    const QString arquivo = pdf("%PDF-1.4 ata do conselho 8");
+    t.anexo().escolheArquivo = [arquivo] { return arquivo; };
+    ASSERT_TRUE(t.anexo().EscolherArquivo());
+    // council 7's meeting of the 15th holds ..._00001
+    EXPECT_EQ(ed(t, "NOME_ARQDIGITAL_TCE")->text(), QStringLiteral("RCMUNIC_202403_00002.PDF"));
+
+    const struct
+    {
+        const char* nome;
+        const char* mensagem;
+    } recusados[] = {
+        {"RCMUNIC_202403_00001.PDF",
+         "O nome do arquivo PDF \"RCMUNIC_202403_00001.PDF\" já é usado por outra reunião de conselho desta entidade, que vai "
+         "no mesmo envio ao Tribunal. Escolha o arquivo PDF novamente para gerar outro nome, ou informe outro nome."},
+        {"rcmunic_202403_00001.pdf",
+         "O nome do arquivo PDF \"rcmunic_202403_00001.pdf\" já é usado por outra reunião de conselho desta entidade, que vai "
+         "no mesmo envio ao Tribunal. Escolha o arquivo PDF novamente para gerar outro nome, ou informe outro nome."},
+        {"RCMUNIC_2024/03.PDF",
+         "O nome do arquivo PDF \"RCMUNIC_2024/03.PDF\" contém caracteres não permitidos em nomes de arquivo "
+         "(/ \\ : * ? \" < > |). Informe outro nome."},
+    };
+    for (const auto& r : recusados) {
+        digita(ed(t, "NOME_ARQDIGITAL_TCE"), QString::fromUtf8(r.nome));
+        rec.limpa();
+        t.BtnConfirmaClick();
+        ASSERT_EQ(rec.quantidade(), 1) << r.nome;
+        EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(r.mensagem));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSREUNIAO WHERE COD_CONSELHO = 8 AND DB = 4")), 1) << r.nome;
+    }
+    digita(ed(t, "NOME_ARQDIGITAL_TCE"), QStringLiteral("RCMUNIC_202403_00002.PDF"));
+    rec.limpa();
+    t.BtnConfirmaClick();
+    ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSREUNIAO WHERE COD_CONSELHO = 8 AND DB = 4 "
+                                   "AND NOME_ARQDIGITAL_TCE = 'RCMUNIC_202403_00002.PDF'")),
+              1);
+}
+
 namespace {
 
 class ReuniaoServicoTest : public ReuniaoTest

@@ -2,6 +2,7 @@
 // competence month, the court file names and the period of each document type; a new document's
 // code, the court lists stored by their codes, and both service files of a deleted document
 // leaving only after the commit.
+#include "app/ui/modoformulario.h"
 #include "entry/acts/documentosdiversos.h"
 #include "entry/acts/ui/frmdocumentosdiversos.h"
 #include "entry/pension/ui/anexosrn.h"
@@ -149,6 +150,10 @@ TEST_F(DocumentosDiversosTest, NewDocumentWithItsChecksCodesAndPdfs)
     escolhe(tipo, indice(tipo, QStringLiteral("CARGA INICIAL")));
     EXPECT_EQ(t->edit(QStringLiteral("DD_MESCOMPETENCIA"))->text(), QStringLiteral("99"));
     EXPECT_FALSE(t->edit(QStringLiteral("DATA_TEMP"))->isEnabled());
+    // closed by the type, it is drawn closed, not in the colour of the fields that take typing
+    const QPalette p = t->edit(QStringLiteral("DATA_TEMP"))->palette();
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), CorVisualizacao());
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::Base), t->edit(QStringLiteral("DD_EXERCICIO"))->palette().color(QPalette::Active, QPalette::Base));
     escolhe(tipo, indice(tipo, QStringLiteral("CARGA MENSAL")));
     EXPECT_EQ(t->edit(QStringLiteral("DD_MESCOMPETENCIA"))->text(), QStringLiteral("99")) << "the monthly load keeps the month";
     digita(t->edit(QStringLiteral("DD_MESCOMPETENCIA")), QStringLiteral("3"));

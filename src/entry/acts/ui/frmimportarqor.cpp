@@ -17,6 +17,7 @@
 #include "app/ui/frmaguarde.h"
 #include "app/ui/frmlancmanualtelas.h"
 #include "app/ui/frmprincipal.h"
+#include "components/ui/evfocus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -167,11 +168,13 @@ TFrmImportarQOR::TFrmImportarQOR(TipoDivida tipo, TFDConnection& conn, std::func
     mkMovimento1 = new QLineEdit(pesquisa);
     mkMovimento1->setObjectName(QStringLiteral("mkMovimento1"));
     mkMovimento1->setInputMask(kMascaraData);
+    EvFocus::followDateEntryRules(mkMovimento1);
     lp->addWidget(mkMovimento1);
     lp->addWidget(new QLabel(QStringLiteral("Até"), pesquisa));
     mkMovimento2 = new QLineEdit(pesquisa);
     mkMovimento2->setObjectName(QStringLiteral("mkMovimento2"));
     mkMovimento2->setInputMask(kMascaraData);
+    EvFocus::followDateEntryRules(mkMovimento2);
     lp->addWidget(mkMovimento2);
     lp->addWidget(new QLabel(QStringLiteral(" Tipo de Situação "), pesquisa));
     comboSituacao = new QComboBox(pesquisa);
@@ -257,6 +260,7 @@ TFrmImportarQOR::TFrmImportarQOR(TipoDivida tipo, TFDConnection& conn, std::func
     EdFicha = campo("EdFicha");
     EdDataMovim = campo("EdDataMovim");
     EdDataMovim->setInputMask(kMascaraData);
+    EvFocus::followDateEntryRules(EdDataMovim);
     EdCodRec = campo("EdCodRec");
     li->addWidget(new QLabel(QStringLiteral("Modalidade"), importar), 0, 0);
     li->addWidget(EdModalidade, 0, 1);

@@ -121,7 +121,11 @@ TFrmLeiManual2::TFrmLeiManual2(TFDConnection& conn, QWidget* parent, TdmIntegra*
         else
             Ajuste_Publicacao();
     };
-    verifica = [this] { return VerificaLei(Cds, cbPublicar()->isChecked()); };
+    verifica = [this]() -> std::optional<FaltaCadastro> {
+        if (std::optional<FaltaCadastro> falta = VerificaLei(Cds, cbPublicar()->isChecked()))
+            return falta;
+        return VerificaLeiRepetida(m_conn, Cds);
+    };
     antesDoPost = [this] {
         Cds.setValue(QStringLiteral("PUBLICAR"), cbPublicar()->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     };

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_frmleimanual2 {
@@ -240,6 +241,81 @@ TEST_F(LeiTest, AMissingFieldStopsWithItsWarningAndFocus)
     EXPECT_EQ(t->focusWidget(), ed(*t, "LEI_DATAPUBLICACAO"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI")), 0);
     EXPECT_TRUE(t->paginas()->isTabVisible(1)); // still on the record
+}
+
+// A second law with the entity, number and year of a stored one would never reach the court
+// (its files carry the lowest code of each): it is refused on Confirmar, naming the stored law.
+// The same number of another entity or partition, and the stored law altered, are saved.
+TEST_F(LeiTest, ASecondLawOfTheEntityWithTheSameNumberAndYearIsRefused)
+{
+    leiGravada(7, QStringLiteral("78"), QStringLiteral("2026"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (5, 8, 1, 79, 2026)"));
+    exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (4, 9, 2, 79, 2026)"));
+    MensagemRecorder rec;
+    auto t = tela();
+    preencheLei(*t, QStringLiteral("78"), QStringLiteral("2026"));
+    clica(t->btnConfirma());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("A Lei 00078/2026 da Entidade 1 já está cadastrada (código 7)!!!\r"
+                                                 "O Tribunal recebe uma só lei por entidade, número e ano: altere a lei já cadastrada."));
+    EXPECT_EQ(rec.ultima().tipo, MsgTipo::Aviso);
+    EXPECT_EQ(t->focusWidget(), ed(*t, "LEI_NUMERO"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = 78")), 1);
+
+    rec.limpa();
+    digita(ed(*t, "LEI_NUMERO"), QStringLiteral("79"));
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = 79 AND EMPRESA = 1 AND DB = 4")), 1);
+
+    // the stored law altered is no second law
+    ASSERT_TRUE(t->dataSet()->locate(QStringLiteral("CODIGO"), 7));
+    clica(t->btnAlterar());
+    digita(ed(*t, "LEI_VEICCOMUNICACAO"), QStringLiteral("Diario"));
+    digita(ed(*t, "DATACADASTRO"), QStringLiteral("20032026"));
+    digita(ed(*t, "LEI_DATAPUBLICACAO"), QStringLiteral("16032026"));
+    if (cb(*t, "NATUREZA")->currentIndex() < 0)
+        escolhe(cb(*t, "NATUREZA"), 1);
+    if (cb(*t, "LEI_ALTERA")->currentIndex() < 0)
+        escolhe(cb(*t, "LEI_ALTERA"), 1);
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE CODIGO = 7 AND LEI_VEICCOMUNICACAO = 'Diario'")), 1);
+}
+
+// The screen's date boxes take the digits typed however they are reached: a click right of the
+// mask, Tab from the field before, or the focus given back after a field was written.
+TEST_F(LeiTest, DatesTypedAfterAClickOrATabLandWhole)
+{
+    MensagemRecorder rec;
+    auto t = tela();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    preencheLei(*t, QStringLiteral("80"), QStringLiteral("2026"));
+    // the approval date, emptied, then clicked right of its mask
+    QLineEdit* aprovacao = ed(*t, "DATAAPROVACAO");
+    digita(aprovacao, QString());
+    ed(*t, "LEI_NUMERO")->setFocus();
+    QTest::mouseClick(aprovacao, Qt::LeftButton, Qt::NoModifier, QPoint(aprovacao->width() - 4, aprovacao->height() / 2));
+    ASSERT_TRUE(aprovacao->hasFocus());
+    QTest::keyClicks(aprovacao, QStringLiteral("09032026"));
+    // the publication date reached with Tab from the field before it
+    QLineEdit* publicacao = ed(*t, "LEI_DATAPUBLICACAO");
+    QWidget* antes = publicacao->previousInFocusChain();
+    antes->setFocus();
+    QTest::keyClick(antes, Qt::Key_Tab);
+    ASSERT_TRUE(publicacao->hasFocus());
+    QTest::keyClicks(publicacao, QStringLiteral("10032026"));
+    // the registration date written by the program while another field had the focus
+    QLineEdit* cadastro = ed(*t, "DATACADASTRO");
+    t->dataSet()->setValue(QStringLiteral("DATACADASTRO"), fb::Value(QDate(2026, 3, 1)));
+    cadastro->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(cadastro, QStringLiteral("11032026"));
+    clica(t->btnConfirma());
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = 80 AND DATAAPROVACAO = '2026-03-09' "
+                                   "AND LEI_DATAPUBLICACAO = '2026-03-10' AND DATACADASTRO = '2026-03-11'")),
+              1);
 }
 
 TEST_F(LeiTest, ExcluirDeletesTheSelectedLawNotTheOneLastOpened)

@@ -214,6 +214,14 @@ bool TFrmCadastroCampos::vazio(const QString& campo) const
     return v.isNull() || v.toString().trimmed().isEmpty();
 }
 
+bool TFrmCadastroCampos::nomePdfAceito(const QString& tabela, const QString& chave)
+{
+    const OrigemNomePdf origem = OrigemNomePlano(tabela, chave);
+    const std::optional<QString> p = ProblemaNomePdf(dataSet()->value(QStringLiteral("NOMEARQ")).toStringOrEmpty(),
+                                                     NomesPdfUsados(*conexao(), origem, dataSet()->value(chave)), origem.outro);
+    return !p || recusa(*p, edit(QStringLiteral("NOMEARQ")));
+}
+
 bool TFrmCadastroCampos::novo() const
 {
     return dataSet()->state() == DsState::Insert;
@@ -382,6 +390,12 @@ TfrmProcLicitPlanSituacao::TfrmProcLicitPlanSituacao(TdmProcLicitPlanSituacao& d
             [this, dataSit] { protegido([&] { pesquisaPlano(dataSit); }); });
     new SaidaCampo(combo(QStringLiteral("SITUACAO")), [this] { ComboSituacaoExit(); });
     new SaidaCampo(fase, [this] { ComboSitPlanejamentoExit(); });
+    // the field a situation requires opens as soon as the situation is chosen (the binding has
+    // written it by now), not only once the list is left
+    connect(fase, &QComboBox::activated, this, [this] {
+        if (dataSet()->active() && dataSet()->state() != DsState::Browse)
+            dependentes(false);
+    });
 
     aoEntrarEdicao = [this, dataSit, fase](bool novoRegistro) {
         m_anexos->iniciaEdicao();
@@ -408,6 +422,8 @@ TfrmProcLicitPlanSituacao::TfrmProcLicitPlanSituacao(TdmProcLicitPlanSituacao& d
         if (vazio(QStringLiteral("SITUACAOFASE")))
             return recusa(QStringLiteral("Campo Situação Atual Obrigatório!!!"), fase);
         const int atual = dataSet()->value(QStringLiteral("SITUACAOFASE")).toInt();
+        // the field asked for below is open to take the answer
+        dependentes(false);
         if (atual == 15 && vazio(QStringLiteral("CONTRATOVIAVEL")))
             return recusa(QStringLiteral("Campo Contratação Viável Obrigatório!!!"), combo(QStringLiteral("CONTRATOVIAVEL")));
         if (atual == 18 && vazio(QStringLiteral("EVENTO")))
@@ -520,11 +536,18 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
     local->setMaxLength(255);
     TAnexoDigital& a = montaArquivo(f, QStringLiteral("Nome do Arquivo ( Exemplo: \"PLICPDOC_AAAAMM_99999.PDF\" )"), nullptr,
                                     anexoPlano(false), [this, numero] {
-                                        return NomeArquivoDocumentoPlano(
+                                        const QString nome = NomeArquivoDocumentoPlano(
                                             m_dm.CdsProcLicPlanSit.active() && !m_dm.CdsProcLicPlanSit.isEmpty()
                                                 ? m_dm.CdsProcLicPlanSit.value(QStringLiteral("DTPUBLIC")).toDate()
                                                 : QDate(),
                                             numero->text());
+                                        // a name another document already carries gets the month's next free number
+                                        const QSet<QString> usados =
+                                            NomesPdfUsados(*conexao(),
+                                                           OrigemNomePlano(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"),
+                                                                           QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")),
+                                                           dataSet()->value(QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")));
+                                        return usados.contains(nome.toUpper()) ? NomePdfLivre(nome.left(16), 0, usados) : nome;
                                     });
     QLineEdit* nome = edit(QStringLiteral("NOMEARQ"));
     a.escolheArquivo = [this] { return anexoEscolheArquivo ? anexoEscolheArquivo(this) : QString(); };
@@ -556,6 +579,8 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
             return recusa(QStringLiteral("Campo Número do Documento Obrigatório!!!"), numero);
         if (vazio(QStringLiteral("NOMEARQ")))
             return recusa(QStringLiteral("Arquivo Digital Obrigatório!!!"), edit(QStringLiteral("NOMEARQ")));
+        if (!nomePdfAceito(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"), QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")))
+            return false;
         return m_anexos->envia();
     };
     aposGravar = [this] { mostraTipo(); };

@@ -69,6 +69,10 @@ protected:
     // A warning that stops the save (focus on the control).
     static bool recusa(const QString& texto, QWidget* foco);
     bool vazio(const QString& campo) const;
+    // The row's court PDF name (NOMEARQ) can go to the court: a file name no other row of the
+    // table carries in the partition (the run writes the plan documents' PDFs of every entity
+    // into one folder); else a warning.
+    bool nomePdfAceito(const QString& tabela, const QString& chave);
     // Checks 1 to 6 of every plan screen.
     bool checaChavePlano();
     // "Lançamento duplicado!!!": drops the new row and starts a blank one, so that what the user

@@ -17,6 +17,7 @@
 #include "app/ui/frmlancmanualtelas.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QJsonObject>
 #include <QLabel>
@@ -90,6 +91,10 @@ TEST(PlanoNomes, CourtFileNamesFromTheFieldsAsTyped)
     EXPECT_EQ(NomeArquivoDocumentoPlano(publicacao, QStringLiteral("ABC-987654")), QStringLiteral("PLICPDOC_202608_ABC-9.PDF"));
     EXPECT_EQ(NomeArquivoDocumentoPlano(publicacao, QString()), QStringLiteral("PLICPDOC_202608_00000.PDF"));
     EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(), QStringLiteral("9")), QStringLiteral("PLICPDOC_000000_00009.PDF"));
+    // what a file name cannot hold leaves the number, which keeps its digits
+    EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(2026, 3, 2), QStringLiteral("2/2026")), QStringLiteral("PLICPDOC_202603_22026.PDF"));
+    EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(2026, 3, 2), QStringLiteral("12\\3")), QStringLiteral("PLICPDOC_202603_00123.PDF"));
+    EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(2026, 3, 2), QStringLiteral("//")), QStringLiteral("PLICPDOC_202603_00000.PDF"));
 }
 
 TEST(PlanoListas, ModalitiesStoredWithoutTheLeadingZero)
@@ -444,6 +449,32 @@ TEST_F(PlanoTest, EachCurrentSituationRequiresItsOwnField)
         clica(t.btnConfirma());
         EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(c.mensagem)) << c.indice;
     }
+    clica(t.btnFechar());
+}
+
+// Situation 15 chosen and the list not yet left: "Contratação Viável" is open at once, so the
+// answer Confirmar asks for can be given.
+TEST_F(PlanoTest, TheFieldASituationRequiresOpensWhenTheSituationIsChosen)
+{
+    planoGravado();
+    MensagemRecorder rec;
+    TfrmProcLicitPlanSituacao t(*sit, *conn);
+    t.show();
+    clica(t.btnIncluir());
+    digitaChave(t);
+    digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+    QComboBox* viavel = t.combo(QStringLiteral("CONTRATOVIAVEL"));
+    EXPECT_FALSE(viavel->isEnabled());
+    escolhe(t.combo(QStringLiteral("SITUACAOFASE")), 0); // 15
+    EXPECT_TRUE(viavel->isEnabled());
+    rec.limpa();
+    clica(t.btnConfirma());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Contratação Viável Obrigatório!!!"));
+    EXPECT_TRUE(viavel->isEnabled());
+    EXPECT_TRUE(viavel->hasFocus() || QApplication::focusWidget() == viavel || !t.isActiveWindow());
+    escolhe(viavel, 0);
+    escolhe(t.combo(QStringLiteral("SITUACAOFASE")), 1); // 16: the answer's field closes again
+    EXPECT_FALSE(viavel->isEnabled());
     clica(t.btnFechar());
 }
 

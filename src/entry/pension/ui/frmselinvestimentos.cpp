@@ -5,6 +5,7 @@
 
 #include "app/shared/excecao.h"
 #include "app/shared/mensagens.h"
+#include "components/ui/evfocus.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -54,6 +55,7 @@ TFrmSelInvestimentos::TFrmSelInvestimentos(TDmInvestimentos& dm, QWidget* parent
         auto* ed = new QLineEdit(this);
         ed->setObjectName(nome);
         ed->setInputMask(QStringLiteral("99/99/9999;_"));
+        EvFocus::followDateEntryRules(ed);
         form->addRow(rotulo, ed);
         return ed;
     };

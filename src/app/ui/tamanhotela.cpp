@@ -1,0 +1,114 @@
+#include "app/ui/tamanhotela.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QWidget>
+
+namespace orvek::app {
+
+namespace {
+
+// How much wider the window must be for its grids to show every visible column, measured on
+// their viewports as laid out now (a vertical scroll bar that is not there yet counted in).
+int faltaNasGrades(QWidget* tela)
+{
+    int falta = 0;
+    for (QTableView* v : tela->findChildren<QTableView*>()) {
+        if (!v->model() || !v->isVisibleTo(tela) || v->window() != tela)
+            continue;
+        int colunas = 0;
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            if (!v->isColumnHidden(c))
+                colunas += v->columnWidth(c);
+        if (!v->verticalScrollBar()->isVisible())
+            colunas += v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+        falta = qMax(falta, colunas - v->viewport()->width());
+    }
+    return falta;
+}
+
+QSize limiteDaTela(const QWidget* tela)
+{
+    const QScreen* s = tela->screen() ? tela->screen() : QGuiApplication::primaryScreen();
+    // the frame the window manager adds stays on the screen too
+    return s ? s->availableGeometry().size() - QSize(16, 48) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+// A screen of fixed size stays fixed, at the size that shows its grids.
+void redimensiona(QWidget* tela, const QSize& tamanho)
+{
+    if (tela->minimumSize() == tela->maximumSize())
+        tela->setFixedSize(tamanho);
+    else
+        tela->resize(tamanho);
+}
+
+void alarga(QWidget* tela)
+{
+    const QSize limite = limiteDaTela(tela);
+    // the grids may share the width with other controls: a few rounds until they fit
+    for (int i = 0; i < 4; ++i) {
+        const int falta = faltaNasGrades(tela);
+        if (falta <= 0 || tela->width() >= limite.width())
+            return;
+        const QSize antes = tela->size();
+        redimensiona(tela, QSize(qMin(tela->width() + falta, limite.width()), tela->height()));
+        if (QLayout* l = tela->layout())
+            l->activate();
+        QCoreApplication::sendPostedEvents(tela, QEvent::LayoutRequest);
+        if (tela->size() == antes)
+            return;
+    }
+}
+
+// Measures again once the window is on the screen: only then are the grids laid out for real.
+class AoMostrar : public QObject
+{
+public:
+    explicit AoMostrar(QWidget* tela) : QObject(tela), m_tela(tela) { tela->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_tela && e->type() == QEvent::Show) {
+            m_tela->removeEventFilter(this);
+            // after the screen's own opening, which fills its grids
+            QTimer::singleShot(0, m_tela, [t = m_tela] {
+                if (t)
+                    alarga(t);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_tela;
+};
+
+} // namespace
+
+void AjustaTamanhoDeAbertura(QWidget* tela)
+{
+    if (!tela || tela->isVisible())
+        return;
+    tela->ensurePolished();
+    if (QLayout* l = tela->layout())
+        l->activate();
+    QSize tamanho = tela->size().expandedTo(tela->sizeHint()).expandedTo(tela->minimumSizeHint());
+    tamanho = tamanho.boundedTo(limiteDaTela(tela)).expandedTo(tela->minimumSize());
+    redimensiona(tela, tamanho);
+    new AoMostrar(tela);
+}
+
+} // namespace orvek::app
