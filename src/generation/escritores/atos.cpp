@@ -801,17 +801,13 @@ TEscritorTabela EscritorDocumentoDiversoPublicacao(const TContextoRodada& rod, c
     const QString comPublicacao = parametros.publicacaoLocalZero ? QStringLiteral("LCPUBL_CODIGO IS NOT NULL")
                                                                  : QStringLiteral("COALESCE(LCPUBL_CODIGO, 0) <> 0");
     const bool pelaDataPublic = parametros.publicacaoPelaDataPublic;
-    const bool comZero = parametros.publicacaoCompetenciaComZero;
-    definirConsulta(e, [comPublicacao, pelaDataPublic, comZero](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                                                QVariantList& p) -> QString {
+    definirConsulta(e, [comPublicacao, pelaDataPublic](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                       QVariantList& p) -> QString {
         p << rod.tipoCarga;
-        QString competencia;
-        if (comZero) {
-            competencia = competenciaDoMes(rod, p);
-        } else {
-            p << QString::number(mesDaCarga(rod));
-            competencia = QStringLiteral("DD_MESCOMPETENCIA = ?");
-        }
+        // The month in both forms the documents screen may store, as the document file takes it:
+        // a publication of a document stored "03" is not left out of March's file while its
+        // document is sent (the record's integer month is 3 either way).
+        const QString competencia = competenciaDoMes(rod, p);
         p << rod.anoTexto;
         return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, LCPUBL_CODIGO, DDP_LOCALPUBLICACAO, ")
                + (pelaDataPublic ? QStringLiteral("DDP_DATAPUBLIC, ") : QString())

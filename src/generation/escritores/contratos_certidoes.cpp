@@ -199,13 +199,18 @@ TEscritorTabela EscritorParticipanteConvenioCertidao()
 // ---- PRESTACAO_ZIDUZE_CONVENIO ---------------------------------------------------
 
 // The documents of the renderings of accounts dated in the month of the
-// instalments of the commitments made under an agreement.
+// instalments of the commitments made under an agreement. The agreement is
+// joined by its code: an agreement registered twice under one code (same
+// entity, number, year and end) gives each document once, not its record and
+// amount twice; two agreements that share a code give a row each, as the
+// commitment files do.
 QString consultaPrestacao(const TContextoRodada& rod, QVariantList& p)
 {
-    QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+    QString sql = QStringLiteral("SELECT DISTINCT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
     sql += SqlChaveAditivoConvenio();
     sql += QStringLiteral("DS.NUMSUB AS PCCONV_NUMPARCELA, DPP.DTPRESTACAO AS PCCONV_DATA, "
-                          "COALESCE(DPPD.ORIGEM, '3') AS PCCONV_ORIGEMRECURSO, DPPD.DOCUM, DPPD.TOTAL AS PCCONV_VALOR "
+                          "COALESCE(DPPD.ORIGEM, '3') AS PCCONV_ORIGEMRECURSO, DPPD.DOCUM, DPPD.TOTAL AS PCCONV_VALOR, "
+                          "DPPD.PK_DESPESPRESTACAODOC "
                           "FROM CADCONV CV "
                           "INNER JOIN DESPES DP ON DP.CONVENIO = CV.CONVENIO AND DP.DB = CV.DB "
                           "INNER JOIN DESSUB DS ON DS.PKEMP = DP.PKEMP AND DS.DB = DP.DB "

@@ -284,9 +284,14 @@ QString juntar(const TContextoRodada& rod, const TChaveJuncao& chave, const QStr
     return CondicaoJuncao(rod.Politica(), chave, filho, pai);
 }
 
+// The agreement of a commitment by its code: an agreement registered twice under one code with
+// the same number, year and end is one agreement (the register's rows read DISTINCT), so its
+// commitment, liquidation or payment is not sent twice; two agreements that share a code with
+// different numbers still give a row each, as the outer join does.
 QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p)
 {
-    return JuncaoCadastro(QStringLiteral("CADCONV"), QStringLiteral("CONVENIO"),
+    return JuncaoCadastro(QStringLiteral("(SELECT DISTINCT DB, CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV)"),
+                          QStringLiteral("CONVENIO"),
                           {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"),
                            QStringLiteral("DTVENC")},
                           cv, e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true,

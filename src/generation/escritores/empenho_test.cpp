@@ -654,6 +654,25 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
     }
 }
 
+// Agreement 5 registered a second time under its code, with the same number, year and end:
+// one agreement, so commitment 16 and its liquidation are sent once each, as without the
+// second registration (the join by the code alone sent them, and their amounts, twice).
+TEST_F(ExpenditureFiles, AnAgreementRegisteredTwiceSendsItsCommitmentOnce)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DTVENC) "
+                            "VALUES (3, 1, 5, '0042/2025', 2025, '2026-06-30')"));
+    rodar(QStringLiteral("1"), {"EMPENHO", "LIQUIDACAO_EMPENHO"}, QStringLiteral("CONVENIO_DUAS_VEZES"));
+    const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("EMPENHO")), {"EMP_Numero", "CONV_Numero", "CONV_NumAditivo"})
+                  .filter(QStringLiteral("000016/2026|")),
+              QStringList{QStringLiteral("000016/2026|") + doCinco});
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("LIQUIDACAO_EMPENHO")),
+                                      {"EMP_Numero", "LIQ_Valor", "CONV_Numero", "CONV_NumAditivo"})
+                  .filter(QStringLiteral("000016/2026|")),
+              QStringList{QStringLiteral("000016/2026|250.50|") + doCinco});
+}
+
 } // namespace
 
 // The reversal of a deduction: the negative deductions of the month's payments

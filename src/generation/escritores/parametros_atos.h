@@ -28,9 +28,6 @@ struct TParametrosAtos {
     // The publication's date is DDP_DATAPUBLIC when it is filled, else the text of
     // DDP_DATAPUBLICACAO; off, the text of DDP_DATAPUBLICACAO alone (DDP_DATAPUBLIC unread).
     bool publicacaoPelaDataPublic = true;
-    // The publication file takes the competence month in both forms the screen may
-    // store ("3" or "03"); off, the month without leading zero alone.
-    bool publicacaoCompetenciaComZero = true;
     // At the detail level of the modality (CADCLI.ZOVEV_NIVELDETALHA "M") only the
     // movements of the credits ("1-" to "4-") bring a monthly decree; off, also
     // the transpositions ("9-", "10") and the changes of detail ("5-", "6-" of
@@ -50,7 +47,6 @@ struct TParametrosAtos {
         v("pdfDecretoMensal", &TParametrosAtos::pdfDecretoMensal);
         v("publicacaoLocalZero", &TParametrosAtos::publicacaoLocalZero);
         v("publicacaoPelaDataPublic", &TParametrosAtos::publicacaoPelaDataPublic);
-        v("publicacaoCompetenciaComZero", &TParametrosAtos::publicacaoCompetenciaComZero);
         v("decretoModalidadeSoCreditos", &TParametrosAtos::decretoModalidadeSoCreditos);
         v("documentoDiversoNaCargaInicial", &TParametrosAtos::documentoDiversoNaCargaInicial);
         v("documentoDecretoLegislativoDoExercicio", &TParametrosAtos::documentoDecretoLegislativoDoExercicio);

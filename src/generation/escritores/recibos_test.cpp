@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,26 @@ TEST_F(Recibos2026, AReceiptTypedInSmallLettersIsSentAsOne)
     }
     rodar("minusculas", "1", Arquivos);
     conferirGabaritosDeMarco(false);
+}
+
+// A receipt is reached through the payment record that names its liquidation (DESSUB.NUMLIQ),
+// as its discounts are: the fixture's payments are numbered 11 to 14, their liquidations 1 to
+// 4, so a join of the payment's own number to the liquidation's would find no receipt. Every
+// discount the month sends names a receipt (number and creditor) the receipt file sends too.
+TEST_F(Recibos2026, EachDiscountNamesAReceiptOfTheReceiptFile)
+{
+    rodar("cruzados", "1", Arquivos);
+    const QByteArray recibos = rodada.arquivo(QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"));
+    const QByteArray descontos = rodada.arquivo(QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL.XML"));
+    ASSERT_GT(descontos.count("<ROW "), 0) << descontos.toStdString();
+    const QRegularExpression chave(QStringLiteral(R"re(CG_Identificacao="([^"]*)" RPGPS_Numero="([^"]*)")re"));
+    for (QRegularExpressionMatchIterator i = chave.globalMatch(QString::fromUtf8(descontos)); i.hasNext();) {
+        const QRegularExpressionMatch d = i.next();
+        const QByteArray recibo = QStringLiteral(R"(RPGPS_Numero="%1" CG_Identificacao="%2")")
+                                      .arg(d.captured(2), d.captured(1))
+                                      .toUtf8();
+        EXPECT_TRUE(recibos.contains(recibo)) << recibo.toStdString() << "\n" << recibos.toStdString();
+    }
 }
 
 TEST_F(Recibos2026, EveryEntityTakesTheCouncilsReceiptToo)

@@ -110,6 +110,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.empenho.reciboEventualComElemento34",
         "familias.patrimonio.posicaoInicialEmJaneiro",
         "familias.patrimonio.movimentacaoPelaDataDoMovimento",
+        // ORGAO's name upper-cased in a to z only
+        "familias.estrutura.nomeOrgaoMaiusculasSoAscii",
         // journal, ledger and balances: every load's gaps closed, no ORC67-10 nor REC17 checks,
         // the movement fields in mixed case; the current account: no tag 66, tags 30 and 40
         // from the budget change alone, DESPESA_MDE_ASPS without the other year's rule

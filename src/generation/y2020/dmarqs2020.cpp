@@ -118,6 +118,10 @@ const TAnoLayout& Ano2020()
         // ITEM_PROC_LICIT.00002 names the product alone, not the supplier unit it keeps.
         f.licitacao.unidadeFornecedorNoAchado = false;
 
+        // ORGAO upper-cases the organ's name in a to z only before its accents are replaced
+        // ("Educação" gives "EDUCAcaO"; 2021: every letter).
+        f.estrutura.nomeOrgaoMaiusculasSoAscii = true;
+
         // Plan, strategic plan and guidelines (planejamento, planoestrategico, anexosldo).
         // The monthly LDO sends the LDO year's values of its actions, with the alterations in force.
         f.ldo.valoresNaCargaMensal = true;

@@ -141,6 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoChave{"movimentoComJurosEncargos",
                   [](TAnoLayout& v) { v.familias.dividas.movimentoComJurosEncargos = true; }, TiposCarga::CargaMensal,
                   "03", "MOVIMENTO_DIVIDA_PUBLICA", "mensal", nullptr},
+        // The organ "Secretaria de Educação" in capitals, its accented letters too (EDUCACAO).
+        CasoChave{"nomeOrgaoMaiusculasSoAscii",
+                  [](TAnoLayout& v) { v.familias.estrutura.nomeOrgaoMaiusculasSoAscii = false; },
+                  TiposCarga::PecasPlanejamento, "00", "ORGAO", "planejamento", nullptr},
         // The court-module decree's name and place.
         CasoChave{"pdfDecretoMensal",
                   [](TAnoLayout& v) { v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei; },

@@ -143,8 +143,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.orcamento.alteracaoModalidadeSoCreditos", "familias.orcamento.layoutCronogramaDesembolso",
         "familias.orcamento.cronogramaGrupoDaDotacaoAtual",
         "familias.bancos.layoutContaBancaria", "familias.atos.publicacaoLocalZero",
-        // the publications dated by their text column alone, of the month without leading zero
-        "familias.atos.publicacaoPelaDataPublic", "familias.atos.publicacaoCompetenciaComZero",
+        // the publications dated by their text column alone
+        "familias.atos.publicacaoPelaDataPublic",
         // Pension fund (previdencia): the shorter due, annulment, payment, expense and agreement
         // annulment files; a bond's operations in the bond's month
         "familias.previdencia.layoutDevido", "familias.previdencia.devidoSemAvisoCodigoTce",

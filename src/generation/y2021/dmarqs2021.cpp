@@ -201,10 +201,8 @@ const TAnoLayout& Ano2021()
         f.atos.decretoModalidadeSoCreditos = true;
         // A document published at the place of code 0 has its publication record.
         f.atos.publicacaoLocalZero = true;
-        // A publication is dated by the text of DDP_DATAPUBLICACAO alone, and its file takes the competence
-        // month without leading zero only ("5", not "05").
+        // A publication is dated by the text of DDP_DATAPUBLICACAO alone.
         f.atos.publicacaoPelaDataPublic = false;
-        f.atos.publicacaoCompetenciaComZero = false;
         // The legislative-decree load sends the documents of the exercise only.
         f.atos.documentoDecretoLegislativoDoExercicio = true;
 

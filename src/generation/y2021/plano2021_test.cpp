@@ -139,7 +139,8 @@ QString publicacao(int codigo, const char* numero, const char* mes, const char* 
 // March's publications: one on the town hall's board (place 0) dated by its text 15/03/2021
 // though the date column holds 01/03; one in the official gazette (place 3) whose date only
 // the date column holds, so it goes without date, with its gazette, pages and PDF; one of
-// competence "03", which the publication file of March does not take, nor its PDF.
+// competence "03" in a newspaper (place 1, no gazette or pages), taken as March's as the
+// document file takes it, with its PDF.
 const QStringList Publicacoes = {
     publicacao(901, "010/2021", "3", "0, 1, DATE '2021-03-01', '15/03/2021', 'MURAL DA PREFEITURA', '55', 4, '', NULL"),
     publicacao(902, "011/2021", "3",
@@ -154,7 +155,9 @@ bool publicacoesDeMarco(const Rodada& r)
     const QStringList pdfs = QDir(r.rodada.saida).entryList({QStringLiteral("DDP_*")}, QDir::Files);
     QFile pdf(r.rodada.saida + QStringLiteral("DDP_202103_00902.PDF"));
     const bool conteudo = pdf.open(QIODevice::ReadOnly) && pdf.readAll() == "publicacao 902";
-    return r.rodada.resultado && xml.count("<ROW ") == 2
+    QFile pdf905(r.rodada.saida + QStringLiteral("DDP_202103_00905.PDF"));
+    const bool conteudo905 = pdf905.open(QIODevice::ReadOnly) && pdf905.readAll() == "publicacao 905";
+    return r.rodada.resultado && xml.count("<ROW ") == 3
            && xml.contains("<ROW DD_Exercicio=\"2021\" DD_MesCompetencia=\"3\" DD_Numero=\"010/2021\" "
                            "LCPUBL_Codigo=\"0\" DDP_TipoPublicacao=\"1\" DDP_DataPublicacao=\"15/03/2021\" "
                            "DDP_LocalPublicacao=\"MURAL DA PREFEITURA\"/>")
@@ -162,10 +165,14 @@ bool publicacoesDeMarco(const Rodada& r)
                            "LCPUBL_Codigo=\"3\" DDP_TipoPublicacao=\"1\" DDP_LocalPublicacao=\"DIARIO OFICIAL\" "
                            "DDP_NumDiario=\"1234\" DDP_Pagina=\"12\" DDP_PaginaFinal=\"12\" "
                            "DDP_NomeArqPDF=\"DDP_202103_00902.PDF\"/>")
-           && pdfs == QStringList{QStringLiteral("DDP_202103_00902.PDF")} && conteudo;
+           && xml.contains("<ROW DD_Exercicio=\"2021\" DD_MesCompetencia=\"3\" DD_Numero=\"012/2021\" "
+                           "LCPUBL_Codigo=\"1\" DDP_TipoPublicacao=\"1\" DDP_DataPublicacao=\"25/03/2021\" "
+                           "DDP_LocalPublicacao=\"JORNAL DA CIDADE\" DDP_NomeArqPDF=\"DDP_202103_00905.PDF\"/>")
+           && pdfs == QStringList({QStringLiteral("DDP_202103_00902.PDF"), QStringLiteral("DDP_202103_00905.PDF")})
+           && conteudo && conteudo905;
 }
 
-TEST(Plano2021, PublicationsOfTheMonthWithoutLeadingZeroDatedByTheirText)
+TEST(Plano2021, PublicationsOfTheMonthInBothFormsDatedByTheirText)
 {
     Rodada r(Publicacoes);
     r.rodar(mensal("03", {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}));
@@ -176,18 +183,12 @@ TEST(Plano2021, PublicationsOfTheMonthWithoutLeadingZeroDatedByTheirText)
     EXPECT_TRUE(r.achados(QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")).isEmpty())
         << r.rodada.achados().join('\n').toStdString();
 
-    // The 2022 rules, each alone: the date column first (010/2021 dated 01/03/2021, 011/2021
-    // 20/03/2021), the month in both forms (012/2021 and its PDF).
-    const QList<std::function<void(TAnoLayout&)>> trocas = {
-        [](TAnoLayout& v) { v.familias.atos.publicacaoPelaDataPublic = true; },
-        [](TAnoLayout& v) { v.familias.atos.publicacaoCompetenciaComZero = true; },
-    };
-    for (const auto& troca : trocas) {
-        Rodada t(Publicacoes);
-        t.rodarTrocado(mensal("03", {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}), troca);
-        ASSERT_TRUE(t.rodada.resultado);
-        EXPECT_FALSE(publicacoesDeMarco(t));
-    }
+    // The 2022 rule: the date column first (010/2021 dated 01/03/2021, 011/2021 20/03/2021).
+    Rodada t(Publicacoes);
+    t.rodarTrocado(mensal("03", {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}),
+                   [](TAnoLayout& v) { v.familias.atos.publicacaoPelaDataPublic = true; });
+    ASSERT_TRUE(t.rodada.resultado);
+    EXPECT_FALSE(publicacoesDeMarco(t));
 }
 
 // The legislative decree's load sends the documents of its own exercise: the one registered

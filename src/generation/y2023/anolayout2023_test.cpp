@@ -51,6 +51,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.licitacao.ataItemPeloLance", "familias.licitacao.lotesAtaPelaBusca",
         // the journal: every entry from line 1 (also after entry 0), no numbers for the class-'10' groups
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.numeracaoLancamentos",
+        // the closing journal's lines whatever their date
+        "familias.contabil.encerramentoSoDezembro",
         // the current account's empty-revenue warning of tags 78 and 79 naming tags 41 and 42
         "familias.contabil.contaCorrente.receitaTags7879ComoTags4142",
         // the immediate-send registry without the quotations' suppliers
@@ -90,8 +92,6 @@ const anoteste::TAnoDoTeste Linha2023 = {
         // DOTACAO with the lines without allocation, the estimates' PDF exported, the decree test
         "familias.orcamento.dotacaoComValorZero", "familias.orcamento.estimativaPdfPeloUsuario",
         "familias.orcamento.decretoAlteracaoLoa",
-        // ALTERACAO_LOA at the modality level by the first two characters of the movement's type
-        "familias.orcamento.alteracaoModalidadeDoisCaracteres",
     },
     .quantidades = "Pla 36, Ini 17, Mes 96, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 32, Con 23, Pat 21, Enc 5",
     // The eight placeholders of the layout; the 2024 dispatch, load for load.

@@ -140,6 +140,41 @@ TEST_F(Diario2023, AFailedRunLeavesTheLedgerAndTheLockAsFound)
     EXPECT_EQ(gerador(), antes);
 }
 
+// The closing load's journal takes every line of class 30 and above, whatever its date (2024
+// takes December's only): the class-31 entries of 30.11 and 31.12 go, both dated 31.12 with
+// type '4'; the closing event 8.13-22 and partition 4's line stay out. With 2024's window (the
+// case's change) the November entry stays out.
+class Encerramento2023 : public diarioteste::Fixture<TAnoDoValor<Ano2023>>, public ::testing::WithParamInterface<bool> {
+protected:
+    Encerramento2023()
+        : Fixture(ORVEK_FONTE("/src/generation/y2024/testdata/contabil2024/encerramento.sql"), 2023)
+    {
+    }
+};
+
+TEST_P(Encerramento2023, ClosingJournalTakesItsClassesWhateverTheDate)
+{
+    const bool janela2024 = GetParam();
+    Alterado::mudanca = [janela2024](TAnoLayout& v) { v.familias.contabil.encerramentoSoDezembro = janela2024; };
+    rodada.ambiente.pathAplic = aplicVazia.path() + QLatin1Char('/');
+    fbtest::PedidoGeracao p{TiposCarga::Encerramento, QStringLiteral("1"), QStringLiteral("13"), {Diario}};
+    p.ano = QStringLiteral("2023");
+    rodada.rodar<Alterado>(db.params(), p, pasta.path(), QStringLiteral("encerramento"));
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
+    EXPECT_EQ(arquivo.count("<ROW "), janela2024 ? 2 : 4) << arquivo.toStdString();
+    EXPECT_EQ(arquivo.count(R"(MCC_Data="31/12/2023" TMC_Codigo="4" LCDTCE_Historico="ENCERRAMENTO DE DEZEMBRO")"), 2)
+        << arquivo.toStdString();
+    EXPECT_EQ(arquivo.count(R"(MCC_Data="31/12/2023" TMC_Codigo="4" LCDTCE_Historico="ENCERRAMENTO DE NOVEMBRO")"),
+              janela2024 ? 0 : 2)
+        << arquivo.toStdString();
+    EXPECT_FALSE(arquivo.contains("APURAÇÃO DO RESULTADO")) << arquivo.toStdString();
+    EXPECT_FALSE(arquivo.contains("OUTRA PARTIÇÃO")) << arquivo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Regras, Encerramento2023, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "janela2024" : "regra2023"; });
+
 } // namespace
 
 } // namespace teste_diario2023

@@ -21,6 +21,8 @@ const TAnoLayout& Ano2023()
         f.contabil.sequencialReiniciaAposLancamentoZero = true;
         // The monthly journal gives no new entry numbers to the class-'10' groups.
         f.contabil.numeracaoLancamentos = TNumeracaoLancamentos::Nenhuma;
+        // The closing journal takes every line of class 30 and above, whatever its date (2024: December's).
+        f.contabil.encerramentoSoDezembro = false;
         // The empty-revenue warning of tags 78 and 79 names tags 41 and 42, whose keys they share.
         f.contabil.contaCorrente.receitaTags7879ComoTags4142 = true;
         // Registry: the immediate-send load's registry has the bidders and the adhering organ, not the quotations' suppliers.
@@ -92,8 +94,6 @@ const TAnoLayout& Ano2023()
         f.orcamento.dotacaoComValorZero = true;
         // The impact estimates' PDF goes beside the files under the name after the run and the estimate.
         f.orcamento.estimativaPdfPeloUsuario = false;
-        // ALTERACAO_LOA at the modality level takes a movement by the first two characters of its type.
-        f.orcamento.alteracaoModalidadeDoisCaracteres = true;
         // ALTERACAO_LOA.00004 for a blank decree number only.
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::EmBranco;
         // The goals' follow-up is the plan's value of the exercise, its second year (PPA_METAS.ANO2).

@@ -132,6 +132,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // the plan alterations without the exclusions' rows
         "familias.ldo.alteracoesSemExclusoes", "familias.orcamento.tipoAlteracaoSoDoTipoMs",
         "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaNomeDaRodada", "familias.orcamento.estimativaPdfPeloUsuario",
+        // ALTERACAO_LOA at the modality level by the first two characters of the movement's type
+        "familias.orcamento.alteracaoModalidadeDoisCaracteres",
         // the current account's change types ("10", else the first digit), tag 83 from DESALD alone,
         // tag 70 read as 30/40
         "familias.contabil.contaCorrente.tiposAlteracao", "familias.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro",

@@ -74,6 +74,9 @@ const TAnoLayout& Ano2024()
         f.orcamento.tipoAlteracaoSoDoTipoMs = true;
         // ...and a decree number without a digit is ALTERACAO_LOA.00004.
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::SemDigito;
+        // ALTERACAO_LOA at the modality level takes a movement by the first two characters of its type
+        // ("1-" to "4-", "9-", "10"; "5-", "6-" with IE 9; "7-", "8-" with IE 7): "11-..." is none of them.
+        f.orcamento.alteracaoModalidadeDoisCaracteres = true;
         // The impact estimates only name their PDF, after the run and the estimate, which the user adds to the package.
         f.orcamento.estimativaNomeDaRodada = true;
         f.orcamento.estimativaPdfPeloUsuario = true;

@@ -339,6 +339,15 @@ TEST(Chaves2024Plano, EachSwitchSetBackTo2025FailsThe2024Expectation)
                                "ALTLOA_TipoAlteracao=\"6\"")
                     && !p.contains("ALTLOA_TipoAlteracao=\"9\"");
          }},
+        // At the level of the modality 10/03's "11-SUPLEMENTAR POR SUPERAVIT" (300.00) is none of the types
+        // taken by their first two characters: the credit of that day is the "1-" movement's 700.00 alone.
+        {"alteracaoModalidadeDoisCaracteres",
+         [](TAnoLayout& v) { v.familias.orcamento.alteracaoModalidadeDoisCaracteres = false; }, {modalidade}, &Marco,
+         [](const Rodada& r) {
+             const QByteArray p = r.rodada.arquivo(QStringLiteral("ALTERACAO_LOA.XML"));
+             return p.contains("AORC_Data=\"10/03/2024\"") && p.contains("ALTLOA_Valor=\"700.00\"")
+                    && !p.contains("ALTLOA_Valor=\"1000.00\"");
+         }},
         {"decretoAlteracaoLoa",
          [](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::NaoVerificado; }, {},
          &Marco, [](const Rodada& r) { return r.achados(QStringLiteral("ALTERACAO_LOA.00004")).size() == 1; }},

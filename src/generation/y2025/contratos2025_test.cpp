@@ -150,6 +150,29 @@ TEST_F(Contratos2025Alterado, ASupplierRegisteredTwiceSendsEachCertificateOnce)
     }
 }
 
+// Agreement 3/2025 registered a second time under its code 1: one agreement, each rendering
+// document once, as the golden of the fixture without the second registration has them (the
+// join by the code alone sent each record, and its amount, twice). Another agreement sharing
+// the code, 4/2025, gets a row of each document too, as the commitment files give it one.
+TEST_F(Contratos2025Alterado, AnAgreementRegisteredTwiceSendsEachRenderingOnce)
+{
+    const QString tag = QStringLiteral("PRESTACAO_ZIDUZE_CONVENIO");
+    executar(QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, DTVENC, DTPUB, VALOR, "
+                            "MODALIDADE, TIPOFAVOREC, PARTICFAVOR, CODIF) VALUES (3, 1, 1, '3', 2025, DATE '2025-03-01', "
+                            "DATE '2025-12-31', DATE '2025-03-04', 10000.00, '1 - REPASSE', '3 - MUNICIPAL', 40, 10)"));
+    rodarArquivo("duas_vezes", tag);
+    ASSERT_TRUE(rodada.resultado);
+    teste2024::ConferirGabarito(rodada, ORVEK_DADOS_TESTE("/contratos2025/"), QStringLiteral("marco"), tag);
+
+    executar(QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, DTVENC, VALOR, MODALIDADE, "
+                            "TIPOFAVOREC, PARTICFAVOR, CODIF) VALUES (3, 1, 1, '4', 2025, DATE '2025-03-01', "
+                            "DATE '2025-12-31', 5000.00, '1 - REPASSE', '3 - MUNICIPAL', 100, 10)"));
+    const QByteArray pacote = rodarArquivo("outro_convenio", tag);
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_EQ(pacote.count("<ROW "), 4) << pacote.toStdString();
+    EXPECT_EQ(pacote.count(R"(CONV_Numero="00000000004/2025")"), 2) << pacote.toStdString();
+}
+
 // A CPFLEG no supplier holds, and a bid whose opinion author has no bar number:
 // the author named with the contract and his document.
 TEST_F(Contratos2025Alterado, ContractAuthorFallsBackToTheOneNamedWithTheContract)

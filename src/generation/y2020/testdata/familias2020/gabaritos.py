@@ -115,9 +115,10 @@ packet('mensal', 'DECRETO', DECRETO, [
 # ---- Organs ---------------------------------------------------------------------------------
 
 # The planning load: the approved budget's organs but the council's (court type 24, a city hall's
-# run) and the extra-budgetary one; the names in capitals without accents.
+# run) and the extra-budgetary one; the names with a to z in capitals, then without accents
+# (an accented letter keeps its case: "Educação" is EDUCAcaO).
 ORGAO = [('ORG_Codigo', 2), ('ORG_Nome', 120)]
 packet('planejamento', 'ORGAO', ORGAO, [
     ['01', 'GABINETE DO PREFEITO'],
-    ['02', 'SECRETARIA DE EDUCACAO'],
+    ['02', 'SECRETARIA DE EDUCAcaO'],
 ])
