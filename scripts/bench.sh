@@ -225,6 +225,19 @@ linha_tabela() { # chave [chave a um quarto da escala]
     "${cpupiso[$1]}" "$razao" "$crescimento" "$(( memoria[$1] / 1024 ))" "${linhas[$1]}" "${achados[$1]}")")
 }
 
+# The targets of a load at the largest scale (key `grande`): its time over its floor, over the
+# same load's time at a quarter of the scale (key `menor`, when measured) and its plan findings.
+metas_da_carga() { # rotulo grande menor escala quarto
+  local rotulo="$1" grande="$2" menor="$3" escala="$4" quarto="$5"
+  meta "$rotulo: geração / piso em ${escala}x" \
+    "$(awk -v g="${tempo[$grande]}" -v p="${piso[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.5' '<= 1,5'
+  if [ -n "${tempo[$menor]:-}" ]; then
+    meta "$rotulo: tempo ${escala}x / ${quarto}x" \
+      "$(awk -v g="${tempo[$grande]}" -v q="${tempo[$menor]}" 'BEGIN {printf "%.2f", g / q}')" 'v <= 4.4' '<= 4,4'
+  fi
+  meta "$rotulo: achados dos planos em ${escala}x" "${achados[$grande]}" 'v == 0' '0'
+}
+
 # One untimed run first: the first runs after a build pay the engine's and the system's
 # cold start (seconds of processor time), which would land on the first load alone.
 rodar "$gerar" "$(base_demo 2026 "${escalas[0]}")" 2026 mensal12 "$pasta/rodada_frio"
@@ -248,17 +261,9 @@ for variante in "${variantes[@]}"; do
     grande="$carga ${maior}x $variante"
     # Without the indexes nothing runs at 1x: a run of 1x alone has no targets there.
     [ -n "${tempo[$grande]:-}" ] || continue
-    rotulo="$carga ($variante os índices 990)"
-    meta "$rotulo: geração / piso em ${maior}x" "$(awk -v g="${tempo[$grande]}" -v p="${piso[$grande]}" 'BEGIN {printf "%.2f", g / p}')" \
-      'v <= 1.5' '<= 1,5'
-    menor="$carga ${quarto}x $variante"
-    if [ -n "${tempo[$menor]:-}" ]; then
-      meta "$rotulo: tempo ${maior}x / ${quarto}x" \
-        "$(awk -v g="${tempo[$grande]}" -v q="${tempo[$menor]}" 'BEGIN {printf "%.2f", g / q}')" \
-        'v <= 4.4' '<= 4,4'
-    fi
-    meta "$rotulo: pico de memória em ${maior}x (MB)" "$(( memoria[$grande] / 1024 ))" 'v < 500' '< 500'
-    meta "$rotulo: achados dos planos em ${maior}x" "${achados[$grande]}" 'v == 0' '0'
+    metas_da_carga "$carga ($variante os índices 990)" "$grande" "$carga ${quarto}x $variante" "$maior" "$quarto"
+    meta "$carga ($variante os índices 990): pico de memória em ${maior}x (MB)" "$(( memoria[$grande] / 1024 ))" \
+      'v < 500' '< 500'
   done
 done
 
@@ -276,17 +281,8 @@ for ano in $anos_antigos; do
         medir "$chave" "$base" "$ano" "$carga"
         linha_tabela "$chave" "$carga $(( n / 4 ))x $ano $variante"
       done
-      grande="$carga ${maior_antiga}x $ano $variante"
-      rotulo="$carga $ano ($variante os índices 990)"
-      meta "$rotulo: geração / piso em ${maior_antiga}x" \
-        "$(awk -v g="${tempo[$grande]}" -v p="${piso[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.5' '<= 1,5'
-      menor="$carga ${quarto_antiga}x $ano $variante"
-      if [ -n "${tempo[$menor]:-}" ]; then
-        meta "$rotulo: tempo ${maior_antiga}x / ${quarto_antiga}x" \
-          "$(awk -v g="${tempo[$grande]}" -v q="${tempo[$menor]}" 'BEGIN {printf "%.2f", g / q}')" \
-          'v <= 4.4' '<= 4,4'
-      fi
-      meta "$rotulo: achados dos planos em ${maior_antiga}x" "${achados[$grande]}" 'v == 0' '0'
+      metas_da_carga "$carga $ano ($variante os índices 990)" "$carga ${maior_antiga}x $ano $variante" \
+        "$carga ${quarto_antiga}x $ano $variante" "$maior_antiga" "$quarto_antiga"
     done
   done
 done
