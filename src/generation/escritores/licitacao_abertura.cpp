@@ -144,10 +144,13 @@ QString CriterioJulgamento(const QString& descricao, const QString& modalidade, 
         return QStringLiteral("0");
     if (tecnicaModalidades10e29 && (modalidade == QLatin1String("10") || modalidade == QLatin1String("29")))
         return QStringLiteral("2");
+    // The judgement's whole text, upper-cased, names the criterion (LIKE without a
+    // wildcard): "MELHOR TECNICA OU CONTEUDO ARTISTICO" or "MELHOR TECNICA E PRECO"
+    // is neither and is sent as "1".
     const QString d = descricao.toUpper();
-    if (d.contains(QLatin1String("MELHOR TECNICA")))
+    if (d == QLatin1String("MELHOR TECNICA"))
         return QStringLiteral("2");
-    if (d.contains(QLatin1String("TECNICA E PRECO")))
+    if (d == QLatin1String("TECNICA E PRECO"))
         return QStringLiteral("3");
     return QStringLiteral("1");
 }

@@ -215,6 +215,9 @@ TEST(LicitacaoRegras, DisputeModeAndJudgingCriterion)
         {"MELHOR TECNICA", "05", "2"}, {"melhor tecnica", "05", "2"}, {"TECNICA E PRECO", "05", "3"},
         {"MENOR PREÇO", "05", "1"},     {"", "05", "1"},               {"MELHOR TECNICA", "08", "0"},
         {"TECNICA E PRECO", "09", "0"}, {"", "10", "2"},               {"TECNICA E PRECO", "29", "2"},
+        // Only the whole text counts: a longer one that holds either name is neither.
+        {"MELHOR TECNICA OU CONTEUDO ARTISTICO", "05", "1"}, {"MELHOR TECNICA E PRECO", "05", "1"},
+        {"MENOR TECNICA E PRECO", "05", "1"},
     };
     for (const auto& [descricao, modalidade, criterio] : criterios)
         EXPECT_EQ(licitacao::CriterioJulgamento(QString::fromUtf8(descricao), QString::fromLatin1(modalidade))
