@@ -636,6 +636,14 @@ void documentoDezembro(TServicosEscrita& m, const TEstadoConciliacao& estado, Da
 // The ledger's balance of each bank account of the entity (court accounts of tag
 // 55) against the balance the reconciliation reached; one warning per account
 // whose two balances differ.
+//
+// Only an account with a reconciled balance is compared, and the ledger's side
+// sums every line of the year up to the month's end: with no reconciled balance
+// of the entity's accounts the journal is not read at all. The tag-55 accounts of
+// the chart are few: read first, they narrow the journal's lines by their codes
+// instead of a look-up in the chart for each line of the year. A code the chart
+// holds more than once (each row counts its lines once more in the join) or more
+// codes than a short list keep the join.
 void verificarSaldos(TServicosEscrita& m)
 {
     const QDate d = QDate(primeiroDeJaneiro(m.Rodada()).year(), m.Rodada().mesTexto.toInt(), 1).addMonths(1).addDays(-1);
@@ -643,16 +651,47 @@ void verificarSaldos(TServicosEscrita& m)
     const int entidade = m.Rodada().entidadeTexto.trimmed().toInt(&ok);
     if (!ok || entidade == 0)
         return;
+    const QString conciliado = QStringLiteral("SELECT SUM(C.SALDOCONTABIL) FROM CONCILIA(?) C INNER JOIN DESCON X ON X.CONTA = C.CONTA")
+                               + m.Rodada().FiltraDB(QStringLiteral("X"));
+    const TResultadoConsulta haConciliado = m.Base().Consultar(
+        conciliado + QStringLiteral(" WHERE C.GRUPO = 5 AND X.EMPRESA = ?") + m.Rodada().FiltraDB(QStringLiteral("C")),
+        {d, entidade});
+    if (haConciliado.linhas.isEmpty() || haConciliado.linhas.first().value(0).isNull())
+        return;
+    const TResultadoConsulta contas = m.Base().Consultar(
+        QStringLiteral("SELECT P.BALCO, COUNT(*) FROM CONPLA_TCE P WHERE P.TAG = '55'") + m.Rodada().FiltraDB(QStringLiteral("P"))
+        + QStringLiteral(" GROUP BY P.BALCO"));
+    if (contas.linhas.isEmpty())
+        return;
+    constexpr int MaximoCodigosNaLista = 16;
+    bool lista = contas.linhas.size() <= MaximoCodigosNaLista;
+    for (const QVariantList& l : contas.linhas)
+        lista = lista && l.value(1).toLongLong() == 1;
+    QVariantList parametros{d, entidade};
+    QString linhas;
+    if (lista) {
+        // Each code as long as the chart's longest: the journal's column may be narrower.
+        qsizetype largura = 1;
+        for (const QVariantList& l : contas.linhas)
+            largura = qMax(largura, TextoDoValor(l.value(0)).size());
+        QStringList marcas;
+        for (const QVariantList& l : contas.linhas) {
+            marcas << QStringLiteral("CAST(? AS VARCHAR(%1))").arg(largura);
+            parametros << l.value(0);
+        }
+        linhas = QStringLiteral(" FROM CONDIA_TCE L WHERE L.BALCO IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
+    } else {
+        linhas = QStringLiteral(" FROM CONDIA_TCE L INNER JOIN CONPLA_TCE P ON P.BALCO = L.BALCO") + m.Rodada().FiltraDB(QStringLiteral("P"))
+                 + QStringLiteral(" WHERE P.TAG = '55'");
+    }
+    parametros << entidade << d;
     const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT L.CONTA, SUM(COALESCE(L.DEBIT, 0)) - SUM(COALESCE(L.CREDI, 0)) AS SALDO_CONTABIL, "
-                       "(SELECT SUM(C.SALDOCONTABIL) FROM CONCILIA(?) C INNER JOIN DESCON X ON X.CONTA = C.CONTA")
-            + m.Rodada().FiltraDB(QStringLiteral("X"))
-            + QStringLiteral(" WHERE C.CONTA = L.CONTA AND C.GRUPO = 5 AND X.EMPRESA = ?") + m.Rodada().FiltraDB(QStringLiteral("C"))
-            + QStringLiteral(") AS SALDO_CONCILIADO FROM CONDIA_TCE L INNER JOIN CONPLA_TCE P ON P.BALCO = L.BALCO")
-            + m.Rodada().FiltraDB(QStringLiteral("P"))
-            + QStringLiteral(" WHERE L.UG = ? AND L.DATAE <= ? AND P.TAG = '55'") + m.Rodada().FiltraDB(QStringLiteral("L"))
+        QStringLiteral("SELECT L.CONTA, SUM(COALESCE(L.DEBIT, 0)) - SUM(COALESCE(L.CREDI, 0)) AS SALDO_CONTABIL, (")
+            + conciliado + QStringLiteral(" WHERE C.CONTA = L.CONTA AND C.GRUPO = 5 AND X.EMPRESA = ?")
+            + m.Rodada().FiltraDB(QStringLiteral("C")) + QStringLiteral(") AS SALDO_CONCILIADO") + linhas
+            + QStringLiteral(" AND L.UG = ? AND L.DATAE <= ?") + m.Rodada().FiltraDB(QStringLiteral("L"))
             + QStringLiteral(" GROUP BY L.CONTA ORDER BY L.CONTA"),
-        {d, entidade, entidade, d});
+        parametros);
     for (const QVariantList& l : r.linhas) {
         if (l.value(1).isNull() || l.value(2).isNull())
             continue;

@@ -171,6 +171,83 @@ TEST_F(Bancos2026, DecemberDocumentsFromTheService)
     EXPECT_TRUE(QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).isEmpty());
 }
 
+// ---- The ledger check of the reconciliation --------------------------------------------
+
+// The ledger's side of the check (CONCILIACAO_BANCARIA.0003) sums the entity's lines of
+// its partition on the chart's tag-55 codes from the start of the year to the month's
+// end, by account; an account with no reconciled balance is not compared. Account 7
+// (opened in March, no movement after it): 600.00 - 100.00 = 500.00 in the ledger,
+// 480.00 reconciled on 31 March and 800.00 on 31 December.
+struct SaldoContabil {
+    const char* nome;
+    const char* sql;
+    const char* mes;
+    QStringList dicas; // the hint of each warning, in order
+};
+
+void PrintTo(const SaldoContabil& v, std::ostream* os) { *os << v.nome; }
+
+class Bancos2026Saldo : public Bancos2026, public ::testing::WithParamInterface<SaldoContabil> {};
+
+TEST_P(Bancos2026Saldo, ComparesTheLedgerOfTheYearToTheMonthsEnd)
+{
+    const SaldoContabil& v = GetParam();
+    alterar(v.sql);
+    rodar(v.nome, TiposCarga::CargaMensal, "1", v.mes, {Conciliacao});
+    QStringList dicas;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro == QLatin1String("CONCILIACAO_BANCARIA.0003"))
+            dicas << r.solucao;
+    EXPECT_EQ(dicas.join(QLatin1Char('\n')).toStdString(), v.dicas.join(QLatin1Char('\n')).toStdString());
+}
+
+const QString Dezembro500 = QStringLiteral(" Com Saldo Contábil: '500.00' Saldo Conciliado: '800.00'");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Bancos2026Saldo,
+    ::testing::Values(
+        SaldoContabil{"december", nullptr, "12", {Dezembro500}},
+        // Account 123 agrees (1,600.00 - 285.50 against 1,214.50 + 100.00: partition 4's
+        // 5.00 left out); a line of 1 April is after the month.
+        SaldoContabil{"marchEnd",
+                      "INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, CONTA, DEBIT, CREDI) "
+                      "VALUES (3, 1, DATE '2026-04-01', '11111190200', '7', 20.00, 0)",
+                      "03", {QStringLiteral(" Com Saldo Contábil: '500.00' Saldo Conciliado: '480.00'")}},
+        // The last day of the month counts: 500.00 + 300.00 agrees.
+        SaldoContabil{"lastDayCounts",
+                      "INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, CONTA, DEBIT, CREDI) "
+                      "VALUES (3, 1, DATE '2026-12-31', '11111190200', '7', 300.00, 0)",
+                      "12", {}},
+        // Another entity's line, another partition's, and one on a code out of tag 55.
+        SaldoContabil{"othersLeftOut",
+                      "EXECUTE BLOCK AS BEGIN "
+                      "INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, CONTA, DEBIT, CREDI) "
+                      "VALUES (3, 2, DATE '2026-11-10', '11111190200', '7', 999.00, 0); "
+                      "INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, CONTA, DEBIT, CREDI) "
+                      "VALUES (4, 1, DATE '2026-11-10', '11111190200', '7', 888.00, 0); "
+                      "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (4, '11111190200', 'OUTRA PARTICAO', '55'); "
+                      "INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, CONTA, DEBIT, CREDI) "
+                      "VALUES (3, 1, DATE '2026-11-10', '11111190300', '7', 77.00, 0); END",
+                      "12", {Dezembro500}},
+        // No reconciled balance on 31 December, or one without the ledger's amount: nothing compared.
+        SaldoContabil{"noReconciledBalance",
+                      "DELETE FROM CONCILIA_LINHA WHERE DATAREF = DATE '2026-12-31' AND GRUPO = 5", "12", {}},
+        SaldoContabil{"reconciledWithoutAmount",
+                      "UPDATE CONCILIA_LINHA SET SALDOCONTABIL = NULL WHERE DATAREF = DATE '2026-12-31' AND GRUPO = 5",
+                      "12", {}},
+        // Seventeen tag-55 codes: the chart joined to the lines, the same sum.
+        SaldoContabil{"manyCodes",
+                      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 15) DO BEGIN "
+                      "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '1111119' || (1000 + :I), 'OUTRA', '55'); "
+                      "I = I + 1; END END",
+                      "12", {Dezembro500}},
+        // The code twice in the chart: each row counts the account's lines, as the join of
+        // the chart to the lines always gave.
+        SaldoContabil{"codeTwice",
+                      "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '11111190200', 'COPIA', '55')", "12",
+                      {QStringLiteral(" Com Saldo Contábil: '1000.00' Saldo Conciliado: '800.00'")}}),
+    familiabase::PeloNome());
+
 // ---- Agency and account rule -----------------------------------------------------
 
 struct CasoAgenciaConta {

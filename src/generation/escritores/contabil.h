@@ -90,6 +90,9 @@ struct TValoresDiario {
 struct TNumerosDasLinhas {
     QHash<qint64, qint64> numeros;
     QSet<qint64> enviados;
+    // Read after the repairs: only the lines this transaction wrote, every other line
+    // keeping the number it had before them.
+    bool soAlteradas = false;
 };
 
 // The court ledger of one journal or movement run: the ledger conditions of the
@@ -176,8 +179,9 @@ private:
     // `porGrupo`), given to the lines of `onde` each group takes (`escolha`), under the lock.
     void passagem(const TComandoSql& grupos, bool porGrupo, const TComandoSql& onde, TLinhasDoGrupo escolha);
     // Entry number (0 for none) by line key of the lines the repairs may renumber, and
-    // the numbers some line of which carries its sent mark.
-    TNumerosDasLinhas numerosDasLinhas();
+    // the numbers some line of which carries its sent mark. `soAlteradas`: only the lines
+    // this transaction has written, where the lines read do not depend on what it writes.
+    TNumerosDasLinhas numerosDasLinhas(bool soAlteradas = false);
     // Whether the ledger has the sent-number column (a database of an older
     // version may lack it; its numbers are then told apart by their lines alone).
     bool temMarcaEnviado();

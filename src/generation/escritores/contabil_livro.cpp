@@ -561,7 +561,7 @@ bool TDiarioTce::temMarcaEnviado()
     return *m_temMarcaEnviado;
 }
 
-TNumerosDasLinhas TDiarioTce::numerosDasLinhas()
+TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
 {
     const QString numero = SeqSagresNumerico(QStringLiteral("A"));
     const bool comMarca = temMarcaEnviado();
@@ -589,6 +589,12 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas()
         }
         c << QStringLiteral(") AND A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
           << ValorSql{m_fim};
+        // The entity, date and partition of a line are never written by the repairs: a line
+        // read before them is read after them, and one this transaction has not written
+        // (its record version is an older transaction's) has the number it had. Only the
+        // lines written are read again, their numbers worked out only for them.
+        if (soAlteradas)
+            c << QStringLiteral(" AND A.RDB$RECORD_VERSION = CURRENT_TRANSACTION");
     } else {
         c << QStringLiteral("((") << m_w << QStringLiteral(") OR (A.DATAE BETWEEN ") << ValorSql{m_inicio}
           << QStringLiteral(" AND ") << ValorSql{m_fim} << QStringLiteral("))");
@@ -596,6 +602,7 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas()
     c << Particao(QStringLiteral("A"));
     const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
     TNumerosDasLinhas n;
+    n.soAlteradas = soAlteradas && entidades.has_value();
     n.numeros.reserve(r.linhas.size());
     for (const QList<QVariant>& linha : r.linhas) {
         const qint64 seq = linha.value(1).toLongLong();
@@ -623,7 +630,8 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
     // the column cannot tell them from its own, and every number whose lines stay is.
     const bool soEnviados = temMarcaEnviado();
     passo(erroDiario(1), [&] {
-        const QHash<qint64, qint64> depois = numerosDasLinhas().numeros;
+        const TNumerosDasLinhas lidos = numerosDasLinhas(true);
+        const QHash<qint64, qint64>& depois = lidos.numeros;
         // How many lines each old number had; for each new number, the old number of the
         // lines that moved to it (when they all came from one) and how many they are.
         QHash<qint64, int> linhasAntes;
@@ -649,6 +657,10 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
         QSet<qint64> emUso;
         for (auto it = depois.cbegin(); it != depois.cend(); ++it)
             emUso.insert(it.value());
+        if (lidos.soAlteradas)
+            for (auto it = antes.numeros.cbegin(); it != antes.numeros.cend(); ++it)
+                if (!depois.contains(it.key()))
+                    emUso.insert(it.value());
         // The lines each new number holds now, among them those that moved to it.
         QHash<qint64, QList<qint64>> linhasDoNovo;
         for (auto it = depois.cbegin(); it != depois.cend(); ++it)

@@ -288,6 +288,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {5, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "2.00"}},
                       {"1=5/1", "2=5/1", "3=7/1", "4=6/1", "5=6/1"},
                       {"1=5/1", "2=5/1", "3=7/1", "4=6/1", "5=6/1"}},
+        // another entity's entry under the old number 100 beside the lone entry: the number
+        // stays theirs on the first run (901 drawn), and on the rerun 902 gives 901 back, the
+        // other entity's lines untouched by the repairs keeping 100
+        CasoRepeticao{"J3_lone_entry_beside_another_entity", TiposCarga::CargaMensal, "03",
+                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                       {2, "100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"},
+                       {3, "100", "2026-03-02", "5", "1.01-01", Caixa, "3.00", "0", nullptr, "OUTRA", 2},
+                       {4, "100", "2026-03-02", "5", "1.01-01", Deposito, "0", "3.00", nullptr, "OUTRA", 2}},
+                      {"1=901/5", "2=901/5", "3=100/5", "4=100/5"},
+                      {"1=901/5", "2=901/5", "3=100/5", "4=100/5"}},
         // a database without the sent mark gets it from the first run, which numbers as on a
         // ledger that has it: 901 for the two entries joined, kept on the rerun
         CasoRepeticao{"without_the_column_joined", TiposCarga::CargaMensal, "03",
