@@ -784,6 +784,12 @@ TEST_F(ExpenditureFiles, TheInvoiceFileReadsTheDocumentAsTheLiquidationDoes)
         for (const QString& a : achados(QStringLiteral("LIQUIDACAO_EMPENHO")))
             EXPECT_FALSE(a.startsWith(QStringLiteral("LIQUIDACAO_EMPENHO.00002|E|LIQUIDACAO_EMPENHO|1|"))) << a.toStdString();
     }
+    // The creditor 100 registered again with its tax number: the invoice once, its value not doubled.
+    executar(QStringLiteral("UPDATE VIEWLIQ SET DOC = 'NOTA FISCAL' WHERE DB = 3 AND PKEMP = 1 AND NUMSUB = 1"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, MATRICULA) "
+                            "VALUES (3, 100, 'COMERCIAL LTDA', '12345678000195', NULL)"));
+    rodar(QStringLiteral("1"), {"NOTA_FISCAL"}, QStringLiteral("CREDOR_REPETIDO"));
+    EXPECT_EQ(linhas("NOTA_FISCAL").count(QStringLiteral("<ROW ")), 1) << linhas("NOTA_FISCAL").toStdString();
 }
 
 // The two annulment files read their partners (the partition's payment orders,
