@@ -40,14 +40,17 @@ struct TMatriculasFornecedores {
                             + m.Rodada().FiltraDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.PK_DESFOR");
         for (const auto& l : m.Base().Consultar(sql, {}).linhas) {
             const QString matricula = TextoDoValor(l.value(3));
-            if (const QString k = ChaveDeJuncao(l.value(0), l.value(2)); !k.isEmpty())
+            // A supplier registered twice under one code with one registration is one
+            // person: the liquidation once, not once per register row with the same values.
+            if (const QString k = ChaveDeJuncao(l.value(0), l.value(2)); !k.isEmpty() && !porCodigo[k].contains(matricula))
                 porCodigo[k].append(matricula);
             if (const QString k = ChaveDeJuncao(l.value(1), l.value(2)); !k.isEmpty() && !porCpf.contains(k))
                 porCpf.insert(k, matricula);
         }
     }
 
-    // Each match of the code, or one empty one when none matches (as the outer join gives them).
+    // Each registration of the code's suppliers, or one empty one when none matches (as the
+    // outer join gives them, a registration the code's rows repeat once).
     QStringList DoCodigo(const QVariant& codigo, const QVariant& db) const
     {
         const QStringList l = porCodigo.value(ChaveDeJuncao(codigo, db));

@@ -139,7 +139,11 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
                    "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                    "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP AND C.DB = B.DB "
                    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
-                   "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
+                   // A creditor registered twice under one code with one tax number is one
+                   // person: its invoice once, not its value twice.
+                   "INNER JOIN (SELECT DISTINCT E0.CODIF, E0.DB, E0.INSMF FROM DESFOR E0")
+               + rod.FiltraDB(QStringLiteral("E0"), QStringLiteral("WHERE"))
+               + QStringLiteral(") E ON E.CODIF = C.CODIF AND E.DB = C.DB "
                    "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
                    "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
                + mesDoExercicio(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))

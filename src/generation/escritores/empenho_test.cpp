@@ -409,12 +409,21 @@ TEST_F(ExpenditureFiles, LiquidationRegistrationByParameterAndOption)
 
 // The attesting official's and the user's supplier records: a code two suppliers share
 // gives a row for each (as the outer joins to DESFOR gave them), the attesting
-// registration cut to ten characters; another partition's supplier is not this one's;
-// a tax number with trailing blanks is the post's CPF still.
+// registration cut to ten characters; a supplier registered twice under one code with
+// one registration is one person (the liquidation once, its amount not doubled); another
+// partition's supplier is not this one's; a tax number with trailing blanks is the
+// post's CPF still.
 TEST_F(ExpenditureFiles, TheSupplierRecordsOfEachLiquidationAreThoseTheJoinsGave)
 {
     carregar(QStringLiteral("mes.sql"));
     executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'matr_resp_liq', 'U')"));
+    // the attesting official 200 and the user 201 registered again, each with the same registration
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, MATRICULA) VALUES (3, 200, 'FISCAL ATESTO', "
+                            "'11144477735', '123')"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, MATRICULA) VALUES (3, 201, 'USUARIO LIQUIDANTE', "
+                            "'52998224725', '4567')"));
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("REPETIDOS"));
+    EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("<ROW ")), 5) << linhas("LIQUIDACAO_EMPENHO").toStdString();
     executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, MATRICULA) VALUES (3, 202, 'OUTRO FISCAL', NULL, "
                             "'12345678901')"));
     executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, MATRICULA) VALUES (3, 201, 'OUTRO USUARIO', NULL, "
@@ -794,6 +803,12 @@ TEST_F(ExpenditureFiles, TheInvoiceFileReadsTheDocumentAsTheLiquidationDoes)
         for (const QString& a : achados(QStringLiteral("LIQUIDACAO_EMPENHO")))
             EXPECT_FALSE(a.startsWith(QStringLiteral("LIQUIDACAO_EMPENHO.00002|E|LIQUIDACAO_EMPENHO|1|"))) << a.toStdString();
     }
+    // The creditor 100 registered again with its tax number: the invoice once, its value not doubled.
+    executar(QStringLiteral("UPDATE VIEWLIQ SET DOC = 'NOTA FISCAL' WHERE DB = 3 AND PKEMP = 1 AND NUMSUB = 1"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, MATRICULA) "
+                            "VALUES (3, 100, 'COMERCIAL LTDA', '12345678000195', NULL)"));
+    rodar(QStringLiteral("1"), {"NOTA_FISCAL"}, QStringLiteral("CREDOR_REPETIDO"));
+    EXPECT_EQ(linhas("NOTA_FISCAL").count(QStringLiteral("<ROW ")), 1) << linhas("NOTA_FISCAL").toStdString();
 }
 
 // The two annulment files read their partners (the partition's payment orders,

@@ -89,12 +89,12 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.contabil.contaCorrente.atalhosDaCarga", "familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp",
         // Expenditure (empenho): EMPENHO's and INSCRICAO_RESTO_PAGAR's 2022 fields with
         // EMP_MDE_ASPS, no DES35 warning, a liquidation of another document of type 4,
-        // the bid items without sequence, with their reversals and the bid's batch, the
+        // the bid items without sequence and with their reversals, the
         // withholdings of every entity in a run over all
         "familias.empenho.layoutEmpenho", "familias.empenho.achadoDes35",
         "familias.empenho.semLicitacaoNaCompraDireta", "familias.empenho.tipoDocumentoHabilOutro",
         "familias.empenho.layoutInscricaoRestoPagar", "familias.empenho.layoutItemLiquidacaoProcLicit",
-        "familias.empenho.procLicitComEstornos", "familias.empenho.loteProcLicitPelaLicitacao",
+        "familias.empenho.procLicitComEstornos",
         "familias.empenho.justificativaForaOrdem",
         // the withholdings' reversals on a budgetary commitment line, whatever the revenue line
         "familias.empenho.estornoRetencoesOrcamentarias",

@@ -81,11 +81,10 @@ const TAnoLayout& Ano2022()
         f.empenho.tipoDocumentoHabilOutro = QStringLiteral("4");
         // INSCRICAO_RESTO_PAGAR ends with the MDE/ASPS type.
         f.empenho.layoutInscricaoRestoPagar = LayoutInscricaoRestoPagarMdeAsps();
-        // ITEM_LIQUIDACAO_PROC_LICIT has no item sequence (a product's items add up), lists
-        // the reversed items too and takes the batch from the bid lookup.
+        // ITEM_LIQUIDACAO_PROC_LICIT has no item sequence (a product's items add up) and lists
+        // the reversed items too (the batch from the bid lookup, as 2023).
         f.empenho.layoutItemLiquidacaoProcLicit = LayoutItemLiquidacaoProcLicitSemSequencial();
         f.empenho.procLicitComEstornos = true;
-        f.empenho.loteProcLicitPelaLicitacao = true;
         // PAGAMENTO_EMPENHO_LIQUIDACAO's out-of-order justification is left empty.
         f.empenho.justificativaForaOrdem = false;
         // The withholdings' reversals on a budgetary commitment line, whatever the revenue line (2023: both budgetary).

@@ -425,6 +425,68 @@ TEST(Amostra2023, AUnitWithoutNameIsTitledAnoDaLei)
     }
 }
 
+// The liquidated items of commitment 30 (bid 10, processes 000123/26) of the families' bid-item
+// sample: the 2023 layout takes each item's batch from the bid (its first item, without a batch:
+// every item batch 0, no batch finding), 2024's value the item's own batch ("007" batch 7, "L7"
+// and "99999999999" reported); with the bid's items in batch 1 the items' digits, a batch with a
+// letter by its digits without a finding.
+TEST(Amostra2023, ALiquidatedItemTakesItsBatchFromTheBid)
+{
+    using Alterado = TModuloAlteradoTeste<&Ano2023>;
+    const CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}, {}};
+    const QString item = QStringLiteral("ILIQPLIC_NumSequencial=\"%1\" PLIC_Numero=\"00000000123/2026\" MLIC_Codigo=\"12\" "
+                                        "PLICLOTE_NumeroLote=\"%2\"");
+    const QString t = QStringLiteral("|ITEM_LIQUIDACAO_PROC_LICIT|");
+    const QStringList doProduto = {
+        "ITEM_LIQUIDACAO_PROC_LICIT.00003|A" + t
+            + "0|Unidade de Medida do TCE deve ser somente numérico para o produto P2 Emp: 30\rCódigo atualmente "
+              "relacionado: UN",
+        "ITEM_LIQUIDACAO_PROC_LICIT.00004|A" + t + "0|Verifique o Item Liquidado: P2 no Empenho: 30",
+        "ITEM_LIQUIDACAO_PROC_LICIT.00001|A" + t
+            + "0|Código do Material ou Serviço do TCE não informado para o produto P4 Emp: 30",
+        "ITEM_LIQUIDACAO_PROC_LICIT.00002|A" + t + "0|Unidade de Medida do TCE não informado para o produto P4 Emp: 30"};
+    const QStringList daLicitacaoNaoImportada = {
+        "ITEM_LIQUIDACAO_PROC_LICIT.00005|A" + t + "0|Não foi importada a Licitação : 000125/18 no Empenho: 33",
+        "ITEM_LIQUIDACAO_PROC_LICIT.00004|A" + t + "0|Verifique o Item Liquidado: P1 no Empenho: 33"};
+    struct Caso {
+        const char* nome;
+        bool alterado;
+        QStringList extras;
+        QList<int> lotes; // items 1 to 7; -1: not looked at
+        bool comAchadosDeLote;
+    } casos[] = {
+        {"2023", false, {}, {0, 0, 0, 0, 0, 0, 0}, false},
+        {"2024's value", true, {}, {7, 0, 0, 0, 0, 0, 1}, true},
+        {"2023, the bid's items in batch 1", false,
+         {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 1 WHERE DB = 3"),
+          QStringLiteral("DELETE FROM VIEWLIQ_ITEM WHERE DB = 3 AND CADPRO = 'P6'")},
+         {7, 0, 7, 0, 0, -1, 1}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("empenho/proclicit/proclicit.sql"),
+                                   c.extras);
+        const auto mudanca =
+            MudancaSe(c.alterado, [](TAnoLayout& v) { v.familias.empenho.loteProcLicitPelaLicitacao = false; });
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(marco, QStringLiteral("itens"), mudanca)));
+        const QString xml = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.XML")));
+        for (int i = 0; i < c.lotes.size(); ++i) {
+            if (c.lotes[i] >= 0) {
+                EXPECT_TRUE(xml.contains(item.arg(i + 1).arg(c.lotes[i]))) << i + 1 << xml.toStdString();
+            }
+        }
+        QStringList lote;
+        for (const QString& a : r.rodada.achados()) {
+            if (a.contains(QStringLiteral("Número do Lote")))
+                lote << a;
+        }
+        EXPECT_EQ(!lote.isEmpty(), c.comAchadosDeLote) << lote.join(QLatin1Char('\n')).toStdString();
+        if (!c.comAchadosDeLote && c.extras.isEmpty()) {
+            EXPECT_EQ(r.rodada.achados(), doProduto + daLicitacaoNaoImportada);
+        }
+    }
+}
+
 } // namespace
 
 } // namespace teste_amostra2023

@@ -65,6 +65,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.diaria.prestacaoPeloEmpenho",
         // EMPENHO.00004 the warning DES35; a direct purchase keeps its bid
         "familias.empenho.achadoDes35", "familias.empenho.semLicitacaoNaCompraDireta",
+        // a liquidated bid item's batch from the bid lookup
+        "familias.empenho.loteProcLicitPelaLicitacao",
         // the deductions' reversals from the reversed withholdings, on budgetary commitment and revenue lines
         "familias.empenho.estornoDescontoPelasRetencoes", "familias.empenho.estornoRetencoesOrcamentarias",
         // the bidding plans: numbered as the process numbers them, the document's own fields, objects under ten

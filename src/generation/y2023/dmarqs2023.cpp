@@ -53,6 +53,9 @@ const TAnoLayout& Ano2023()
         f.empenho.achadoDes35 = true;
         // A direct purchase keeps the bid the commitment names (only a commitment without one has none).
         f.empenho.semLicitacaoNaCompraDireta = false;
+        // ITEM_LIQUIDACAO_PROC_LICIT takes a liquidated item's batch from the bid lookup (the bid's
+        // first item), not from the item's own batch text.
+        f.empenho.loteProcLicitPelaLicitacao = true;
         // ANULACAO_ESTORNO_DESC_LIQUIDAD sums the month's reversed withholdings, as its twin with the sequence...
         f.empenho.estornoDescontoPelasRetencoes = true;
         // ...and both take the reversals on a budgetary commitment line to a budgetary revenue line only.
