@@ -53,6 +53,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,6 +62,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -1334,6 +1337,39 @@ TEST_F(Jornada, SemParticaoALeiDigitadaEntraComAsDemais)
 
 namespace teste_jornadas {
 
+// The row keys and the partition are the program's own: the grids of a window (one on another
+// page too, not one the window keeps hidden) name none among their shown columns, nor does a
+// drop-down or a label of the window offer one (a filter or a search box).
+QStringList colunasInternas(QWidget* janela)
+{
+    const auto interna = [](const QString& texto) {
+        const QString n = texto.trimmed().toUpper();
+        return n == QLatin1String("DB") || n.startsWith(QLatin1String("PK_")) || n.startsWith(QLatin1String("FK_"))
+               || n.contains(QLatin1String(" PK_")) || n.contains(QLatin1String(" FK_")) || n.endsWith(QLatin1String(" DB"));
+    };
+    QStringList r;
+    for (QTableView* v : janela->findChildren<QTableView*>()) {
+        if (!v->model() || v->window() != janela->window() || v->isHidden())
+            continue;
+        for (int c = 0; c < v->model()->columnCount(); ++c) {
+            const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString();
+            if (!v->isColumnHidden(c) && interna(titulo))
+                r << v->objectName() + QLatin1Char(':') + titulo;
+        }
+    }
+    for (QComboBox* cb : janela->findChildren<QComboBox*>()) {
+        if (cb->window() != janela->window() || cb->isHidden())
+            continue;
+        for (int i = 0; i < cb->count(); ++i)
+            if (interna(cb->itemText(i)))
+                r << cb->objectName() + QLatin1Char(':') + cb->itemText(i);
+    }
+    for (QLabel* l : janela->findChildren<QLabel*>())
+        if (l->window() == janela->window() && !l->isHidden() && interna(l->text()))
+            r << l->objectName() + QLatin1Char(':') + l->text();
+    return r;
+}
+
 // Every screen of the manual-entry list opens, through the list's own opening, at a size that
 // shows its fields inside its window and each grid with all its columns (as far as the screen
 // is wide), no row key or partition among a grid's columns, with a caption and the program's own
@@ -1387,19 +1423,7 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
                         fora << w->objectName();
                 }
                 cortadas = gradesCortadas(t);
-                for (QTableView* v : t->findChildren<QTableView*>()) {
-                    // a grid the screen keeps hidden is never seen; one on another page is
-                    if (!v->model() || v->window() != t.data() || v->isHidden())
-                        continue;
-                    // the row keys and the partition are the program's own
-                    for (int c = 0; c < v->model()->columnCount(); ++c) {
-                        const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString().toUpper();
-                        if (!v->isColumnHidden(c)
-                            && (titulo == QLatin1String("DB") || titulo.startsWith(QLatin1String("PK_"))
-                                || titulo.startsWith(QLatin1String("FK_"))))
-                            internas << v->objectName() + QLatin1Char(':') + titulo;
-                    }
-                }
+                internas = colunasInternas(t.data());
                 t->close();
             });
             espera.start();
@@ -1415,6 +1439,68 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
             EXPECT_TRUE(cortadas.isEmpty()) << tamanho.width() << "x" << tamanho.height() << " " << cortadas.join(u',').toStdString();
             delete t.data();
         }
+    });
+}
+
+// Every item of the main menu's groups that opens a screen, clicked as the user clicks it: no
+// window it opens (the screen itself, a child in the frame or a modal over it) shows a row key
+// or the partition in a grid, a drop-down or a label.
+TEST_F(Jornada, CadaTelaDoMenuSemChavesNemParticao)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        MensagemRecorder rec;
+        // items that leave the program (a web page, another program) open no screen of its own
+        const QStringList fora = {QStringLiteral("Site Aplic PUG"), QStringLiteral("Diário Razão")};
+        QList<QToolButton*> itens;
+        for (QToolButton* b : principal.findChildren<QToolButton*>())
+            if (b->objectName().contains(QLatin1String("Items")) && !fora.contains(b->text()))
+                itens << b;
+        ASSERT_GT(itens.size(), 10);
+        int janelas = 0;
+        for (QToolButton* b : itens) {
+            const QString item = b->text();
+            SCOPED_TRACE(item.toStdString());
+            QStringList internas;
+            // each modal window as it comes up, inspected and closed (a screen's own modal too)
+            QList<QPointer<QWidget>> vistas;
+            QTimer espera;
+            espera.setInterval(10);
+            QObject::connect(&espera, &QTimer::timeout, &principal, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m)
+                    return;
+                QCoreApplication::processEvents();
+                if (!vistas.contains(m)) {
+                    vistas << m;
+                    ++janelas;
+                    for (const QString& i : colunasInternas(m))
+                        internas << m->objectName() + QLatin1Char('/') + i;
+                }
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->reject();
+                else
+                    m->close();
+            });
+            espera.start();
+            b->click();
+            espera.stop();
+            // a child screen of the frame
+            if (auto* mdi = principal.findChild<QMdiArea*>()) {
+                for (QMdiSubWindow* s : mdi->subWindowList()) {
+                    if (!s->widget())
+                        continue;
+                    ++janelas;
+                    QCoreApplication::processEvents();
+                    for (const QString& i : colunasInternas(s))
+                        internas << s->widget()->objectName() + QLatin1Char('/') + i;
+                }
+                mdi->closeAllSubWindows();
+                QCoreApplication::processEvents();
+            }
+            EXPECT_TRUE(internas.isEmpty()) << internas.join(u',').toStdString();
+        }
+        EXPECT_GT(janelas, 10);
     });
 }
 
