@@ -36,6 +36,7 @@
 #include "entry/acts/ui/frmleimanual2.h"
 #include "entry/acts/ui/frmproclicitplan.h"
 #include "entry/pension/ui/frmrppsdevidopago.h"
+#include "entry/pension/ui/frmrppsparc.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/ui/frmgeraaplic.h"
 #include "generation/ui/frmlicittemp.h"
@@ -50,6 +51,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,7 +158,17 @@ protected:
         auto* ed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_TRUE(ed) << "the cell opens no text editor";
         ed->selectAll();
-        QTest::keyClicks(ed, texto);
+        // a character outside the keyboard's keys arrives as an input method sends it: a key
+        // event that carries only its text
+        for (const char32_t c : texto.toUcs4()) {
+            const QString t = QString::fromUcs4(&c, 1);
+            if (c < 0x80) {
+                QTest::keyClicks(ed, t);
+                continue;
+            }
+            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, t);
+            QApplication::sendEvent(ed, &tecla);
+        }
         QTest::keyClick(ed, Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_EQ(v->model()->data(i).toString(), texto);
@@ -438,6 +450,41 @@ TEST_F(Jornada, LeiComArquivoQueNaoEPdfEComEmojiEhCorrigidaEChegaAoLeiXml)
                      {"LEI_NomeArqPDF", "LEI_202603_00045.PDF"},
                      {"LEI_VeicComunicacao", "Jornal de Nobres"}}});
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00045.PDF")), bytes);
+}
+
+// 18.17 as a user meets it: the agreement's document goes to the court as PARC_….PDF, so a
+// word-processor file or a text named ".pdf" is refused when chosen and the row names no file;
+// the agreement's PDF is then taken under the court's name.
+TEST_F(Jornada, ParcelamentoRecusaDocumentoQueNaoEPdfAoEscolher)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmRPPSParc");
+        ASSERT_TRUE(t);
+        auto& parc = static_cast<TFrmRPPSParc&>(*t);
+        clica(parc.btnIncluir());
+        digita(parc.ed(QStringLiteral("PARC_DATAINICIO")), QStringLiteral("15032026"));
+        auto* nome = parc.ed(QStringLiteral("NOMEARQ"));
+        ASSERT_TRUE(nome);
+        // the file's own button beside the court name (the law's lookup is an "sb" button too)
+        auto* escolheDocumento = parc.findChild<QPushButton*>(QStringLiteral("sbArqDigital"));
+        for (const QByteArray& conteudo : {QByteArray("PK\x03\x04word/document.xml", 22), QByteArray("Termo de parcelamento\n")}) {
+            escolheraPdf(conteudo);
+            rec.limpa();
+            clica(escolheDocumento);
+            ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+            EXPECT_EQ(rec.ultima().texto, QStringLiteral("O arquivo \"escolhido.pdf\" não é um arquivo PDF: o seu conteúdo "
+                                                         "não começa como o de um PDF.\rEscolha o arquivo PDF do documento."));
+            EXPECT_TRUE(nome->text().trimmed().isEmpty()) << nome->text().toStdString();
+        }
+        escolheraPdf(pdf("Termo de parcelamento de Nobres"));
+        rec.limpa();
+        clica(escolheDocumento);
+        EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+        EXPECT_TRUE(nome->text().startsWith(QStringLiteral("PARC_"))) << nome->text().toStdString();
+        EXPECT_TRUE(nome->text().endsWith(QStringLiteral(".PDF"))) << nome->text().toStdString();
+    });
+    EXPECT_EQ(codigo, 0);
 }
 
 // 15.03: a monthly document of March with its publication, in partition 2; the demo's March
@@ -736,7 +783,8 @@ TEST_P(JornadaInicio, DividaPublicaComSeuSaldoChegaAosDoisArquivos)
 
 // Court code of a bank branch (23.00): Nobres' branch 3401 of the federal savings bank came in
 // March without the court's code; the user gives it in the branch editor, which lists the
-// partition's branches only, and the March file carries it. The demo's branch 3401 of March
+// partition's branches only (an emoji typed with it is named and nothing is written until it is
+// taken out), and the March file carries it. The demo's branch 3401 of March
 // (partition 1, without a court code) stays out of the list and keeps no code.
 TEST_P(JornadaInicio, CodigoDaAgenciaCorrigidoChegaAoArquivo)
 {
@@ -753,6 +801,18 @@ TEST_P(JornadaInicio, CodigoDaAgenciaCorrigidoChegaAoArquivo)
                 if (m->data(m->index(r, 2)).toString() == QStringLiteral("AGÊNCIA NOBRES"))
                     linha = r;
             ASSERT_GE(linha, 0);
+            // a character the database cannot store is named, and nothing is written
+            digitaNaGrade(f.Dbxml, linha, 5, QStringLiteral("3401-7🏦"));
+            rec.limpa();
+            clica(f.BtnConfirma);
+            ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
+            EXPECT_TRUE(rec.ultima().texto.startsWith(
+                QStringLiteral("O caractere \"🏦\" (U+1F3E6) do campo \"AGENCIA_XML\" não pode ser gravado")))
+                << rec.ultima().texto.toStdString();
+            EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM AGENCIA WHERE AGENCIA_XML IS NOT NULL AND AGENCIA = '3401'"))
+                          .toInt64(),
+                      0);
+            EXPECT_EQ(m->data(m->index(linha, 5)).toString(), QStringLiteral("3401-7🏦"));
             digitaNaGrade(f.Dbxml, linha, 5, QStringLiteral("3401-7"));
             rec.limpa();
             clica(f.BtnConfirma);
