@@ -1204,6 +1204,16 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
             ASSERT_TRUE(cabecalhos.locate({QStringLiteral("DB")}, {fb::Value(2)}));
             clica(t.BtnIncluirItem);
             escolhe(t.ComboTipoDoc, QStringLiteral("007 - "));
+            // an emoji in the reason is named on Confirmar, and the item stays as typed
+            t.DbMotivo->setFocus();
+            t.DbMotivo->insert(QStringLiteral("EXTRATO \U0001F3E6"));
+            rec.limpa();
+            clica(t.BtnConfirmarItem);
+            ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+            EXPECT_TRUE(rec.ultima().texto.startsWith(
+                QStringLiteral("O caractere \"\U0001F3E6\" (U+1F3E6) do campo \"Motivo\" não pode ser gravado")))
+                << rec.ultima().texto.toStdString();
+            EXPECT_EQ(t.DbMotivo->text(), QStringLiteral("EXTRATO \U0001F3E6"));
             digita(t.DbMotivo, QStringLiteral("EXTRATO DE NOBRES NAO EMITIDO PELO BANCO"));
             rec.limpa();
             clica(t.BtnConfirmarItem);
