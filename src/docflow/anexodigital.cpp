@@ -97,6 +97,13 @@ bool TAnexoDigital::ConteudoPdf(const QString& caminho)
     return f.read(4) == "%PDF";
 }
 
+QString TAnexoDigital::MensagemNaoPdf(const QString& caminho)
+{
+    return QStringLiteral("O arquivo \"%1\" não é um arquivo PDF: o seu conteúdo não começa como o de um PDF.\r"
+                          "Escolha o arquivo PDF do documento.")
+        .arg(QFileInfo(caminho.trimmed()).fileName());
+}
+
 bool TAnexoDigital::tamanhoPermitido(const QString& caminho) const
 {
     if (DM)
@@ -117,13 +124,10 @@ bool TAnexoDigital::EscolherArquivo()
         mostra(QStringLiteral("Atenção! O tamanho do arquivo é maior do que o permitido!\rRelacionar arquivo até 20 MB"));
         return false;
     }
-    // A file stored and sent as a PDF must be one: its first bytes say so, whatever its name.
-    const bool comoPdf = !FConfig.tipoPelaExtensao
-                         || QFileInfo(caminho.trimmed()).suffix().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
-    if (comoPdf && !ConteudoPdf(caminho.trimmed())) {
-        mostra(QStringLiteral("O arquivo \"%1\" não é um arquivo PDF: o seu conteúdo não começa como o de um PDF.\r"
-                              "Escolha o arquivo PDF do documento.")
-                   .arg(QFileInfo(caminho.trimmed()).fileName()));
+    // Every attachment is sent to the court under a .PDF name, so it must be a PDF: its first
+    // bytes say so, whatever its name or extension.
+    if (!ConteudoPdf(caminho.trimmed())) {
+        mostra(MensagemNaoPdf(caminho));
         return false;
     }
     if (focaCampoNome && !focaCampoNome())

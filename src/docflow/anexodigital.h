@@ -152,6 +152,8 @@ public:
 
     // Whether the file's first bytes are those of a PDF ("%PDF"); false when it cannot be read.
     static bool ConteudoPdf(const QString& caminho);
+    // The refusal of a chosen file that is not a PDF, naming it.
+    static QString MensagemNaoPdf(const QString& caminho);
 
 private:
     bool tamanhoPermitido(const QString& caminho) const;

@@ -109,14 +109,16 @@ protected:
     }
 
     // The record open for edit, with its controller wired as a screen would.
-    void abre()
+    void abre(const TAnexoConfig& config = {})
     {
+        anexo.reset();
+        cds.reset();
         q = std::make_unique<TFDQuery>(conn.get());
         q->setSQL(QStringLiteral("SELECT * FROM CADCONV ORDER BY DATA"));
         cds = std::make_unique<TClientDataSet>(QStringLiteral("CdsConvenio"));
         cds->setProvider(q.get());
         cds->open();
-        anexo = std::make_unique<TAnexoDigital>(*cds, *conn, integra.get());
+        anexo = std::make_unique<TAnexoDigital>(*cds, *conn, integra.get(), config);
         anexo->pastaTemporariaBase = tmp.path();
         anexo->escolheArquivo = [this] { return escolhido; };
         anexo->formaNome = [this] {
@@ -222,19 +224,26 @@ TEST_F(AnexoTest, NoBancoEscolheGravaVisualizaELimpa)
 // anything else is refused when chosen, and the record keeps what it had.
 TEST_F(AnexoTest, UmArquivoQueNaoEPdfERecusadoAoSerEscolhido)
 {
-    abre();
     const struct {
         const char* nome;
         QByteArray conteudo;
         bool aceito;
+        bool tipoPelaExtensao; // a record that keeps the file's type by its extension
     } casos[] = {
-        {"texto.pdf", "Lei municipal n. 12, texto digitado\n", false},
-        {"vazio.PDF", QByteArray(), false},
-        {"quase.pdf", " %PDF-1.4", false},
-        {"lei.pdf", "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n", true},
+        {"texto.pdf", "Lei municipal n. 12, texto digitado\n", false, false},
+        {"vazio.PDF", QByteArray(), false, false},
+        {"quase.pdf", " %PDF-1.4", false, false},
+        {"lei.pdf", "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n", true, false},
+        // sent under a .PDF name all the same: the extension opens no way around the check
+        {"ata.docx", QByteArray("PK\x03\x04word/document.xml", 22), false, true},
+        {"texto.txt", "Lei municipal n. 12\n", false, true},
+        {"lei.PDF", "%PDF-1.4\n", true, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        TAnexoConfig config;
+        config.tipoPelaExtensao = c.tipoPelaExtensao;
+        abre(config);
         QFile f(dir.filePath(QString::fromLatin1(c.nome)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.conteudo);

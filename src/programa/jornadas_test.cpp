@@ -36,6 +36,7 @@
 #include "entry/acts/ui/frmleimanual2.h"
 #include "entry/acts/ui/frmproclicitplan.h"
 #include "entry/pension/ui/frmrppsdevidopago.h"
+#include "entry/pension/ui/frmrppsparc.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/ui/frmgeraaplic.h"
 #include "generation/ui/frmlicittemp.h"
@@ -50,9 +51,12 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,6 +64,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -153,7 +158,17 @@ protected:
         auto* ed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_TRUE(ed) << "the cell opens no text editor";
         ed->selectAll();
-        QTest::keyClicks(ed, texto);
+        // a character outside the keyboard's keys arrives as an input method sends it: a key
+        // event that carries only its text
+        for (const char32_t c : texto.toUcs4()) {
+            const QString t = QString::fromUcs4(&c, 1);
+            if (c < 0x80) {
+                QTest::keyClicks(ed, t);
+                continue;
+            }
+            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, t);
+            QApplication::sendEvent(ed, &tecla);
+        }
         QTest::keyClick(ed, Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_EQ(v->model()->data(i).toString(), texto);
@@ -435,6 +450,41 @@ TEST_F(Jornada, LeiComArquivoQueNaoEPdfEComEmojiEhCorrigidaEChegaAoLeiXml)
                      {"LEI_NomeArqPDF", "LEI_202603_00045.PDF"},
                      {"LEI_VeicComunicacao", "Jornal de Nobres"}}});
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00045.PDF")), bytes);
+}
+
+// 18.17 as a user meets it: the agreement's document goes to the court as PARC_….PDF, so a
+// word-processor file or a text named ".pdf" is refused when chosen and the row names no file;
+// the agreement's PDF is then taken under the court's name.
+TEST_F(Jornada, ParcelamentoRecusaDocumentoQueNaoEPdfAoEscolher)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmRPPSParc");
+        ASSERT_TRUE(t);
+        auto& parc = static_cast<TFrmRPPSParc&>(*t);
+        clica(parc.btnIncluir());
+        digita(parc.ed(QStringLiteral("PARC_DATAINICIO")), QStringLiteral("15032026"));
+        auto* nome = parc.ed(QStringLiteral("NOMEARQ"));
+        ASSERT_TRUE(nome);
+        // the file's own button beside the court name (the law's lookup is an "sb" button too)
+        auto* escolheDocumento = parc.findChild<QPushButton*>(QStringLiteral("sbArqDigital"));
+        for (const QByteArray& conteudo : {QByteArray("PK\x03\x04word/document.xml", 22), QByteArray("Termo de parcelamento\n")}) {
+            escolheraPdf(conteudo);
+            rec.limpa();
+            clica(escolheDocumento);
+            ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+            EXPECT_EQ(rec.ultima().texto, QStringLiteral("O arquivo \"escolhido.pdf\" não é um arquivo PDF: o seu conteúdo "
+                                                         "não começa como o de um PDF.\rEscolha o arquivo PDF do documento."));
+            EXPECT_TRUE(nome->text().trimmed().isEmpty()) << nome->text().toStdString();
+        }
+        escolheraPdf(pdf("Termo de parcelamento de Nobres"));
+        rec.limpa();
+        clica(escolheDocumento);
+        EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+        EXPECT_TRUE(nome->text().startsWith(QStringLiteral("PARC_"))) << nome->text().toStdString();
+        EXPECT_TRUE(nome->text().endsWith(QStringLiteral(".PDF"))) << nome->text().toStdString();
+    });
+    EXPECT_EQ(codigo, 0);
 }
 
 // 15.03: a monthly document of March with its publication, in partition 2; the demo's March
@@ -733,7 +783,8 @@ TEST_P(JornadaInicio, DividaPublicaComSeuSaldoChegaAosDoisArquivos)
 
 // Court code of a bank branch (23.00): Nobres' branch 3401 of the federal savings bank came in
 // March without the court's code; the user gives it in the branch editor, which lists the
-// partition's branches only, and the March file carries it. The demo's branch 3401 of March
+// partition's branches only (an emoji typed with it is named and nothing is written until it is
+// taken out), and the March file carries it. The demo's branch 3401 of March
 // (partition 1, without a court code) stays out of the list and keeps no code.
 TEST_P(JornadaInicio, CodigoDaAgenciaCorrigidoChegaAoArquivo)
 {
@@ -750,6 +801,18 @@ TEST_P(JornadaInicio, CodigoDaAgenciaCorrigidoChegaAoArquivo)
                 if (m->data(m->index(r, 2)).toString() == QStringLiteral("AGÊNCIA NOBRES"))
                     linha = r;
             ASSERT_GE(linha, 0);
+            // a character the database cannot store is named, and nothing is written
+            digitaNaGrade(f.Dbxml, linha, 5, QStringLiteral("3401-7🏦"));
+            rec.limpa();
+            clica(f.BtnConfirma);
+            ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
+            EXPECT_TRUE(rec.ultima().texto.startsWith(
+                QStringLiteral("O caractere \"🏦\" (U+1F3E6) do campo \"AGENCIA_XML\" não pode ser gravado")))
+                << rec.ultima().texto.toStdString();
+            EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM AGENCIA WHERE AGENCIA_XML IS NOT NULL AND AGENCIA = '3401'"))
+                          .toInt64(),
+                      0);
+            EXPECT_EQ(m->data(m->index(linha, 5)).toString(), QStringLiteral("3401-7🏦"));
             digitaNaGrade(f.Dbxml, linha, 5, QStringLiteral("3401-7"));
             rec.limpa();
             clica(f.BtnConfirma);
@@ -1141,6 +1204,16 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
             ASSERT_TRUE(cabecalhos.locate({QStringLiteral("DB")}, {fb::Value(2)}));
             clica(t.BtnIncluirItem);
             escolhe(t.ComboTipoDoc, QStringLiteral("007 - "));
+            // an emoji in the reason is named on Confirmar, and the item stays as typed
+            t.DbMotivo->setFocus();
+            t.DbMotivo->insert(QStringLiteral("EXTRATO \U0001F3E6"));
+            rec.limpa();
+            clica(t.BtnConfirmarItem);
+            ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+            EXPECT_TRUE(rec.ultima().texto.startsWith(
+                QStringLiteral("O caractere \"\U0001F3E6\" (U+1F3E6) do campo \"Motivo\" não pode ser gravado")))
+                << rec.ultima().texto.toStdString();
+            EXPECT_EQ(t.DbMotivo->text(), QStringLiteral("EXTRATO \U0001F3E6"));
             digita(t.DbMotivo, QStringLiteral("EXTRATO DE NOBRES NAO EMITIDO PELO BANCO"));
             rec.limpa();
             clica(t.BtnConfirmarItem);
@@ -1334,6 +1407,39 @@ TEST_F(Jornada, SemParticaoALeiDigitadaEntraComAsDemais)
 
 namespace teste_jornadas {
 
+// The row keys and the partition are the program's own: the grids of a window (one on another
+// page too, not one the window keeps hidden) name none among their shown columns, nor does a
+// drop-down or a label of the window offer one (a filter or a search box).
+QStringList colunasInternas(QWidget* janela)
+{
+    const auto interna = [](const QString& texto) {
+        const QString n = texto.trimmed().toUpper();
+        return n == QLatin1String("DB") || n.startsWith(QLatin1String("PK_")) || n.startsWith(QLatin1String("FK_"))
+               || n.contains(QLatin1String(" PK_")) || n.contains(QLatin1String(" FK_")) || n.endsWith(QLatin1String(" DB"));
+    };
+    QStringList r;
+    for (QTableView* v : janela->findChildren<QTableView*>()) {
+        if (!v->model() || v->window() != janela->window() || v->isHidden())
+            continue;
+        for (int c = 0; c < v->model()->columnCount(); ++c) {
+            const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString();
+            if (!v->isColumnHidden(c) && interna(titulo))
+                r << v->objectName() + QLatin1Char(':') + titulo;
+        }
+    }
+    for (QComboBox* cb : janela->findChildren<QComboBox*>()) {
+        if (cb->window() != janela->window() || cb->isHidden())
+            continue;
+        for (int i = 0; i < cb->count(); ++i)
+            if (interna(cb->itemText(i)))
+                r << cb->objectName() + QLatin1Char(':') + cb->itemText(i);
+    }
+    for (QLabel* l : janela->findChildren<QLabel*>())
+        if (l->window() == janela->window() && !l->isHidden() && interna(l->text()))
+            r << l->objectName() + QLatin1Char(':') + l->text();
+    return r;
+}
+
 // Every screen of the manual-entry list opens, through the list's own opening, at a size that
 // shows its fields inside its window and each grid with all its columns (as far as the screen
 // is wide), no row key or partition among a grid's columns, with a caption and the program's own
@@ -1387,19 +1493,7 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
                         fora << w->objectName();
                 }
                 cortadas = gradesCortadas(t);
-                for (QTableView* v : t->findChildren<QTableView*>()) {
-                    // a grid the screen keeps hidden is never seen; one on another page is
-                    if (!v->model() || v->window() != t.data() || v->isHidden())
-                        continue;
-                    // the row keys and the partition are the program's own
-                    for (int c = 0; c < v->model()->columnCount(); ++c) {
-                        const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString().toUpper();
-                        if (!v->isColumnHidden(c)
-                            && (titulo == QLatin1String("DB") || titulo.startsWith(QLatin1String("PK_"))
-                                || titulo.startsWith(QLatin1String("FK_"))))
-                            internas << v->objectName() + QLatin1Char(':') + titulo;
-                    }
-                }
+                internas = colunasInternas(t.data());
                 t->close();
             });
             espera.start();
@@ -1415,6 +1509,68 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
             EXPECT_TRUE(cortadas.isEmpty()) << tamanho.width() << "x" << tamanho.height() << " " << cortadas.join(u',').toStdString();
             delete t.data();
         }
+    });
+}
+
+// Every item of the main menu's groups that opens a screen, clicked as the user clicks it: no
+// window it opens (the screen itself, a child in the frame or a modal over it) shows a row key
+// or the partition in a grid, a drop-down or a label.
+TEST_F(Jornada, CadaTelaDoMenuSemChavesNemParticao)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        MensagemRecorder rec;
+        // items that leave the program (a web page, another program) open no screen of its own
+        const QStringList fora = {QStringLiteral("Site Aplic PUG"), QStringLiteral("Diário Razão")};
+        QList<QToolButton*> itens;
+        for (QToolButton* b : principal.findChildren<QToolButton*>())
+            if (b->objectName().contains(QLatin1String("Items")) && !fora.contains(b->text()))
+                itens << b;
+        ASSERT_GT(itens.size(), 10);
+        int janelas = 0;
+        for (QToolButton* b : itens) {
+            const QString item = b->text();
+            SCOPED_TRACE(item.toStdString());
+            QStringList internas;
+            // each modal window as it comes up, inspected and closed (a screen's own modal too)
+            QList<QPointer<QWidget>> vistas;
+            QTimer espera;
+            espera.setInterval(10);
+            QObject::connect(&espera, &QTimer::timeout, &principal, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m)
+                    return;
+                QCoreApplication::processEvents();
+                if (!vistas.contains(m)) {
+                    vistas << m;
+                    ++janelas;
+                    for (const QString& i : colunasInternas(m))
+                        internas << m->objectName() + QLatin1Char('/') + i;
+                }
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->reject();
+                else
+                    m->close();
+            });
+            espera.start();
+            b->click();
+            espera.stop();
+            // a child screen of the frame
+            if (auto* mdi = principal.findChild<QMdiArea*>()) {
+                for (QMdiSubWindow* s : mdi->subWindowList()) {
+                    if (!s->widget())
+                        continue;
+                    ++janelas;
+                    QCoreApplication::processEvents();
+                    for (const QString& i : colunasInternas(s))
+                        internas << s->widget()->objectName() + QLatin1Char('/') + i;
+                }
+                mdi->closeAllSubWindows();
+                QCoreApplication::processEvents();
+            }
+            EXPECT_TRUE(internas.isEmpty()) << internas.join(u',').toStdString();
+        }
+        EXPECT_GT(janelas, 10);
     });
 }
 

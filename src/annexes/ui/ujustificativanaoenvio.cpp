@@ -1,5 +1,6 @@
 #include "annexes/ui/comumanexos.h"
 #include "annexes/ui/ujustificativanaoenvio.h"
+#include "app/ui/caracteresgravacao.h"
 
 #include "app/basedados.h"
 #include "app/classecadcli.h"
@@ -270,6 +271,9 @@ void TFrmJustificativaNaoEnvio::BtnConfirmarClick()
         }
     }
     TClientDataSet& cab = *m_ctx.cabecalho;
+    // a character the database cannot store: named, and the header stays as typed
+    if (RecusaCaractereNaoGravavel(cab))
+        return;
     if (cab.state() == DsState::Insert || cab.state() == DsState::Edit)
         cab.post();
     if (!AplicaAlteracoes(cab, *m_ctx.conexao)) {
@@ -421,6 +425,11 @@ void TFrmJustificativaNaoEnvio::BtnConfirmarItemClick()
     // the item is its header's: the same key, the same partition
     for (const char* c : {"DB", "EMPRESA", "ANO", "MES"})
         it.setValue(QString::fromLatin1(c), cab.value(QString::fromLatin1(c)));
+    // a character the database cannot store: named with its field, and the item stays as typed
+    if (RecusaCaractereNaoGravavel(it, [](const QString& campo) {
+            return campo.compare(QLatin1String("MOTIVO"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Motivo") : QString();
+        }))
+        return;
     it.post();
     const bool ok = AplicaAlteracoes(it, *m_ctx.conexao);
     BtnConfirmarItem->setEnabled(false);

@@ -113,6 +113,13 @@ void TFrmPesquisar::abre()
             modelo()->setColumns(colunas);
             m_colunasProprias = true;
         }
+    } else if (modelo()) {
+        // columns a caller chose keep their titles; a key or the partition among them is not shown
+        QList<DataSetColumn> colunas = modelo()->columns();
+        const qsizetype antes = colunas.size();
+        colunas.removeIf([](const DataSetColumn& c) { return colunaInterna(c.field); });
+        if (colunas.size() != antes && !colunas.isEmpty())
+            modelo()->setColumns(colunas);
     }
     if (modelo() && modelo()->rowCount() > 0 && modelo()->columnCount() > 0)
         grade()->setCurrentIndex(modelo()->index(0, 0));

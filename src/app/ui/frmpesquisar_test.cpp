@@ -108,6 +108,22 @@ TEST_F(Pesquisas, KeysAndThePartitionAreNotShownAndTitlesAreReadable)
     EXPECT_EQ(f.modelo()->columnCount(), 3);
 }
 
+// Columns a caller titled keep their titles; a key or the partition among them is still not shown,
+// nor searched by.
+TEST_F(Pesquisas, ACallersKeyColumnIsNotShownEither)
+{
+    TFrmPesquisar f(nullptr, conn.get());
+    f.VarPesqSQL = "SELECT 70 + EMPRESA AS PK_CONTRATOS, 4 AS DB, EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA";
+    f.modelo()->setColumns({{"PK_CONTRATOS", "PK_CONTRATOS", {}, false},
+                            {"DB", "DB", {}, false},
+                            {"NOME", "Entidade", {}, false}});
+    f.abre();
+    ASSERT_EQ(f.modelo()->columnCount(), 1);
+    EXPECT_EQ(f.modelo()->headerData(0, Qt::Horizontal).toString(), "Entidade");
+    EXPECT_EQ(f.VarCampoFiltro, "NOME");
+    EXPECT_EQ(f.LabCampo->text(), "Pesquisando por NOME");
+}
+
 TEST_F(Pesquisas, EntityPickerListsEntitiesAndConfirmsOnDoubleClick)
 {
     TFrmLocEmpresa f(nullptr, conn.get());

@@ -257,7 +257,10 @@ DescricaoGrade DescricaoCadastroDoacao()
     GradeDados entidades;
     entidades.nome = QStringLiteral("CdsEntidade");
     entidades.ordenaPorTitulo = false;
-    entidades.colunas = {{QStringLiteral("EMPRESA")}, {QStringLiteral("NOME")}, {QStringLiteral("COD_TCE")}};
+    // (no titles of their own: the words a user reads, not the column names)
+    entidades.colunas = {{QStringLiteral("EMPRESA"), QStringLiteral("Empresa")},
+                         {QStringLiteral("NOME"), QStringLiteral("Nome")},
+                         {QStringLiteral("COD_TCE"), QStringLiteral("Código UG TCE")}};
     entidades.consulta = [](const EstadoGrade&) {
         return ConsultaGrade{QStringLiteral("SELECT EMPRESA, NOME, COD_TCE FROM TABEMPRESA ORDER BY EMPRESA"), {}};
     };

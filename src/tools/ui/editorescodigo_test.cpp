@@ -325,4 +325,53 @@ TEST_F(EditoresCodigo, DonatedAssetsNewestFirstBesideTheEntities)
 
 } // namespace
 
+// A character the database cannot store, typed into a court-code column: "Gravar" names it
+// with the column's title, as the shared save does, applies nothing (the row and every other
+// change stay as typed) and, once taken out, saves.
+TEST_F(EditoresCodigo, CaractereQueABaseNaoGuardaENomeadoSemGravarNada)
+{
+    sql({"INSERT INTO CONTRATOS (CODIGO, CONTRATONUM) VALUES ('0001/26', 'ANTIGO')",
+         "INSERT INTO PT_CADPAT (CODIGO_PAT, DISCR_PAT, SEQ_TCE) VALUES (1, 'MESA', 'ANTIGO')",
+         "INSERT INTO DESFOR (CODIF, NOME, DOC_XML) VALUES (1, 'ZULU LTDA', 'ANTIGO')",
+         "INSERT INTO AGENCIA (AGENCIA, DVAGENCIA, NOMEAGENCIA, BANCO, AGENCIA_XML) VALUES ('1234', '5', 'CENTRO', '001', 'ANTIGO')"});
+    const struct {
+        const char* tela;
+        tools::DescricaoGrade (*descricao)();
+        int coluna;
+        QString digitado;
+        QString mostrado; // the character as the message shows it, and its code
+        const char* titulo;
+        const char* consulta;
+    } casos[] = {
+        {"contratos", tools::DescricaoCadastroContrato, 1, QStringLiteral("CT 12/2026 \U0001F600"),
+         QStringLiteral("\"\U0001F600\" (U+1F600)"), "Detalhado", "SELECT CONTRATONUM FROM CONTRATOS"},
+        {"patrimônio", tools::DescricaoCadastroPatrimonio, 4, QStringLiteral("SEQ\u4E2D1"), QStringLiteral("\"\u4E2D\" (U+4E2D)"),
+         "Código Tribunal", "SELECT SEQ_TCE FROM PT_CADPAT"},
+        {"cadastro geral", tools::DescricaoCadastroGeral, 6, QStringLiteral("DOCE\u0301"), QStringLiteral("\"\u25CC\u0301\" (U+0301)"),
+         "Doc_xml", "SELECT DOC_XML FROM DESFOR"},
+        {"agências", tools::DescricaoCadAgencia, 5, QStringLiteral("\U0001F3E6 1234-5"), QStringLiteral("\"\U0001F3E6\" (U+1F3E6)"),
+         "AGENCIA_XML", "SELECT AGENCIA_XML FROM AGENCIA"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        TFrmEditorGrade f(c.descricao(), ctx);
+        f.show();
+        QAbstractItemModel* m = f.Dbxml->model();
+        ASSERT_TRUE(m->setData(m->index(0, c.coluna), c.digitado));
+        mensagens.limpa();
+        EXPECT_FALSE(f.BtnConfirmaClick());
+        ASSERT_EQ(mensagens.quantidade(), 1) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_TRUE(mensagens.ultima().texto.startsWith(QStringLiteral("O caractere %1 do campo \"%2\" não pode ser gravado")
+                                                            .arg(c.mostrado, QString::fromUtf8(c.titulo))))
+            << mensagens.ultima().texto.toStdString();
+        EXPECT_EQ(valor(QString::fromLatin1(c.consulta)), QStringLiteral("ANTIGO"));
+        // what was typed is still in the grid, to be corrected
+        EXPECT_EQ(m->data(m->index(0, c.coluna)).toString(), c.digitado);
+        ASSERT_TRUE(m->setData(m->index(0, c.coluna), QStringLiteral("NOVO")));
+        mensagens.limpa();
+        EXPECT_TRUE(f.BtnConfirmaClick()) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_EQ(valor(QString::fromLatin1(c.consulta)), QStringLiteral("NOVO"));
+    }
+}
+
 } // namespace teste_editorescodigo

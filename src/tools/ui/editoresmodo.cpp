@@ -1,6 +1,7 @@
 #include "tools/ui/editoresmodo.h"
 
 #include "app/basedados.h"
+#include "app/ui/caracteresgravacao.h"
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
@@ -168,6 +169,9 @@ bool TFrmEditorModo::BtnConfirmaClick()
     bool ok = false;
     try {
         antesDeConfirmar();
+        // a character the database cannot store: named, the edit stays on for a correction
+        if (app::RecusaCaractereNaoGravavel(*m_cds))
+            return false;
         if (m_cds->state() == app::DsState::Edit || m_cds->state() == app::DsState::Insert)
             m_cds->post();
         if (!m_conexao->inTransaction())

@@ -1,6 +1,7 @@
 #include "tools/ui/editorgrade.h"
 
 #include "app/basedados.h"
+#include "app/ui/caracteresgravacao.h"
 #include "app/classecadcli.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -463,6 +465,16 @@ void TFrmEditorGrade::PostaPendente()
 
 bool TFrmEditorGrade::aplica(const QList<app::TClientDataSet*>& conjuntos, const QString& erro)
 {
+    // a character the database cannot store, named under its column's title: nothing is
+    // applied and the grid keeps the user's changes
+    QHash<QString, QString> titulos;
+    for (const GradeDados* g : {&m_d.principal, m_d.detalhe ? &*m_d.detalhe : nullptr})
+        if (g)
+            for (const ColunaGrade& col : g->colunas)
+                if (!col.titulo.isEmpty())
+                    titulos.insert(col.campo.toUpper(), col.titulo);
+    if (app::RecusaCaractereNaoGravavel(conjuntos, [&titulos](const QString& campo) { return titulos.value(campo.toUpper()); }))
+        return false;
     app::TFDConnection& c = *m_ctx.conexao;
     const EstadoGrade e = estado();
     const bool detalhe = !m_d.erroComDetalhe.isEmpty();

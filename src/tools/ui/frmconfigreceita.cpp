@@ -1,6 +1,7 @@
 #include "tools/ui/frmconfigreceita.h"
 
 #include "app/basedados.h"
+#include "app/ui/caracteresgravacao.h"
 #include "app/classecadcli.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
@@ -631,6 +632,13 @@ bool TFrmConfigReceita::BtnConfirmarClick()
     for (Lista& l : m_ds)
         if (l.cds->active() && (l.cds->state() == app::DsState::Edit || l.cds->state() == app::DsState::Insert))
             l.cds->post();
+    {
+        QList<app::TClientDataSet*> conjuntos;
+        for (Lista& l : m_ds)
+            conjuntos.append(l.cds.get());
+        if (app::RecusaCaractereNaoGravavel(conjuntos))
+            return false; // every list keeps its changes for a correction
+    }
     bool algum = false;
     bool erro = false;
     try {

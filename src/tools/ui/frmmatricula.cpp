@@ -1,6 +1,7 @@
 #include "tools/ui/frmmatricula.h"
 
 #include "components/ui/evfocus.h"
+#include "app/ui/caracteresgravacao.h"
 #include "app/basedados.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
@@ -278,6 +279,8 @@ void TFrmMatriculaFornecedor::BtnIncluirHistoricoClick()
 
 bool TFrmMatriculaFornecedor::aplica(app::TClientDataSet& cds, const QString& erro)
 {
+    if (app::RecusaCaractereNaoGravavel(cds))
+        return false;
     bool ok = false;
     try {
         if (!m_conexao->inTransaction())

@@ -1,6 +1,7 @@
 #include "tools/ui/frmrequisicao.h"
 
 #include "app/basedados.h"
+#include "app/ui/caracteresgravacao.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
@@ -312,6 +313,10 @@ bool TFrmRequisicaoEmpenho::BtnConfirmaClick()
         m_cds->setValue(QStringLiteral("ANOEMP_REQUI"), fb::Value(EdAnoEmp->text()));
         m_cds->setValue(QStringLiteral("NEMPG_REQUI"), fb::Value(EdNemPg->text().trimmed().toLongLong()));
         m_cds->setValue(QStringLiteral("PKEMP_REQUI"), fb::Value(EdPkEmp->text().trimmed().toLongLong()));
+        if (app::RecusaCaractereNaoGravavel(*m_cds)) {
+            m_cds->cancel(); // the fields keep what was typed
+            return false;
+        }
         m_cds->post();
         if (!m_conexao->inTransaction())
             m_conexao->startTransaction();

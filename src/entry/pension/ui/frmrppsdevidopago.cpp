@@ -1,6 +1,7 @@
 #include "entry/pension/ui/frmrppsdevidopago.h"
 
 #include "entry/pension/devido.h"
+#include "app/ui/caracteresgravacao.h"
 #include "entry/pension/ui/camposrpps.h"
 #include "entry/pension/ui/fonterecursorpps.h"
 #include "app/ui/cadastro/vinculocampos.h"
@@ -527,6 +528,9 @@ bool TFrmRPPSDevidoPago::exclui()
 
 bool TFrmRPPSDevidoPago::aplicaDetalhe(TClientDataSet& d, const QString& falha)
 {
+    // a character the database cannot store: named, and the row stays in edit as typed
+    if (RecusaCaractereNaoGravavel(d))
+        return false;
     bool ok = false;
     QString motivo;
     const bool semExcecao = protegido([&] {

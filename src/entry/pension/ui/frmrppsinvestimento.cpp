@@ -1,6 +1,7 @@
 #include "entry/pension/ui/frmrppsinvestimento.h"
 
 #include "entry/pension/dminvestimentos.h"
+#include "app/ui/caracteresgravacao.h"
 #include "entry/pension/investimento.h"
 #include "entry/pension/nomedocumento.h"
 #include "entry/pension/ui/anexosrn.h"
@@ -874,6 +875,9 @@ void TFrmRppsInvestimento::atualizarTela()
 // one refusal, the engine's reason and then the screen's own message.
 bool TFrmRppsInvestimento::aplicaDetalhe(TClientDataSet& cds, const QString& falha)
 {
+    // a character the database cannot store: named, and the row stays in edit as typed
+    if (RecusaCaractereNaoGravavel(cds))
+        return false;
     if (editando(cds))
         cds.post();
     TFDConnection& conn = *conexao();

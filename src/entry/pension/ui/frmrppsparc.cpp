@@ -340,6 +340,12 @@ void TFrmRPPSParc::escolheDocumento()
     const QString caminho = escolheArquivo ? escolheArquivo() : QString();
     if (caminho.isEmpty())
         return;
+    // the writers send it as PARC_….PDF: a file that is not a PDF by its first bytes is refused
+    // here, as every attachment is, and the row keeps what it had
+    if (!TAnexoDigital::ConteudoPdf(caminho.trimmed())) {
+        simples(TAnexoDigital::MensagemNaoPdf(caminho));
+        return;
+    }
     QLineEdit* nome = ed(QStringLiteral("NOMEARQ"));
     nome->setFocus();
     TClientDataSet& d = *dataSet();

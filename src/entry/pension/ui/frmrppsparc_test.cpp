@@ -134,6 +134,59 @@ TEST_F(ParcelamentoTest, AcordoComDocumentoNoRegistro)
     EXPECT_EQ(v("PARC_DATAINICIO").toDate(), QDate(2024, 3, 15));
 }
 
+// The agreement's document is sent as PARC_….PDF: a file that is not a PDF by its first bytes,
+// whatever its extension, is refused when chosen and the row keeps no name and no file; a PDF
+// named otherwise is taken.
+TEST_F(ParcelamentoTest, DocumentoQueNaoEPdfERecusadoAoSerEscolhido)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        bool aceito;
+    } casos[] = {
+        {"termo.docx", QByteArray("PK\x03\x04word/document.xml", 22), false},
+        {"termo.pdf", "Termo de parcelamento digitado\n", false},
+        {"vazio.pdf", QByteArray(), false},
+        {"termo.PDF", "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n", true},
+    };
+    abreParc();
+    MensagemRecorder rec;
+    parc->btnIncluir()->click();
+    chave(*parc, QStringLiteral("1"), QStringLiteral("3/2022"));
+    digita(parc->ed(QStringLiteral("PARC_DATAINICIO")), QStringLiteral("15032024"));
+    digita(parc->ed(QStringLiteral("PARC_DATAFIM")), QStringLiteral("14032026"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = dir.filePath(QString::fromLatin1(c.nome));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.conteudo);
+        }
+        rec.limpa();
+        parc->escolheArquivo = [arquivo] { return arquivo; };
+        parc->findChild<QPushButton*>(QStringLiteral("sbArqDigital"))->click();
+        if (c.aceito) {
+            EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+            EXPECT_EQ(parc->ed(QStringLiteral("NOMEARQ"))->text(), QStringLiteral("PARC_202303_01234.PDF"));
+            continue;
+        }
+        ASSERT_EQ(rec.quantidade(), 1);
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("O arquivo \"%1\" não é um arquivo PDF: o seu conteúdo não começa "
+                                                     "como o de um PDF.\rEscolha o arquivo PDF do documento.")
+                                          .arg(QString::fromLatin1(c.nome)));
+        EXPECT_TRUE(parc->ed(QStringLiteral("NOMEARQ"))->text().isEmpty());
+        EXPECT_TRUE(cadeias->cds(QStringLiteral("CdsRppsParc")).isNull(QStringLiteral("ARQDIGITAL")));
+    }
+    rec.limpa();
+    parc->btnConfirma()->click();
+    ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT TPARQDIGITAL FROM ZOVEV_RPPS_PARC")).toString(), QStringLiteral("PDF"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL FROM ZOVEV_RPPS_PARC")).toBytes(),
+              QByteArray("%PDF-1.7\n%\xe2\xe3\xcf\xd3\n"));
+}
+
 TEST_F(ParcelamentoTest, LeiInexistenteEsvaziaONumero)
 {
     abreParc();
