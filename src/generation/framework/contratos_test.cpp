@@ -212,10 +212,11 @@ protected:
         return {a.numero, a.xml.isNull() ? QStringLiteral("<null>") : a.xml, a.natureza};
     }
 
-    QStringList convenio(int numero, const QString& tipoArq = TiposCarga::CargaMensal)
+    QStringList convenio(int numero, const QString& tipoArq = TiposCarga::CargaMensal,
+                         const TPoliticaAno& p = politica())
     {
         TBaseGeracaoFb base(*att);
-        Modulo mod(&base);
+        Modulo mod(&base, p);
         mod.m->RodadaParaTestes().tipoCarga = tipoArq;
         TAditivosVigentes aditivos;
         aditivos.CarregarConvenios(*mod.m);
@@ -324,6 +325,31 @@ TEST_F(AmendmentsInForce, AgreementAmendmentAndItsNature)
     }
     // No agreement of that number in the partition: no number, the principal's nature.
     EXPECT_EQ(convenio(99), (QStringList{"", "1"}));
+}
+
+// Where the year decides by the first amendment row, one without a term entered first leaves the
+// agreement without amendments, though a later one is in force; a first row with a term, followed
+// by one without, keeps the amendment in force.
+TEST_F(AmendmentsInForce, AgreementWithoutAmendmentsByItsFirstRow)
+{
+    for (int c = 1; c <= 3; ++c)
+        sql(QStringLiteral("INSERT INTO CADCONV (DB, CONVENIO, NUMCONV, ANO, DTVENC) VALUES (3, ?, '1', 2025, '2026-06-30')"),
+            {c});
+    // 1: the first row has no term; 2: the first row has one, a later row none
+    aditivoConvenio(3, 1, "2026-01-10", "2026-12-31", QVariant(), "10", QVariant());
+    aditivoConvenio(3, 1, "2026-02-01", "2026-12-31", "00001/26", "10", QVariant());
+    aditivoConvenio(3, 2, "2026-02-01", "2026-12-31", "00002/26", "10", QVariant());
+    aditivoConvenio(3, 2, "2026-02-15", "2026-12-31", QVariant(), "0", "3 - PRAZO");
+    // 3: the other partition's row without a term entered first does not count
+    aditivoConvenio(4, 3, "2026-01-01", "2026-12-31", QVariant(), "10", QVariant());
+    aditivoConvenio(3, 3, "2026-02-01", "2026-12-31", "00003/26", "10", QVariant());
+    TPoliticaAno p = politica();
+    p.convenioSemAditivoPeloPrimeiroTermo = true;
+    EXPECT_EQ(convenio(1, TiposCarga::CargaMensal, p), (QStringList{"00000000000/2025", "1"}));
+    EXPECT_EQ(convenio(2, TiposCarga::CargaMensal, p), (QStringList{"00000000000/2025", "3"}));
+    EXPECT_EQ(convenio(3, TiposCarga::CargaMensal, p), (QStringList{"00003/26", "4"}));
+    // Without it any row with a term counts.
+    EXPECT_EQ(convenio(1), (QStringList{"00001/26", "4"}));
 }
 
 // A bid's situation from its latest document with one (date, then key, both descending),

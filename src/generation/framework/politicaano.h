@@ -94,6 +94,10 @@ struct TPoliticaAno {
     // CONTRATO.ADITIVO.00001 and the number left empty. Off, it is written as it
     // stands.
     bool numeroContratoSoDigitos = false;
+    // An agreement counts as without amendments when the first of its amendment rows
+    // (by key, the order they were entered in) has no term, whatever the later ones
+    // hold; off, when none of its rows has one.
+    bool convenioSemAditivoPeloPrimeiroTermo = false;
 
     // State image of a finished file with errors in the form's list
     // (IProgressoGeracao::Imagem): 0, the error image, in every layout.
@@ -146,6 +150,7 @@ struct TPoliticaAno {
         v("tabelaAusenteEncerraRodada", &TPoliticaAno::tabelaAusenteEncerraRodada);
         v("totalReceitaInstrucaoNoProblema", &TPoliticaAno::totalReceitaInstrucaoNoProblema);
         v("numeroContratoSoDigitos", &TPoliticaAno::numeroContratoSoDigitos);
+        v("convenioSemAditivoPeloPrimeiroTermo", &TPoliticaAno::convenioSemAditivoPeloPrimeiroTermo);
         v("imagemErroLista", &TPoliticaAno::imagemErroLista);
         v("projetoAtividadePelaOpcao", &TPoliticaAno::projetoAtividadePelaOpcao);
         v("loteSomenteDigitos", &TPoliticaAno::loteSomenteDigitos);

@@ -85,6 +85,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "politica.dataCorteCarga",
         // a bid item's lot by the digits of its text, without findings
         "politica.loteSomenteDigitos",
+        // an agreement whose first amendment row has no term counts as without amendments
+        "politica.convenioSemAditivoPeloPrimeiroTermo",
         // dispatch: the strategic plan's goals after the objectives' follow-ups, no discounts of
         // casual receipts in the monthly load (the form's list of it is the same names)
         "despacho[CARGA MENSAL]",

@@ -31,6 +31,9 @@ const TAnoLayout& Ano2020()
         p.marcaLicitacoesEnviadas = false;
         // A bid item's lot is the digits of its text read as a number, without findings.
         p.loteSomenteDigitos = true;
+        // An agreement whose first amendment row (the one entered first) has no term counts as
+        // without amendments: the principal's number and nature "1" in every file that numbers it.
+        p.convenioSemAditivoPeloPrimeiroTermo = true;
 
 
         // Budget, revenue forecast, alterations and LRF schedules (orcamento).
