@@ -163,6 +163,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.orcamento.decretoAlteracaoLoa",
         "familias.orcamento.alteracaoSemTipoEnviada",
         "familias.orcamento.metaBimestreZeroEnviado",
+        // DOTACAO's monthly load: only the new allocations of a registered project/activity
+        "familias.orcamento.dotacaoMensalSoComProjetoCadastrado",
     },
     .quantidades = "Pla 36, Ini 15, Mes 95, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 29, Con 23, Pat 21, Enc 5",
     // The nine placeholders of the layout; the 2021 lists but the monthly load's.

@@ -43,6 +43,8 @@ const TAnoLayout& Ano2020()
         f.orcamento.alteracaoSemTipoEnviada = true;
         // LRF_META_ARRECADACAO writes the bimesters whose goal is 0.00 too.
         f.orcamento.metaBimestreZeroEnviado = true;
+        // DOTACAO's monthly load lists the new allocations of a registered project/activity only.
+        f.orcamento.dotacaoMensalSoComProjetoCadastrado = true;
 
         // Dispatch: the 2021 lists but for these.
         TTabelaDespacho& d = v.despacho;
