@@ -111,6 +111,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.contratos.publicacaoContratoPeloVeiculoDoContrato",
         "familias.empenho.reciboEventualComElemento34",
         "familias.patrimonio.posicaoInicialEmJaneiro",
+        // an asset of origin 'O' without class account is type 1
+        "familias.patrimonio.outrosSemContaTipoNove",
         "familias.patrimonio.movimentacaoPelaDataDoMovimento",
         // journal, ledger and balances: every load's gaps closed, no ORC67-10 nor REC17 checks,
         // the movement fields in mixed case; the current account: no tag 66, tags 30 and 40

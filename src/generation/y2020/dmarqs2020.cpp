@@ -89,6 +89,8 @@ const TAnoLayout& Ano2020()
         f.patrimonio.posicaoInicialEmJaneiro = true;
         // The asset movements are those dated in the month (DATA_MOV).
         f.patrimonio.movimentacaoPelaDataDoMovimento = true;
+        // An asset of origin 'O' without class account is acquisition type 1.
+        f.patrimonio.outrosSemContaTipoNove = false;
 
         // Journal, ledger and balances (contabil).
         // Every load closes the gaps in its entry numbers before the journal is read.

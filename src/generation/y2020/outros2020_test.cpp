@@ -169,6 +169,41 @@ TEST(Patrimonio2020, TheMovementsOfTheAccounts1232106AreSent)
     EXPECT_FALSE(igual(r, Pasta, "marco", Movimentacao));
 }
 
+// The class account of an asset is the level-6 account its movement's account names in the court
+// chart, as it stands: the licence of origin 'O' (account 12410010101, level 6 12410010000) is of
+// type 9 also when the chart holds no row of its level-6 account. Without any class account (the
+// movement's account missing from the chart) it is of type 1 in this layout and 9 in 2021's.
+TEST(Patrimonio2020, TheClassAccountIsTheLevelSixAccountTheChartNames)
+{
+    const QString semNivelSeis = QStringLiteral("DELETE FROM CONPLA_TCE WHERE DB = 3 AND BALCO = '12410010000'");
+    const QString semConta = QStringLiteral("DELETE FROM CONPLA_TCE WHERE DB = 3 AND BALCO = '12410010101'");
+    const QByteArray licenca = "RBP_Codigo=\"00000000000000000077\" RBP_TipoAquisicao=\"";
+    struct Caso {
+        const char* nome;
+        QStringList mudancas;
+        bool ano2021;
+        const char* tipo;
+    } casos[] = {
+        {"2020, no row of the level-6 account", {semNivelSeis}, false, "9"},
+        {"2020, no class account", {semConta}, false, "1"},
+        {"2021, no row of the level-6 account", {semNivelSeis}, true, "9"},
+        {"2021, no class account", {semConta}, true, "9"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada2020 r(BensMarco, c.mudancas);
+        if (c.ano2021)
+            ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, BensMarco, "marco"));
+        else
+            ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, BensMarco, "marco"));
+        const QByteArray xml = r.rodada.arquivo(Bens + QStringLiteral(".XML"));
+        const QByteArray esperado = licenca + QByteArray(c.tipo) + QByteArray("\"");
+        EXPECT_TRUE(xml.contains(esperado)) << xml.toStdString();
+        // Not of the immovable class 1231 either way: an asset of kind 2.
+        EXPECT_EQ(xml.count("RBP_TipoBemPatrimonial=\"2\""), 1);
+    }
+}
+
 // ---- pension fund ---------------------------------------------------------------------------
 
 // The 2020 contribution, expense and bond files are the 2021 layouts: the 2021 goldens of the

@@ -155,6 +155,11 @@ const TAnoLayout& Ano2021()
         // ALTERACAO_PPA and ALTERACAO_LDO read the exclusions of actions too, and pass over them.
         f.ldo.alteracoesSemExclusoes = false;
 
+        // Assets (patrimonio): an asset's class account is the level-6 account its movement's account
+        // names in the court chart, and an asset of origin 'O' without one is acquisition type 9.
+        f.patrimonio.contaClasseDoNivelSeis = true;
+        f.patrimonio.outrosSemContaTipoNove = true;
+
         // Registry, contracts, advances and per diems.
         // A company's type is required again (CADASTRO_GERAL.00005 "Tipo de Empresa"); the mobile of a
         // person still is, the nationality is not.
