@@ -433,14 +433,14 @@ void completarContrato(TServicosEscrita& m, bool comResponsavel)
 
 // The legal-opinion author and his document number, as the layouts that carry
 // them want them.
-QPair<QString, QString> responsavelJuridico(const TServicosEscrita& m)
+QPair<QString, QString> responsavelJuridico(const TServicosEscrita& m, bool comDocumento)
 {
     const QString nomeCpf = EmBranco(texto(m, "CPFLEG")) ? QString() : texto(m, "NOME_CPFLEG");
     if (RemoveEspacos(texto(m, "TIPOOAB")).toUpper() == QLatin1String("O"))
         return {texto(m, "CONT_NOMERESPJURIDICO1").left(50),
                 ZerosAEsquerda(SomenteNumeros(texto(m, "CONT_NUMOAB")), 10)};
     return {EmBranco(nomeCpf) ? texto(m, "CONT_NOMERESPJURIDICO").left(50) : nomeCpf,
-            ZerosAEsquerda(SomenteNumeros(texto(m, "RESPON_DOC")), 10)};
+            comDocumento ? ZerosAEsquerda(SomenteNumeros(texto(m, "RESPON_DOC")), 10) : QString()};
 }
 
 // The court's code of the bidding modality of the contract in hand.
@@ -492,7 +492,7 @@ QString processoLicitacao(const TServicosEscrita& m, const QString& numeracaoLic
 }
 
 void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numeracaoLicitacao,
-                    const TAditivosVigentes& aditivos)
+                    const TAditivosVigentes& aditivos, const TParametrosContratos& parametros)
 {
     const QString natureza = texto(m, "CONT_NATUREZA").trimmed();
     const QString contrato = texto(m, "CONT_NUMERO");
@@ -534,7 +534,7 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
                   QStringLiteral("Quando envolver Aditivo de Contrato, é obrigatório relacionar Arquivo PDF Fundamento "
                                  "Legal. \rVerificar Contrato n.º ")
                       + m.Arquivo().contNumero);
-    if (pdf.isEmpty() && rtf.isEmpty())
+    if (parametros.contratoSemArquivosAchado && pdf.isEmpty() && rtf.isEmpty())
         RegistrarAchado(m, Achados(), "CONTRATO.00005",
                   QStringLiteral("Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo RTF\rPara "
                                  "Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF"), m.CdsGeral.RecNo(),
@@ -553,8 +553,9 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
     Definir(saida, r, "CONT_PossuiDataVencimento", vencimento.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
     Definir(saida, r, "CONT_DataVencimento", vencimento);
     // The competition fields of the layout that has them stay empty: CONC_Numero empty, CONC_Tipo without value.
-    DefinirSeHouver(saida, r, "CONT_NomeRespJuridico", [&m] { return responsavelJuridico(m).first; });
-    DefinirSeHouver(saida, r, "CONT_NumOAB", [&m] { return responsavelJuridico(m).second; });
+    const bool comDocumento = parametros.responsavelJuridicoComDocumento;
+    DefinirSeHouver(saida, r, "CONT_NomeRespJuridico", [&m, comDocumento] { return responsavelJuridico(m, comDocumento).first; });
+    DefinirSeHouver(saida, r, "CONT_NumOAB", [&m, comDocumento] { return responsavelJuridico(m, comDocumento).second; });
     Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
     Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
     Definir(saida, r, "PLIC_Numero", licitacao);
@@ -565,11 +566,11 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
 
 } // namespace
 
-void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout)
+void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO");
-    e.campos = layout.isEmpty() ? LayoutContrato() : layout;
+    e.campos = parametros.layoutContrato.isEmpty() ? LayoutContrato() : parametros.layoutContrato;
     // The opinion author's columns are read only for the layout that names him.
     const bool comResponsavel = TemCampo(e.campos, QStringLiteral("CONT_NomeRespJuridico"));
     auto numeracaoLicitacao = std::make_shared<QString>();
@@ -580,8 +581,8 @@ void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout)
         completarContrato(mod, comResponsavel);
         return consultaContrato(rod, p, comResponsavel);
     });
-    e.mapear = [numeracaoLicitacao, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
-        mapearContrato(mod, saida, *numeracaoLicitacao, *aditivos);
+    e.mapear = [numeracaoLicitacao, aditivos, parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
+        mapearContrato(mod, saida, *numeracaoLicitacao, *aditivos, parametros);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONT_");

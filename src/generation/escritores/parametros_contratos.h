@@ -46,6 +46,12 @@ struct TParametrosContratos {
     // contract's number; off, the contract's and the amendments' publications apart,
     // their vehicles from CONTRATOS_PUBLICACOES, an amendment's document named by its term.
     bool publicacaoContratoPeloVeiculoDoContrato = false;
+    // CONTRATO: an opinion author who is not the bid's (TIPOOAB other than "O") goes with
+    // the digits of the contract's RESPON_DOC as his number; off, without a number.
+    bool responsavelJuridicoComDocumento = true;
+    // CONTRATO.00005 for a contract or amendment without its RTF and PDF names; off,
+    // no such warning.
+    bool contratoSemArquivosAchado = true;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -61,6 +67,8 @@ struct TParametrosContratos {
         v("publicacaoConvenioSemVeiculo", &TParametrosContratos::publicacaoConvenioSemVeiculo);
         v("fiscalDoContratoAssinado", &TParametrosContratos::fiscalDoContratoAssinado);
         v("publicacaoContratoPeloVeiculoDoContrato", &TParametrosContratos::publicacaoContratoPeloVeiculoDoContrato);
+        v("responsavelJuridicoComDocumento", &TParametrosContratos::responsavelJuridicoComDocumento);
+        v("contratoSemArquivosAchado", &TParametrosContratos::contratoSemArquivosAchado);
     }
 
     bool operator==(const TParametrosContratos&) const = default;

@@ -109,6 +109,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.cadastro.municipio510454Como510001",
         "familias.contratos.fiscalDoContratoAssinado",
         "familias.contratos.publicacaoContratoPeloVeiculoDoContrato",
+        // CONTRATO: no number for an opinion author who is not the bid's, no CONTRATO.00005
+        "familias.contratos.responsavelJuridicoComDocumento", "familias.contratos.contratoSemArquivosAchado",
         "familias.empenho.reciboEventualComElemento34",
         "familias.patrimonio.posicaoInicialEmJaneiro",
         // an asset of origin 'O' without class account is type 1

@@ -83,6 +83,10 @@ const TAnoLayout& Ano2020()
         // PUBLICACAO_CONTRATO sends each publication once with the contract's own vehicle (CONTRATOS.VEICPUB),
         // a document without counter named by the contract's number.
         f.contratos.publicacaoContratoPeloVeiculoDoContrato = true;
+        // CONTRATO: an opinion author who is not the bid's goes without a number, and a contract without
+        // its RTF and PDF names has no CONTRATO.00005.
+        f.contratos.responsavelJuridicoComDocumento = false;
+        f.contratos.contratoSemArquivosAchado = false;
         // Of the merged municipalities only 510452 is replaced (by 510002): 510454 goes as it is.
         f.cadastro.municipio510454Como510001 = false;
         // January's assets open with the position held before the 1st, valued by its movements.

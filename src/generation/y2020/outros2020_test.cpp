@@ -310,13 +310,35 @@ TEST(Cadastro2020, OnlyTheMunicipality510452IsReplaced)
 // ---- contracts and agreements ---------------------------------------------------------------
 
 // CONTRATO and CONVENIO: the 2020 field lists are the 2022 ones (legal-opinion author, empty
-// competition fields; agreement of 26 fields), so the 2022 sample's goldens hold.
+// competition fields; agreement of 26 fields), so the 2022 sample's goldens hold, but that the
+// opinion author named with the contract (not the bid's, TIPOOAB other than "O") goes without a
+// number: the contract's RESPON_DOC 4321 is not read.
 TEST(Contratos2020, TheContractAndAgreementOfTheSampleInTheirLayouts)
 {
     Rodada2020 r(Amostra2022);
     ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Amostra2022, "contratos"));
-    conferir(r, Familias2022, "contratos", QStringLiteral("CONTRATO"));
+    QByteArray contrato = ler(Familias2022 + QStringLiteral("contratos/CONTRATO.XML"));
+    ASSERT_EQ(contrato.count(" CONT_NumOAB=\"0000004321\""), 1);
+    contrato.replace(" CONT_NumOAB=\"0000004321\"", "");
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONTRATO.XML")).toStdString(), contrato.toStdString());
     conferir(r, Familias2022, "contratos", QStringLiteral("CONVENIO"));
+}
+
+// A contract without its text and legal basis (the sample's documents removed) has no
+// CONTRATO.00005 in this layout; the 2021 reading reports it.
+TEST(Contratos2020, AContractWithoutDocumentsHasNoWarningOfThem)
+{
+    const QStringList semDocumentos = {QStringLiteral("DELETE FROM DOCUMENTOS_RTF")};
+    for (bool achado : {false, true}) {
+        SCOPED_TRACE(achado);
+        TDmArqs2020Alterado::mudanca = [achado](TAnoLayout& v) { v.familias.contratos.contratoSemArquivosAchado = achado; };
+        Rodada2020 r(Amostra2022, semDocumentos);
+        rodar<TDmArqs2020Alterado>(r, Amostra2022, "contratos");
+        TDmArqs2020Alterado::mudanca = nullptr;
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_EQ(familiasteste::junto(r.rodada.achados()).contains(QStringLiteral("CONTRATO.00005")), achado)
+            << familiasteste::junto(r.rodada.achados()).toStdString();
+    }
 }
 
 // March's inspection reports (testdata/outros2020/contratos.sql): the contracts signed in the month,
