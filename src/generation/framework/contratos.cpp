@@ -166,13 +166,15 @@ void TAditivosVigentes::CarregarConvenios(TServicosEscrita& m)
             + m.Rodada().FiltraDB(QStringLiteral("CVA"))
             + QStringLiteral(" ORDER BY CVA.DTLAN DESC, CVA.PK_CADCONVADITAMENTO DESC"),
         p);
-    const bool peloPrimeiro = m.Politica().convenioSemAditivoPeloPrimeiroTermo;
+    const TConvenioSemAditivo regra = m.Politica().convenioSemAditivo;
     for (const QList<QVariant>& l : r.linhas) {
         const bool novo = !m_convenios.contains(l.at(0).toLongLong());
         AditivoConvenio& c = m_convenios[l.at(0).toLongLong()];
         const bool comTermo = l.at(1).toInt() == 1;
         const qint64 chave = l.at(2).toLongLong();
-        if (!peloPrimeiro) {
+        if (regra == TConvenioSemAditivo::SemLinha) {
+            c.semAditivos = false;
+        } else if (regra == TConvenioSemAditivo::NenhumaLinhaComTermo) {
             c.semAditivos = c.semAditivos && !comTermo;
         } else if (novo || chave < c.primeiraChave) {
             // The rows come latest first: the first entered decides.
@@ -208,8 +210,7 @@ TAditivoVigente TAditivosVigentes::Convenio(const TServicosEscrita& m) const
     const QVariant chave = valorDaLinha(m, ChaveConvenio);
     const QString semAditivo = principal(valorDaLinha(m, AnoConvenio));
     const auto it = chave.isNull() ? m_convenios.cend() : m_convenios.constFind(chave.toLongLong());
-    // "No amendment": no amendment row with a term at all, whatever order the rows come in,
-    // or, where the year says so, a first row without one.
+    // "No amendment" as the year reads it (TConvenioSemAditivo).
     if (it == m_convenios.cend() || it->semAditivos || !it->vigente)
         return {semAditivo, QString(), QStringLiteral("1")};
     QString natureza;

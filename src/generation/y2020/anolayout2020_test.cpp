@@ -86,7 +86,7 @@ const anoteste::TAnoDoTeste Linha2020 = {
         // a bid item's lot by the digits of its text, without findings
         "politica.loteSomenteDigitos",
         // an agreement whose first amendment row has no term counts as without amendments
-        "politica.convenioSemAditivoPeloPrimeiroTermo",
+        "politica.convenioSemAditivo",
         // dispatch: the strategic plan's goals after the objectives' follow-ups, no discounts of
         // casual receipts in the monthly load (the form's list of it is the same names)
         "despacho[CARGA MENSAL]",

@@ -33,7 +33,7 @@ const TAnoLayout& Ano2020()
         p.loteSomenteDigitos = true;
         // An agreement whose first amendment row (the one entered first) has no term counts as
         // without amendments: the principal's number and nature "1" in every file that numbers it.
-        p.convenioSemAditivoPeloPrimeiroTermo = true;
+        p.convenioSemAditivo = TConvenioSemAditivo::PrimeiraLinhaSemTermo;
 
 
         // Budget, revenue forecast, alterations and LRF schedules (orcamento).

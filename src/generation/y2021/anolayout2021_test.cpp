@@ -60,6 +60,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // the year; ANÁLISE.00002 with the instruction as the hint; the source with its use
         // indicator, two-digit source code, six-digit destination and the all-nines description
         "politica.ano", "politica.totalReceitaInstrucaoNoProblema", "politica.fonteRecurso",
+        // an agreement without amendments only with no amendment row at all
+        "politica.convenioSemAditivo",
         // dispatch: no bank accounts or periodic inscriptions in the initial load, one periodic
         // contributions file in the monthly load, no bidding plan in the immediate send
         "despacho[CARGA INICIAL]", "despacho[CARGA MENSAL]", "despacho[CARGA DE ENVIO IMEDIATO]",

@@ -25,6 +25,9 @@ const TAnoLayout& Ano2021()
         p.fonteRecurso.larguraEspecificacao = 2;
         p.fonteRecurso.larguraDestinacao = 6;
         p.fonteRecurso.destinacaoOutro = true;
+        // An agreement counts as without amendments only with no amendment row at all: a row without a
+        // term in force is an amendment without number.
+        p.convenioSemAditivo = TConvenioSemAditivo::SemLinha;
 
         // Dispatch: the 2022 lists but for these.
         TTabelaDespacho& d = v.despacho;
