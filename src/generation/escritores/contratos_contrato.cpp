@@ -310,9 +310,10 @@ private:
     QHash<QString, QList<Documento>> m_porContrato; // by code without trailing blanks, in ID_DOC order
 };
 
-QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool responsavelJuridico)
+QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool responsavelJuridico,
+                         bool semAditivoDeAnulado)
 {
-    auto selecao = [&rod, &p, responsavelJuridico](bool aditivo) -> QString {
+    auto selecao = [&rod, &p, responsavelJuridico, semAditivoDeAnulado](bool aditivo) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
                                      "CT.CONTRATONUM AS CONTRATO_XML, ");
         if (aditivo)
@@ -367,10 +368,14 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
                                   + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE")),
                               {}, p);
         sql += QStringLiteral(" WHERE ");
-        if (aditivo)
+        if (aditivo) {
             sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p)
                    + QStringLiteral(" AND COALESCE(CAD.TERMO, '') <> '00000/00'") + rod.FiltraDB(QStringLiteral("CAD"));
-        else
+            // The amendments of a contract annulled in another month stay out.
+            if (semAditivoDeAnulado)
+                sql += QStringLiteral(" AND (CT.DTANULA IS NULL OR ") + condicaoMes(rod, QStringLiteral("CT.DTANULA"), p)
+                       + QLatin1Char(')');
+        } else
             sql += condicaoMes(rod, QStringLiteral("CT.DTASSI"), p) + rod.FiltraDB(QStringLiteral("CT"));
         return sql;
     };
@@ -575,11 +580,12 @@ void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros)
     const bool comResponsavel = TemCampo(e.campos, QStringLiteral("CONT_NomeRespJuridico"));
     auto numeracaoLicitacao = std::make_shared<QString>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
+    const bool semAditivoDeAnulado = parametros.aditivoDeContratoAnuladoFora;
+    definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel, semAditivoDeAnulado](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
         *numeracaoLicitacao = opcaoCliente(mod, "ZOVEV_NUMLIC");
         aditivos->CarregarConvenios(mod);
         completarContrato(mod, comResponsavel);
-        return consultaContrato(rod, p, comResponsavel);
+        return consultaContrato(rod, p, comResponsavel, semAditivoDeAnulado);
     });
     e.mapear = [numeracaoLicitacao, aditivos, parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
         mapearContrato(mod, saida, *numeracaoLicitacao, *aditivos, parametros);

@@ -52,6 +52,9 @@ struct TParametrosContratos {
     // CONTRATO.00005 for a contract or amendment without its RTF and PDF names; off,
     // no such warning.
     bool contratoSemArquivosAchado = true;
+    // CONTRATO leaves out the month's amendments of a contract annulled in another month
+    // (CONTRATOS.DTANULA set and not in the run's month); off, whatever the annulment.
+    bool aditivoDeContratoAnuladoFora = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -69,6 +72,7 @@ struct TParametrosContratos {
         v("publicacaoContratoPeloVeiculoDoContrato", &TParametrosContratos::publicacaoContratoPeloVeiculoDoContrato);
         v("responsavelJuridicoComDocumento", &TParametrosContratos::responsavelJuridicoComDocumento);
         v("contratoSemArquivosAchado", &TParametrosContratos::contratoSemArquivosAchado);
+        v("aditivoDeContratoAnuladoFora", &TParametrosContratos::aditivoDeContratoAnuladoFora);
     }
 
     bool operator==(const TParametrosContratos&) const = default;

@@ -111,6 +111,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.contratos.publicacaoContratoPeloVeiculoDoContrato",
         // CONTRATO: no number for an opinion author who is not the bid's, no CONTRATO.00005
         "familias.contratos.responsavelJuridicoComDocumento", "familias.contratos.contratoSemArquivosAchado",
+        // the amendments of an annulled contract sent
+        "familias.contratos.aditivoDeContratoAnuladoFora",
         "familias.empenho.reciboEventualComElemento34",
         "familias.patrimonio.posicaoInicialEmJaneiro",
         // an asset of origin 'O' without class account is type 1

@@ -87,6 +87,8 @@ const TAnoLayout& Ano2020()
         // its RTF and PDF names has no CONTRATO.00005.
         f.contratos.responsavelJuridicoComDocumento = false;
         f.contratos.contratoSemArquivosAchado = false;
+        // The month's amendments go whatever their contract's annulment.
+        f.contratos.aditivoDeContratoAnuladoFora = false;
         // Of the merged municipalities only 510452 is replaced (by 510002): 510454 goes as it is.
         f.cadastro.municipio510454Como510001 = false;
         // January's assets open with the position held before the 1st, valued by its movements.

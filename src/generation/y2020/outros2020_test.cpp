@@ -324,6 +324,23 @@ TEST(Contratos2020, TheContractAndAgreementOfTheSampleInTheirLayouts)
     conferir(r, Familias2022, "contratos", QStringLiteral("CONVENIO"));
 }
 
+// The March amendment of contract 0012/21, annulled in February, goes in this layout (the 2021
+// layout leaves it out).
+TEST(Contratos2020, TheAmendmentOfAnAnnulledContractGoes)
+{
+    const QStringList anulado = {QStringLiteral("UPDATE CONTRATOS SET DTANULA = DATE '2021-02-15' WHERE PK_CONTRATOS = 1")};
+    for (bool ano2020 : {true, false}) {
+        SCOPED_TRACE(ano2020);
+        Rodada2020 r(Contratos2021, anulado);
+        if (ano2020)
+            ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Contratos2021, "anulado"));
+        else
+            ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Contratos2021, "anulado"));
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO.XML"));
+        EXPECT_EQ(xml.count("CONT_NumAditivo=\"00000000001/2021\""), ano2020 ? 1 : 0) << xml.toStdString();
+    }
+}
+
 // A contract without its text and legal basis (the sample's documents removed) has no
 // CONTRATO.00005 in this layout; the 2021 reading reports it.
 TEST(Contratos2020, AContractWithoutDocumentsHasNoWarningOfThem)

@@ -133,6 +133,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // without number refused; its publication without vehicle
         "familias.contratos.contratadoDoFornecedorDoContrato", "familias.contratos.leiConvenioSemNumeroRecusada",
         "familias.contratos.publicacaoConvenioSemVeiculo",
+        // CONTRATO: no amendment of a contract annulled in another month
+        "familias.contratos.aditivoDeContratoAnuladoFora",
         // Budget, revenue forecast, alterations, LRF schedules, banks and decrees: the summary code
         // with the line's unfolding, level 11 of the forecast and its findings' older wording, types
         // 9 and 10 on the decree's law of nature 12, the decree missing when its reference has no

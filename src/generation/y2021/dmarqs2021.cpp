@@ -91,6 +91,8 @@ const TAnoLayout& Ano2021()
         // Contracts and agreements (contratos).
         // The contractor of a contract and of its amendments is the contract's supplier.
         f.contratos.contratadoDoFornecedorDoContrato = true;
+        // CONTRATO: the month's amendments of a contract annulled in another month stay out.
+        f.contratos.aditivoDeContratoAnuladoFora = true;
         // An agreement's law without number is refused with the number's wording; its publication names no vehicle.
         f.contratos.leiConvenioSemNumeroRecusada = true;
         f.contratos.publicacaoConvenioSemVeiculo = true;
