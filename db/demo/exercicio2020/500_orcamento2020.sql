@@ -25,6 +25,8 @@ VALUES (1, '2012', '88', DATE '@ANO@-12-05', '52', DATE '@ANO@-01-10', 'S', 'SU'
 
 -- The new allocations: 2011 (education, transport) from January, 2012 (works, lighting) from
 -- December, both without approved amount.
+INSERT INTO TABPROJATIV (DB, PROJATIV, NOME, DESCRICAO_DET, TIPO, DT_INSERIR) VALUES (1, '2005', 'Transporte Escolar', NULL, '2', '@ANO@-01-10');
+INSERT INTO TABPROJATIV (DB, PROJATIV, NOME, DESCRICAO_DET, TIPO, DT_INSERIR) VALUES (1, '1006', 'Ampliação da Iluminação Pública', NULL, '1', '@ANO@-01-10');
 INSERT INTO DESDIS (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, EXTRA, DOTAC,
                     CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO)
 VALUES (1, 1, 2011, 1, '02', '01', '12', '361', '0002', '2005', 'N', 0, '3', '3', '90', '39', '00', '1', '1', '00', '100');

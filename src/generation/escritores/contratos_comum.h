@@ -52,7 +52,7 @@ QList<TDocumentoContrato> documentosPorContrato(TServicosEscrita& m, const QStri
 
 // The contractors and the contracts (contratos_contrato.cpp).
 TEscritorTabela EscritorContratado(const TParametrosContratos& parametros);
-void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout);
+void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros);
 
 // The contracts' details (contratos_detalhes.cpp).
 void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m);

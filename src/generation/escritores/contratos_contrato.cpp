@@ -310,9 +310,10 @@ private:
     QHash<QString, QList<Documento>> m_porContrato; // by code without trailing blanks, in ID_DOC order
 };
 
-QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool responsavelJuridico)
+QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool responsavelJuridico,
+                         bool semAditivoDeAnulado)
 {
-    auto selecao = [&rod, &p, responsavelJuridico](bool aditivo) -> QString {
+    auto selecao = [&rod, &p, responsavelJuridico, semAditivoDeAnulado](bool aditivo) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
                                      "CT.CONTRATONUM AS CONTRATO_XML, ");
         if (aditivo)
@@ -367,10 +368,14 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
                                   + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE")),
                               {}, p);
         sql += QStringLiteral(" WHERE ");
-        if (aditivo)
+        if (aditivo) {
             sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p)
                    + QStringLiteral(" AND COALESCE(CAD.TERMO, '') <> '00000/00'") + rod.FiltraDB(QStringLiteral("CAD"));
-        else
+            // The amendments of a contract annulled in another month stay out.
+            if (semAditivoDeAnulado)
+                sql += QStringLiteral(" AND (CT.DTANULA IS NULL OR ") + condicaoMes(rod, QStringLiteral("CT.DTANULA"), p)
+                       + QLatin1Char(')');
+        } else
             sql += condicaoMes(rod, QStringLiteral("CT.DTASSI"), p) + rod.FiltraDB(QStringLiteral("CT"));
         return sql;
     };
@@ -433,14 +438,14 @@ void completarContrato(TServicosEscrita& m, bool comResponsavel)
 
 // The legal-opinion author and his document number, as the layouts that carry
 // them want them.
-QPair<QString, QString> responsavelJuridico(const TServicosEscrita& m)
+QPair<QString, QString> responsavelJuridico(const TServicosEscrita& m, bool comDocumento)
 {
     const QString nomeCpf = EmBranco(texto(m, "CPFLEG")) ? QString() : texto(m, "NOME_CPFLEG");
     if (RemoveEspacos(texto(m, "TIPOOAB")).toUpper() == QLatin1String("O"))
         return {texto(m, "CONT_NOMERESPJURIDICO1").left(50),
                 ZerosAEsquerda(SomenteNumeros(texto(m, "CONT_NUMOAB")), 10)};
     return {EmBranco(nomeCpf) ? texto(m, "CONT_NOMERESPJURIDICO").left(50) : nomeCpf,
-            ZerosAEsquerda(SomenteNumeros(texto(m, "RESPON_DOC")), 10)};
+            comDocumento ? ZerosAEsquerda(SomenteNumeros(texto(m, "RESPON_DOC")), 10) : QString()};
 }
 
 // The court's code of the bidding modality of the contract in hand.
@@ -492,7 +497,7 @@ QString processoLicitacao(const TServicosEscrita& m, const QString& numeracaoLic
 }
 
 void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numeracaoLicitacao,
-                    const TAditivosVigentes& aditivos)
+                    const TAditivosVigentes& aditivos, const TParametrosContratos& parametros)
 {
     const QString natureza = texto(m, "CONT_NATUREZA").trimmed();
     const QString contrato = texto(m, "CONT_NUMERO");
@@ -534,7 +539,7 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
                   QStringLiteral("Quando envolver Aditivo de Contrato, é obrigatório relacionar Arquivo PDF Fundamento "
                                  "Legal. \rVerificar Contrato n.º ")
                       + m.Arquivo().contNumero);
-    if (pdf.isEmpty() && rtf.isEmpty())
+    if (parametros.contratoSemArquivosAchado && pdf.isEmpty() && rtf.isEmpty())
         RegistrarAchado(m, Achados(), "CONTRATO.00005",
                   QStringLiteral("Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo RTF\rPara "
                                  "Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF"), m.CdsGeral.RecNo(),
@@ -553,8 +558,9 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
     Definir(saida, r, "CONT_PossuiDataVencimento", vencimento.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
     Definir(saida, r, "CONT_DataVencimento", vencimento);
     // The competition fields of the layout that has them stay empty: CONC_Numero empty, CONC_Tipo without value.
-    DefinirSeHouver(saida, r, "CONT_NomeRespJuridico", [&m] { return responsavelJuridico(m).first; });
-    DefinirSeHouver(saida, r, "CONT_NumOAB", [&m] { return responsavelJuridico(m).second; });
+    const bool comDocumento = parametros.responsavelJuridicoComDocumento;
+    DefinirSeHouver(saida, r, "CONT_NomeRespJuridico", [&m, comDocumento] { return responsavelJuridico(m, comDocumento).first; });
+    DefinirSeHouver(saida, r, "CONT_NumOAB", [&m, comDocumento] { return responsavelJuridico(m, comDocumento).second; });
     Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
     Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
     Definir(saida, r, "PLIC_Numero", licitacao);
@@ -565,23 +571,24 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
 
 } // namespace
 
-void Gera_CONTRATO(TDmArqs& m, const QList<PacketField>& layout)
+void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO");
-    e.campos = layout.isEmpty() ? LayoutContrato() : layout;
+    e.campos = parametros.layoutContrato.isEmpty() ? LayoutContrato() : parametros.layoutContrato;
     // The opinion author's columns are read only for the layout that names him.
     const bool comResponsavel = TemCampo(e.campos, QStringLiteral("CONT_NomeRespJuridico"));
     auto numeracaoLicitacao = std::make_shared<QString>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
+    const bool semAditivoDeAnulado = parametros.aditivoDeContratoAnuladoFora;
+    definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel, semAditivoDeAnulado](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
         *numeracaoLicitacao = opcaoCliente(mod, "ZOVEV_NUMLIC");
         aditivos->CarregarConvenios(mod);
         completarContrato(mod, comResponsavel);
-        return consultaContrato(rod, p, comResponsavel);
+        return consultaContrato(rod, p, comResponsavel, semAditivoDeAnulado);
     });
-    e.mapear = [numeracaoLicitacao, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
-        mapearContrato(mod, saida, *numeracaoLicitacao, *aditivos);
+    e.mapear = [numeracaoLicitacao, aditivos, parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
+        mapearContrato(mod, saida, *numeracaoLicitacao, *aditivos, parametros);
     };
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONT_");

@@ -25,9 +25,7 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
     };
     registro.Registrar(ano, QStringLiteral("CONTRATADO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratado(parametros)); });
-    const QList<PacketField> layoutContrato = parametros.layoutContrato;
-    registro.Registrar(ano, QStringLiteral("CONTRATO"),
-                       [layoutContrato](TDmArqs& m) { Gera_CONTRATO(m, layoutContrato); });
+    registro.Registrar(ano, QStringLiteral("CONTRATO"), [parametros](TDmArqs& m) { Gera_CONTRATO(m, parametros); });
     registro.Registrar(ano, QStringLiteral("CONTRATO_APOSTILAMENTO"), &Gera_CONTRATO_APOSTILAMENTO);
     registro.Registrar(ano, QStringLiteral("CONTRATO_DOTACAO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoDotacao(m.Rodada())); });

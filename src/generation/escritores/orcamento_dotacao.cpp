@@ -52,7 +52,8 @@ TEscritorTabela EscritorDotacao(const TContextoRodada& rod, const TParametrosOrc
     const bool mensal = cargaMensal(rod);
     const bool comValorZero = parametros.dotacaoComValorZero;
     const bool resumoComDesdobro = mensal || parametros.dotacaoResumoComDesdobro;
-    definirConsulta(e, [mensal, comValorZero, resumoComDesdobro](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    const bool soComProjeto = mensal && parametros.dotacaoMensalSoComProjetoCadastrado;
+    definirConsulta(e, [mensal, comValorZero, resumoComDesdobro, soComProjeto](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The planning load lists the approved budget's lines (DESORC); the monthly
         // load the lines created in the month outside it (DESDIS), at value zero.
         const TFonteRecurso& f = rod.Politica().fonteRecurso;
@@ -85,6 +86,8 @@ TEscritorTabela EscritorDotacao(const TContextoRodada& rod, const TParametrosOrc
                    + rod.FiltraDB(QStringLiteral("O"))
                    + QStringLiteral(") AND (SELECT MIN(EXTRACT(MONTH FROM Y.DTLAN)) FROM DESALD Y WHERE Y.FICHA = A.FICHA")
                    + rod.FiltraDB(QStringLiteral("Y")) + QStringLiteral(") = ?") + rod.FiltraDB(QStringLiteral("A"));
+            if (soComProjeto)
+                sql += QStringLiteral(" AND PRJ.PROJATIV IS NOT NULL");
         }
         // Lines alike in every code and in the source-use indicator add up.
         return sql + QStringLiteral(" GROUP BY ") + posicoes(1, 18) + QStringLiteral(" ORDER BY ") + posicoes(2, 18)

@@ -46,6 +46,15 @@ struct TParametrosContratos {
     // contract's number; off, the contract's and the amendments' publications apart,
     // their vehicles from CONTRATOS_PUBLICACOES, an amendment's document named by its term.
     bool publicacaoContratoPeloVeiculoDoContrato = false;
+    // CONTRATO: an opinion author who is not the bid's (TIPOOAB other than "O") goes with
+    // the digits of the contract's RESPON_DOC as his number; off, without a number.
+    bool responsavelJuridicoComDocumento = true;
+    // CONTRATO.00005 for a contract or amendment without its RTF and PDF names; off,
+    // no such warning.
+    bool contratoSemArquivosAchado = true;
+    // CONTRATO leaves out the month's amendments of a contract annulled in another month
+    // (CONTRATOS.DTANULA set and not in the run's month); off, whatever the annulment.
+    bool aditivoDeContratoAnuladoFora = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -61,6 +70,9 @@ struct TParametrosContratos {
         v("publicacaoConvenioSemVeiculo", &TParametrosContratos::publicacaoConvenioSemVeiculo);
         v("fiscalDoContratoAssinado", &TParametrosContratos::fiscalDoContratoAssinado);
         v("publicacaoContratoPeloVeiculoDoContrato", &TParametrosContratos::publicacaoContratoPeloVeiculoDoContrato);
+        v("responsavelJuridicoComDocumento", &TParametrosContratos::responsavelJuridicoComDocumento);
+        v("contratoSemArquivosAchado", &TParametrosContratos::contratoSemArquivosAchado);
+        v("aditivoDeContratoAnuladoFora", &TParametrosContratos::aditivoDeContratoAnuladoFora);
     }
 
     bool operator==(const TParametrosContratos&) const = default;

@@ -86,6 +86,9 @@ struct TParametrosOrcamento {
     // DOTACAO's summary code carries the line's own unfolding (DESDOBRO) in the
     // planning load too, so that lines apart in it stay apart; off, "00" there.
     bool dotacaoResumoComDesdobro = false;
+    // DOTACAO's monthly load lists only the new allocations whose project/activity
+    // the register of projects and activities (TABPROJATIV) holds; off, every one.
+    bool dotacaoMensalSoComProjetoCadastrado = false;
     // The law natures ALTERACAO_LOA checks a decree's law against.
     QString naturezasLeiAlteracao = QStringLiteral("12,15");
     // ALTERACAO_LOA at the level of the modality reads the credits of types
@@ -137,6 +140,7 @@ struct TParametrosOrcamento {
         v("previsaoRedacaoCurta", &TParametrosOrcamento::previsaoRedacaoCurta);
         v("categoriasDoOrcamento", &TParametrosOrcamento::categoriasDoOrcamento);
         v("dotacaoResumoComDesdobro", &TParametrosOrcamento::dotacaoResumoComDesdobro);
+        v("dotacaoMensalSoComProjetoCadastrado", &TParametrosOrcamento::dotacaoMensalSoComProjetoCadastrado);
         v("naturezasLeiAlteracao", &TParametrosOrcamento::naturezasLeiAlteracao);
         v("alteracaoModalidadeSoCreditos", &TParametrosOrcamento::alteracaoModalidadeSoCreditos);
         v("alteracaoModalidadeDoisCaracteres", &TParametrosOrcamento::alteracaoModalidadeDoisCaracteres);

@@ -21,6 +21,13 @@ struct TParametrosPatrimonio {
     // RELACAO_BENS_MOVIMENTACAO also sends the assets of the accounts beginning 1232106
     // as immovable (kind 2), as every account beginning 1232 or 124; off, those are left out.
     bool movimentacaoComConta1232106 = false;
+    // RELACAO_BENS_PATRIMONIAIS: an asset's class account is the level-6 account (N6)
+    // the court chart lists for its movement's account, as it stands; off, that level-6
+    // account's own row in the chart (empty when the chart lacks it).
+    bool contaClasseDoNivelSeis = false;
+    // RELACAO_BENS_PATRIMONIAIS: an asset of origin 'O' without class account is
+    // acquisition type 9, as one of another account; off, type 1.
+    bool outrosSemContaTipoNove = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -30,6 +37,8 @@ struct TParametrosPatrimonio {
         v("posicaoInicialEmJaneiro", &TParametrosPatrimonio::posicaoInicialEmJaneiro);
         v("movimentacaoPelaDataDoMovimento", &TParametrosPatrimonio::movimentacaoPelaDataDoMovimento);
         v("movimentacaoComConta1232106", &TParametrosPatrimonio::movimentacaoComConta1232106);
+        v("contaClasseDoNivelSeis", &TParametrosPatrimonio::contaClasseDoNivelSeis);
+        v("outrosSemContaTipoNove", &TParametrosPatrimonio::outrosSemContaTipoNove);
     }
 
     bool operator==(const TParametrosPatrimonio&) const = default;

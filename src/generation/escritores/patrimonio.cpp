@@ -109,7 +109,11 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rod, cons
     e.campos = LayoutRelacaoBensPatrimoniais();
     const bool incorporados = parametros.bensIncorporadosNoMes;
     const bool posicaoInicial = parametros.bensIncorporadosNoMes && parametros.posicaoInicialEmJaneiro;
-    definirConsulta(e, [incorporados, posicaoInicial](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    // The asset's class account: the level-6 account of its movement's account, or that
+    // account's own row in the chart.
+    const QString classe = parametros.contaClasseDoNivelSeis ? QStringLiteral("T.N6") : QStringLiteral("T2.BALCO");
+    const QString outrosSemConta = parametros.outrosSemContaTipoNove ? QStringLiteral("9") : QStringLiteral("1");
+    definirConsulta(e, [incorporados, posicaoInicial, classe, outrosSemConta](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         const auto [inicio, fim] = DiasDoMesDaRodada(rod);
         // The assets (H: key, partition, the account of the latest acquisition or
         // transfer up to the end of the month and, for the stock, its book value then).
@@ -118,11 +122,11 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rod, cons
             "SUBSTRING('GRUPO: ' || COALESCE(PT.CODIGO_GRU_PAT, '') || ' - CHAPA: ' || COALESCE(PT.CHAPA_PAT, '') "
             "FROM 1 FOR 40) AS CODIGO, "
             "CASE PT.ORIG_PAT WHEN 'C' THEN 1 WHEN 'D' THEN 2 WHEN 'F' THEN 3 WHEN 'I' THEN 4 WHEN 'P' THEN 5 "
-            "WHEN 'O' THEN CASE WHEN T2.BALCO STARTING WITH '1231' THEN 8 WHEN T2.BALCO IS NOT NULL THEN 9 ELSE 1 END "
+            "WHEN 'O' THEN CASE WHEN %1 STARTING WITH '1231' THEN 8 WHEN %1 IS NOT NULL THEN 9 ELSE %2 END "
             "ELSE 1 END AS RBP_TIPOAQUISICAO, PT.DATAE_PAT, "
-            "CASE WHEN COALESCE(T2.BALCO, PT.CODIGO_CPL_PAT) STARTING WITH '1231' THEN '1' ELSE '2' END "
+            "CASE WHEN COALESCE(%1, PT.CODIGO_CPL_PAT) STARTING WITH '1231' THEN '1' ELSE '2' END "
             "AS RBP_TIPOBEMPATRIMONIAL, PT.VALAQU_PAT, PT.VALRES_PAT, PT.NOTA_PAT, PT.CODIGO_TIP_PAT, "
-            "SUBSTRING(PT.DISCR_PAT FROM 1 FOR 120) AS RBP_DESCRICAO, ");
+            "SUBSTRING(PT.DISCR_PAT FROM 1 FOR 120) AS RBP_DESCRICAO, ").arg(classe, outrosSemConta);
         // The account of an asset's latest acquisition or transfer booked up to the date
         // (`ate`: "<=" up to and including it, "<" before it).
         const auto contaDoBem = [&rod, &arq](const char* ate) -> QString {
@@ -189,8 +193,8 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rod, cons
             }
         }
         if (posicaoInicial && rod.mesTexto.trimmed() == QLatin1String("01"))
-            return sql + QStringLiteral(" ORDER BY H.SELECAO, T2.BALCO, 2, PT.PK_PT_CADPAT");
-        return sql + QStringLiteral(" ORDER BY T2.BALCO, 2, PT.PK_PT_CADPAT");
+            return sql + QStringLiteral(" ORDER BY H.SELECAO, %1, 2, PT.PK_PT_CADPAT").arg(classe);
+        return sql + QStringLiteral(" ORDER BY %1, 2, PT.PK_PT_CADPAT").arg(classe);
     });
     e.mapear = [incorporados, posicaoInicial](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "CODIGO");

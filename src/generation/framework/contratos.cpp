@@ -155,7 +155,8 @@ void TAditivosVigentes::CarregarConvenios(TServicosEscrita& m)
     QVariantList p;
     const QString vigor = emVigor(QStringLiteral("CVA"), p, MesReferenciaAditivos(m.Rodada()));
     const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT CVA.CONVENIO, CASE WHEN CVA.TERMO IS NULL THEN 0 ELSE 1 END AS COM_TERMO, CASE WHEN ")
+        QStringLiteral("SELECT CVA.CONVENIO, CASE WHEN CVA.TERMO IS NULL THEN 0 ELSE 1 END AS COM_TERMO, "
+                       "CVA.PK_CADCONVADITAMENTO, CASE WHEN ")
             + vigor
             + QStringLiteral(" THEN 1 ELSE 0 END AS VIGENTE, SUBSTRING(CVA.TERMO FROM 1 FOR 8) AS NUMERO, "
                              "CASE WHEN CVA.TIPOHIST IS NULL THEN 0 ELSE 1 END AS COM_TIPO, "
@@ -165,17 +166,29 @@ void TAditivosVigentes::CarregarConvenios(TServicosEscrita& m)
             + m.Rodada().FiltraDB(QStringLiteral("CVA"))
             + QStringLiteral(" ORDER BY CVA.DTLAN DESC, CVA.PK_CADCONVADITAMENTO DESC"),
         p);
+    const TConvenioSemAditivo regra = m.Politica().convenioSemAditivo;
     for (const QList<QVariant>& l : r.linhas) {
+        const bool novo = !m_convenios.contains(l.at(0).toLongLong());
         AditivoConvenio& c = m_convenios[l.at(0).toLongLong()];
-        c.comTermo = c.comTermo || l.at(1).toInt() == 1;
-        if (c.vigente || l.at(2).toInt() != 1)
+        const bool comTermo = l.at(1).toInt() == 1;
+        const qint64 chave = l.at(2).toLongLong();
+        if (regra == TConvenioSemAditivo::SemLinha) {
+            c.semAditivos = false;
+        } else if (regra == TConvenioSemAditivo::NenhumaLinhaComTermo) {
+            c.semAditivos = c.semAditivos && !comTermo;
+        } else if (novo || chave < c.primeiraChave) {
+            // The rows come latest first: the first entered decides.
+            c.primeiraChave = chave;
+            c.semAditivos = !comTermo;
+        }
+        if (c.vigente || l.at(3).toInt() != 1)
             continue;
         c.vigente = true;
-        c.numero = l.at(3).isNull() ? QString() : TextoDoValor(l.at(3));
-        c.comTipo = l.at(4).toInt() == 1;
-        c.tipo = TextoDoValor(l.at(5));
-        c.comValor = l.at(6);
-        c.encerramento = l.at(7).toDate();
+        c.numero = l.at(4).isNull() ? QString() : TextoDoValor(l.at(4));
+        c.comTipo = l.at(5).toInt() == 1;
+        c.tipo = TextoDoValor(l.at(6));
+        c.comValor = l.at(7);
+        c.encerramento = l.at(8).toDate();
     }
 }
 
@@ -197,8 +210,8 @@ TAditivoVigente TAditivosVigentes::Convenio(const TServicosEscrita& m) const
     const QVariant chave = valorDaLinha(m, ChaveConvenio);
     const QString semAditivo = principal(valorDaLinha(m, AnoConvenio));
     const auto it = chave.isNull() ? m_convenios.cend() : m_convenios.constFind(chave.toLongLong());
-    // "No amendment": no amendment row with a term at all, whatever order the rows come in.
-    if (it == m_convenios.cend() || !it->comTermo || !it->vigente)
+    // "No amendment" as the year reads it (TConvenioSemAditivo).
+    if (it == m_convenios.cend() || it->semAditivos || !it->vigente)
         return {semAditivo, QString(), QStringLiteral("1")};
     QString natureza;
     if (it->comTipo) {

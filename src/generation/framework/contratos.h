@@ -80,7 +80,8 @@ private:
         bool vigente = false;
     };
     struct AditivoConvenio {
-        bool comTermo = false; // some amendment has a term
+        bool semAditivos = true; // counts as an agreement without amendments
+        qint64 primeiraChave = 0; // key of the first row, the one entered first
         bool vigente = false;  // the fields below are the one in force
         QString numero;
         QString tipo;

@@ -212,10 +212,11 @@ protected:
         return {a.numero, a.xml.isNull() ? QStringLiteral("<null>") : a.xml, a.natureza};
     }
 
-    QStringList convenio(int numero, const QString& tipoArq = TiposCarga::CargaMensal)
+    QStringList convenio(int numero, const QString& tipoArq = TiposCarga::CargaMensal,
+                         const TPoliticaAno& p = politica())
     {
         TBaseGeracaoFb base(*att);
-        Modulo mod(&base);
+        Modulo mod(&base, p);
         mod.m->RodadaParaTestes().tipoCarga = tipoArq;
         TAditivosVigentes aditivos;
         aditivos.CarregarConvenios(*mod.m);
@@ -324,6 +325,47 @@ TEST_F(AmendmentsInForce, AgreementAmendmentAndItsNature)
     }
     // No agreement of that number in the partition: no number, the principal's nature.
     EXPECT_EQ(convenio(99), (QStringList{"", "1"}));
+}
+
+// When an agreement counts as without amendments, by the year's reading: agreement 1's first row
+// (entered first) has no term and a later one is in force; agreement 2's first row has a term and
+// a later one, in force, none; agreement 3's only row, in force, has none; agreement 4's row without
+// a term is the other partition's.
+TEST_F(AmendmentsInForce, AgreementWithoutAmendmentsByTheYearsReading)
+{
+    for (int c = 1; c <= 4; ++c)
+        sql(QStringLiteral("INSERT INTO CADCONV (DB, CONVENIO, NUMCONV, ANO, DTVENC) VALUES (3, ?, '1', 2025, '2026-06-30')"),
+            {c});
+    aditivoConvenio(3, 1, "2026-01-10", "2026-12-31", QVariant(), "10", QVariant());
+    aditivoConvenio(3, 1, "2026-02-01", "2026-12-31", "00001/26", "10", QVariant());
+    aditivoConvenio(3, 2, "2026-02-01", "2026-12-31", "00002/26", "10", QVariant());
+    aditivoConvenio(3, 2, "2026-02-15", "2026-12-31", QVariant(), "0", "3 - PRAZO");
+    aditivoConvenio(3, 3, "2026-02-01", "2026-12-31", QVariant(), "10", QVariant());
+    aditivoConvenio(4, 4, "2026-01-01", "2026-12-31", QVariant(), "10", QVariant());
+    aditivoConvenio(3, 4, "2026-02-01", "2026-12-31", "00004/26", "10", QVariant());
+    const QStringList principal = {"00000000000/2025", "1"};
+    struct Caso {
+        TConvenioSemAditivo regra;
+        QList<QStringList> esperado;
+    } casos[] = {
+        // any row with a term counts (a row without one in force gives the principal's number)
+        {TConvenioSemAditivo::NenhumaLinhaComTermo,
+         {{"00001/26", "4"}, {"00000000000/2025", "3"}, principal, {"00004/26", "4"}}},
+        // the first row decides
+        {TConvenioSemAditivo::PrimeiraLinhaSemTermo,
+         {principal, {"00000000000/2025", "3"}, principal, {"00004/26", "4"}}},
+        // any row counts: agreement 3's row is an amendment (its number left to the formatter)
+        {TConvenioSemAditivo::SemLinha,
+         {{"00001/26", "4"}, {"00000000000/2025", "3"}, {"00000000000/2025", "4"}, {"00004/26", "4"}}},
+    };
+    for (const Caso& c : casos) {
+        TPoliticaAno p = politica();
+        p.convenioSemAditivo = c.regra;
+        for (int n = 1; n <= 4; ++n) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.regra)) + " " + std::to_string(n));
+            EXPECT_EQ(convenio(n, TiposCarga::CargaMensal, p), c.esperado.at(n - 1));
+        }
+    }
 }
 
 // A bid's situation from its latest document with one (date, then key, both descending),

@@ -40,6 +40,16 @@ enum class TFontePlano {
     CadastroPpa,
 };
 
+// When an agreement counts as one without amendments (the principal's number and
+// nature "1" wherever it is numbered): none of its amendment rows has a term; the first
+// of its rows (by key, the one entered first) has none; it has no amendment row at all
+// (a row without a term in force is then an amendment without number).
+enum class TConvenioSemAditivo {
+    NenhumaLinhaComTermo,
+    PrimeiraLinhaSemTermo,
+    SemLinha,
+};
+
 struct TPoliticaAno {
     int ano = 0; // layout year
 
@@ -94,6 +104,8 @@ struct TPoliticaAno {
     // CONTRATO.ADITIVO.00001 and the number left empty. Off, it is written as it
     // stands.
     bool numeroContratoSoDigitos = false;
+    // When an agreement counts as without amendments (TConvenioSemAditivo).
+    TConvenioSemAditivo convenioSemAditivo = TConvenioSemAditivo::NenhumaLinhaComTermo;
 
     // State image of a finished file with errors in the form's list
     // (IProgressoGeracao::Imagem): 0, the error image, in every layout.
@@ -146,6 +158,7 @@ struct TPoliticaAno {
         v("tabelaAusenteEncerraRodada", &TPoliticaAno::tabelaAusenteEncerraRodada);
         v("totalReceitaInstrucaoNoProblema", &TPoliticaAno::totalReceitaInstrucaoNoProblema);
         v("numeroContratoSoDigitos", &TPoliticaAno::numeroContratoSoDigitos);
+        v("convenioSemAditivo", &TPoliticaAno::convenioSemAditivo);
         v("imagemErroLista", &TPoliticaAno::imagemErroLista);
         v("projetoAtividadePelaOpcao", &TPoliticaAno::projetoAtividadePelaOpcao);
         v("loteSomenteDigitos", &TPoliticaAno::loteSomenteDigitos);

@@ -85,6 +85,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "politica.dataCorteCarga",
         // a bid item's lot by the digits of its text, without findings
         "politica.loteSomenteDigitos",
+        // an agreement whose first amendment row has no term counts as without amendments
+        "politica.convenioSemAditivo",
         // dispatch: the strategic plan's goals after the objectives' follow-ups, no discounts of
         // casual receipts in the monthly load (the form's list of it is the same names)
         "despacho[CARGA MENSAL]",
@@ -107,8 +109,14 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.cadastro.municipio510454Como510001",
         "familias.contratos.fiscalDoContratoAssinado",
         "familias.contratos.publicacaoContratoPeloVeiculoDoContrato",
+        // CONTRATO: no number for an opinion author who is not the bid's, no CONTRATO.00005
+        "familias.contratos.responsavelJuridicoComDocumento", "familias.contratos.contratoSemArquivosAchado",
+        // the amendments of an annulled contract sent
+        "familias.contratos.aditivoDeContratoAnuladoFora",
         "familias.empenho.reciboEventualComElemento34",
         "familias.patrimonio.posicaoInicialEmJaneiro",
+        // an asset of origin 'O' without class account is type 1
+        "familias.patrimonio.outrosSemContaTipoNove",
         "familias.patrimonio.movimentacaoPelaDataDoMovimento",
         // ORGAO's name upper-cased in a to z only
         "familias.estrutura.nomeOrgaoMaiusculasSoAscii",
@@ -163,6 +171,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.orcamento.decretoAlteracaoLoa",
         "familias.orcamento.alteracaoSemTipoEnviada",
         "familias.orcamento.metaBimestreZeroEnviado",
+        // DOTACAO's monthly load: only the new allocations of a registered project/activity
+        "familias.orcamento.dotacaoMensalSoComProjetoCadastrado",
     },
     .quantidades = "Pla 36, Ini 15, Mes 95, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 29, Con 23, Pat 21, Enc 5",
     // The nine placeholders of the layout; the 2021 lists but the monthly load's.

@@ -31,6 +31,9 @@ const TAnoLayout& Ano2020()
         p.marcaLicitacoesEnviadas = false;
         // A bid item's lot is the digits of its text read as a number, without findings.
         p.loteSomenteDigitos = true;
+        // An agreement whose first amendment row (the one entered first) has no term counts as
+        // without amendments: the principal's number and nature "1" in every file that numbers it.
+        p.convenioSemAditivo = TConvenioSemAditivo::PrimeiraLinhaSemTermo;
 
 
         // Budget, revenue forecast, alterations and LRF schedules (orcamento).
@@ -40,6 +43,8 @@ const TAnoLayout& Ano2020()
         f.orcamento.alteracaoSemTipoEnviada = true;
         // LRF_META_ARRECADACAO writes the bimesters whose goal is 0.00 too.
         f.orcamento.metaBimestreZeroEnviado = true;
+        // DOTACAO's monthly load lists the new allocations of a registered project/activity only.
+        f.orcamento.dotacaoMensalSoComProjetoCadastrado = true;
 
         // Dispatch: the 2021 lists but for these.
         TTabelaDespacho& d = v.despacho;
@@ -78,12 +83,20 @@ const TAnoLayout& Ano2020()
         // PUBLICACAO_CONTRATO sends each publication once with the contract's own vehicle (CONTRATOS.VEICPUB),
         // a document without counter named by the contract's number.
         f.contratos.publicacaoContratoPeloVeiculoDoContrato = true;
+        // CONTRATO: an opinion author who is not the bid's goes without a number, and a contract without
+        // its RTF and PDF names has no CONTRATO.00005.
+        f.contratos.responsavelJuridicoComDocumento = false;
+        f.contratos.contratoSemArquivosAchado = false;
+        // The month's amendments go whatever their contract's annulment.
+        f.contratos.aditivoDeContratoAnuladoFora = false;
         // Of the merged municipalities only 510452 is replaced (by 510002): 510454 goes as it is.
         f.cadastro.municipio510454Como510001 = false;
         // January's assets open with the position held before the 1st, valued by its movements.
         f.patrimonio.posicaoInicialEmJaneiro = true;
         // The asset movements are those dated in the month (DATA_MOV).
         f.patrimonio.movimentacaoPelaDataDoMovimento = true;
+        // An asset of origin 'O' without class account is acquisition type 1.
+        f.patrimonio.outrosSemContaTipoNove = false;
 
         // Journal, ledger and balances (contabil).
         // Every load closes the gaps in its entry numbers before the journal is read.

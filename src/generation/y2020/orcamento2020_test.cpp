@@ -233,6 +233,45 @@ TEST(Orcamento2020, RevenueForecastFindingsKeepTheOlderWording)
     }
 }
 
+// DOTACAO's monthly load lists an allocation created in the month only when the register of
+// projects and activities holds its project/activity: of March's two new allocations, 20 (project
+// 1001, registered) goes and 21 (project 2002, not in the register) does not; the 2021 reading
+// sends both.
+TEST(Orcamento2020, MonthlyAllocationsNeedARegisteredProjectActivity)
+{
+    const QStringList novas = {
+        QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
+                       "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, EXTRA, DOTAC, FONINDUSO, FONGRUPO, FONCODIGO, "
+                       "FONRO) VALUES (20, 3, 1, 20, '03', '02', '10', '301', '0002', '1001', '3', '3', '90', '30', '00', "
+                       "'N', 0, '1', '1', '00', '100')"),
+        QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
+                       "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, EXTRA, DOTAC, FONINDUSO, FONGRUPO, FONCODIGO, "
+                       "FONRO) VALUES (21, 3, 1, 21, '03', '02', '10', '301', '0002', '2002', '3', '3', '90', '36', '00', "
+                       "'N', 0, '1', '1', '00', '100')"),
+        QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, DECRETO, DTLAN, VALOR, IE, TIPO_MS, TIPO_RECURSO) "
+                       "VALUES (3, 1, 20, 'D1', DATE '2020-03-10', 5.00, '1', '4-Crédito Suplementar', "
+                       "'2-Excesso de Arrecadação')"),
+        QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, DECRETO, DTLAN, VALOR, IE, TIPO_MS, TIPO_RECURSO) "
+                       "VALUES (3, 1, 21, 'D1', DATE '2020-03-10', 6.00, '1', '4-Crédito Suplementar', "
+                       "'2-Excesso de Arrecadação')"),
+    };
+    const Pedido marco{TiposCarga::CargaMensal, "03", {QStringLiteral("DOTACAO")}, "marco"};
+    const QByteArray cadastrada = "DOT_CodigoResumido=\"03.002.10.301.0002.01001.3.3.90.30.00.1.1.00.000100\"";
+    const QByteArray semCadastro = "DOT_CodigoResumido=\"03.002.10.301.0002.02002.3.3.90.36.00.1.1.00.000100\"";
+    for (bool soCadastrado : {true, false}) {
+        SCOPED_TRACE(soCadastrado);
+        Rodada r(novas);
+        r.rodarTrocado(marco, [soCadastrado](TAnoLayout& v) {
+            v.familias.orcamento.dotacaoMensalSoComProjetoCadastrado = soCadastrado;
+        });
+        ASSERT_TRUE(r.rodada.resultado);
+        const QByteArray dotacao = r.rodada.arquivo(QStringLiteral("DOTACAO.XML"));
+        EXPECT_TRUE(dotacao.contains(cadastrada)) << dotacao.constData();
+        EXPECT_EQ(dotacao.contains(semCadastro), !soCadastrado) << dotacao.constData();
+        EXPECT_EQ(dotacao.count("<ROW "), soCadastrado ? 1 : 2);
+    }
+}
+
 // The year's fixture is the budget fixtures' base, put in the exercise, with the year's own
 // rows: the base's placeholders take the exercise and the year before, the base's own
 // INPUT lines load the revenue accounts, and the 2020 decree D4 comes after the base's.

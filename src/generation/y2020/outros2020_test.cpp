@@ -169,6 +169,41 @@ TEST(Patrimonio2020, TheMovementsOfTheAccounts1232106AreSent)
     EXPECT_FALSE(igual(r, Pasta, "marco", Movimentacao));
 }
 
+// The class account of an asset is the level-6 account its movement's account names in the court
+// chart, as it stands: the licence of origin 'O' (account 12410010101, level 6 12410010000) is of
+// type 9 also when the chart holds no row of its level-6 account. Without any class account (the
+// movement's account missing from the chart) it is of type 1 in this layout and 9 in 2021's.
+TEST(Patrimonio2020, TheClassAccountIsTheLevelSixAccountTheChartNames)
+{
+    const QString semNivelSeis = QStringLiteral("DELETE FROM CONPLA_TCE WHERE DB = 3 AND BALCO = '12410010000'");
+    const QString semConta = QStringLiteral("DELETE FROM CONPLA_TCE WHERE DB = 3 AND BALCO = '12410010101'");
+    const QByteArray licenca = "RBP_Codigo=\"00000000000000000077\" RBP_TipoAquisicao=\"";
+    struct Caso {
+        const char* nome;
+        QStringList mudancas;
+        bool ano2021;
+        const char* tipo;
+    } casos[] = {
+        {"2020, no row of the level-6 account", {semNivelSeis}, false, "9"},
+        {"2020, no class account", {semConta}, false, "1"},
+        {"2021, no row of the level-6 account", {semNivelSeis}, true, "9"},
+        {"2021, no class account", {semConta}, true, "9"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada2020 r(BensMarco, c.mudancas);
+        if (c.ano2021)
+            ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, BensMarco, "marco"));
+        else
+            ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, BensMarco, "marco"));
+        const QByteArray xml = r.rodada.arquivo(Bens + QStringLiteral(".XML"));
+        const QByteArray esperado = licenca + QByteArray(c.tipo) + QByteArray("\"");
+        EXPECT_TRUE(xml.contains(esperado)) << xml.toStdString();
+        // Not of the immovable class 1231 either way: an asset of kind 2.
+        EXPECT_EQ(xml.count("RBP_TipoBemPatrimonial=\"2\""), 1);
+    }
+}
+
 // ---- pension fund ---------------------------------------------------------------------------
 
 // The 2020 contribution, expense and bond files are the 2021 layouts: the 2021 goldens of the
@@ -275,13 +310,52 @@ TEST(Cadastro2020, OnlyTheMunicipality510452IsReplaced)
 // ---- contracts and agreements ---------------------------------------------------------------
 
 // CONTRATO and CONVENIO: the 2020 field lists are the 2022 ones (legal-opinion author, empty
-// competition fields; agreement of 26 fields), so the 2022 sample's goldens hold.
+// competition fields; agreement of 26 fields), so the 2022 sample's goldens hold, but that the
+// opinion author named with the contract (not the bid's, TIPOOAB other than "O") goes without a
+// number: the contract's RESPON_DOC 4321 is not read.
 TEST(Contratos2020, TheContractAndAgreementOfTheSampleInTheirLayouts)
 {
     Rodada2020 r(Amostra2022);
     ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Amostra2022, "contratos"));
-    conferir(r, Familias2022, "contratos", QStringLiteral("CONTRATO"));
+    QByteArray contrato = ler(Familias2022 + QStringLiteral("contratos/CONTRATO.XML"));
+    ASSERT_EQ(contrato.count(" CONT_NumOAB=\"0000004321\""), 1);
+    contrato.replace(" CONT_NumOAB=\"0000004321\"", "");
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONTRATO.XML")).toStdString(), contrato.toStdString());
     conferir(r, Familias2022, "contratos", QStringLiteral("CONVENIO"));
+}
+
+// The March amendment of contract 0012/21, annulled in February, goes in this layout (the 2021
+// layout leaves it out).
+TEST(Contratos2020, TheAmendmentOfAnAnnulledContractGoes)
+{
+    const QStringList anulado = {QStringLiteral("UPDATE CONTRATOS SET DTANULA = DATE '2021-02-15' WHERE PK_CONTRATOS = 1")};
+    for (bool ano2020 : {true, false}) {
+        SCOPED_TRACE(ano2020);
+        Rodada2020 r(Contratos2021, anulado);
+        if (ano2020)
+            ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Contratos2021, "anulado"));
+        else
+            ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Contratos2021, "anulado"));
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO.XML"));
+        EXPECT_EQ(xml.count("CONT_NumAditivo=\"00000000001/2021\""), ano2020 ? 1 : 0) << xml.toStdString();
+    }
+}
+
+// A contract without its text and legal basis (the sample's documents removed) has no
+// CONTRATO.00005 in this layout; the 2021 reading reports it.
+TEST(Contratos2020, AContractWithoutDocumentsHasNoWarningOfThem)
+{
+    const QStringList semDocumentos = {QStringLiteral("DELETE FROM DOCUMENTOS_RTF")};
+    for (bool achado : {false, true}) {
+        SCOPED_TRACE(achado);
+        TDmArqs2020Alterado::mudanca = [achado](TAnoLayout& v) { v.familias.contratos.contratoSemArquivosAchado = achado; };
+        Rodada2020 r(Amostra2022, semDocumentos);
+        rodar<TDmArqs2020Alterado>(r, Amostra2022, "contratos");
+        TDmArqs2020Alterado::mudanca = nullptr;
+        ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        EXPECT_EQ(familiasteste::junto(r.rodada.achados()).contains(QStringLiteral("CONTRATO.00005")), achado)
+            << familiasteste::junto(r.rodada.achados()).toStdString();
+    }
 }
 
 // March's inspection reports (testdata/outros2020/contratos.sql): the contracts signed in the month,

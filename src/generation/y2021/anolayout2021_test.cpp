@@ -60,6 +60,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // the year; ANÁLISE.00002 with the instruction as the hint; the source with its use
         // indicator, two-digit source code, six-digit destination and the all-nines description
         "politica.ano", "politica.totalReceitaInstrucaoNoProblema", "politica.fonteRecurso",
+        // an agreement without amendments only with no amendment row at all
+        "politica.convenioSemAditivo",
         // dispatch: no bank accounts or periodic inscriptions in the initial load, one periodic
         // contributions file in the monthly load, no bidding plan in the immediate send
         "despacho[CARGA INICIAL]", "despacho[CARGA MENSAL]", "despacho[CARGA DE ENVIO IMEDIATO]",
@@ -117,6 +119,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.planoEstrategico.relatorioObjetivoPelaPosicao",
         // the plan alterations read the exclusions and pass over them
         "familias.ldo.alteracoesSemExclusoes",
+        // assets: the class account is the level-6 account as the chart names it; 'O' without one is type 9
+        "familias.patrimonio.contaClasseDoNivelSeis", "familias.patrimonio.outrosSemContaTipoNove",
         // registry, contracts, advances and per diems: the company's type and the e-mail required,
         // a partner already sent left out without a word, per diems of element 14 or 36/46
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeEmail", "familias.cadastro.achadoSocioJaEnviado",
@@ -129,6 +133,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // without number refused; its publication without vehicle
         "familias.contratos.contratadoDoFornecedorDoContrato", "familias.contratos.leiConvenioSemNumeroRecusada",
         "familias.contratos.publicacaoConvenioSemVeiculo",
+        // CONTRATO: no amendment of a contract annulled in another month
+        "familias.contratos.aditivoDeContratoAnuladoFora",
         // Budget, revenue forecast, alterations, LRF schedules, banks and decrees: the summary code
         // with the line's unfolding, level 11 of the forecast and its findings' older wording, types
         // 9 and 10 on the decree's law of nature 12, the decree missing when its reference has no

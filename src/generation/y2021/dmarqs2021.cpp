@@ -25,6 +25,9 @@ const TAnoLayout& Ano2021()
         p.fonteRecurso.larguraEspecificacao = 2;
         p.fonteRecurso.larguraDestinacao = 6;
         p.fonteRecurso.destinacaoOutro = true;
+        // An agreement counts as without amendments only with no amendment row at all: a row without a
+        // term in force is an amendment without number.
+        p.convenioSemAditivo = TConvenioSemAditivo::SemLinha;
 
         // Dispatch: the 2022 lists but for these.
         TTabelaDespacho& d = v.despacho;
@@ -88,6 +91,8 @@ const TAnoLayout& Ano2021()
         // Contracts and agreements (contratos).
         // The contractor of a contract and of its amendments is the contract's supplier.
         f.contratos.contratadoDoFornecedorDoContrato = true;
+        // CONTRATO: the month's amendments of a contract annulled in another month stay out.
+        f.contratos.aditivoDeContratoAnuladoFora = true;
         // An agreement's law without number is refused with the number's wording; its publication names no vehicle.
         f.contratos.leiConvenioSemNumeroRecusada = true;
         f.contratos.publicacaoConvenioSemVeiculo = true;
@@ -154,6 +159,11 @@ const TAnoLayout& Ano2021()
         f.planoEstrategico.relatorioObjetivoPelaPosicao = true;
         // ALTERACAO_PPA and ALTERACAO_LDO read the exclusions of actions too, and pass over them.
         f.ldo.alteracoesSemExclusoes = false;
+
+        // Assets (patrimonio): an asset's class account is the level-6 account its movement's account
+        // names in the court chart, and an asset of origin 'O' without one is acquisition type 9.
+        f.patrimonio.contaClasseDoNivelSeis = true;
+        f.patrimonio.outrosSemContaTipoNove = true;
 
         // Registry, contracts, advances and per diems.
         // A company's type is required again (CADASTRO_GERAL.00005 "Tipo de Empresa"); the mobile of a

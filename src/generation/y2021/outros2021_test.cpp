@@ -190,6 +190,40 @@ TEST(Contratos2021, WithoutCounterTwoTextsOfOneContractDoNotShareTheirName)
         << achados.first().toStdString();
 }
 
+// March's amendment 00001/21 of contract 0012/21 goes while the contract is not annulled or is
+// annulled in March; annulled in February (or in April) the contract's amendment stays out, the
+// contract signed in March still goes. Without the 2021 rule the amendment goes whatever the
+// annulment.
+TEST(Contratos2021, TheAmendmentsOfAContractAnnulledInAnotherMonthStayOut)
+{
+    const QByteArray aditivo = "CONT_NumAditivo=\"00000000001/2021\"";
+    struct Caso {
+        const char* nome;
+        const char* anulacao;
+        bool regra2021;
+        int aditivos;
+    } casos[] = {
+        {"not annulled", nullptr, true, 1},     {"annulled in March", "2021-03-25", true, 1},
+        {"annulled in February", "2021-02-15", true, 0}, {"annulled in April", "2021-04-05", true, 0},
+        {"annulled in February, without the rule", "2021-02-15", false, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList extras;
+        if (c.anulacao)
+            extras << QStringLiteral("UPDATE CONTRATOS SET DTANULA = DATE '%1' WHERE PK_CONTRATOS = 1")
+                          .arg(QString::fromLatin1(c.anulacao));
+        TDmArqs2021Alterado::mudanca = [&c](TAnoLayout& v) { v.familias.contratos.aditivoDeContratoAnuladoFora = c.regra2021; };
+        Rodada2021 r(Contratos, extras);
+        const bool ok = rodou<TDmArqs2021Alterado>(r, Contratos, "anulado");
+        TDmArqs2021Alterado::mudanca = nullptr;
+        ASSERT_TRUE(ok);
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO.XML"));
+        EXPECT_EQ(xml.count("<ROW "), 1 + c.aditivos) << xml.toStdString();
+        EXPECT_EQ(xml.count(aditivo), c.aditivos) << xml.toStdString();
+    }
+}
+
 TEST(Contratos2021, TheCounterNamesEachTextAndAdvancesInTheRunsTransaction)
 {
     Rodada2021 r(Contratos, {familiasteste::ContadorDe41});
