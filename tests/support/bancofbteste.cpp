@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/prctl.h>
@@ -248,6 +250,43 @@ int freePort()
     return port;
 }
 
+// Whether the socket listening on 127.0.0.1:port belongs to process `pid`: true, false, or
+// nothing when this system does not tell (no /proc). The port was free when probed, but another
+// test process may have started its own server on it since; that server then answers there, with
+// another password, and ours never gets the port.
+std::optional<bool> listenerIsProcess(int port, long pid)
+{
+    QFile tcp(QStringLiteral("/proc/net/tcp"));
+    if (!tcp.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString local = QStringLiteral("0100007F:%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    QString inode;
+    for (const QByteArray& line : tcp.readAll().split('\n')) {
+        const QList<QByteArray> c = line.simplified().split(' ');
+        // sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode
+        if (c.size() > 9 && QString::fromLatin1(c.at(1)).toUpper() == local && c.at(3) == "0A") {
+            inode = QString::fromLatin1(c.at(9));
+            break;
+        }
+    }
+    if (inode.isEmpty())
+        return std::nullopt;
+    const QString alvo = QStringLiteral("socket:[%1]").arg(inode);
+    QDirIterator fds(QStringLiteral("/proc/%1/fd").arg(pid), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    bool algum = false;
+    while (fds.hasNext()) {
+        const QByteArray fd = QFile::encodeName(fds.next());
+        algum = true;
+        char buf[256];
+        const ssize_t n = ::readlink(fd.constData(), buf, sizeof buf - 1);
+        if (n > 0 && QString::fromLatin1(buf, int(n)) == alvo)
+            return true;
+    }
+    if (!algum)
+        return std::nullopt;
+    return false;
+}
+
 bool listening(int port)
 {
     QTcpSocket sock;
@@ -463,8 +502,14 @@ bool TestServer::tryStart(QString* why)
             *why = QStringLiteral("server exited: ") + QString::fromLocal8Bit(log.readAll());
             return false;
         }
-        if (listening(m_port))
-            return true;
+        if (listening(m_port)) {
+            if (listenerIsProcess(m_port, m_pid).value_or(true))
+                return true;
+            // another test process's server took the port after it was probed: another port
+            stop();
+            *why = QStringLiteral("port %1 taken by another server").arg(m_port);
+            return false;
+        }
         QThread::msleep(20);
     }
     stop();
