@@ -65,11 +65,10 @@ private:
 } // namespace fbtest
 
 // Skips the case, or fails it in CI, naming what the machine lacks. Usable where GTEST_SKIP is.
-#define ORVEK_FALTA_NO_AMBIENTE(motivo)                                                                \
-    switch (0)                                                                                          \
-    case 0:                                                                                             \
-    default:                                                                                            \
-        if (::fbtest::emCI())                                                                           \
+#define ORVEK_FALTA_NO_AMBIENTE(motivo)                                                                    \
+    do {                                                                                                    \
+        if (::fbtest::emCI())                                                                               \
             GTEST_FAIL() << "em CI o comando de testes instala o que os testes usam; falta: " << (motivo); \
-        else                                                                                            \
-            GTEST_SKIP() << (motivo)
+        else                                                                                                \
+            GTEST_SKIP() << (motivo);                                                                       \
+    } while (0)
