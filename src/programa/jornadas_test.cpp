@@ -96,22 +96,9 @@ protected:
     }
     void TearDown() override { anexoEscolheArquivo = escolhaSalva; }
 
-    // The screen of a class as the manual-entry list makes it, owned by the main window.
     static std::unique_ptr<QDialog> tela(TFrmPrincipalOV8& principal, const char* classe)
     {
-        const ui::FabricaTela fabrica = ui::FabricaTelaManual(QLatin1String(classe));
-        EXPECT_TRUE(fabrica) << classe;
-        if (!fabrica)
-            return nullptr;
-        std::unique_ptr<QDialog> t(qobject_cast<QDialog*>(fabrica(&principal)));
-        EXPECT_TRUE(t) << classe;
-        if (t) {
-            t->show();
-            // a field's exit runs when the focus leaves it, which needs the window active
-            t->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(t.get())) << classe;
-        }
-        return t;
+        return fbtest::TelaDoLancamentoManual(principal, classe);
     }
     static void digita(QWidget* w, const QString& texto)
     {

@@ -114,18 +114,9 @@ protected:
     {
         return inst->valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela() + QStringLiteral(" WHERE ") + condicao).toInt64();
     }
-    // The screen as the manual-entry list makes it, shown.
     static std::unique_ptr<QDialog> tela(TFrmPrincipalOV8& principal, const char* classe)
     {
-        const ui::FabricaTela fabrica = ui::FabricaTelaManual(QLatin1String(classe));
-        EXPECT_TRUE(fabrica) << classe;
-        if (!fabrica)
-            return nullptr;
-        std::unique_ptr<QDialog> t(qobject_cast<QDialog*>(fabrica(&principal)));
-        EXPECT_TRUE(t) << classe;
-        if (t)
-            t->show();
-        return t;
+        return fbtest::TelaDoLancamentoManual(principal, classe);
     }
     // The dataset the screen's list shows and the one it edits.
     static TClientDataSet* lista(QDialog& t)

@@ -17,6 +17,7 @@
 #include "app/settings/configgeral.h"
 #include "app/shared/ini_programa.h"
 #include "app/shared/pastas.h"
+#include "app/ui/frmlancmanualtelas.h"
 #include "app/ui/frmprincipal.h"
 #include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
@@ -27,8 +28,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -243,5 +246,23 @@ private:
     QTemporaryDir m_tmp;
     TempDatabase m_anterior;
 };
+
+// The screen of a class as the manual-entry list makes it, owned by the main window, shown and
+// active (a field's exit runs when the focus leaves it, which needs the window active).
+inline std::unique_ptr<QDialog> TelaDoLancamentoManual(QWidget& principal, const char* classe)
+{
+    const orvek::app::ui::FabricaTela fabrica = orvek::app::ui::FabricaTelaManual(QLatin1String(classe));
+    EXPECT_TRUE(fabrica) << classe;
+    if (!fabrica)
+        return nullptr;
+    std::unique_ptr<QDialog> t(qobject_cast<QDialog*>(fabrica(&principal)));
+    EXPECT_TRUE(t) << classe;
+    if (t) {
+        t->show();
+        t->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(t.get())) << classe;
+    }
+    return t;
+}
 
 } // namespace fbtest
