@@ -6,9 +6,11 @@ from previdencia_campos import DEV, API, DA, MOV, TDOC
 # The initial load: the dues of month 00 of 2022 of every entity, each group summed (the city
 # hall's two identical rows are 200.00, not merged into one of 100.00); the city hall's
 # contribution is no complement ("N"), so its justification stays out; 2021's and partition
-# 4's are not the run's.
+# 4's are not the run's. The city hall's complement of the same type and month is a record of
+# its own, with its flag and justification (the 2022 layout sends each distinct row).
 packet('inicial', 'RPPS_CONTRIB_PREVID_DEVIDO', DEV, [
     row(DEV, '1', '1111111', '2022', '00', '200.00', 'N', None),
+    row(DEV, '1', '1111111', '2022', '00', '30.00', 'S', 'Complemento de novembro'),
     row(DEV, '2', '3333333', '2022', '00', '75.50', 'S', 'Complemento de 2021'),
 ])
 # March: the dues whose month is 3; February's, accounted in March, is February's.
