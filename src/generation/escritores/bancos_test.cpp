@@ -241,11 +241,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '1111119' || (1000 + :I), 'OUTRA', '55'); "
                       "I = I + 1; END END",
                       "12", {Dezembro500}},
-        // The code twice in the chart: each row counts the account's lines, as the join of
-        // the chart to the lines always gave.
+        // The code twice in the chart is one code: the account's lines count once (a join of
+        // the chart's rows to the lines doubled the ledger's balance), with few codes or many.
         SaldoContabil{"codeTwice",
                       "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '11111190200', 'COPIA', '55')", "12",
-                      {QStringLiteral(" Com Saldo Contábil: '1000.00' Saldo Conciliado: '800.00'")}}),
+                      {Dezembro500}},
+        SaldoContabil{"codeTwiceAmongMany",
+                      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 15) DO BEGIN "
+                      "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '1111119' || (1000 + :I), 'OUTRA', '55'); "
+                      "I = I + 1; END "
+                      "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '11111190200', 'COPIA', '55'); END",
+                      "12", {Dezembro500}}),
     familiabase::PeloNome());
 
 // ---- Agency and account rule -----------------------------------------------------
