@@ -641,9 +641,9 @@ void documentoDezembro(TServicosEscrita& m, const TEstadoConciliacao& estado, Da
 // sums every line of the year up to the month's end: with no reconciled balance
 // of the entity's accounts the journal is not read at all. The tag-55 accounts of
 // the chart are few: read first, they narrow the journal's lines by their codes
-// instead of a look-up in the chart for each line of the year. A code the chart
-// holds more than once (each row counts its lines once more in the join) or more
-// codes than a short list keep the join.
+// instead of a look-up in the chart for each line of the year; more codes than a
+// short list keep the look-up. A code the chart holds more than once is one code:
+// its lines count once (a join to the chart's rows doubled the ledger's balance).
 void verificarSaldos(TServicosEscrita& m)
 {
     const QDate d = QDate(primeiroDeJaneiro(m.Rodada()).year(), m.Rodada().mesTexto.toInt(), 1).addMonths(1).addDays(-1);
@@ -664,9 +664,7 @@ void verificarSaldos(TServicosEscrita& m)
     if (contas.linhas.isEmpty())
         return;
     constexpr int MaximoCodigosNaLista = 16;
-    bool lista = contas.linhas.size() <= MaximoCodigosNaLista;
-    for (const QVariantList& l : contas.linhas)
-        lista = lista && l.value(1).toLongLong() == 1;
+    const bool lista = contas.linhas.size() <= MaximoCodigosNaLista;
     QVariantList parametros{d, entidade};
     QString linhas;
     if (lista) {
@@ -681,8 +679,8 @@ void verificarSaldos(TServicosEscrita& m)
         }
         linhas = QStringLiteral(" FROM CONDIA_TCE L WHERE L.BALCO IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
     } else {
-        linhas = QStringLiteral(" FROM CONDIA_TCE L INNER JOIN CONPLA_TCE P ON P.BALCO = L.BALCO") + m.Rodada().FiltraDB(QStringLiteral("P"))
-                 + QStringLiteral(" WHERE P.TAG = '55'");
+        linhas = QStringLiteral(" FROM CONDIA_TCE L WHERE L.BALCO IN (SELECT P.BALCO FROM CONPLA_TCE P WHERE P.TAG = '55'")
+                 + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(")");
     }
     parametros << entidade << d;
     const TResultadoConsulta r = m.Base().Consultar(

@@ -241,11 +241,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '1111119' || (1000 + :I), 'OUTRA', '55'); "
                       "I = I + 1; END END",
                       "12", {Dezembro500}},
-        // The code twice in the chart: each row counts the account's lines, as the join of
-        // the chart to the lines always gave.
+        // The code twice in the chart is one code: the account's lines count once (a join of
+        // the chart's rows to the lines doubled the ledger's balance), with few codes or many.
         SaldoContabil{"codeTwice",
                       "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '11111190200', 'COPIA', '55')", "12",
-                      {QStringLiteral(" Com Saldo Contábil: '1000.00' Saldo Conciliado: '800.00'")}}),
+                      {Dezembro500}},
+        SaldoContabil{"codeTwiceAmongMany",
+                      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 15) DO BEGIN "
+                      "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '1111119' || (1000 + :I), 'OUTRA', '55'); "
+                      "I = I + 1; END "
+                      "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '11111190200', 'COPIA', '55'); END",
+                      "12", {Dezembro500}}),
     familiabase::PeloNome());
 
 // ---- Agency and account rule -----------------------------------------------------
@@ -360,6 +366,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "Bancos do Aplic",
                   "CONTA_BANCARIA_INATIVA.00003|E|CONTA_BANCARIA_INATIVA|1|Codigo da Agência não pode ser vazio (Conta: "
                   "12345-6)"}},
+        // In the monthly load a balance from before the exercise is dated 31 January of the year
+        // before (not 1 January): the statement balance of 31.12.2025 stays a line of its own
+        // before the movement of 1 January with the same description, so account 123's lines are
+        // eight, not seven, and its cheque is the fifth (the balances folded: 5 + 7 + 30 + 1000).
+        Variante{"balanceBeforeTheExercise",
+                 "EXECUTE BLOCK AS BEGIN "
+                 "INSERT INTO CONCILIA_LINHA (DB, DATAREF, CONTA, DTLAN, GRUPO, SALDO, NOME) "
+                 "VALUES (3, DATE '2026-03-31', '123', DATE '2025-12-31', 0, 5.00, 'SALDO EXTRATO'); "
+                 "INSERT INTO CONCILIA_LINHA (DB, DATAREF, CONTA, DTLAN, GRUPO, DEBIT, CREDI, SALDO, NOME) "
+                 "VALUES (3, DATE '2026-03-31', '123', DATE '2026-01-01', 0, 7.00, 0, 0, 'SALDO EXTRATO'); END",
+                 TiposCarga::CargaMensal, "1", "03", {Conciliacao}, {}, false,
+                 {"CONCILIACAO_BANCARIA|CNBCO_Sequencial=\"10003\" CNBCO_Data=\"31/03/2026\" CNBCO_TipoOcorrencia=\"1\" "
+                  "BCO_Codigo=\"001\" AGN_Codigo=\"1234\" CCBCO_Numero=\"12345-6\" CCBCO_Tipo=\"2\" "
+                  "CNBCO_Descricao=\"SALDO EXTRATO\" CNBCO_Valor=\"1042.00\"",
+                  "CONCILIACAO_BANCARIA|CNBCO_Sequencial=\"50003\" CNBCO_Data=\"01/03/2026\" CNBCO_TipoOcorrencia=\"2\""},
+                 {"CONCILIACAO_BANCARIA.0002|E|CONCILIACAO_BANCARIA|10|O Número do Documento referente a Conciliação "
+                  "Bancária de data \"20/03/2026\" e Conta \"600123-9\" não foi Informado e é Necessário para Tipos de "
+                  "Ocorrências 2,3,4,5.",
+                  "CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'"}},
         // A registered name on 133 only changes the third row; a short code is zero-filled, a long one cut.
         Variante{"documentNames",
                  "EXECUTE BLOCK AS BEGIN "

@@ -139,8 +139,15 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
         lerConsultasLiquidacao(m, *consultas);
         aditivos->CarregarConvenios(m);
         // The user's registration comes from the supplier table, read once (TMatriculasFornecedores).
-        const QString matricula = consultas->matrRespLiq == QLatin1String("U") ? QStringLiteral("CAST(NULL AS VARCHAR(20))")
-                                                                                : QStringLiteral("I.MATRICULA_TCE");
+        // The unit's authoriser is one: a unit kept in more rows than one answers by its first row
+        // with a registration (a join to them all wrote the liquidation once per row).
+        const QString matricula =
+            consultas->matrRespLiq == QLatin1String("U")
+                ? QStringLiteral("CAST(NULL AS VARCHAR(20))")
+                : QStringLiteral("(SELECT FIRST 1 I.MATRICULA_TCE FROM TABAUTORIZADOR I WHERE I.PODER = C.PODER "
+                                 "AND I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE AND I.DB = C.DB ORDER BY "
+                                 "CASE WHEN TRIM(COALESCE(I.MATRICULA_TCE, '')) = '' THEN 1 ELSE 0 END, "
+                                 "I.PK_TABAUTORIZADOR)");
         QString sql = QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
                               "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, ")
@@ -156,9 +163,7 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                + juntarEmpenhoEDotacao(rod, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
                + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB")
                + juntarConvenio(rod, QStringLiteral("B"), QStringLiteral("CV"), p)
-               + QStringLiteral(" LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
-                                "AND I.UNIDADE = C.UNIDADE AND I.DB = C.DB "
-                                "WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ")
+               + QStringLiteral(" WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ")
                + FiltroTiposPagos + QStringLiteral(" AND A.VADEM > 0 AND ");
         sql += entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");

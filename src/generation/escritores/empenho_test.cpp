@@ -407,6 +407,37 @@ TEST_F(ExpenditureFiles, LiquidationRegistrationByParameterAndOption)
                              "CPF indicado! ( Em Outras Opções ). "));
 }
 
+// A unit's authoriser registered in more rows than one: the liquidation is written once (its
+// court key is the liquidation), answered for by the unit's first row with a registration; a
+// row of another unit or partition is not the unit's.
+TEST_F(ExpenditureFiles, AUnitWithTwoAuthoriserRowsSendsEachLiquidationOnce)
+{
+    carregar(QStringLiteral("mes.sql"));
+    opcoes[QStringLiteral("AutorizacaoDaLiquidacaoPorPeriodo")] = QStringLiteral("N");
+    // unit 02/01 (allocation 10, three of the five liquidations): a blank row before the
+    // row of 777 and a later row of 999; unit 03/02 (allocation 11, two): 555 and 666, and
+    // another partition's 444 before them
+    executar(QStringLiteral("DELETE FROM TABAUTORIZADOR"));
+    executar(QStringLiteral("INSERT INTO TABAUTORIZADOR (PK_TABAUTORIZADOR, DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) "
+                            "VALUES (1, 3, 1, '02', '01', '  ')"));
+    executar(QStringLiteral("INSERT INTO TABAUTORIZADOR (PK_TABAUTORIZADOR, DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) "
+                            "VALUES (2, 3, 1, '02', '01', '777')"));
+    executar(QStringLiteral("INSERT INTO TABAUTORIZADOR (PK_TABAUTORIZADOR, DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) "
+                            "VALUES (3, 3, 1, '02', '01', '999')"));
+    executar(QStringLiteral("INSERT INTO TABAUTORIZADOR (PK_TABAUTORIZADOR, DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) "
+                            "VALUES (4, 4, 1, '03', '02', '444')"));
+    executar(QStringLiteral("INSERT INTO TABAUTORIZADOR (PK_TABAUTORIZADOR, DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) "
+                            "VALUES (5, 3, 1, '03', '02', '555')"));
+    executar(QStringLiteral("INSERT INTO TABAUTORIZADOR (PK_TABAUTORIZADOR, DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) "
+                            "VALUES (6, 3, 1, '03', '02', '666')"));
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("AUTORIZADORES"));
+    const QString l = linhas("LIQUIDACAO_EMPENHO");
+    EXPECT_EQ(l.count(QStringLiteral("<ROW ")), 5) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("PESS_Matricula=\"0000000777\"")), 3) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("PESS_Matricula=\"0000000555\"")), 2) << l.toStdString();
+    EXPECT_TRUE(achados().filter(QStringLiteral("LIQUIDACAO_EMPENHO.00003")).isEmpty());
+}
+
 // The attesting official's and the user's supplier records: a code two suppliers share
 // gives a row for each (as the outer joins to DESFOR gave them), the attesting
 // registration cut to ten characters; a supplier registered twice under one code with
