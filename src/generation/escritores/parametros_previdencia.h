@@ -69,6 +69,11 @@ struct TParametrosPrevidencia {
     // the run's year and month (the bond's ANO and MES), whatever their own; off, the
     // operations of the run's month (the operation's ANO and MES).
     bool movimentacaoTituloPeloMesDoTitulo = false;
+    // RPPS_CONTRIB_PREVID_DEVIDO sums the dues of one entity, exercise, type and month
+    // apart for each complement flag and justification (MESANTERIOR, JUSTIFICATIVA),
+    // each sum a record with its own flag, where the layout carries the flag; off, one
+    // record per entity, exercise, type and month, flagged by its first row.
+    bool devidoPorComplemento = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -92,6 +97,7 @@ struct TParametrosPrevidencia {
         v("avisoCodigoTcePorRegistro", &TParametrosPrevidencia::avisoCodigoTcePorRegistro);
         v("documentosTituloPeloMesDoTitulo", &TParametrosPrevidencia::documentosTituloPeloMesDoTitulo);
         v("movimentacaoTituloPeloMesDoTitulo", &TParametrosPrevidencia::movimentacaoTituloPeloMesDoTitulo);
+        v("devidoPorComplemento", &TParametrosPrevidencia::devidoPorComplemento);
     }
 
     bool operator==(const TParametrosPrevidencia&) const = default;

@@ -9,6 +9,8 @@
 #include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
 
+#include <algorithm>
+
 namespace previdencia {
 
 namespace {
@@ -99,16 +101,27 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
     e.campos = LayoutPrevidencia(e.tag, par);
     const bool primeiraLinha = par.complementoDaPrimeiraLinha;
     const bool soMes = par.devidoSemMesContabilizacao;
-    definirConsulta(e, [primeiraLinha, soMes](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+    // Each complement flag and justification a sum of its own, where the record tells them apart.
+    const bool porComplemento =
+        par.devidoPorComplemento
+        && std::any_of(e.campos.cbegin(), e.campos.cend(),
+                       [](const PacketField& f) { return f.name == QLatin1String("CPD_ContribuicaoComplementar"); });
+    definirConsulta(e, [primeiraLinha, soMes, porComplemento](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        const QString complemento =
+            porComplemento ? QStringLiteral("A.MESANTERIOR AS MESANTERIOR, A.JUSTIFICATIVA AS JUSTIFICATIVA")
+                           : doPrimeiroJustificado(rod, "MESANTERIOR", primeiraLinha) + QStringLiteral(" AS MESANTERIOR, ")
+                                 + doPrimeiroJustificado(rod, "JUSTIFICATIVA", primeiraLinha)
+                                 + QStringLiteral(" AS JUSTIFICATIVA");
         return QStringLiteral("SELECT A.EMPRESA, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES, SUM(A.VALOR) AS VALOR, ")
-               + doPrimeiroJustificado(rod, "MESANTERIOR", primeiraLinha) + QStringLiteral(" AS MESANTERIOR, ")
-               + doPrimeiroJustificado(rod, "JUSTIFICATIVA", primeiraLinha)
-               + QStringLiteral(" AS JUSTIFICATIVA FROM ZOVEV_RPPS_DEVIDO A "
+               + complemento
+               + QStringLiteral(" FROM ZOVEV_RPPS_DEVIDO A "
                                 "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB")
                + condicaoDevido(m, p, soMes)
-               + QStringLiteral(" GROUP BY A.EMPRESA, 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES "
-                                "ORDER BY 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES");
+               + QStringLiteral(" GROUP BY A.EMPRESA, 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES")
+               + (porComplemento ? QStringLiteral(", A.MESANTERIOR, A.JUSTIFICATIVA") : QString())
+               + QStringLiteral(" ORDER BY 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES")
+               + (porComplemento ? QStringLiteral(", A.MESANTERIOR, A.JUSTIFICATIVA") : QString());
     });
     // Before the rows: every entity of the month without a court code, once (without
     // the notice such rows go under the entity's code without a word).

@@ -123,6 +123,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.previdencia.layoutAtualizacaoMulta",
         // the bonds' documents of the bond's month
         "familias.previdencia.documentosTituloPeloMesDoTitulo",
+        // the dues' complements apart
+        "familias.previdencia.devidoPorComplemento",
         // councils, documents, advances and per-diem requests: no publication at place 0
         "familias.atos.publicacaoLocalZero",
     },

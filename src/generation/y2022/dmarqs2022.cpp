@@ -135,6 +135,9 @@ const TAnoLayout& Ano2022()
         // Pension fund (previdencia).
         // RPPS_CONTRIB_PREVID_ATUAL_MULT names the update month CPD_MesAtualizacao.
         f.previdencia.layoutAtualizacaoMulta = LayoutAtualizacaoMultaMesDaContribuicao();
+        // RPPS_CONTRIB_PREVID_DEVIDO: a complement of the month is a record of its own, with its flag and
+        // justification (2023: the month's dues of a type in one record, flagged by its first row).
+        f.previdencia.devidoPorComplemento = true;
         // RPPS_TITULOS_PUBL_DOCUMENTO sends the documents of the bonds registered in the month, whatever their own.
         f.previdencia.documentosTituloPeloMesDoTitulo = true;
 

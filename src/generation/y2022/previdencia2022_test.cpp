@@ -67,6 +67,7 @@ TEST(Previdencia2022, TheValueHoldsThePensionSwitches)
     EXPECT_TRUE(p.complementoDaPrimeiraLinha);
     EXPECT_TRUE(p.despesasSemAnexo);
     EXPECT_TRUE(p.documentosTituloPeloMesDoTitulo);
+    EXPECT_TRUE(p.devidoPorComplemento);
 }
 
 // The updating layout of 2022 is the family's with the month renamed in its place.
@@ -90,6 +91,10 @@ TEST(Previdencia2022, EachSwitchTurnedOffFailsThe2022Golden)
             {"layoutAtualizacaoMulta",
              [](TAnoLayout& v) { v.familias.previdencia.layoutAtualizacaoMulta.clear(); }, &Marco, "mensal",
              tagsrpps::AtualMulta},
+            // The month's complement apart from the ordinary dues of its type.
+            {"devidoPorComplemento",
+             [](TAnoLayout& v) { v.familias.previdencia.devidoPorComplemento = false; }, &Inicial, "inicial",
+             tagsrpps::Devido},
             {"justificativaSoComplementar",
              [](TAnoLayout& v) { v.familias.previdencia.justificativaSoComplementar = false; }, &Inicial, "inicial",
              tagsrpps::Devido},

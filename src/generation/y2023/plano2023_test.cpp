@@ -105,6 +105,18 @@ TEST(Plano2023, MarchWritesTheBudgetAlterationsAndTheIncludedProgrammes)
     EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
 }
 
+// The guidelines' changes of March are dated and numbered by the law that makes them, the
+// altered actions of the plan's own law too (their own law starts no change in March).
+TEST(Plano2023, MarchSendsTheGuidelinesChangesUnderTheChangingLaw)
+{
+    Rodada r({QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) "
+                             "VALUES (3, 1, '01210', '2023', '13')")});
+    r.rodar(mensal("03", {QStringLiteral("ALTERACAO_LDO")}));
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("marco"), QStringLiteral("ALTERACAO_LDO"));
+    EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
 TEST(Plano2023, DecemberFollowsTheGoalsOfThePlansSecondYear)
 {
     Rodada r;

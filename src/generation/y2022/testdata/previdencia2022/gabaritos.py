@@ -6,9 +6,11 @@ from previdencia_campos import DEV, API, DA, MOV, TDOC
 # The initial load: the dues of month 00 of 2022 of every entity, each group summed (the city
 # hall's two identical rows are 200.00, not merged into one of 100.00); the city hall's
 # contribution is no complement ("N"), so its justification stays out; 2021's and partition
-# 4's are not the run's.
+# 4's are not the run's. The city hall's complement of the same type and month is a record of
+# its own, with its flag and justification (the 2022 layout sends each distinct row).
 packet('inicial', 'RPPS_CONTRIB_PREVID_DEVIDO', DEV, [
     row(DEV, '1', '1111111', '2022', '00', '200.00', 'N', None),
+    row(DEV, '1', '1111111', '2022', '00', '30.00', 'S', 'Complemento de novembro'),
     row(DEV, '2', '3333333', '2022', '00', '75.50', 'S', 'Complemento de 2021'),
 ])
 # March: the dues whose month is 3; February's, accounted in March, is February's.
@@ -19,10 +21,12 @@ packet('mensal', 'RPPS_CONTRIB_PREVID_DEVIDO', DEV, [
 AM = [('TCONTRIB_Codigo', 'i'), ('UG_Codigo', 7), ('CPD_ExercicioContribuicao', 4), ('CPD_MesCompetencia', 2),
       ('CPD_MesAtualizacao', 2), ('CPAM_ValorMulta', 17), ('CPAM_ValorJuros', 17)]
 # The updates made in March whose contribution is due (the city hall's once, though two due
-# rows stand behind it); the one without a due contribution and April's are left out.
+# rows stand behind it); the fund's February one from its two March updates, 1.50 and 0.50 of
+# fine, 0.75 and 0.25 of interest, added up; the one without a due contribution and April's are
+# left out.
 packet('mensal', 'RPPS_CONTRIB_PREVID_ATUAL_MULT', AM, [
     row(AM, '1', '1111111', '2022', '00', '03', '4.00', '2.00'),
-    row(AM, '1', '3333333', '2022', '02', '03', '1.50', '0.75'),
+    row(AM, '1', '3333333', '2022', '02', '03', '2.00', '1.00'),
 ])
 
 # The initial load: the inscriptions of the exercises before 2022 (not 2022's month 00).

@@ -1,7 +1,7 @@
 # Expected packets of the 2023 layout over plano.sql (entity 1 of partition 3), typed by hand
 # from the court's 2023 layouts and the fixture rows.
 from pacote import packet
-from plano_campos import DOTACAO, LRFEI, META_ACOMP, LDO, META_FISCAL, CATEGORIA as PRGCTEC
+from plano_campos import DOTACAO, LRFEI, META_ACOMP, LDO, META_FISCAL, CATEGORIA as PRGCTEC, ALT_LDO
 import orcamento_anos
 import plano_anos
 
@@ -58,6 +58,21 @@ packet('marco', 'ALTERACAO_LOA', ALTLOA, [
     orcamento_anos.alteracao(linha1, '10/03/2023', '00031/2023', '00031/2023', '1', '1', '700.00'),
     orcamento_anos.alteracao(linha1, '12/03/2023', '00031/2023', '00000/2023', '2', '1', '250.00'),
     orcamento_anos.alteracao(linha1, '25/03/2023', '01200/2022', '00031/2023', '6', '1', '60.00'),
+])
+
+# The guidelines' changes starting in March, of the exercise's plan year (ANO2, META2) only,
+# each under the law that makes it (law 1210 of 2023, in force from 15/03): action 5 raised by 10
+# and 1, action 6 lowered by 90 and 9 (kinds "2", the amounts positive), action 4 included by that
+# law, which is not the LDO's own (kinds "4"); by function, subfunction and programme. Law 20's
+# exclusion of action 8 starts in January and is never written.
+def alt_ldo(fn, sfn, prg, prat, tf, tp, vf, vp):
+    return dict(FN_Codigo=fn, SFN_Codigo=sfn, PRG_Codigo=prg, PRAT_Numero=prat, ALTLDO_Data='15/03/2023',
+                ALTLDO_TipoMetaFinanceira=tf, ALTLDO_TipoMetaFisica=tp, ALTLDO_ValorMetaFinanceira=vf,
+                ALTLDO_ValorMetaFisica=vp, LEI_Numero='01210/2023')
+packet('marco', 'ALTERACAO_LDO', ALT_LDO, [
+    alt_ldo('04', '122', '0001', '20005', '1', '1', '10.00', '1.00'),
+    alt_ldo('12', '361', '0002', '20006', '2', '2', '90.00', '9.00'),
+    alt_ldo('12', '361', '0004', '10004', '4', '4', '40.00', '4.00'),
 ])
 
 # ---- December ----
