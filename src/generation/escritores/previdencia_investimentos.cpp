@@ -355,8 +355,10 @@ TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
 {
     return escritorDoFundo(
         {QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"), par.entidadeZeroTodas,
-         QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, C.INSMF, A.DATAINICIO, A.NOMEARQ, "
-                        "A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_CUSTO A "
+         // DISTINCT: a custodian registered twice under its code with one tax number is one
+         // custodian, its custody (A.CODIGO) one record; other tax numbers give a row each.
+         QStringLiteral("SELECT DISTINCT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, C.INSMF, A.DATAINICIO, "
+                        "A.NOMEARQ, A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_CUSTO A "
                         "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
                         "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB "
                         "WHERE "),
