@@ -259,6 +259,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {R"(<ROW TPUBS_NumAPRCompraTitulo="APR-0001" TTPUB_Codigo="5" TPUBSCUST_CNPJ="33.333.333/0001-33" )"
                   R"(TPUBSCUST_DataInicio="03/03/2026" TPUBSCUST_NomeArqPDF="CUST_202603_001.PDF"/>)"},
                  {}},
+        // The bond's intermediary and the official's certifier registered a second time under
+        // their codes with their tax numbers: one bond, one official, one record each.
+        Variante{"intermediaryRegisteredTwiceSentOnce",
+                 "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 20, 'BANCO (2º CADASTRO)', '22.222.222/0001-22')",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_TITULOS_PUBLICOS", 1,
+                 {R"(TPUBS_NumAPRCompraTitulo="APR-0001" TTPUB_Codigo="5" TPUBS_CNPJIntermediaria="22.222.222/0001-22")"},
+                 {}},
+        Variante{"certifierRegisteredTwiceSentOnce",
+                 "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 30, 'CERTIFICADORA (2º CADASTRO)', "
+                 "'33.333.333/0001-33')",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_RESPONSAVEL_INVESTIMENTO", 1,
+                 {R"(RESP_IdentificResponsavel="1234567890" RESPINV_PossuiCertificacao="S" )"
+                  R"(RESPINV_CNPJEntidadeCertifica="33.333.333/0001-33")"},
+                 {}},
         // A second registration of the code with another tax number: a row for each, as the join gives.
         Variante{"custodianCodeOfTwoTaxNumbers",
                  "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 30, 'OUTRA CUSTÓDIA', '77.777.777/0001-77')",
