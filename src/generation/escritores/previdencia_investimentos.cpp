@@ -355,8 +355,10 @@ TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
 {
     return escritorDoFundo(
         {QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"), par.entidadeZeroTodas,
-         QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, C.INSMF, A.DATAINICIO, A.NOMEARQ, "
-                        "A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_CUSTO A "
+         // DISTINCT: a custodian registered twice under its code with one tax number is one
+         // custodian, its custody (A.CODIGO) one record; other tax numbers give a row each.
+         QStringLiteral("SELECT DISTINCT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, C.INSMF, A.DATAINICIO, "
+                        "A.NOMEARQ, A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_CUSTO A "
                         "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
                         "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB "
                         "WHERE "),
@@ -394,7 +396,10 @@ TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
          TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_RESP"), "NOMEARQ", "PESS_MATRICULA",
                        QStringLiteral("API. Não retornou o pdf do responsavel n.º "), QStringLiteral(" Responsavel n.º "),
                        24},
-         {{QStringLiteral("CODIF"), QStringLiteral("DB_FORNECEDOR"), QStringLiteral("INSMF")}}});
+         // a certifier registered twice under its code with one tax number is one: each
+         // official (A.CODIGO) once; other tax numbers give a row each
+         {{QStringLiteral("CODIF"), QStringLiteral("DB_FORNECEDOR"), QStringLiteral("INSMF")}},
+         true});
 }
 
 TEscritorTabela escritorAvaliacao(const TParametrosPrevidencia& par)
@@ -449,8 +454,8 @@ TEscritorTabela escritorTitulos(const TParametrosPrevidencia& par)
          // the intermediary's tax number from the suppliers read once
          QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUMTITULO, A.TIPOTITULO, CAST(NULL AS VARCHAR(20)) AS INSMF, "
                         "A.TIPOOPE, A.DATAEMISSAO, A.DATANEG, A.DATAVCTO, A.PRECO_REFERENCIA, A.PRECO_COMPRA, "
-                        "A.PRECO_ATUAL, A.QTDCOMPRA, A.TAXAJURO, A.TAXAJUROOPE, A.CODIF, A.DB AS DB_FORNECEDOR "
-                        "FROM ZOVEV_RPPS_TITULO A WHERE "),
+                        "A.PRECO_ATUAL, A.QTDCOMPRA, A.TAXAJURO, A.TAXAJUROOPE, A.CODIGO, A.CODIF, "
+                        "A.DB AS DB_FORNECEDOR FROM ZOVEV_RPPS_TITULO A WHERE "),
          QStringLiteral("A.ENTIDADE"),
          [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
              p << anoTexto(rod) << mesDocumentos(rod);
@@ -473,7 +478,10 @@ TEscritorTabela escritorTitulos(const TParametrosPrevidencia& par)
              Definir(saida, r, "TPUBS_TaxaJurosOperacao", V(texto(m, "TAXAJUROOPE")));
          },
          std::nullopt,
-         {{QStringLiteral("CODIF"), QStringLiteral("DB_FORNECEDOR"), QStringLiteral("INSMF")}}});
+         // an intermediary registered twice under its code with one tax number is one: each
+         // bond (A.CODIGO) once; other tax numbers give a row each
+         {{QStringLiteral("CODIF"), QStringLiteral("DB_FORNECEDOR"), QStringLiteral("INSMF")}},
+         true});
 }
 
 TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)

@@ -248,6 +248,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {R"(TPUBS_NumAPRCompraTitulo="APR-0001" TTPUB_Codigo="5" TPUBS_CNPJIntermediaria="22.222.222/0001-22")",
                   R"(TPUBS_NumAPRCompraTitulo="APR-0001" TTPUB_Codigo="5" TPUBS_CNPJIntermediaria="55.555.555/0001-55")"},
                  {}},
+        // The custodian registered a second time under its code with its tax number: one
+        // custody, one record; a custody whose code no supplier holds is not sent.
+        Variante{"custodianRegisteredTwiceSentOnce",
+                 "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 30, 'CUSTÓDIA (2º CADASTRO)', "
+                 "'33.333.333/0001-33');"
+                 "INSERT INTO ZOVEV_RPPS_TITULO_CUSTO (DB, CODIGO, CODIGOTITULO, CODIF, ANO, MES, DATAINICIO) "
+                 "VALUES (3, 9, 1, 31, '2026', '03', DATE '2026-03-20')",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_TITULOS_PUBL_CUSTODIANTE", 1,
+                 {R"(<ROW TPUBS_NumAPRCompraTitulo="APR-0001" TTPUB_Codigo="5" TPUBSCUST_CNPJ="33.333.333/0001-33" )"
+                  R"(TPUBSCUST_DataInicio="03/03/2026" TPUBSCUST_NomeArqPDF="CUST_202603_001.PDF"/>)"},
+                 {}},
+        // The bond's intermediary and the official's certifier registered a second time under
+        // their codes with their tax numbers: one bond, one official, one record each.
+        Variante{"intermediaryRegisteredTwiceSentOnce",
+                 "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 20, 'BANCO (2º CADASTRO)', '22.222.222/0001-22')",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_TITULOS_PUBLICOS", 1,
+                 {R"(TPUBS_NumAPRCompraTitulo="APR-0001" TTPUB_Codigo="5" TPUBS_CNPJIntermediaria="22.222.222/0001-22")"},
+                 {}},
+        Variante{"certifierRegisteredTwiceSentOnce",
+                 "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 30, 'CERTIFICADORA (2º CADASTRO)', "
+                 "'33.333.333/0001-33')",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_RESPONSAVEL_INVESTIMENTO", 1,
+                 {R"(RESP_IdentificResponsavel="1234567890" RESPINV_PossuiCertificacao="S" )"
+                  R"(RESPINV_CNPJEntidadeCertifica="33.333.333/0001-33")"},
+                 {}},
+        // A second registration of the code with another tax number: a row for each, as the join gives.
+        Variante{"custodianCodeOfTwoTaxNumbers",
+                 "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 30, 'OUTRA CUSTÓDIA', '77.777.777/0001-77')",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_TITULOS_PUBL_CUSTODIANTE", 2,
+                 {R"(TTPUB_Codigo="5" TPUBSCUST_CNPJ="33.333.333/0001-33" )",
+                  R"(TTPUB_Codigo="5" TPUBSCUST_CNPJ="77.777.777/0001-77" )"},
+                 {}},
         // An official without a certifier's code matches no supplier, not even one without a code.
         Variante{"officialWithoutCertifierCode",
                  "UPDATE ZOVEV_RPPS_RESP SET CODIF = NULL WHERE CODIGO = 1 AND DB = 3;"

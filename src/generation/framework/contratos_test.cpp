@@ -301,10 +301,11 @@ TEST_F(AmendmentsInForce, AgreementAmendmentAndItsNature)
     for (int c = 1; c <= 9; ++c)
         sql(QStringLiteral("INSERT INTO CADCONV (DB, CONVENIO, NUMCONV, ANO, DTVENC) VALUES (3, ?, '1', 2025, '2026-06-30')"),
             {c});
-    // 2: a row without a term only; 3: a row without a term read first, then one in force
+    // 2: a row without a term only; 3: one in force entered first, then one without a term
+    // dated before it: the first entered decides, the one in force counts
     aditivoConvenio(3, 2, "2026-02-01", "2026-12-31", QVariant(), "10", QVariant());
-    aditivoConvenio(3, 3, "2026-01-01", "2026-12-31", QVariant(), "10", QVariant());
     aditivoConvenio(3, 3, "2026-02-01", "2026-12-31", "00003/26", "10", QVariant());
+    aditivoConvenio(3, 3, "2026-01-01", "2026-12-31", QVariant(), "10", QVariant());
     aditivoConvenio(3, 4, "2026-02-01", "2026-12-31", "00004/26", "0", QVariant());   // period only
     aditivoConvenio(3, 5, "2026-02-01", "2026-06-30", "00005/26", "10", QVariant());  // value, same end
     aditivoConvenio(3, 6, "2026-02-01", "2026-05-31", "00006/26", "10", QVariant());  // ends earlier

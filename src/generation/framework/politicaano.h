@@ -104,8 +104,9 @@ struct TPoliticaAno {
     // CONTRATO.ADITIVO.00001 and the number left empty. Off, it is written as it
     // stands.
     bool numeroContratoSoDigitos = false;
-    // When an agreement counts as without amendments (TConvenioSemAditivo).
-    TConvenioSemAditivo convenioSemAditivo = TConvenioSemAditivo::NenhumaLinhaComTermo;
+    // When an agreement counts as without amendments (TConvenioSemAditivo): its first
+    // amendment row, the one entered first, decides.
+    TConvenioSemAditivo convenioSemAditivo = TConvenioSemAditivo::PrimeiraLinhaSemTermo;
 
     // State image of a finished file with errors in the form's list
     // (IProgressoGeracao::Imagem): 0, the error image, in every layout.

@@ -173,6 +173,28 @@ TEST_F(Contratos2025Alterado, AnAgreementRegisteredTwiceSendsEachRenderingOnce)
     EXPECT_EQ(pacote.count(R"(CONV_Numero="00000000004/2025")"), 2) << pacote.toStdString();
 }
 
+// Agreement 3/2025 with two amendment rows: the first entered (05/03) has no term, the
+// second (10/03, term 00001/25, in force in March) has one. The first row decides: the
+// agreement counts as without amendments and its rendering goes under the principal's
+// number, as the fixture's golden has it. Without the first row the term in force counts.
+TEST_F(Contratos2025Alterado, AnAgreementsFirstAmendmentRowDecidesWhetherItHasAmendments)
+{
+    const QString tag = QStringLiteral("PRESTACAO_ZIDUZE_CONVENIO");
+    executar(QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, DTLAN, DATAENCERRAMENTO, VALOR) "
+                            "VALUES (3, 1, DATE '2025-03-05', DATE '2025-12-31', 0)"));
+    executar(QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, DTLAN, DATAENCERRAMENTO, TERMO, VALOR) "
+                            "VALUES (3, 1, DATE '2025-03-10', DATE '2025-12-31', '00001/25', 0)"));
+    rodarArquivo("primeira_sem_termo", tag);
+    ASSERT_TRUE(rodada.resultado);
+    teste2024::ConferirGabarito(rodada, ORVEK_DADOS_TESTE("/contratos2025/"), QStringLiteral("marco"), tag);
+
+    executar(QStringLiteral("DELETE FROM CADCONVADITAMENTO WHERE DB = 3 AND TERMO IS NULL"));
+    const QByteArray pacote = rodarArquivo("com_termo", tag);
+    ASSERT_TRUE(rodada.resultado);
+    EXPECT_EQ(pacote.count(R"(CONV_Numero="00000000003/2025" CONV_NumAditivo="00000000001/2025")"), 2)
+        << pacote.toStdString();
+}
+
 // A CPFLEG no supplier holds, and a bid whose opinion author has no bar number:
 // the author named with the contract and his document.
 TEST_F(Contratos2025Alterado, ContractAuthorFallsBackToTheOneNamedWithTheContract)
