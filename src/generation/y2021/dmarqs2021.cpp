@@ -59,6 +59,10 @@ const TAnoLayout& Ano2021()
         f.licitacao.modalidadesOrgaoGerenciador = {17, 22, 23, 25};
         // A bid without items is opened item by item (PLIC_LoteItem "2").
         f.licitacao.aberturaSemItensPorLote = false;
+        // ...and so does the lot lookup in every other bid file (2022 and 2023: by lot).
+        p.loteSemItensPorLote = false;
+        // ITEM_PROC_LICIT sends an item without court unit as unit "09" again (2022: empty).
+        f.licitacao.unidadeEmBrancoNove = true;
         // The opening's price-registration validity is the number of months as it is ("9"), 12 without an end of
         // validity whatever the bid's term.
         f.licitacao.validadeRegistroDoisDigitos = false;
