@@ -85,7 +85,7 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // an item without court unit as unit 09 again
         "familias.licitacao.unidadeEmBrancoNove",
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
-        "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
+        "familias.licitacao.dotacaoProjetoAtividadeTce",
         "familias.licitacao.layoutItemSituacao",
         "familias.licitacao.ataDosFornecedores",
         "familias.licitacao.validadeRegistroDoisDigitos",

@@ -71,10 +71,9 @@ const TAnoLayout& Ano2021()
         f.licitacao.modalidadesItem.elemento = {2, 4, 6, 24, 26, 27, 31, 32};
         // ...and the unit and description for 02 to 32 only, without 30.
         f.licitacao.modalidadesItem.unidade = {2, 4, 6, 7, 14, 19, 20, 21, 22, 24, 26, 27, 31, 32};
-        // The allocation's project or activity as the budget line keeps it, and its sub-element "00" under the
-        // run's option of a budget by modality of application (the element as it is).
+        // The allocation's project or activity as the budget line keeps it (its sub-element "00" under the
+        // run's option of a budget by modality of application, the element as it is, as 2022).
         f.licitacao.dotacaoProjetoAtividadeTce = false;
-        f.licitacao.dotacaoDetalhePeloCadastro = false;
         // ITEM_PROC_LICIT_SITUACAO ends at IPLICS_Motivo (the deserted and failed items only, as 2022).
         f.licitacao.layoutItemSituacao = LayoutItemProcLicitSituacao().mid(0, 8);
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.

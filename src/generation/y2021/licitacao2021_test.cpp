@@ -331,8 +331,6 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
          "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"", false},
         {"dotacaoProjetoAtividadeTce", nullptr, nullptr, {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
          "PROCESSO_LICITATORIO_DOTACAO.XML", ".0001.2001.3.3.", true},
-        {"dotacaoDetalhePeloCadastro", nullptr, nullptr, {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
-         "PROCESSO_LICITATORIO_DOTACAO.XML", ".90.30.01.1.1.01.", true},
         {"layoutItemSituacao", nullptr, nullptr, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
          "ITEM_PROC_LICIT_SITUACAO.XML", "PLIC_SituacaoPLS", false},
         {"ataDosFornecedores", nullptr, "ata.sql", {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")},

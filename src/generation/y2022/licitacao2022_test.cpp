@@ -367,6 +367,11 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
         {"modalidadesItem.tipo", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
          "MLIC_Codigo=\"48\" PLIC_Data=\"04/03/2022\" PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" "
          "IPLIC_NumeroItem=\"1\" TIPL_CODIGO=\"123456\"", false},
+        // Bid 45's line detailed by modality of application in the client's register: 2022 keeps its
+        // element and sub-element (only the run's option, off here, would make the sub-element 00); the
+        // 2023 value writes both as 00.
+        {"dotacaoDetalhePeloCadastro", nullptr, "dotacao.sql", {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
+         "PROCESSO_LICITATORIO_DOTACAO.XML", "DOT_CodigoResumido=\"02.001.04.122.0001.20001.3.3.90.30.01.", true},
         // Bid 44's pens without court unit: no unit in 2022, "09" with the 2023 value.
         {"unidadeEmBrancoNove", nullptr, "semunidade.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
          "IPLIC_Quantidade=\"4.00\" IPLIC_UnidadeMedida=\"09\"", false},
