@@ -736,6 +736,12 @@ TEST_F(Contratos2026, TheApostillesAllocationsAndAmendmentsThatSelectARowSelectI
             {"two allocations of a contract, one with the code's trailing blanks",
              {QStringLiteral("INSERT INTO CONTRATOS_DOTACAO (DB, CONTRATO, FICHA, VALOR) VALUES (3, '0012/26   ', 2, 10.00)")},
              {"00000000012/2026|000012/2026", "00000001234/2025|000014/2026"}},
+            {"two agreements registered under 1234/25's number (the agreement adds nothing the file writes)",
+             {QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, NUMERO) VALUES "
+                             "(3, 1, 91, '91', 2026, '1234/25')"),
+              QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, NUMERO) VALUES "
+                             "(3, 1, 92, '92', 2026, '1234/25')")},
+             {"00000000012/2026|000012/2026", "00000001234/2025|000014/2026"}},
             {"a contract's allocation only in another partition",
              {QStringLiteral("UPDATE CONTRATOS_DOTACAO SET DB = 4 WHERE CONTRATO = '1234/25'")},
              {"00000000012/2026|000012/2026"}},

@@ -351,7 +351,9 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParamet
     e.aoAbrir = [registros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { *registros = 0; };
     const TParametrosLicitacao::TModalidadesItem listas = parametros.modalidadesItem;
     const bool unidadeNoAchado = parametros.unidadeFornecedorNoAchado;
-    e.mapear = [registros, listas, unidadeNoAchado](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    const bool unidadeEmBrancoNove = parametros.unidadeEmBrancoNove;
+    e.mapear = [registros, listas, unidadeNoAchado, unidadeEmBrancoNove](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                                          TServicosEscrita& m, DataPacket& saida) {
         arq.loteNumeroLote = QStringLiteral("0");
         if (!EmBranco(texto(m, "LOTELIC")) || rod.Politica().loteEmBrancoZero)
             loteDaLinha(m);
@@ -362,7 +364,8 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParamet
 
         QString unidade = texto(m, "UNIDADE").trimmed();
         if (unidade.isEmpty()) {
-            unidade = QStringLiteral("09");
+            if (unidadeEmBrancoNove)
+                unidade = QStringLiteral("09");
             RegistrarAchado(m, AchadosItens(), QStringLiteral("ITEM_PROC_LICIT.00001"),
                       QStringLiteral("Unidade de Medida do TCE não informado para o item ") + texto(m, "DISC1")
                           + QStringLiteral(" (Será colocado a Unidade 09-Unidade no campo)"), 0);

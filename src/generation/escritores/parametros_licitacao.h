@@ -149,6 +149,9 @@ struct TParametrosLicitacao {
     // ITEM_PROC_LICIT.00002 names the supplier unit the product keeps ("Código
     // atualmente relacionado: ..."); off, the product alone.
     bool unidadeFornecedorNoAchado = true;
+    // ITEM_PROC_LICIT sends an item without court unit as unit "09" (its warning .00001
+    // says so); off, the unit is left empty, the warning still recorded.
+    bool unidadeEmBrancoNove = true;
     // A public call's lot participations are all winners, and its quotes of any rank
     // are homologated (those after the first priced at the item's estimate); off,
     // the winners' only, as any bid's.
@@ -249,6 +252,7 @@ struct TParametrosLicitacao {
         v("itemSituacaoMenosUmSemItem", &TParametrosLicitacao::itemSituacaoMenosUmSemItem);
         v("itemSemRegistrosAchado", &TParametrosLicitacao::itemSemRegistrosAchado);
         v("unidadeFornecedorNoAchado", &TParametrosLicitacao::unidadeFornecedorNoAchado);
+        v("unidadeEmBrancoNove", &TParametrosLicitacao::unidadeEmBrancoNove);
         v("lotesComChamadaPublica", &TParametrosLicitacao::lotesComChamadaPublica);
     }
 

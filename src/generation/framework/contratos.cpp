@@ -478,7 +478,7 @@ void BuscaLoteLicitacao(TServicosEscrita& m, const QVariant& chave, const QStrin
     const QList<QVariant>* primeiro = itens.Linha({chave});
     const bool semItens = primeiro == nullptr;
     const qint64 loteItem = semItens ? 0 : TextoDoValor(primeiro->value(1)).trimmed().toLongLong();
-    if (loteItem == 0 && !(semItens && semItensPorLote)) {
+    if (loteItem == 0 && !(semItens && (semItensPorLote || m.Politica().loteSemItensPorLote))) {
         m.Arquivo().loteNumeroLote = QStringLiteral("0");
         m.Arquivo().plicLoteItem = QStringLiteral("2");
         return;

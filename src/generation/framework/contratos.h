@@ -119,7 +119,8 @@ QString SituacaoUltimoDocumentoLicitacao(TServicosEscrita& m, const QVariant& ch
                                          bool somenteAbertura = false);
 // Sets PLIC_LoteItem ("1" judged by batch, "2" not) and LOTE_NumeroLote from the
 // bid's first item and the batch text of the item in hand. A bid without items is
-// judged by batch when `semItensPorLote` (the batch text then gives its number).
+// judged by batch when `semItensPorLote` or the year's `loteSemItensPorLote` (the batch
+// text then gives its number).
 void BuscaLoteLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero, const QString& lote,
                         bool semItensPorLote = false);
 

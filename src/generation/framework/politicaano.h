@@ -125,6 +125,10 @@ struct TPoliticaAno {
     // BuscaLoteLicitacao.00001, and the items' file asks the lookup for it too; off,
     // the lookup leaves it empty (and the items' file sends 0 without asking).
     bool loteEmBrancoZero = false;
+    // A bid without item rows in the partition is judged by lot in the lot lookup
+    // (PLIC_LoteItem "1", the row's lot text giving its number), as is one whose first
+    // item has a lot; off, it is judged item by item (lot "0") unless the caller asks.
+    bool loteSemItensPorLote = false;
 
     // The bids of an immediate-send run: those of the send date not yet marked
     // sent (CADLIC.ENVIOTCE other than 'S') (true), or every bid of the send date,
@@ -164,6 +168,7 @@ struct TPoliticaAno {
         v("projetoAtividadePelaOpcao", &TPoliticaAno::projetoAtividadePelaOpcao);
         v("loteSomenteDigitos", &TPoliticaAno::loteSomenteDigitos);
         v("loteEmBrancoZero", &TPoliticaAno::loteEmBrancoZero);
+        v("loteSemItensPorLote", &TPoliticaAno::loteSemItensPorLote);
         v("licitacoesSoNaoEnviadas", &TPoliticaAno::licitacoesSoNaoEnviadas);
         v("marcaLicitacoesEnviadas", &TPoliticaAno::marcaLicitacoesEnviadas);
         v("fonteRecurso", &TPoliticaAno::fonteRecurso);

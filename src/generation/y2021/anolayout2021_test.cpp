@@ -80,8 +80,12 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.licitacao.participacaoItemSemRetificacao",
         "familias.licitacao.layoutProcesso", "familias.licitacao.modalidadesPlanejadas",
         "familias.licitacao.modalidadesOrgaoGerenciador", "familias.licitacao.aberturaSemItensPorLote",
+        // a bid without items judged item by item by the lot lookup of every bid file
+        "politica.loteSemItensPorLote",
+        // an item without court unit as unit 09 again
+        "familias.licitacao.unidadeEmBrancoNove",
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
-        "familias.licitacao.dotacaoProjetoAtividadeTce", "familias.licitacao.dotacaoDetalhePeloCadastro",
+        "familias.licitacao.dotacaoProjetoAtividadeTce",
         "familias.licitacao.layoutItemSituacao",
         "familias.licitacao.ataDosFornecedores",
         "familias.licitacao.validadeRegistroDoisDigitos",

@@ -59,6 +59,10 @@ const TAnoLayout& Ano2021()
         f.licitacao.modalidadesOrgaoGerenciador = {17, 22, 23, 25};
         // A bid without items is opened item by item (PLIC_LoteItem "2").
         f.licitacao.aberturaSemItensPorLote = false;
+        // ...and so does the lot lookup in every other bid file (2022 and 2023: by lot).
+        p.loteSemItensPorLote = false;
+        // ITEM_PROC_LICIT sends an item without court unit as unit "09" again (2022: empty).
+        f.licitacao.unidadeEmBrancoNove = true;
         // The opening's price-registration validity is the number of months as it is ("9"), 12 without an end of
         // validity whatever the bid's term.
         f.licitacao.validadeRegistroDoisDigitos = false;
@@ -67,10 +71,9 @@ const TAnoLayout& Ano2021()
         f.licitacao.modalidadesItem.elemento = {2, 4, 6, 24, 26, 27, 31, 32};
         // ...and the unit and description for 02 to 32 only, without 30.
         f.licitacao.modalidadesItem.unidade = {2, 4, 6, 7, 14, 19, 20, 21, 22, 24, 26, 27, 31, 32};
-        // The allocation's project or activity as the budget line keeps it, and its sub-element "00" under the
-        // run's option of a budget by modality of application (the element as it is).
+        // The allocation's project or activity as the budget line keeps it (its sub-element "00" under the
+        // run's option of a budget by modality of application, the element as it is, as 2022).
         f.licitacao.dotacaoProjetoAtividadeTce = false;
-        f.licitacao.dotacaoDetalhePeloCadastro = false;
         // ITEM_PROC_LICIT_SITUACAO ends at IPLICS_Motivo (the deserted and failed items only, as 2022).
         f.licitacao.layoutItemSituacao = LayoutItemProcLicitSituacao().mid(0, 8);
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.

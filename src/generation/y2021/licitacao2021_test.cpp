@@ -329,10 +329,11 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
          "ELDE_Codigo=\"30\"", false},
         {"modalidadesItem.unidade", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
          "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"", false},
+        // Bid 60's item without court unit goes as unit 09, as the 2021 text says (2022: no unit).
+        {"unidadeEmBrancoNove", nullptr, "semunidade.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
+         "IPLIC_Quantidade=\"2.00\" IPLIC_UnidadeMedida=\"09\"", true},
         {"dotacaoProjetoAtividadeTce", nullptr, nullptr, {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
          "PROCESSO_LICITATORIO_DOTACAO.XML", ".0001.2001.3.3.", true},
-        {"dotacaoDetalhePeloCadastro", nullptr, nullptr, {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
-         "PROCESSO_LICITATORIO_DOTACAO.XML", ".90.30.01.1.1.01.", true},
         {"layoutItemSituacao", nullptr, nullptr, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
          "ITEM_PROC_LICIT_SITUACAO.XML", "PLIC_SituacaoPLS", false},
         {"ataDosFornecedores", nullptr, "ata.sql", {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")},

@@ -107,6 +107,10 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.modalidadesItem.unidade",
         // the item situations: only the deserted and failed ones; no .00003 of an item file without records
         "familias.licitacao.itemSituacaoComAceitos", "familias.licitacao.itemSemRegistrosAchado",
+        // an item without court unit with the unit empty
+        "familias.licitacao.unidadeEmBrancoNove",
+        // the allocation's sub-element 00 under the run's option only
+        "familias.licitacao.dotacaoDetalhePeloCadastro",
         // the minute file's number as read
         "familias.licitacao.ataNumeroComoLido",
         // the participants' certificates without their PDF

@@ -119,6 +119,11 @@ const TAnoLayout& Ano2022()
         f.licitacao.itemSituacaoComAceitos = false;
         // ITEM_PROC_LICIT has no finding for a file without records (no .00003).
         f.licitacao.itemSemRegistrosAchado = false;
+        // PROCESSO_LICITATORIO_DOTACAO keeps the element and takes the sub-element "00" only under the run's option
+        // of a budget by modality of application (2023: both "00" when the client's register details by modality).
+        f.licitacao.dotacaoDetalhePeloCadastro = false;
+        // An item without court unit goes with the unit empty (2023: "09"), still with the warning .00001.
+        f.licitacao.unidadeEmBrancoNove = false;
         // The participants' certificates are sent without their PDF (no attachment, no counter number).
         f.licitacao.certidaoParticipanteSemArquivo = true;
         // The item file's modality lists: no modality 48 or 64 with the product type...

@@ -223,6 +223,61 @@ TEST_F(Licitacao2022, AnItemWithoutLotOfABidByLotGoesAsLotZeroAndIsReported)
                                                 "Licitação Nº.: 000039/22 não Informado e é necessário.")}));
 }
 
+// Bid 43, judged by lot, has its lot 3 registered and no item yet: the lot lookup judges a
+// bid without items by lot, so its lot goes under its own number 3, counted as one item of
+// 0.00; with the lookup judging such a bid item by item (the older layouts) it would go as lot 0.
+TEST_F(Licitacao2022, ALotOfABidWithoutItemsKeepsItsNumber)
+{
+    aplicar(QStringLiteral("lotesemitens.sql"));
+    for (const bool porItem : {false, true}) {
+        SCOPED_TRACE(porItem ? "item by item" : "2022");
+        fbtest::RodadaGeracao rodada;
+        if (porItem) {
+            TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) { v.politica.loteSemItensPorLote = false; };
+            rodar<TDmArqs2022Licitacao>(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("loteporitem"));
+            TDmArqs2022Licitacao::mudanca = nullptr;
+        } else {
+            rodar(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("lotesemitens"));
+        }
+        ASSERT_TRUE(rodada.resultado);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        const QByteArray xml = rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML"));
+        const QByteArray lote = QByteArray("PLICLOTE_NumeroLote=\"") + (porItem ? "0" : "3")
+                                + "\" PLICLOTE_DescricaoLote=\"LOTE DE PAPEL\" PLICLOTE_QuantidadeItem=\"1.00\" "
+                                  "PLICLOTE_ValEstimado=\"0.00\" PLICLOTE_LoteMicroEmpresa=\"N\"/>";
+        EXPECT_TRUE(xml.contains("PLIC_Numero=\"00000000043/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"09/03/2022\" "))
+            << xml.toStdString();
+        EXPECT_TRUE(xml.contains(lote)) << xml.toStdString();
+        EXPECT_EQ(xml.count("<ROW "), 1) << xml.toStdString();
+        for (const QString& a : rodada.achados())
+            EXPECT_FALSE(a.startsWith(QStringLiteral("BuscaLoteLicitacao"))) << a.toStdString();
+    }
+}
+
+// Bid 44's pens have no court unit: the 2022 item file sends the item with its description
+// and no unit at all, and tells the user (ITEM_PROC_LICIT.00001, a warning, with the text
+// the layout keeps); with the 2023 value the unit is "09".
+TEST_F(Licitacao2022, AnItemWithoutCourtUnitGoesWithoutUnit)
+{
+    fbtest::RodadaGeracao rodada;
+    ASSERT_NO_FATAL_FAILURE(rodarBemSobre(QStringLiteral("semunidade.sql"), rodada, {QStringLiteral("ITEM_PROC_LICIT")},
+                                          QStringLiteral("semunidade")));
+    const QByteArray xml = rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT.XML"));
+    EXPECT_TRUE(xml.contains("<ROW PLIC_Numero=\"00000000044/2022\" MLIC_Codigo=\"07\" PLIC_Data=\"09/03/2022\" "
+                             "PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"1\" "
+                             "IPLIC_DescricaoItem=\"CANETA AZUL\" IPLIC_Quantidade=\"4.00\" "
+                             "IPLIC_ValorUnitarioEstimado=\"2.0000\" IPLIC_ValEstimado=\"8.00\" "
+                             "IPLIC_ItemMicroEmpresa=\"N\"/>"))
+        << xml.toStdString();
+    QStringList unidade;
+    for (const QString& a : rodada.achados())
+        if (a.startsWith(QStringLiteral("ITEM_PROC_LICIT.00001")))
+            unidade << a;
+    EXPECT_EQ(unidade, QStringList({QStringLiteral("ITEM_PROC_LICIT.00001|A|ITEM_PROC_LICIT|0|Unidade de Medida do TCE "
+                                                   "não informado para o item CANETA AZUL (Será colocado a Unidade "
+                                                   "09-Unidade no campo)")}));
+}
+
 // The item situations of the bids' last sessions (situacao.sql): only the deserted and
 // failed ones, each row's lot asked of the lot lookup. Bid 41, deserted as a whole, sends
 // both its items, the one without lot as lot 0 and reported (its first item has lot 1);
@@ -312,6 +367,14 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
         {"modalidadesItem.tipo", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
          "MLIC_Codigo=\"48\" PLIC_Data=\"04/03/2022\" PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" "
          "IPLIC_NumeroItem=\"1\" TIPL_CODIGO=\"123456\"", false},
+        // Bid 45's line detailed by modality of application in the client's register: 2022 keeps its
+        // element and sub-element (only the run's option, off here, would make the sub-element 00); the
+        // 2023 value writes both as 00.
+        {"dotacaoDetalhePeloCadastro", nullptr, "dotacao.sql", {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
+         "PROCESSO_LICITATORIO_DOTACAO.XML", "DOT_CodigoResumido=\"02.001.04.122.0001.20001.3.3.90.30.01.", true},
+        // Bid 44's pens without court unit: no unit in 2022, "09" with the 2023 value.
+        {"unidadeEmBrancoNove", nullptr, "semunidade.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
+         "IPLIC_Quantidade=\"4.00\" IPLIC_UnidadeMedida=\"09\"", false},
         {"modalidadesItem.unidade", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
          "MLIC_Codigo=\"39\" PLIC_Data=\"07/03/2022\" PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" "
          "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"", false},
