@@ -114,13 +114,14 @@ QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const Q
                                          {QStringLiteral("F.NUMLIC"), QStringLiteral("F.DB"),
                                           QStringLiteral("COALESCE(PP.LOTELIC, '')")});
     }
-    // The result's supplier and the item's product, each register read once.
+    // The result's supplier and the item's product, each register read once; a supplier
+    // registered twice under one code with one tax number is one participant (its sums once).
     {
         QVariantList pc;
         const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF"), pc);
         juncoes += JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
                                   {QStringLiteral("CODIF"), QStringLiteral("INSMF")}, QStringLiteral("D"),
-                                  QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false, codigos, pc, p);
+                                  QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false, codigos, pc, p, true);
     }
     {
         // An item's product, or none where the proposal has no item.
@@ -553,12 +554,13 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rod, con
             QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
             QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB"),
             {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"), QStringLiteral("Q.DB")});
-        // The quota's supplier, the register read once.
+        // The quota's supplier, the register read once; registered twice with one tax
+        // number, one supplier (its quantities and totals once).
         QVariantList pc;
         const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPRO"), QStringLiteral("CODIF"), pc);
         const QString fornecedores = JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
                                                     {QStringLiteral("INSMF")}, QStringLiteral("D"), QStringLiteral("Q.CODIF"),
-                                                    QStringLiteral("Q.DB"), false, codigos, pc, p);
+                                                    QStringLiteral("Q.DB"), false, codigos, pc, p, true);
         return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE, A.DATAE, A.DTHOM, "
                               "CASE WHEN ")
                + FaseEntre(QStringLiteral("A"), 0, 3)
