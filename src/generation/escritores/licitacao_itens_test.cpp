@@ -59,6 +59,25 @@ TEST_F(Licitacao2026Itens, ItemsLotsDecisionsAndCancellationsMatchTheGoldens)
         conferirGabarito(tag);
 }
 
+// A product, and its unit of measure, registered twice with the same data are one product: the
+// item is sent once with its own quantity, estimate and adhesion counts (not twice or four times
+// them).
+TEST_F(Licitacao2026Itens, AProductRegisteredTwiceIsItemisedOnce)
+{
+    executar(QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, UNID1, CADPROTCE, UNIDTCEFORNEC) "
+                            "VALUES (3, 'P1', 'PAPEL A4', 'RESMA', '123456', '12')"));
+    executar(QStringLiteral("INSERT INTO CADUNIMEDIDA (DB, SIGLA, DESCRICAO, ZOVEV_COD) VALUES (3, 'RESMA', 'RESMA', '5')"));
+    rodar("produtoRepetido", {QStringLiteral("ITEM_PROC_LICIT")});
+    const QByteArray conteudo = arquivo("ITEM_PROC_LICIT");
+    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao_familia/envio/ITEM_PROC_LICIT.XML"));
+    EXPECT_EQ(conteudo.count("<ROW "), gabarito.count("<ROW ")) << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains(R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" )"
+                                  R"(PLIC_Situacao="1" PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" TIPL_CODIGO="123456" )"
+                                  R"(IPLIC_Quantidade="3.00" IPLIC_ValorUnitarioEstimado="33.3333" IPLIC_ValEstimado="100.00" )"
+                                  R"(IPLIC_QtdeGerenciadorParticip="16" IPLIC_QtdeCarona="15" )"))
+        << conteudo.toStdString();
+}
+
 TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
 {
     carregar("abertura.sql");
