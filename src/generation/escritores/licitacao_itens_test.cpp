@@ -422,8 +422,9 @@ TEST_F(Licitacao2026Participacao, AResultWhoseSupplierOrProductIsNotRegisteredKe
     }
 }
 
-// A supplier registered twice under one code with one tax number is one supplier: its
-// item and lot participations and its homologated items are sent once, with the
+// A supplier registered twice under one code with one tax number is one supplier, and a
+// product registered twice one product: its item and lot participations and its homologated
+// items are sent once, with the
 // quantities and values of its results (not twice them); a second tax number under the
 // code is another supplier, with a record of its own, as the joins by the code give it.
 TEST_F(Licitacao2026Participacao, ASupplierRegisteredTwiceTakesPartOnce)
@@ -446,6 +447,8 @@ TEST_F(Licitacao2026Participacao, ASupplierRegisteredTwiceTakesPartOnce)
           QStringLiteral("PLICLOTEIH_ValorTotal=\"100.00\"")}},
     };
     executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 900, 'ALFA LTDA', '11111111000111')"));
+    // The product of the items, registered twice with the same data, is one product too.
+    executar(QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO) VALUES (3, 'P30', 'PAPEL A4', NULL)"));
     QStringList arquivos;
     for (const auto& c : conferencias)
         arquivos << QString::fromLatin1(c.arquivo);

@@ -124,14 +124,15 @@ QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const Q
                                   QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false, codigos, pc, p, true);
     }
     {
-        // An item's product, or none where the proposal has no item.
+        // An item's product, or none where the proposal has no item; registered twice with
+        // the same flag, one product.
         QVariantList pc;
         const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPROLIC"), QStringLiteral("CADPRO"), pc)
                                 + QStringLiteral(" UNION ALL SELECT NULL, A0.DB FROM CADLIC A0 WHERE ")
                                 + licitacoesDaRodada(rod, pc);
         juncoes += JuncaoCadastro(QStringLiteral("CADEST"), QStringLiteral("CADPRO"), {QStringLiteral("TIPOPRO")},
                                   QStringLiteral("E"), QStringLiteral("I.CADPRO"), QStringLiteral("F.DB"), false, codigos,
-                                  pc, p);
+                                  pc, p, true);
     }
     juncoes += QStringLiteral(" LEFT JOIN PROLICS PL ON PL.NUMLIC = F.NUMLIC AND PL.CODIF = F.CODIF "
                               "AND PL.SESSAO = F.ULT_SESSAO AND PL.DB IS NOT DISTINCT FROM F.DB");
