@@ -424,9 +424,9 @@ TEST_F(Licitacao2026Participacao, AResultWhoseSupplierOrProductIsNotRegisteredKe
 
 // A supplier registered twice under one code with one tax number is one supplier, and a
 // product registered twice one product: its item and lot participations and its homologated
-// items are sent once, with the
-// quantities and values of its results (not twice them); a second tax number under the
-// code is another supplier, with a record of its own, as the joins by the code give it.
+// items are sent once, with the quantities and values of its results (not twice them); a
+// second tax number under the code is another supplier, with a record of its own, as the
+// joins by the code give it.
 TEST_F(Licitacao2026Participacao, ASupplierRegisteredTwiceTakesPartOnce)
 {
     const QString alfa = QStringLiteral("CG_Identificacao=\"11.111.111/0001-11\"");
