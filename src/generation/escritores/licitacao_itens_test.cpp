@@ -447,8 +447,10 @@ TEST_F(Licitacao2026Participacao, ASupplierRegisteredTwiceTakesPartOnce)
           QStringLiteral("PLICLOTEIH_ValorTotal=\"100.00\"")}},
     };
     executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 900, 'ALFA LTDA', '11111111000111')"));
-    // The product of the items, registered twice with the same data, is one product too.
+    // The product of the items, registered twice with the same data, is one product too, and a
+    // bidder listed twice in the session one bidder.
     executar(QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO) VALUES (3, 'P30', 'PAPEL A4', NULL)"));
+    executar(QStringLiteral("INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, STATUS) VALUES (3, 33, 1, 900, 'A')"));
     QStringList arquivos;
     for (const auto& c : conferencias)
         arquivos << QString::fromLatin1(c.arquivo);

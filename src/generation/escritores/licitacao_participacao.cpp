@@ -134,8 +134,30 @@ QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const Q
                                   QStringLiteral("E"), QStringLiteral("I.CADPRO"), QStringLiteral("F.DB"), false, codigos,
                                   pc, p, true);
     }
-    juncoes += QStringLiteral(" LEFT JOIN PROLICS PL ON PL.NUMLIC = F.NUMLIC AND PL.CODIF = F.CODIF "
-                              "AND PL.SESSAO = F.ULT_SESSAO AND PL.DB IS NOT DISTINCT FROM F.DB");
+    {
+        // The result's bidder row of the session, read once for the run's bids: a bidder
+        // listed twice in the session with the same status and qualification is one (its
+        // sums once), as the outer join gave it otherwise.
+        const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_CODIF"),
+                                    QStringLiteral("CH_DB")};
+        QVariantList pl, pc;
+        const QString linhas = QStringLiteral("SELECT DISTINCT T0.NUMLIC AS CH_NUMLIC, T0.SESSAO AS CH_SESSAO, "
+                                              "T0.CODIF AS CH_CODIF, T0.DB AS CH_DB, T0.STATUS, T0.HABILITADO")
+                               + daRodada(rod, QStringLiteral("PROLICS"), pl)
+                               + QStringLiteral(" AND T0.SESSAO IS NOT NULL AND T0.CODIF IS NOT NULL");
+        const QString dosResultados =
+            daRodadaEDasLicitacoes(rod,
+                                   QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, "
+                                                  "T0.CODIF AS CH_CODIF, T0.DB AS CH_DB"),
+                                   QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB"), pc);
+        juncoes += QStringLiteral(" INNER JOIN ")
+                   + LinhasOuNulas(chaves, {QStringLiteral("STATUS"), QStringLiteral("HABILITADO")}, linhas, pl,
+                                   dosResultados, pc, p)
+                   + QStringLiteral(" PL ON ")
+                   + JuncaoLinhasOuNulas(QStringLiteral("PL"), chaves,
+                                         {QStringLiteral("F.NUMLIC"), QStringLiteral("F.ULT_SESSAO"),
+                                          QStringLiteral("F.CODIF"), QStringLiteral("F.DB")});
+    }
     {
         const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_ITEMP"),
                                     QStringLiteral("CH_DB")};
