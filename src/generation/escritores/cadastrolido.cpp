@@ -37,12 +37,12 @@ QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, con
 
 QString JuncaoCadastro(const QString& tabela, const QString& codigo, const QStringList& colunas, const QString& alias,
                        const QString& expressao, const QString& expressaoDb, bool dbIgual, const QString& codigos,
-                       const QVariantList& pCodigos, QVariantList& p)
+                       const QVariantList& pCodigos, QVariantList& p, bool distinto)
 {
     const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
     // A row with a null code (or, compared with "=", a null partition) matches nothing:
     // it is left out, so such a key gets its row of nulls.
-    const QString linhas = QStringLiteral("SELECT R0.") + codigo + QStringLiteral(" AS CH_CODIGO, R0.DB AS CH_DB, R0.")
+    const QString linhas = (distinto ? QStringLiteral("SELECT DISTINCT R0.") : QStringLiteral("SELECT R0.")) + codigo + QStringLiteral(" AS CH_CODIGO, R0.DB AS CH_DB, R0.")
                            + colunas.join(QStringLiteral(", R0.")) + QStringLiteral(" FROM ") + tabela
                            + QStringLiteral(" R0 WHERE R0.") + codigo + QStringLiteral(" IS NOT NULL")
                            + (dbIgual ? QStringLiteral(" AND R0.DB IS NOT NULL") : QString());

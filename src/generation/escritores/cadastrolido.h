@@ -35,7 +35,10 @@ QString JuncaoLinhasOuNulas(const QString& alias, const QStringList& chaves, con
 // <expressao> AND <alias>.DB IS NOT DISTINCT FROM <expressaoDb>" gave them (with
 // `dbIgual`, "<alias>.DB = <expressaoDb>"), the register read once (`LinhasOuNulas`).
 // `codigos` selects, as CH_CODIGO and CH_DB, at least every code and partition the
-// query's rows can present; its parameters `pCodigos`. The parameters go to `p`.
+// query's rows can present; its parameters `pCodigos`. The parameters go to `p`. With
+// `distinto` a code registered twice with the same `colunas` is one row (one supplier
+// registered twice under one code with one tax number), so a query that sums its rows
+// per supplier does not count them twice.
 QString JuncaoCadastro(const QString& tabela, const QString& codigo, const QStringList& colunas, const QString& alias,
                        const QString& expressao, const QString& expressaoDb, bool dbIgual, const QString& codigos,
-                       const QVariantList& pCodigos, QVariantList& p);
+                       const QVariantList& pCodigos, QVariantList& p, bool distinto = false);

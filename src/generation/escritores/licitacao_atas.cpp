@@ -898,8 +898,12 @@ TEscritorTabela EscritorItemProcLicitAdesao(const TContextoRodada& rod)
                + ColunasNumeroLicitacao(m, QStringLiteral("A"))
                + QStringLiteral(", A.DB AS DB_SITUACAO FROM CADLIC A "
                                 "INNER JOIN CADLIC_CARONA_ITEM B ON B.NUMLIC = A.NUMLIC AND B.DB IS NOT DISTINCT FROM A.DB "
-                                "INNER JOIN CADEST C ON C.CADPRO = B.CADPRO AND C.DB IS NOT DISTINCT FROM B.DB "
-                                "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB IS NOT DISTINCT FROM B.DB WHERE ")
+                                // A product or supplier registered twice with the same data is one:
+                                // the item's quantity and total are summed once.
+                                "INNER JOIN (SELECT DISTINCT C0.CADPRO, C0.DB, C0.CADPROTCE, C0.UNIDTCEFORNEC "
+                                "FROM CADEST C0) C ON C.CADPRO = B.CADPRO AND C.DB IS NOT DISTINCT FROM B.DB "
+                                "INNER JOIN (SELECT DISTINCT D0.CODIF, D0.DB, D0.INSMF FROM DESFOR D0) D "
+                                "ON D.CODIF = B.CODIF AND D.DB IS NOT DISTINCT FROM B.DB WHERE ")
                + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)
                + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 5, 8");
     });

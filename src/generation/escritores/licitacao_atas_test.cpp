@@ -218,6 +218,29 @@ TEST_F(Licitacao2026Atas, AReleasedSurveyWithoutAKnownSupplierIsOneRowWithoutIt)
         conferirRegistros(nome, sql, desfazer, QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"), linha, registros);
 }
 
+// An adhesion item's product and supplier, each registered twice with the same data, are one
+// product and one supplier: the item is one record with its own quantity and total (4 at 2.50,
+// 10.00), not two or four times them; a second row of the item at another price adds its own
+// quantity and total (2 at 4.00) and prices the record at their mean (18.00 over 6: 3.0000).
+TEST_F(Licitacao2026Atas, AnAdhesionItemRegisteredTwiceIsSummedOnce)
+{
+    const QStringList repetidos = {
+        QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 900, 'ALFA LTDA', '11111111000111')"),
+        QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, CADPROTCE, UNIDTCEFORNEC) "
+                       "VALUES (3, 'P1', 'PAPEL A4', '123456', '12')")};
+    const QStringList desfazer = {QStringLiteral("DELETE FROM CADLIC_CARONA_ITEM WHERE NUMLIC = 43 AND QTD = 2")};
+    static const QRegularExpression linha(QStringLiteral(
+        "<ROW PLIC_Numero=\"([^\"]*)\" .* IPLA_Quantidade=\"([^\"]*)\" IPLA_ValorUnitario=\"([^\"]*)\" "
+        "IPLA_ValorTotal=\"([^\"]*)\" CG_Identificacao=\"([^\"]*)\""));
+    conferirRegistros("repetidos", repetidos, {}, QStringLiteral("ITEM_PROC_LICIT_ADESAO"), linha,
+                      {QStringLiteral("00000000043/2026|4.00|2.5000|10.00|11.111.111/0001-11")});
+    conferirRegistros("outroPreco",
+                      {QStringLiteral("INSERT INTO CADLIC_CARONA_ITEM (DB, NUMLIC, ITEM, CADPRO, CODIF, QTD, VALOR) "
+                                      "VALUES (3, 43, 1, 'P1', 900, 2, 4)")},
+                      desfazer, QStringLiteral("ITEM_PROC_LICIT_ADESAO"), linha,
+                      {QStringLiteral("00000000043/2026|6.00|3.0000|18.00|11.111.111/0001-11")});
+}
+
 } // namespace
 
 } // namespace teste_licitacao_atas

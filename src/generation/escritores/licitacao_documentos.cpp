@@ -432,7 +432,8 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rod, c
     e.campos = LayoutProcessoLicitatorioDotacao();
     e.filtroEntidade = false;
     const bool projetoAtividadeTce = parametros.dotacaoProjetoAtividadeTce;
-    definirConsulta(e, [projetoAtividadeTce](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+    const bool verificaSoAFicha = parametros.dotacaoVerificaSoAFicha;
+    definirConsulta(e, [projetoAtividadeTce, verificaSoAFicha](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The source of resources with the year's widths (and its use indicator).
         const TFonteRecurso& fonte = rod.Politica().fonteRecurso;
         // Under the year's option policy the number is built from the line's own code when the row is read.
@@ -443,10 +444,15 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rod, c
         const QString colunas =
             QStringLiteral("L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
                + QStringLiteral(
-                   ", L.ESPECIETCE, L.LICIT, "
-                   "D.ORGAO || D.UNIDADE || D.FUNCAO || D.SUBFUNCAO || D.PROGRAMA || D.PROJATIV || D.CATEGORIA || "
-                   "D.GRUPO || D.MODALIDADE || D.ELEMENTO || F.DESDOBRO || D.FONINDUSO || D.FONGRUPO || D.FONCODIGO || "
-                   "D.FONRO AS VERIFICA, D.ORGAO, D.UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, ")
+                   ", L.ESPECIETCE, L.LICIT, ")
+               // What tells an incomplete allocation: the item's allocation (FICHA) alone, or
+               // every part of its code (null when one is).
+               + (verificaSoAFicha
+                      ? QStringLiteral("CAST(F.FICHA AS VARCHAR(20))")
+                      : QStringLiteral("D.ORGAO || D.UNIDADE || D.FUNCAO || D.SUBFUNCAO || D.PROGRAMA || D.PROJATIV || "
+                                       "D.CATEGORIA || D.GRUPO || D.MODALIDADE || D.ELEMENTO || F.DESDOBRO || "
+                                       "D.FONINDUSO || D.FONGRUPO || D.FONCODIGO || D.FONRO"))
+               + QStringLiteral(" AS VERIFICA, D.ORGAO, D.UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, ")
                + projetoAtividade
                + QStringLiteral(" AS PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, "
                                 "F.DESDOBRO, D.FONINDUSO, D.FONGRUPO, ")

@@ -337,8 +337,12 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParamet
                                 "CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) AS ESTIMATIVA "
                                 "FROM CADPROLIC I "
                                 "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
-                                "INNER JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM I.DB "
-                                "LEFT JOIN CADUNIMEDIDA U ON U.SIGLA = E.UNID1 AND U.DB IS NOT DISTINCT FROM I.DB "
+                                // A product or unit registered twice with the same data is one: the
+                                // item's quantities are summed once.
+                                "INNER JOIN (SELECT DISTINCT E0.CADPRO, E0.DB, E0.DISC1, E0.UNID1, E0.CADPROTCE, "
+                                "E0.UNIDTCEFORNEC FROM CADEST E0) E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM I.DB "
+                                "LEFT JOIN (SELECT DISTINCT U0.SIGLA, U0.DB, U0.ZOVEV_COD FROM CADUNIMEDIDA U0) U "
+                                "ON U.SIGLA = E.UNID1 AND U.DB IS NOT DISTINCT FROM I.DB "
                                 "WHERE ")
                + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + rod.FiltraDB(QStringLiteral("I"))
                + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "

@@ -59,6 +59,25 @@ TEST_F(Licitacao2026Itens, ItemsLotsDecisionsAndCancellationsMatchTheGoldens)
         conferirGabarito(tag);
 }
 
+// A product, and its unit of measure, registered twice with the same data are one product: the
+// item is sent once with its own quantity, estimate and adhesion counts (not twice or four times
+// them).
+TEST_F(Licitacao2026Itens, AProductRegisteredTwiceIsItemisedOnce)
+{
+    executar(QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, UNID1, CADPROTCE, UNIDTCEFORNEC) "
+                            "VALUES (3, 'P1', 'PAPEL A4', 'RESMA', '123456', '12')"));
+    executar(QStringLiteral("INSERT INTO CADUNIMEDIDA (DB, SIGLA, DESCRICAO, ZOVEV_COD) VALUES (3, 'RESMA', 'RESMA', '5')"));
+    rodar("produtoRepetido", {QStringLiteral("ITEM_PROC_LICIT")});
+    const QByteArray conteudo = arquivo("ITEM_PROC_LICIT");
+    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao_familia/envio/ITEM_PROC_LICIT.XML"));
+    EXPECT_EQ(conteudo.count("<ROW "), gabarito.count("<ROW ")) << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains(R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" )"
+                                  R"(PLIC_Situacao="1" PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" TIPL_CODIGO="123456" )"
+                                  R"(IPLIC_Quantidade="3.00" IPLIC_ValorUnitarioEstimado="33.3333" IPLIC_ValEstimado="100.00" )"
+                                  R"(IPLIC_QtdeGerenciadorParticip="16" IPLIC_QtdeCarona="15" )"))
+        << conteudo.toStdString();
+}
+
 TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
 {
     carregar("abertura.sql");
@@ -187,6 +206,21 @@ TEST_F(Licitacao2026Itens, ParticipantsAndSubcontractingMatchTheGoldens)
                                                                 .toStdString());
     for (const QString& tag : arquivos)
         conferirGabarito(tag);
+}
+
+// A supplier registered twice under one code with one tax number is one supplier: its
+// awarded item is subcontracted once, with the value the results hold (not twice it).
+TEST_F(Licitacao2026Itens, ASupplierRegisteredTwiceSubcontractsItsItemOnce)
+{
+    carregar("participantes.sql");
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 801, 'JOSE DA SILVA', '12345678901')"));
+    rodar("fornecedorRepetido", {QStringLiteral("SUBCONTRATACAO_PROC_LICIT")});
+    const QByteArray conteudo = arquivo("SUBCONTRATACAO_PROC_LICIT");
+    EXPECT_EQ(conteudo.count("<ROW "), 2) << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains(R"(CG_Identificacao="123.456.789-01" IPLIC_NumeroItem="3" )"
+                                  R"(SPLI_IdentifSubcontratado="12345678901" SPLI_ValorSubcontratacao="120.50" )"
+                                  R"(SPLI_PercentualSubcontratacao="12.50")"))
+        << conteudo.toStdString();
 }
 
 } // namespace
@@ -386,6 +420,61 @@ TEST_F(Licitacao2026Participacao, AResultWhoseSupplierOrProductIsNotRegisteredKe
         executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (30, 31, 32, 33)"));
         executar(c.desfazer);
     }
+}
+
+// A supplier registered twice under one code with one tax number is one supplier, and a
+// product registered twice one product: its item and lot participations and its homologated
+// items are sent once, with the quantities and values of its results (not twice them); a
+// second tax number under the code is another supplier, with a record of its own, as the
+// joins by the code give it.
+TEST_F(Licitacao2026Participacao, ASupplierRegisteredTwiceTakesPartOnce)
+{
+    const QString alfa = QStringLiteral("CG_Identificacao=\"11.111.111/0001-11\"");
+    const QString bid30 = QStringLiteral("PLIC_Numero=\"00000000030/2026\"");
+    const QString bid33 = QStringLiteral("PLIC_Numero=\"00000000033/2026\"");
+    const struct {
+        const char* arquivo;
+        QStringList linha; // what tells the record apart
+        QStringList esperado;
+    } conferencias[] = {
+        {"PARTICIPACAO_PROC_LICIT_ITEM", {bid30, QStringLiteral("IPLIC_NumeroItem=\"1\""), alfa},
+         {QStringLiteral("PCPLIC_QuantidadeCotada=\"3.00\""), QStringLiteral("PCPLIC_ValorUnitarioCotado=\"500.0000\""),
+          QStringLiteral("PCPLIC_ValorCotado=\"1500.00\"")}},
+        {"PARTICIPACAO_PROC_LICIT_LOTE", {bid33, alfa},
+         {QStringLiteral("PCPLICLOTE_ValorCotado=\"300.00\""), QStringLiteral("PCPLICLOTE_ValorPropostaOrig=\"300.00\"")}},
+        {"PROC_LICIT_LOTE_ITEM_HOMOLOG", {bid33, alfa},
+         {QStringLiteral("PLICLOTEIH_Quantidade=\"3.00\""), QStringLiteral("PLICLOTEIH_ValorUnitario=\"33.3333\""),
+          QStringLiteral("PLICLOTEIH_ValorTotal=\"100.00\"")}},
+    };
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 900, 'ALFA LTDA', '11111111000111')"));
+    // The product of the items, registered twice with the same data, is one product too, and a
+    // bidder listed twice in the session one bidder.
+    executar(QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO) VALUES (3, 'P30', 'PAPEL A4', NULL)"));
+    executar(QStringLiteral("INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, STATUS) VALUES (3, 33, 1, 900, 'A')"));
+    QStringList arquivos;
+    for (const auto& c : conferencias)
+        arquivos << QString::fromLatin1(c.arquivo);
+    rodar("fornecedorRepetido", arquivos);
+    for (const auto& c : conferencias) {
+        SCOPED_TRACE(c.arquivo);
+        const QString conteudo = QString::fromUtf8(arquivo(c.arquivo));
+        const QStringList achadas = registrosCom(conteudo, c.linha);
+        ASSERT_EQ(achadas.size(), 1) << conteudo.toStdString();
+        for (const QString& e : c.esperado)
+            EXPECT_TRUE(achadas.first().contains(e)) << e.toStdString() << " em " << achadas.first().toStdString();
+    }
+    // Another tax number under the same code: a lot participation of its own, with the same results.
+    executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (30, 31, 32, 33)"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 900, 'ALFA FILIAL', '11111111000202')"));
+    rodar("outroCnpj", {QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")});
+    const QString lote = QString::fromUtf8(arquivo("PARTICIPACAO_PROC_LICIT_LOTE"));
+    EXPECT_EQ(registrosCom(lote, {bid33, alfa, QStringLiteral("PCPLICLOTE_ValorCotado=\"300.00\"")}).size(), 1)
+        << lote.toStdString();
+    EXPECT_EQ(registrosCom(lote, {bid33, QStringLiteral("CG_Identificacao=\"11.111.111/0002-02\""),
+                                  QStringLiteral("PCPLICLOTE_ValorCotado=\"300.00\"")})
+                  .size(),
+              1)
+        << lote.toStdString();
 }
 
 } // namespace

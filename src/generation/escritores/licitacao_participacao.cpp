@@ -114,26 +114,50 @@ QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const Q
                                          {QStringLiteral("F.NUMLIC"), QStringLiteral("F.DB"),
                                           QStringLiteral("COALESCE(PP.LOTELIC, '')")});
     }
-    // The result's supplier and the item's product, each register read once.
+    // The result's supplier and the item's product, each register read once; a supplier
+    // registered twice under one code with one tax number is one participant (its sums once).
     {
         QVariantList pc;
         const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF"), pc);
         juncoes += JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
                                   {QStringLiteral("CODIF"), QStringLiteral("INSMF")}, QStringLiteral("D"),
-                                  QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false, codigos, pc, p);
+                                  QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false, codigos, pc, p, true);
     }
     {
-        // An item's product, or none where the proposal has no item.
+        // An item's product, or none where the proposal has no item; registered twice with
+        // the same flag, one product.
         QVariantList pc;
         const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPROLIC"), QStringLiteral("CADPRO"), pc)
                                 + QStringLiteral(" UNION ALL SELECT NULL, A0.DB FROM CADLIC A0 WHERE ")
                                 + licitacoesDaRodada(rod, pc);
         juncoes += JuncaoCadastro(QStringLiteral("CADEST"), QStringLiteral("CADPRO"), {QStringLiteral("TIPOPRO")},
                                   QStringLiteral("E"), QStringLiteral("I.CADPRO"), QStringLiteral("F.DB"), false, codigos,
-                                  pc, p);
+                                  pc, p, true);
     }
-    juncoes += QStringLiteral(" LEFT JOIN PROLICS PL ON PL.NUMLIC = F.NUMLIC AND PL.CODIF = F.CODIF "
-                              "AND PL.SESSAO = F.ULT_SESSAO AND PL.DB IS NOT DISTINCT FROM F.DB");
+    {
+        // The result's bidder row of the session, read once for the run's bids: a bidder
+        // listed twice in the session with the same status and qualification is one (its
+        // sums once), as the outer join gave it otherwise.
+        const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_CODIF"),
+                                    QStringLiteral("CH_DB")};
+        QVariantList pl, pc;
+        const QString linhas = QStringLiteral("SELECT DISTINCT T0.NUMLIC AS CH_NUMLIC, T0.SESSAO AS CH_SESSAO, "
+                                              "T0.CODIF AS CH_CODIF, T0.DB AS CH_DB, T0.STATUS, T0.HABILITADO")
+                               + daRodada(rod, QStringLiteral("PROLICS"), pl)
+                               + QStringLiteral(" AND T0.SESSAO IS NOT NULL AND T0.CODIF IS NOT NULL");
+        const QString dosResultados =
+            daRodadaEDasLicitacoes(rod,
+                                   QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, "
+                                                  "T0.CODIF AS CH_CODIF, T0.DB AS CH_DB"),
+                                   QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB"), pc);
+        juncoes += QStringLiteral(" INNER JOIN ")
+                   + LinhasOuNulas(chaves, {QStringLiteral("STATUS"), QStringLiteral("HABILITADO")}, linhas, pl,
+                                   dosResultados, pc, p)
+                   + QStringLiteral(" PL ON ")
+                   + JuncaoLinhasOuNulas(QStringLiteral("PL"), chaves,
+                                         {QStringLiteral("F.NUMLIC"), QStringLiteral("F.ULT_SESSAO"),
+                                          QStringLiteral("F.CODIF"), QStringLiteral("F.DB")});
+    }
     {
         const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_ITEMP"),
                                     QStringLiteral("CH_DB")};
@@ -553,12 +577,13 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rod, con
             QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
             QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB"),
             {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"), QStringLiteral("Q.DB")});
-        // The quota's supplier, the register read once.
+        // The quota's supplier, the register read once; registered twice with one tax
+        // number, one supplier (its quantities and totals once).
         QVariantList pc;
         const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPRO"), QStringLiteral("CODIF"), pc);
         const QString fornecedores = JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
                                                     {QStringLiteral("INSMF")}, QStringLiteral("D"), QStringLiteral("Q.CODIF"),
-                                                    QStringLiteral("Q.DB"), false, codigos, pc, p);
+                                                    QStringLiteral("Q.DB"), false, codigos, pc, p, true);
         return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE, A.DATAE, A.DTHOM, "
                               "CASE WHEN ")
                + FaseEntre(QStringLiteral("A"), 0, 3)

@@ -98,12 +98,12 @@ TEscritorTabela EscritorSubcontratacaoProcLicit(const TContextoRodada& rod)
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The awarded final results of the run's entity's bids, in the run's
         // partition, summed per bid, lot, item and supplier; the supplier register
-        // read once.
+        // read once, a supplier registered twice with one tax number once.
         QVariantList pc;
         const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF"), pc);
         const QString fornecedores =
             JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
-                           QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false, codigos, pc, p);
+                           QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false, codigos, pc, p, true);
         return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
                + QStringLiteral(", A.ESPECIETCE, A.LICIT, A.DATAE, PP.LOTELIC, D.INSMF, F.ITEMP, "
                                 "SUM(F.VATOF) AS VALOR, SUM(F.PERCF) AS PERCENTUAL FROM CADPRO_FINAL F "

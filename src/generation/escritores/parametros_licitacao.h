@@ -120,6 +120,9 @@ struct TParametrosLicitacao {
     // its budget by modality (CADCLI.ZOVEV_NIVELDETALHA "M"); off, only the
     // sub-element, under the run's option OrcamentoPorModalidadeDeAplicacao "S".
     bool dotacaoDetalhePeloCadastro = true;
+    // PROCESSO_LICITATORIO_DOTACAO.00001 is an item whose budget request names no
+    // allocation (no FICHA) only; off, also an allocation missing any part of its code.
+    bool dotacaoVerificaSoAFicha = false;
     // PROCESSO_LICITATORIO_SITUACAO's homologated total of a public call (CHAMADAPUB
     // "S", not judged by global price) is the sum of what its accredited suppliers
     // quoted; off, it is the bid's VALOR1 as for any other bid (homologated or
@@ -232,6 +235,7 @@ struct TParametrosLicitacao {
         v("participacaoPelaCarona", &TParametrosLicitacao::participacaoPelaCarona);
         v("dotacaoProjetoAtividadeTce", &TParametrosLicitacao::dotacaoProjetoAtividadeTce);
         v("dotacaoDetalhePeloCadastro", &TParametrosLicitacao::dotacaoDetalhePeloCadastro);
+        v("dotacaoVerificaSoAFicha", &TParametrosLicitacao::dotacaoVerificaSoAFicha);
         v("totalHomologadoDaChamadaPublica", &TParametrosLicitacao::totalHomologadoDaChamadaPublica);
         v("layoutItemSituacao", &TParametrosLicitacao::layoutItemSituacao);
         v("itemSituacaoComAceitos", &TParametrosLicitacao::itemSituacaoComAceitos);

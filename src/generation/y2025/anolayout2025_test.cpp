@@ -201,6 +201,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.licitacao.layoutAbertura", "familias.licitacao.loteSemItensContaUm",
         // the participation's qualified supplier: the winner with an active bidder row
         "familias.licitacao.participacaoHabilitadoPeloVencedor",
+        // the allocation reported incomplete only without its budget line's FICHA
+        "familias.licitacao.dotacaoVerificaSoAFicha",
         // the budget alteration's decree check
         "familias.orcamento.decretoAlteracaoLoa",
         // the active debt's catalogue warning; the debt movements joined by PKEMP and FICHA; the

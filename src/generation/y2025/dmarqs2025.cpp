@@ -102,6 +102,8 @@ const TAnoLayout& Ano2025()
         f.licitacao.loteSemItensContaUm = true;
         // A participation's qualified supplier is the item's winner with an active, not disqualified bidder row.
         f.licitacao.participacaoHabilitadoPeloVencedor = true;
+        // An allocation is reported incomplete only when the item's budget request names none (no FICHA).
+        f.licitacao.dotacaoVerificaSoAFicha = true;
         // ALTERACAO_LOA reports the decree missing when its reference (number zero-filled, "/", year) has no digit.
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // Every active-debt file names the revenue catalogue whole in its warning.

@@ -271,6 +271,38 @@ TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
     }
 }
 
+// The families' allocation sample (bid 10 on lines 1 and 2, bid 13 on line 2, bid 11 on a
+// request that does not exist) with line 2 without its destination of resources (FONRO null):
+// in 2025 PROCESSO_LICITATORIO_DOTACAO.00001 is an item without allocation only (bid 11's), and
+// line 2 is sent with its destination zero-filled; with 2026's value the line missing a part is
+// reported too, on bid 10's and bid 13's rows.
+TEST(Licitacao2025Dotacao, TheAllocationIsReportedOnlyWithoutItsBudgetLine)
+{
+    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
+    const teste2024::CargaFixture dotacao{"", TiposCarga::EnvioImediato, "03", "1",
+                                          {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
+                                          {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    for (const bool em2026 : {false, true}) {
+        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"),
+                                   {QStringLiteral("UPDATE DESDIS SET FONRO = NULL WHERE DB = 3 AND FICHA = 2")});
+        const auto mudanca =
+            MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; });
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(dotacao, QStringLiteral("dotacao"), mudanca)));
+        QStringList licitacoes;
+        for (const TRegistroLog& a : r.rodada.log.Registros())
+            if (a.erro == QLatin1String("PROCESSO_LICITATORIO_DOTACAO.00001"))
+                licitacoes << a.solucao.section(QLatin1Char('\''), 1, 1) + QLatin1Char('-') + a.solucao.section(QLatin1Char('\''), 3, 3);
+        EXPECT_EQ(licitacoes.join(QLatin1Char(' ')).toStdString(),
+                  em2026 ? "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06" : "00000000011/2026-17");
+        const QByteArray d = r.rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"));
+        EXPECT_TRUE(d.contains(R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )"
+                               R"(DOT_CodigoResumido="03.002.12.361.0002.20099.4.4.90.52.00.1.540.0000000"/>)"))
+            << d.toStdString();
+    }
+}
+
 // The families' participation sample with bid 30's winner of item 1 (900, 1500.00) disqualified
 // in the session (PROLICS.HABILITADO 'N'): in 2025 the qualified supplier is the winner with an
 // active, not disqualified bidder row, so 900 is the winner but not qualified; with 2026's value,
