@@ -341,6 +341,44 @@ TEST(Contratos2020, TheAmendmentOfAnAnnulledContractGoes)
     }
 }
 
+// The opinion author of a contract whose CPFLEG is stored punctuated ("123.456.789-09"): this
+// layout joins the supplier whose tax number is stored the same way, the 2021 one looks the digits
+// up; a supplier registered only under the digits still names him in this layout (the CPF typed
+// on the contract with its points is the same person), and without either the contract's own
+// RESPON goes.
+TEST(Contratos2020, TheOpinionAuthorByTheCpfAsTheContractStoresIt)
+{
+    const QString cpf = QStringLiteral("UPDATE CONTRATOS SET CPFLEG = '123.456.789-09' WHERE PK_CONTRATOS = 1");
+    const QString pontuado =
+        QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 21, 'ANA PONTUADA', '123.456.789-09')");
+    const QString digitos =
+        QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 20, 'BETO DIGITOS', '12345678909')");
+    const struct {
+        const char* caso;
+        QStringList extras;
+        const char* em2020;
+        const char* em2021;
+    } casos[] = {
+        {"both forms registered", {cpf, pontuado, digitos}, "ANA PONTUADA", "BETO DIGITOS"},
+        {"the punctuated form only", {cpf, pontuado}, "ANA PONTUADA", "MARIA ADVOGADA"},
+        {"the digits only", {cpf, digitos}, "BETO DIGITOS", "BETO DIGITOS"},
+        {"neither", {cpf}, "MARIA ADVOGADA", "MARIA ADVOGADA"},
+    };
+    for (const auto& c : casos)
+        for (bool ano2020 : {true, false}) {
+            SCOPED_TRACE(std::string(c.caso) + (ano2020 ? " 2020" : " 2021"));
+            Rodada2020 r(Amostra2022, c.extras);
+            if (ano2020)
+                ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Amostra2022, "contratos"));
+            else
+                ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Amostra2022, "contratos"));
+            const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO.XML"));
+            const QByteArray esperado =
+                QByteArray("CONT_NomeRespJuridico=\"") + (ano2020 ? c.em2020 : c.em2021) + QByteArray("\"");
+            EXPECT_EQ(xml.count(esperado), 1) << xml.toStdString();
+        }
+}
+
 // A contract without its text and legal basis (the sample's documents removed) has no
 // CONTRATO.00005 in this layout; the 2021 reading reports it.
 TEST(Contratos2020, AContractWithoutDocumentsHasNoWarningOfThem)
