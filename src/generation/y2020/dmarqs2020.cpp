@@ -133,6 +133,8 @@ const TAnoLayout& Ano2020()
         f.licitacao.itemSituacaoMenosUmSemItem = true;
         // ITEM_PROC_LICIT.00002 names the product alone, not the supplier unit it keeps.
         f.licitacao.unidadeFornecedorNoAchado = false;
+        // CONVIDADO_PROC_LICIT.00002's hint is the invitation models alone.
+        f.licitacao.convidadoSemDadosDicaDoProponente = false;
 
         // ORGAO upper-cases the organ's name in a to z only before its accents are replaced
         // ("Educação" gives "EDUCAcaO"; 2021: every letter).
