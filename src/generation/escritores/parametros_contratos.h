@@ -59,6 +59,11 @@ struct TParametrosContratos {
     // stored (DESFOR.INSMF equal to it, "123.456.789-09" to "123.456.789-09"), and only
     // without one the supplier of its digits; off, by its digits alone.
     bool responsavelPeloCpfComoGravado = false;
+    // PUBLICACAO_CONTRATO without a counter row names a document by its own number: the
+    // contract's number (characters 1 to 4 of its code) for the contract's publication,
+    // the amendment's term (its characters 1 to 5) for an amendment's, each left-filled
+    // to five; off, by the contract's year and number, and by the contract and the term.
+    bool publicacaoPeloNumeroDoDocumento = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -78,6 +83,7 @@ struct TParametrosContratos {
         v("contratoSemArquivosAchado", &TParametrosContratos::contratoSemArquivosAchado);
         v("aditivoDeContratoAnuladoFora", &TParametrosContratos::aditivoDeContratoAnuladoFora);
         v("responsavelPeloCpfComoGravado", &TParametrosContratos::responsavelPeloCpfComoGravado);
+        v("publicacaoPeloNumeroDoDocumento", &TParametrosContratos::publicacaoPeloNumeroDoDocumento);
     }
 
     bool operator==(const TParametrosContratos&) const = default;

@@ -466,7 +466,7 @@ TEST(Contratos2020, ThePublicationsWithTheContractsVehicle)
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PCONT_202003_00014.PDF")), QByteArray("%PDF-1.4 publicacao aditivo 00002"));
 
     // The 2021 rule: the vehicles of CONTRATOS_PUBLICACOES (JORNAL A), the documents named by the
-    // contract's year or its amendment's term (20012, 01402).
+    // contract's number or by its amendment's term (00012, 00002).
     TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) {
         v.familias.contratos.publicacaoContratoPeloVeiculoDoContrato = false;
     };
@@ -476,7 +476,7 @@ TEST(Contratos2020, ThePublicationsWithTheContractsVehicle)
     ASSERT_TRUE(t.rodada.resultado) << t.erro.toStdString();
     EXPECT_FALSE(conferirMarco(t));
     EXPECT_TRUE(t.rodada.arquivo(QStringLiteral("PUBLICACAO_CONTRATO.XML")).contains("JORNAL A"));
-    EXPECT_TRUE(QFileInfo::exists(t.rodada.saida + QStringLiteral("PCONT_202003_01402.PDF")));
+    EXPECT_TRUE(QFileInfo::exists(t.rodada.saida + QStringLiteral("PCONT_202003_00002.PDF")));
 }
 
 // An agreement's stored name: with content the PDF goes beside the files under it; without, the
