@@ -31,18 +31,23 @@ int linhaAcompanhamento(TServicosEscrita& m, DataPacket& saida)
 }
 
 // Publications: the number comes from the contract code's year and digits, or
-// from the contract and the amendment term.
-QList<TDocumentoContrato> documentosPublicacao(TServicosEscrita& m)
+// from the contract and the amendment term; `peloNumeroDoDocumento`, from the
+// contract's number alone, or from the amendment's term alone.
+QList<TDocumentoContrato> documentosPublicacao(TServicosEscrita& m, bool peloNumeroDoDocumento)
 {
     QVariantList p;
     const QString codigos = QStringLiteral("'4', '5', '6', '7'");
-    QString sql = QStringLiteral("SELECT B.ID_DOC, B.TPARQDIGITAL, SUBSTRING(A.CODIGO FROM 6 FOR 2) || "
-                                 "SUBSTRING(A.CODIGO FROM 2 FOR 3) AS NUMDOC, SUBSTRING(A.CODIGO FROM 6 FOR 2) AS ANODOC, "
-                                 "B.CHAVE ");
+    const QString numeroProprio = peloNumeroDoDocumento
+                                      ? QStringLiteral("COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE')")
+                                      : QStringLiteral("SUBSTRING(A.CODIGO FROM 6 FOR 2) || SUBSTRING(A.CODIGO FROM 2 FOR 3)");
+    const QString numeroAditivo = peloNumeroDoDocumento
+                                      ? QStringLiteral("COALESCE(SUBSTRING(D.TERMO FROM 1 FOR 5), 'INEXISTENTE')")
+                                      : QStringLiteral("SUBSTRING(A.CODIGO FROM 2 FOR 3) || SUBSTRING(D.TERMO FROM 4 FOR 2)");
+    QString sql = QStringLiteral("SELECT B.ID_DOC, B.TPARQDIGITAL, ") + numeroProprio
+                  + QStringLiteral(" AS NUMDOC, SUBSTRING(A.CODIGO FROM 6 FOR 2) AS ANODOC, B.CHAVE ");
     sql += documentosDoMes(m.Rodada(), p, codigos);
-    sql += QStringLiteral(" AND COALESCE(B.TERMO, '') = '' UNION SELECT B.ID_DOC, B.TPARQDIGITAL, "
-                          "SUBSTRING(A.CODIGO FROM 2 FOR 3) || SUBSTRING(D.TERMO FROM 4 FOR 2) AS NUMDOC, "
-                          "SUBSTRING(D.TERMO FROM 7 FOR 2) AS ANODOC, B.CHAVE ");
+    sql += QStringLiteral(" AND COALESCE(B.TERMO, '') = '' UNION SELECT B.ID_DOC, B.TPARQDIGITAL, ") + numeroAditivo
+           + QStringLiteral(" AS NUMDOC, SUBSTRING(D.TERMO FROM 7 FOR 2) AS ANODOC, B.CHAVE ");
     const QString aditivos = aditivosDosDocumentos(m.Rodada(), {QStringLiteral("TERMO")}, p);
     sql += documentosDoMes(m.Rodada(), p, codigos, aditivos);
     sql += QStringLiteral(" AND COALESCE(B.TERMO, '') <> '' ORDER BY 5, 1");
@@ -94,7 +99,7 @@ QString veiculosDoContrato(const TContextoRodada& rod, QVariantList& p)
 
 } // namespace
 
-void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato)
+void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato, bool peloNumeroDoDocumento)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PUBLICACAO_CONTRATO");
@@ -157,8 +162,9 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato)
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("PCONT_");
     numeracao.tabelaContador = QStringLiteral("Publicacao_Contrato.xml");
-    numeracao.sequenciaDerivada = [](const TServicosEscrita&, const TDocumentoContrato& d) -> QString {
-        return d.numeroDocumento;
+    numeracao.sequenciaDerivada = [peloNumeroDoDocumento](const TServicosEscrita&, const TDocumentoContrato& d) -> QString {
+        // The document's own number is left-filled to five.
+        return peloNumeroDoDocumento ? ZerosAEsquerda(d.numeroDocumento, 5) : d.numeroDocumento;
     };
     if (peloVeiculoDoContrato)
         // The number of every document of the month is the contract code's (its characters 1 to 4).
@@ -166,7 +172,9 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato)
             return documentosPorContrato(mod, QStringLiteral("'4', '5', '6', '7'"), QString(), {});
         });
     else
-        GerarArquivoComDocumentos(m, e, numeracao, &documentosPublicacao);
+        GerarArquivoComDocumentos(m, e, numeracao, [peloNumeroDoDocumento](TServicosEscrita& mod) {
+            return documentosPublicacao(mod, peloNumeroDoDocumento);
+        });
 }
 
 void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)

@@ -61,7 +61,7 @@ TEscritorTabela EscritorContratoEmpenho(bool comEstimativos);
 void Gera_CONTRATO_FISCAL(TDmArqs& m, bool doContratoAssinado);
 
 // The contracts' follow-up (contratos_acompanhamento.cpp).
-void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato);
+void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato, bool peloNumeroDoDocumento = false);
 void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m);
 TEscritorTabela EscritorParalisacaoRescisao();
 

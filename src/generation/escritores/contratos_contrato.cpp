@@ -393,7 +393,7 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
 // the tax number, and a sub-query per row read it whole each time); of the suppliers
 // of one number the first by code counts (one without a code first, as the engine
 // sorts NULL), then by the register's key.
-void completarContrato(TServicosEscrita& m, bool comResponsavel)
+void completarContrato(TServicosEscrita& m, bool comResponsavel, bool cpfComoGravado)
 {
     auto documentos = std::make_shared<TDocumentosDoMes>();
     documentos->Carregar(m);
@@ -407,10 +407,10 @@ void completarContrato(TServicosEscrita& m, bool comResponsavel)
                                {}, 2);
         novas << QStringLiteral("NOME_CPFLEG");
     }
-    m.CompletarConsultaGeral([documentos, fornecedores, novas, comResponsavel](std::unique_ptr<ICursorConsulta> cursor) {
+    m.CompletarConsultaGeral([documentos, fornecedores, novas, comResponsavel, cpfComoGravado](std::unique_ptr<ICursorConsulta> cursor) {
         return CursorCompletado(
             std::move(cursor), novas,
-            [documentos, fornecedores, comResponsavel](const QStringList& colunas, QList<QVariant>& linha) {
+            [documentos, fornecedores, comResponsavel, cpfComoGravado](const QStringList& colunas, QList<QVariant>& linha) {
                 auto valor = [&colunas, &linha](const char* coluna) {
                     return linha.at(colunas.indexOf(QLatin1String(coluna)));
                 };
@@ -425,6 +425,13 @@ void completarContrato(TServicosEscrita& m, bool comResponsavel)
                 const QVariant cpf = valor("CPFLEG");
                 if (cpf.isNull())
                     return true;
+                // The supplier registered under the CPF as the contract stores it.
+                if (cpfComoGravado) {
+                    if (const QList<QVariant>* gravado = fornecedores->Linha({cpf, valor("CPFLEG_DB")})) {
+                        linha[primeira + 2] = gravado->value(2);
+                        return true;
+                    }
+                }
                 // The digits as the contract's CPF is compared: without points,
                 // dashes, slashes and blanks.
                 QString digitos = TextoDoValor(cpf);
@@ -581,10 +588,11 @@ void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros)
     auto numeracaoLicitacao = std::make_shared<QString>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
     const bool semAditivoDeAnulado = parametros.aditivoDeContratoAnuladoFora;
-    definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel, semAditivoDeAnulado](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
+    const bool cpfComoGravado = parametros.responsavelPeloCpfComoGravado;
+    definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel, semAditivoDeAnulado, cpfComoGravado](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
         *numeracaoLicitacao = opcaoCliente(mod, "ZOVEV_NUMLIC");
         aditivos->CarregarConvenios(mod);
-        completarContrato(mod, comResponsavel);
+        completarContrato(mod, comResponsavel, cpfComoGravado);
         return consultaContrato(rod, p, comResponsavel, semAditivoDeAnulado);
     });
     e.mapear = [numeracaoLicitacao, aditivos, parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {

@@ -36,8 +36,10 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"),
                        [fiscalDoContratoAssinado](TDmArqs& m) { Gera_CONTRATO_FISCAL(m, fiscalDoContratoAssinado); });
     const bool peloVeiculoDoContrato = parametros.publicacaoContratoPeloVeiculoDoContrato;
-    registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"),
-                       [peloVeiculoDoContrato](TDmArqs& m) { Gera_PUBLICACAO_CONTRATO(m, peloVeiculoDoContrato); });
+    const bool peloNumeroDoDocumento = parametros.publicacaoPeloNumeroDoDocumento;
+    registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"), [peloVeiculoDoContrato, peloNumeroDoDocumento](TDmArqs& m) {
+        Gera_PUBLICACAO_CONTRATO(m, peloVeiculoDoContrato, peloNumeroDoDocumento);
+    });
     registro.Registrar(ano, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), &Gera_CONTRATO_ACOMPANHAMENTO);
     registro.Registrar(ano, QStringLiteral("CONVENIO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorConvenio(parametros)); });

@@ -64,7 +64,7 @@ TEscritorTabela EscritorSubcontratacaoProcLicit(const TContextoRodada& rod);
 const QList<PacketField>& LayoutParticipanteProcLicitCertid();
 const QList<PacketField>& LayoutConvidadoProcLicit();
 void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-void Gera_CONVIDADO_PROC_LICIT(TDmArqs& modulo);
+void Gera_CONVIDADO_PROC_LICIT(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
 
 // What each supplier offered in the latest session of the run's bids, per item
 // (bids judged item by item) and per lot (judged by global price), and the

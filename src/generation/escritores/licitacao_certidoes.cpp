@@ -26,6 +26,12 @@ const QString ContadorConvidado = QStringLiteral("Convidado_Proc_Licit.xml");
 const QString DicaModelosConvite = QStringLiteral("Certifique do pdf relacionado na licitação, com os modelos de "
                                                   "documento do tce: \r6-Abertura do Certame; ou\r7-Edital de Abertura;");
 
+// What CONVIDADO_PROC_LICIT.00002's hint adds after the invitation models.
+const QString DicaProponenteConvite =
+    QStringLiteral(" \rCertifique que esteja indicado o proponente ( fornecedor ) relacionado ao documento "
+                   "\rPara relacionar o proponente, no modelo do documento deve estar configurado a opção: "
+                   "Listar por Proponente ");
+
 const QList<TAchadoEscritor>& Achados()
 {
     static const QList<TAchadoEscritor> tabela = {
@@ -42,11 +48,9 @@ const QList<TAchadoEscritor>& Achados()
                         "Registro Cadastral dos Fornecedores")},
         {QStringLiteral("CONVIDADO_PROC_LICIT.00001"), QStringLiteral("Sem Dados"), QStringLiteral("E"),
          DicaModelosConvite},
+        // The models, then (%1) what the layout adds on the bidder the document names.
         {QStringLiteral("CONVIDADO_PROC_LICIT.00002"), QStringLiteral("Informação"), QStringLiteral("A"),
-         DicaModelosConvite
-             + QStringLiteral(" \rCertifique que esteja indicado o proponente ( fornecedor ) relacionado ao documento "
-                              "\rPara relacionar o proponente, no modelo do documento deve estar configurado a opção: "
-                              "Listar por Proponente ")},
+         DicaModelosConvite + QStringLiteral("%1")},
         // The PDF of an invitation could not be put beside the file.
         {QStringLiteral("CONVIDADO_PROC_LICIT.00003"), QStringLiteral("Arquivo do Convite"), QStringLiteral("E"),
          DicaModelosConvite},
@@ -191,13 +195,14 @@ QString consultaConvites(TServicosEscrita& m, QVariantList& p)
 
 } // namespace
 
-void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
+void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m, const TParametrosLicitacao& parametros)
 {
+    const QString dicaProponente = parametros.convidadoSemDadosDicaDoProponente ? DicaProponenteConvite : QString();
     m.Arquivo().nomeXml = ArquivoConvidado + QStringLiteral(".XML");
     m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(ArquivoConvidado))
         return;
-    ComTransacaoDaRodada(m, [&m](QStringList& exportados) {
+    ComTransacaoDaRodada(m, [&m, &dicaProponente](QStringList& exportados) {
         DataPacket saida(LayoutConvidadoProcLicit());
         QVariantList p;
         const QString sql = consultaConvites(m, p);
@@ -253,7 +258,8 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m)
             m.ProximoRegistro();
         }
         if (saida.rowCount() == 0)
-            RegistrarAchado(m, Achados(), QStringLiteral("CONVIDADO_PROC_LICIT.00002"), QStringLiteral("Arquivo gerado sem dados ! "), 0);
+            RegistrarAchado(m, Achados(), QStringLiteral("CONVIDADO_PROC_LICIT.00002"), QStringLiteral("Arquivo gerado sem dados ! "), 0,
+                            dicaProponente);
         m.FinalizarArquivo(saida.rowCount(), saida);
     });
 }

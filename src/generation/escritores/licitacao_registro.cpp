@@ -34,7 +34,8 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const 
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipanteProcLicit(m.Rodada())); });
     registro.Registrar(ano, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"),
                        [parametros](TDmArqs& m) { Gera_PARTICIPANTE_PROC_LICIT_CERTID(m, parametros); });
-    registro.Registrar(ano, QStringLiteral("CONVIDADO_PROC_LICIT"), &Gera_CONVIDADO_PROC_LICIT);
+    registro.Registrar(ano, QStringLiteral("CONVIDADO_PROC_LICIT"),
+                       [parametros](TDmArqs& m) { Gera_CONVIDADO_PROC_LICIT(m, parametros); });
     registro.Registrar(ano, QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorSubcontratacaoProcLicit(m.Rodada())); });
     registro.Registrar(ano, QStringLiteral("ITEM_PROC_LICIT"),

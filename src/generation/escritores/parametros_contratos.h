@@ -55,6 +55,15 @@ struct TParametrosContratos {
     // CONTRATO leaves out the month's amendments of a contract annulled in another month
     // (CONTRATOS.DTANULA set and not in the run's month); off, whatever the annulment.
     bool aditivoDeContratoAnuladoFora = false;
+    // CONTRATO names the opinion author registered under the contract's CPFLEG as it is
+    // stored (DESFOR.INSMF equal to it, "123.456.789-09" to "123.456.789-09"), and only
+    // without one the supplier of its digits; off, by its digits alone.
+    bool responsavelPeloCpfComoGravado = false;
+    // PUBLICACAO_CONTRATO without a counter row names a document by its own number: the
+    // contract's number (characters 1 to 4 of its code) for the contract's publication,
+    // the amendment's term (its characters 1 to 5) for an amendment's, each left-filled
+    // to five; off, by the contract's year and number, and by the contract and the term.
+    bool publicacaoPeloNumeroDoDocumento = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -73,6 +82,8 @@ struct TParametrosContratos {
         v("responsavelJuridicoComDocumento", &TParametrosContratos::responsavelJuridicoComDocumento);
         v("contratoSemArquivosAchado", &TParametrosContratos::contratoSemArquivosAchado);
         v("aditivoDeContratoAnuladoFora", &TParametrosContratos::aditivoDeContratoAnuladoFora);
+        v("responsavelPeloCpfComoGravado", &TParametrosContratos::responsavelPeloCpfComoGravado);
+        v("publicacaoPeloNumeroDoDocumento", &TParametrosContratos::publicacaoPeloNumeroDoDocumento);
     }
 
     bool operator==(const TParametrosContratos&) const = default;

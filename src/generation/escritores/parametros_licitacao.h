@@ -205,6 +205,10 @@ struct TParametrosLicitacao {
     // PARTICIPANTE_PROC_LICIT_CERTID puts no certificate's PDF beside the file: no
     // number of the attachment counter is taken and CERTP_NomeArqPDF stays empty.
     bool certidaoParticipanteSemArquivo = false;
+    // CONVIDADO_PROC_LICIT.00002 (a file without invitations) also tells, after the
+    // invitation models, that the document must name its bidder and how; off, the
+    // models alone.
+    bool convidadoSemDadosDicaDoProponente = true;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -252,6 +256,7 @@ struct TParametrosLicitacao {
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);
         v("certidaoParticipanteSemArquivo", &TParametrosLicitacao::certidaoParticipanteSemArquivo);
+        v("convidadoSemDadosDicaDoProponente", &TParametrosLicitacao::convidadoSemDadosDicaDoProponente);
         v("itemSituacaoLotePelaBusca", &TParametrosLicitacao::itemSituacaoLotePelaBusca);
         v("itemSituacaoMenosUmSemItem", &TParametrosLicitacao::itemSituacaoMenosUmSemItem);
         v("itemSemRegistrosAchado", &TParametrosLicitacao::itemSemRegistrosAchado);

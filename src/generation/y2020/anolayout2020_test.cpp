@@ -113,6 +113,10 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.contratos.responsavelJuridicoComDocumento", "familias.contratos.contratoSemArquivosAchado",
         // the amendments of an annulled contract sent
         "familias.contratos.aditivoDeContratoAnuladoFora",
+        // CONVIDADO_PROC_LICIT.00002's hint without the bidder's lines
+        "familias.licitacao.convidadoSemDadosDicaDoProponente",
+        // CONTRATO's opinion author by the CPF as stored first
+        "familias.contratos.responsavelPeloCpfComoGravado",
         "familias.empenho.reciboEventualComElemento34",
         "familias.patrimonio.posicaoInicialEmJaneiro",
         // an asset of origin 'O' without class account is type 1

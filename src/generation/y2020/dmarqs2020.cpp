@@ -89,6 +89,9 @@ const TAnoLayout& Ano2020()
         f.contratos.contratoSemArquivosAchado = false;
         // The month's amendments go whatever their contract's annulment.
         f.contratos.aditivoDeContratoAnuladoFora = false;
+        // CONTRATO's opinion author is the supplier registered under the contract's CPFLEG as stored,
+        // then the one of its digits.
+        f.contratos.responsavelPeloCpfComoGravado = true;
         // Of the merged municipalities only 510452 is replaced (by 510002): 510454 goes as it is.
         f.cadastro.municipio510454Como510001 = false;
         // January's assets open with the position held before the 1st, valued by its movements.
@@ -130,6 +133,8 @@ const TAnoLayout& Ano2020()
         f.licitacao.itemSituacaoMenosUmSemItem = true;
         // ITEM_PROC_LICIT.00002 names the product alone, not the supplier unit it keeps.
         f.licitacao.unidadeFornecedorNoAchado = false;
+        // CONVIDADO_PROC_LICIT.00002's hint is the invitation models alone.
+        f.licitacao.convidadoSemDadosDicaDoProponente = false;
 
         // ORGAO upper-cases the organ's name in a to z only before its accents are replaced
         // ("Educação" gives "EDUCAcaO"; 2021: every letter).

@@ -178,7 +178,27 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
             return l.join(QLatin1Char('|')).toStdString();
         };
     };
+    auto dica = [](const char* codigo) {
+        return [codigo](Licitacao2020& t) {
+            QStringList l;
+            for (const TRegistroLog& r : t.rodada.log.Registros())
+                if (r.erro == QLatin1String(codigo))
+                    l << r.solucao;
+            return l.join(QLatin1Char('|')).toStdString();
+        };
+    };
     const Caso casos[] = {
+        // No invitation in the run's bids: CONVIDADO_PROC_LICIT.00002's hint is the three lines of the
+        // invitation models alone (as 2021, also the two lines on the bidder the document must name).
+        {"convidadoSemDados", "DELETE FROM DOCUMENTOS_RTF",
+         [](TAnoLayout& v) { v.familias.licitacao.convidadoSemDadosDicaDoProponente = true; }, "CONVIDADO_PROC_LICIT",
+         dica("CONVIDADO_PROC_LICIT.00002"),
+         "Certifique do pdf relacionado na licitação, com os modelos de documento do tce: \r6-Abertura do Certame; "
+         "ou\r7-Edital de Abertura;",
+         "Certifique do pdf relacionado na licitação, com os modelos de documento do tce: \r6-Abertura do Certame; "
+         "ou\r7-Edital de Abertura; \rCertifique que esteja indicado o proponente ( fornecedor ) relacionado ao "
+         "documento \rPara relacionar o proponente, no modelo do documento deve estar configurado a opção: Listar "
+         "por Proponente "},
         {"jaEnviada", nullptr, [](TAnoLayout& v) { v.politica.licitacoesSoNaoEnviadas = true; }, "PROCESSO_LICITATORIO",
          contem("PROCESSO_LICITATORIO", R"(PLIC_Numero="00000000015/2026")"), "com", "sem"},
         // The item file reads the same bids (bid 15's item is on another send date's bid otherwise).

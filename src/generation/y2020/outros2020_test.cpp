@@ -341,6 +341,44 @@ TEST(Contratos2020, TheAmendmentOfAnAnnulledContractGoes)
     }
 }
 
+// The opinion author of a contract whose CPFLEG is stored punctuated ("123.456.789-09"): this
+// layout joins the supplier whose tax number is stored the same way, the 2021 one looks the digits
+// up; a supplier registered only under the digits still names him in this layout (the CPF typed
+// on the contract with its points is the same person), and without either the contract's own
+// RESPON goes.
+TEST(Contratos2020, TheOpinionAuthorByTheCpfAsTheContractStoresIt)
+{
+    const QString cpf = QStringLiteral("UPDATE CONTRATOS SET CPFLEG = '123.456.789-09' WHERE PK_CONTRATOS = 1");
+    const QString pontuado =
+        QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 21, 'ANA PONTUADA', '123.456.789-09')");
+    const QString digitos =
+        QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 20, 'BETO DIGITOS', '12345678909')");
+    const struct {
+        const char* caso;
+        QStringList extras;
+        const char* em2020;
+        const char* em2021;
+    } casos[] = {
+        {"both forms registered", {cpf, pontuado, digitos}, "ANA PONTUADA", "BETO DIGITOS"},
+        {"the punctuated form only", {cpf, pontuado}, "ANA PONTUADA", "MARIA ADVOGADA"},
+        {"the digits only", {cpf, digitos}, "BETO DIGITOS", "BETO DIGITOS"},
+        {"neither", {cpf}, "MARIA ADVOGADA", "MARIA ADVOGADA"},
+    };
+    for (const auto& c : casos)
+        for (bool ano2020 : {true, false}) {
+            SCOPED_TRACE(std::string(c.caso) + (ano2020 ? " 2020" : " 2021"));
+            Rodada2020 r(Amostra2022, c.extras);
+            if (ano2020)
+                ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Amostra2022, "contratos"));
+            else
+                ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Amostra2022, "contratos"));
+            const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO.XML"));
+            const QByteArray esperado =
+                QByteArray("CONT_NomeRespJuridico=\"") + (ano2020 ? c.em2020 : c.em2021) + QByteArray("\"");
+            EXPECT_EQ(xml.count(esperado), 1) << xml.toStdString();
+        }
+}
+
 // A contract without its text and legal basis (the sample's documents removed) has no
 // CONTRATO.00005 in this layout; the 2021 reading reports it.
 TEST(Contratos2020, AContractWithoutDocumentsHasNoWarningOfThem)
@@ -428,7 +466,7 @@ TEST(Contratos2020, ThePublicationsWithTheContractsVehicle)
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PCONT_202003_00014.PDF")), QByteArray("%PDF-1.4 publicacao aditivo 00002"));
 
     // The 2021 rule: the vehicles of CONTRATOS_PUBLICACOES (JORNAL A), the documents named by the
-    // contract's year or its amendment's term (20012, 01402).
+    // contract's number or by its amendment's term (00012, 00002).
     TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) {
         v.familias.contratos.publicacaoContratoPeloVeiculoDoContrato = false;
     };
@@ -438,7 +476,7 @@ TEST(Contratos2020, ThePublicationsWithTheContractsVehicle)
     ASSERT_TRUE(t.rodada.resultado) << t.erro.toStdString();
     EXPECT_FALSE(conferirMarco(t));
     EXPECT_TRUE(t.rodada.arquivo(QStringLiteral("PUBLICACAO_CONTRATO.XML")).contains("JORNAL A"));
-    EXPECT_TRUE(QFileInfo::exists(t.rodada.saida + QStringLiteral("PCONT_202003_01402.PDF")));
+    EXPECT_TRUE(QFileInfo::exists(t.rodada.saida + QStringLiteral("PCONT_202003_00002.PDF")));
 }
 
 // An agreement's stored name: with content the PDF goes beside the files under it; without, the

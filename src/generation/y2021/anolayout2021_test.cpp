@@ -139,6 +139,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.contratos.publicacaoConvenioSemVeiculo",
         // CONTRATO: no amendment of a contract annulled in another month
         "familias.contratos.aditivoDeContratoAnuladoFora",
+        // PUBLICACAO_CONTRATO without counter named by the document's own number
+        "familias.contratos.publicacaoPeloNumeroDoDocumento",
         // Budget, revenue forecast, alterations, LRF schedules, banks and decrees: the summary code
         // with the line's unfolding, level 11 of the forecast and its findings' older wording, types
         // 9 and 10 on the decree's law of nature 12, the decree missing when its reference has no

@@ -99,6 +99,9 @@ const TAnoLayout& Ano2021()
         // An agreement's law without number is refused with the number's wording; its publication names no vehicle.
         f.contratos.leiConvenioSemNumeroRecusada = true;
         f.contratos.publicacaoConvenioSemVeiculo = true;
+        // A contract publication without counter row is named by its document's own number (the
+        // contract's, or the amendment's term).
+        f.contratos.publicacaoPeloNumeroDoDocumento = true;
 
         // Journal, ledger and balances (contabil).
         // The initial load takes the class-'2' opening event 0.I.0001 too; the closing load keeps the 62213 accounts.

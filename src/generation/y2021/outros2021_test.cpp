@@ -190,6 +190,44 @@ TEST(Contratos2021, WithoutCounterTwoTextsOfOneContractDoNotShareTheirName)
         << achados.first().toStdString();
 }
 
+// Without a counter row a publication is named by its document's number: the contract's own
+// publication by the contract's number (0012/21: 00012), its amendment's by the amendment's term
+// (00001/21: 00001); the 2022 layout names them by the contract's year and number (21012) and by
+// the contract and the term (01201).
+TEST(Contratos2021, WithoutCounterAPublicationIsNamedByItsDocumentsNumber)
+{
+    const Carga publicacoes{"contratos.sql", TiposCarga::ContratoConvenio, "03", "1",
+                            {QStringLiteral("PUBLICACAO_CONTRATO")}, {}};
+    const QStringList documentos = {
+        QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, CODIGO_TCE) VALUES (3, 2, '4')"),
+        QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMERO, TIPO, CHAVE, TERMO, DATADOC, TPARQDIGITAL, "
+                       "ARQDIGITAL) VALUES (3, 203, 3, 2, '0012/21', NULL, DATE '2021-03-15', 'PDF', '%PDF-1.4 a')"),
+        QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMERO, TIPO, CHAVE, TERMO, DATADOC, TPARQDIGITAL, "
+                       "ARQDIGITAL) VALUES (3, 204, 4, 2, '0012/21', '00001/21', DATE '2021-03-21', 'PDF', '%PDF-1.4 b')"),
+    };
+    const QString nomes = QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NOME_ARQDIGITAL_TCE, '') FROM DOCUMENTOS_RTF "
+                                         "WHERE ID_DOC IN (203, 204) ORDER BY ID_DOC");
+    for (const bool regra2021 : {true, false}) {
+        SCOPED_TRACE(regra2021);
+        TDmArqs2021Alterado::mudanca = [regra2021](TAnoLayout& v) {
+            v.familias.contratos.publicacaoPeloNumeroDoDocumento = regra2021;
+        };
+        Rodada2021 r(publicacoes, documentos);
+        const bool ok = rodou<TDmArqs2021Alterado>(r, publicacoes, "publicacoes");
+        TDmArqs2021Alterado::mudanca = nullptr;
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(r.consulta(nomes), regra2021 ? QStringList({"203=PCONT_202103_00012.PDF", "204=PCONT_202103_00001.PDF"})
+                                               : QStringList({"203=PCONT_202103_21012.PDF", "204=PCONT_202103_01201.PDF"}));
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("PUBLICACAO_CONTRATO.XML"));
+        EXPECT_EQ(xml.count(regra2021 ? "PCONT_NomeArqPDF=\"PCONT_202103_00001.PDF\"" : "PCONT_NomeArqPDF=\"PCONT_202103_01201.PDF\""),
+                  1)
+            << xml.toStdString();
+    }
+    Rodada2021 r(publicacoes, documentos);
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, publicacoes, "publicacoes_2021"));
+    EXPECT_EQ(r.consulta(nomes), QStringList({"203=PCONT_202103_00012.PDF", "204=PCONT_202103_00001.PDF"}));
+}
+
 // March's amendment 00001/21 of contract 0012/21 goes while the contract is not annulled or is
 // annulled in March; annulled in February (or in April) the contract's amendment stays out, the
 // contract signed in March still goes. Without the 2021 rule the amendment goes whatever the
