@@ -74,6 +74,10 @@ struct TParametrosPrevidencia {
     // each sum a record with its own flag, where the layout carries the flag; off, one
     // record per entity, exercise, type and month, flagged by its first row.
     bool devidoPorComplemento = false;
+    // RPPS_TITULOS_PUBL_DOCUMENTO and RPPS_TITULOS_PUBL_CUSTODIANTE write their records'
+    // PDF names and export no PDF (no file read, no finding of a file); off, each record's
+    // PDF is exported beside the packets.
+    bool titulosSemAnexo = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -98,6 +102,7 @@ struct TParametrosPrevidencia {
         v("documentosTituloPeloMesDoTitulo", &TParametrosPrevidencia::documentosTituloPeloMesDoTitulo);
         v("movimentacaoTituloPeloMesDoTitulo", &TParametrosPrevidencia::movimentacaoTituloPeloMesDoTitulo);
         v("devidoPorComplemento", &TParametrosPrevidencia::devidoPorComplemento);
+        v("titulosSemAnexo", &TParametrosPrevidencia::titulosSemAnexo);
     }
 
     bool operator==(const TParametrosPrevidencia&) const = default;

@@ -102,6 +102,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.atos.pdfDecretoMensal",
         // pension fund, documents, registry and assets
         "familias.atos.documentoDiversoNaCargaInicial",
+        // the bonds' documents and custodies without their PDFs
+        "familias.previdencia.titulosSemAnexo",
         // per diems: no reason asked of accounts not approved; a payroll number without digits names nobody
         "familias.diaria.prestacaoMotivoNaoAprovacaoExigido", "familias.diaria.cpfSemDigitos",
         "familias.diaria.prestacaoCpfSemDigitos",

@@ -75,6 +75,8 @@ const TAnoLayout& Ano2020()
         // Pension fund, councils and documents, contracts, registry and assets.
         // The initial load has no miscellaneous documents: DOCUMENTO_DIVERSO is completed with 0 records.
         f.atos.documentoDiversoNaCargaInicial = false;
+        // The bonds' documents and custodies name their PDFs and export none.
+        f.previdencia.titulosSemAnexo = true;
         // A supplier's nationality is required (CADASTRO_GERAL.00006).
         f.cadastro.exigeNacionalidade = true;
         // CONTRATO_FISCAL lists the contracts signed in the month with their inspection reports of any date,
