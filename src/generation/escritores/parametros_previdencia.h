@@ -16,6 +16,9 @@ struct TParametrosPrevidencia {
     bool complementoDaPrimeiraLinha = false;
     // RPPS_DESPESAS_ADMINISTRATIVAS only names its PDF (DA_NomeArqPDF) and exports none.
     bool despesasSemAnexo = false;
+    // RPPS_TITULOS_PUBL_DOCUMENTO and RPPS_TITULOS_PUBL_CUSTODIANTE only name their PDF
+    // (TPUBSDOC_NomeArqPDF, TPUBSCUST_NomeArqPDF) and export none.
+    bool titulosSemAnexo = false;
     // RPPS_CONTRIB_PREVID_DEVIDO takes the dues of the run's month (MES; month 0 in the
     // initial load) alone; off, also those accounted in it (MESCONTABILIZACAO).
     bool devidoSemMesContabilizacao = false;
@@ -82,6 +85,7 @@ struct TParametrosPrevidencia {
         v("aporteInicialExerciciosAnteriores", &TParametrosPrevidencia::aporteInicialExerciciosAnteriores);
         v("complementoDaPrimeiraLinha", &TParametrosPrevidencia::complementoDaPrimeiraLinha);
         v("despesasSemAnexo", &TParametrosPrevidencia::despesasSemAnexo);
+        v("titulosSemAnexo", &TParametrosPrevidencia::titulosSemAnexo);
         v("devidoSemMesContabilizacao", &TParametrosPrevidencia::devidoSemMesContabilizacao);
         v("layoutAtualizacaoMulta", &TParametrosPrevidencia::layoutAtualizacaoMulta);
         v("justificativaSoComplementar", &TParametrosPrevidencia::justificativaSoComplementar);

@@ -371,8 +371,12 @@ TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
              Definir(saida, r, "TPUBSCUST_DataInicio", D(texto(m, "DATAINICIO")));
              Definir(saida, r, "TPUBSCUST_NomeArqPDF", texto(m, "NOMEARQ"));
          },
-         TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
-                       QStringLiteral("API. Não retornou o pdf do titulo n.º "), QStringLiteral(" Titulo n.º "), 26}});
+         // a year whose custodians only name their PDF exports none
+         par.titulosSemAnexo ? std::nullopt
+                             : std::optional<TDocumentoPdf>(TDocumentoPdf{
+                                   QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
+                                   QStringLiteral("API. Não retornou o pdf do titulo n.º "),
+                                   QStringLiteral(" Titulo n.º "), 26})});
 }
 
 TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
@@ -506,8 +510,12 @@ TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)
              Definir(saida, r, "TPUBSDOC_Data", D(texto(m, "DATADOC")));
              Definir(saida, r, "TPUBSDOC_NomeArqPDF", texto(m, "NOMEARQ"));
          },
-         TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
-                       QStringLiteral("API. Não retornou o pdf do doc n.º "), QStringLiteral(" Doc n.º "), 25}});
+         // a year whose bond documents only name their PDF exports none
+         par.titulosSemAnexo ? std::nullopt
+                             : std::optional<TDocumentoPdf>(TDocumentoPdf{
+                                   QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
+                                   QStringLiteral("API. Não retornou o pdf do doc n.º "),
+                                   QStringLiteral(" Doc n.º "), 25})});
 }
 
 TEscritorTabela escritorTitulosMovimentacao(const TParametrosPrevidencia& par)

@@ -134,6 +134,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaNomeDaRodada", "familias.orcamento.estimativaPdfPeloUsuario",
         // ALTERACAO_LOA at the modality level by the first two characters of the movement's type
         "familias.orcamento.alteracaoModalidadeDoisCaracteres",
+        // LRF_META_ARRECADACAO's revenue bimester without any forecast written "0.00"
+        "familias.orcamento.metaBimestreSemPrevisaoEnviado",
         // the current account's change types ("10", else the first digit), tag 83 from DESALD alone,
         // tag 70 read as 30/40
         "familias.contabil.contaCorrente.tiposAlteracao", "familias.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro",

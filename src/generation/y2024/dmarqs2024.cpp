@@ -80,6 +80,8 @@ const TAnoLayout& Ano2024()
         // The impact estimates only name their PDF, after the run and the estimate, which the user adds to the package.
         f.orcamento.estimativaNomeDaRodada = true;
         f.orcamento.estimativaPdfPeloUsuario = true;
+        // LRF_META_ARRECADACAO writes a revenue bimester without any forecast in its two months as "0.00".
+        f.orcamento.metaBimestreSemPrevisaoEnviado = true;
         // Accounting, banks and public debt.
         // A DESALD entry's change type is sent as "10", else its first digit ("11" gives "1"): tags 10
         // and 83, and 30, 40 and 70 without an act on the line.
