@@ -5,6 +5,7 @@
 // the minutes' names, the documents' numbers, names and counter and a failing write;
 // each of the 2021 bid values shown by turning it back to the 2022 one.
 #include "support/licitacaoteste.h"
+#include "support/rodadafixtureteste.h"
 #include "generation/errogeracao.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -355,6 +356,24 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
          "PLIC_Numero=\"00000000050/2021\" MLIC_Codigo=\"12\" PLIC_Data=\"01/03/2021\" PLIC_Situacao=\"1\"", true},
     };
     conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
+}
+
+// The families' allocation sample with budget line 2 without its destination of resources: the 2021
+// check code is null when any part of the allocation is, so bid 10's and bid 13's rows on line 2 are
+// reported besides bid 11's item without allocation; with 2022's value only an item whose request
+// names no allocation (no FICHA) is.
+TEST(Licitacao2021Dotacao, AnAllocationMissingAPartIsReported)
+{
+    for (const bool em2022 : {false, true}) {
+        SCOPED_TRACE(em2022 ? "2022's value" : "2021");
+        const auto mudanca =
+            MudancaSe(em2022, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = true; });
+        QByteArray d;
+        const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2021>, TDmArqs2021Licitacao>(d, mudanca);
+        EXPECT_EQ(achados.toStdString(),
+                  em2022 ? "00000000011/2026-17" : "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06");
+        EXPECT_TRUE(d.contains(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )")) << d.toStdString();
+    }
 }
 
 // The families' bid fixture (escritores/testdata/licitacao_familia: send date 10/03/2026, partition 3,
