@@ -418,6 +418,26 @@ TEST_F(LicitacaoFamilia2021, AStatusUnderTheItemMinusOneIsNoWholeBidDecision)
     conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
 }
 
+// Bid 10 judged by two commissions (1, act of 05/01, and 3, act 77 of 11/02): the 2021 statement gives
+// a record per commission, the opening's key and estimate twice; the program sends one, under the
+// later act, as in every year.
+TEST_F(LicitacaoFamilia2021, ABidWithTwoCommissionsIsOpenedOnce)
+{
+    aplicar(QStringLiteral("itens.sql"));
+    aplicar(QStringLiteral("abertura.sql"));
+    executar(QStringLiteral("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, FK_COMISSAO) VALUES (3, 10, 3, 3)"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, QStringLiteral("comissoes"));
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray a = rodada.arquivo(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"));
+    const QByteArray chave = R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" )";
+    ASSERT_EQ(a.count(chave), 1) << a.toStdString();
+    const qsizetype inicio = a.indexOf(chave);
+    const QByteArray registro = a.mid(inicio, a.indexOf("/>", inicio) - inicio);
+    EXPECT_TRUE(registro.contains(R"(PLIC_ValorEstimado="101.70")")) << registro.toStdString();
+    EXPECT_TRUE(registro.contains(R"(CMPLIC_NumPortaria="00000000077/2026")")) << registro.toStdString();
+}
+
 } // namespace
 
 } // namespace teste_licitacao2021
