@@ -128,6 +128,8 @@ const TAnoLayout& Ano2020()
         f.licitacao.participacaoPelaCarona = false;
         // A public call's homologated total is its VALOR1, as any bid's, not the sum of its suppliers' quotes.
         f.licitacao.totalHomologadoDaChamadaPublica = false;
+        // PROCESSO_LICITATORIO_DOTACAO.00001 only for an item whose budget request names no allocation (no FICHA).
+        f.licitacao.dotacaoVerificaSoAFicha = true;
         // ITEM_PROC_LICIT_SITUACAO: a decision stored under the item -1 is one on the whole bid or its lot
         // (2021: only a decision without item).
         f.licitacao.itemSituacaoMenosUmSemItem = true;

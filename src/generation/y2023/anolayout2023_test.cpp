@@ -45,8 +45,6 @@ const anoteste::TAnoDoTeste Linha2023 = {
         // the links by natural key, but the liquidations' payments and the commissions' members
         "politica.juncoesPorChaveNatural", "familias.empenho.pagamentoLiquidacaoPelasChavesSubstitutas",
         "familias.licitacao.membrosComissaoPelaChaveSubstituta",
-        // the lot lookup judging a bid without items by lot in every bid file
-        "politica.loteSemItensPorLote",
         // the items' situation without the undecided ones, each row's lot from the lookup
         "familias.licitacao.itemSituacaoComIndecisos", "familias.licitacao.itemSituacaoLotePelaBusca",
         // the minutes' items whatever their bids in the latest session, their lot by the lot lookup

@@ -15,9 +15,6 @@ const TAnoLayout& Ano2023()
         // The accounting product's links are read by natural key (a decree's DECRETO, a budget
         // line's FICHA, a commitment's PKEMP, ...) within the partition, as the older years read them...
         p.juncoesPorChaveNatural = true;
-        // The lot lookup judges a bid without item rows by lot (PLIC_LoteItem "1", the row's lot its number),
-        // in every bid file that asks it, not only the opening.
-        p.loteSemItensPorLote = true;
 
         // Families.
         // The journal's line counter starts again at 1 after the rows of entry "0", as after any entry.
