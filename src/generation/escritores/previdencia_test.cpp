@@ -197,6 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(CPD_ContribuicaoComplementar="S" CPD_Justificativa="Repasse atrasado"/>)"},
                  {"RPPS_CONTRIB_PREVID_DEVIDO|A|RPPS_CONTRIB_PREVID_DEVIDO|0|O Código TCE/MT não está configurado para "
                   "a Entidade: 4"}},
+        // The health fund under the city hall's court code: one record of the unit code,
+        // exercise, type and month, both entities' dues added up, flagged by the justified row.
+        Variante{"twoEntitiesOfOneCourtCodeOneRecord", "UPDATE TABEMPRESA SET COD_TCE = '1111111' WHERE EMPRESA = 4",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_CONTRIB_PREVID_DEVIDO", 3,
+                 {R"(<ROW TCONTRIB_CODIGO="1" UG_CODIGO="1111111" CPD_ExercicioContribuicao="2026" )"
+                  R"(CPD_MESCOMPETENCIA="03" CPD_VALOR="1290.90" CPD_ContribuicaoComplementar="S" )"
+                  R"(CPD_Justificativa="Diferença de fevereiro"/>)"},
+                 {}},
         // Every entity with its court code: no warning.
         Variante{"everyCourtCodeSet", "UPDATE TABEMPRESA SET COD_TCE = '4444444' WHERE EMPRESA = 4",
                  TiposCarga::CargaMensal, "3", "03", "RPPS_CONTRIB_PREVID_DEVIDO", 4, {R"(UG_CODIGO="4444444")"}, {}},
