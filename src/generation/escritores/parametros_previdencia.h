@@ -77,6 +77,11 @@ struct TParametrosPrevidencia {
     // each sum a record with its own flag, where the layout carries the flag; off, one
     // record per entity, exercise, type and month, flagged by its first row.
     bool devidoPorComplemento = false;
+    // RPPS_CONTRIB_PREVID_DEVIDO sums the dues of each entity apart, so two entities under one
+    // court code give a record each; off, one record per unit code (the entity's court code, or
+    // its entity code without one), exercise, type and month, its flag and justification from
+    // the unit's first justified row in the partition.
+    bool devidoPorEntidade = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -102,6 +107,7 @@ struct TParametrosPrevidencia {
         v("documentosTituloPeloMesDoTitulo", &TParametrosPrevidencia::documentosTituloPeloMesDoTitulo);
         v("movimentacaoTituloPeloMesDoTitulo", &TParametrosPrevidencia::movimentacaoTituloPeloMesDoTitulo);
         v("devidoPorComplemento", &TParametrosPrevidencia::devidoPorComplemento);
+        v("devidoPorEntidade", &TParametrosPrevidencia::devidoPorEntidade);
     }
 
     bool operator==(const TParametrosPrevidencia&) const = default;

@@ -122,6 +122,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",
+        // the contributions due summed per entity
+        "familias.previdencia.devidoPorEntidade",
         // the journal counts its lines on after entry 0; the closing journal takes December's lines only
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.encerramentoSoDezembro",
         // ORGAO upper-cases the organ's whole name

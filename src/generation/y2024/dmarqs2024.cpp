@@ -57,6 +57,8 @@ const TAnoLayout& Ano2024()
         f.previdencia.complementoDaPrimeiraLinha = true;
         // An entity without court code is warned of for each contribution-due record, not once.
         f.previdencia.avisoCodigoTcePorRegistro = true;
+        // The contributions due are summed per entity (2025: per unit code).
+        f.previdencia.devidoPorEntidade = true;
         // The administrative expenses only name their PDF.
         f.previdencia.despesasSemAnexo = true;
         // The journal's line counter counts on after the rows of entry "0" (no restart per entry).
