@@ -420,10 +420,12 @@ TEST_F(Licitacao2026Participacao, AResultWhoseSupplierOrProductIsNotRegisteredKe
         EXPECT_EQ(conteudo.count(QStringLiteral("<ROW ")), 6) << conteudo.toStdString();
         const QStringList achadas = registrosCom(conteudo, c.linha);
         ASSERT_EQ(achadas.size(), 1) << conteudo.toStdString();
-        if (!c.esperado.isEmpty())
+        if (!c.esperado.isEmpty()) {
             EXPECT_TRUE(achadas.first().contains(c.esperado)) << achadas.first().toStdString();
-        if (!c.ausente.isEmpty())
+        }
+        if (!c.ausente.isEmpty()) {
             EXPECT_FALSE(conteudo.contains(c.ausente)) << conteudo.toStdString();
+        }
         executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (30, 31, 32, 33)"));
         executar(c.desfazer);
     }
