@@ -1506,7 +1506,7 @@ TEST_F(Jornada, CadaTelaDoMenuSemChavesNemParticao)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
     inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
-        MensagemRecorder rec;
+        MensagemRecorder mensagens;
         // items that leave the program (a web page, another program) open no screen of its own
         const QStringList fora = {QStringLiteral("Site Aplic PUG"), QStringLiteral("Diário Razão")};
         QList<QToolButton*> itens;

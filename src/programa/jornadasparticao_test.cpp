@@ -175,9 +175,10 @@ TEST_P(JornadaParticao, AListaDaParticaoMostraSoSuasLinhasEAsMudancasFicamNela)
         ASSERT_TRUE(l);
         ASSERT_TRUE(l->active());
         EXPECT_EQ(l->recordCount(), daParticao);
-        if (l->fieldIndex(QStringLiteral("DB")) >= 0)
+        if (l->fieldIndex(QStringLiteral("DB")) >= 0) {
             for (int r = 0; r < l->recordCount(); ++r)
                 EXPECT_EQ(l->valueAt(r, l->fieldIndex(QStringLiteral("DB"))).toInt64(), 2) << "row " << r;
+        }
 
         TClientDataSet* ds = editado(*t);
         ASSERT_TRUE(ds);

@@ -98,9 +98,9 @@ TAjustesDiario::TAjustesDiario(IBaseGeracao& base, std::function<QString(const Q
 class TAjustesDiario::Execucao
 {
 public:
-    Execucao(TAjustesDiario& dono, const OpcoesAjuste& o)
-        : d(dono), o(o), periodo(PeriodoDoAjuste(o)),
-          trava(dono.m_base, o.entidade, dono.m_particao ? dono.m_particao(QStringLiteral("TABEMPRESA")) : QString())
+    Execucao(TAjustesDiario& dono, const OpcoesAjuste& opcoes)
+        : d(dono), o(opcoes), periodo(PeriodoDoAjuste(opcoes)),
+          trava(dono.m_base, opcoes.entidade, dono.m_particao ? dono.m_particao(QStringLiteral("TABEMPRESA")) : QString())
     {
     }
 

@@ -171,16 +171,18 @@ private:
 // PROC_LICIT_LOTE of the immediate send of 10/03/2026 (entity 1) under the year's `Modulo`, or,
 // when `mudanca` is set, under `Alterado` (the year's module over its value with that change),
 // over the families' bid and items sample (escritores/testdata/licitacao_familia, partition 3)
-// with bid 13 dated 03/03/2026 and a third lot of it, "LOTE SEM ITENS", that has no item. Empty,
-// with the message in `erro`, when the run fails.
+// with bid 13 dated 03/03/2026 and a third lot of it, "LOTE SEM ITENS", that has no item, then the
+// statements `extras`. Empty, with the message in `erro`, when the run fails.
 template <class Modulo, class Alterado>
-QByteArray LotesComLoteSemItens(const QString& pasta, QString& erro, const std::function<void(TAnoLayout&)>& mudanca)
+QByteArray LotesComLoteSemItens(const QString& pasta, QString& erro, const std::function<void(TAnoLayout&)>& mudanca,
+                                const QStringList& extras = {})
 {
     RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"),
                     {QStringLiteral("UPDATE CADLIC SET DATAE = '2026-03-03' WHERE DB = 3 AND NUMLIC = 13")});
     r.aplicar(pasta + QStringLiteral("itens.sql"),
-              {QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
-                              "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')")});
+              QStringList{QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
+                                         "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')")}
+                  + extras);
     const CargaFixture lotes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_LOTE")},
                              {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     r.rodarMudado<Modulo, Alterado>(lotes, QStringLiteral("lotes"), mudanca);
@@ -218,6 +220,31 @@ void ConferirLoteSemItensContaUm()
             + QStringLiteral("</ROWDATA>");
         EXPECT_TRUE(p.contains(esperado.toUtf8())) << p.toStdString();
     }
+}
+
+// PROCESSO_LICITATORIO_DOTACAO of the immediate send of 10/03/2026 (entity 1) under the year's
+// `Modulo`, or, when `mudanca` is set, under `Alterado`, over the families' allocation sample (bid 10
+// on budget lines 1 and 2, bid 13 on line 2, bid 11 on a request that does not exist) with line 2
+// without its destination of resources (DESDIS.FONRO null). Gives the bid and modality of each
+// PROCESSO_LICITATORIO_DOTACAO.00001, in the order recorded ("00000000011/2026-17 ..."), and the file
+// in `arquivo`; the run must end well.
+template <class Modulo, class Alterado>
+QString AchadosDotacaoSemDestinacao(QByteArray& arquivo, const std::function<void(TAnoLayout&)>& mudanca)
+{
+    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
+    const CargaFixture dotacao{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
+                               {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"),
+                    {QStringLiteral("UPDATE DESDIS SET FONRO = NULL WHERE DB = 3 AND FICHA = 2")});
+    r.rodarMudado<Modulo, Alterado>(dotacao, QStringLiteral("dotacao"), mudanca);
+    EXPECT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    QStringList licitacoes;
+    for (const TRegistroLog& a : r.rodada.log.Registros())
+        if (a.erro == QLatin1String("PROCESSO_LICITATORIO_DOTACAO.00001"))
+            licitacoes << a.solucao.section(QLatin1Char('\''), 1, 1) + QLatin1Char('-')
+                              + a.solucao.section(QLatin1Char('\''), 3, 3);
+    arquivo = r.rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"));
+    return licitacoes.join(QLatin1Char(' '));
 }
 
 // The families' expenditure sample (escritores/testdata/empenho/mes.sql, exercise 2026) with the

@@ -44,8 +44,8 @@ protected:
         // the session's partition condition, as the client parameters give it: none while the
         // session has no partition (-1)
         c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            const int db = app::DatasetContext::instance().partition();
-            return db < 0 ? QString() : QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(db);
+            const int particao = app::DatasetContext::instance().partition();
+            return particao < 0 ? QString() : QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);
         };
         c.assinatura = &assinatura;
         modulo = std::make_unique<TdmAnexos>(std::move(c));
@@ -332,13 +332,13 @@ TEST_F(DigitacaoAnexos, CadaMembroListaEExcluiSoAsLinhasDaParticaoDaSessao)
     app::DatasetContext::instance().particaoSessao = [] { return 1; };
     for (const anexos::MembroDigitacao& m : anexos::MembrosDigitacao()) {
         SCOPED_TRACE(m.romano.toStdString());
-        for (int db : {2, 1}) {
+        for (int particao : {2, 1}) {
             if (m.comCodigo)
-                exec(QStringLiteral("INSERT INTO %1 (CODIGO, DB, ENTIDADE) VALUES (0, %2, 1)").arg(m.tabela).arg(db));
+                exec(QStringLiteral("INSERT INTO %1 (CODIGO, DB, ENTIDADE) VALUES (0, %2, 1)").arg(m.tabela).arg(particao));
             else
                 exec(QStringLiteral("INSERT INTO %1 (DB, MES, ANO, ENTIDADE, N_ITEM) VALUES (%2, '02', '2026', 1, 1)")
                          .arg(m.tabela)
-                         .arg(db));
+                         .arg(particao));
         }
         auto t = tela(m.romano.toLatin1().constData());
         ASSERT_EQ(t->dataSet()->recordCount(), 1);

@@ -255,8 +255,8 @@ TEST_F(DataSetDb, PartitionParameterRestrictsTheRows)
 // changed, even where they are identical; without partitions every row is there.
 TEST_F(DataSetDb, EveryStatementKeepsToTheSessionsPartition)
 {
-    for (int db : {4, 5, -1})
-        exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME, TELEFONE) VALUES (?, 'Gêmeo', '1')"), {db});
+    for (int particao : {4, 5, -1})
+        exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME, TELEFONE) VALUES (?, 'Gêmeo', '1')"), {particao});
     auto nomes = [this] {
         fb::Attachment other(db.params());
         fb::Transaction tr(other);

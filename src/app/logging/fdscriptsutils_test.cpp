@@ -339,8 +339,8 @@ TEST_P(FDScriptsDbTest, ConnectedProcessesQueryRuns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Caminhos, FDScriptsDbTest, ::testing::Values(fbtest::Path::Embedded, fbtest::Path::Server),
-                         [](const ::testing::TestParamInfo<fbtest::Path>& info) {
-                             return fbtest::pathName(info.param).toStdString();
+                         [](const ::testing::TestParamInfo<fbtest::Path>& p) {
+                             return fbtest::pathName(p.param).toStdString();
                          });
 
 TEST(FDScriptsServerTest, ConfiguredUserIsAddedWhenMissing)

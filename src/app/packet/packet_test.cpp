@@ -219,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"double for money", {"VALOR", PacketFieldType::Fixed, 15, 2}, QVariant(1.5), "decimal exato"},
         Refusal{"decimal comma", {"VALOR", PacketFieldType::Fixed, 15, 2}, QStringLiteral("1,50"), "decimal com ponto"},
         Refusal{"number for text", {"NOME", PacketFieldType::String, 10}, QVariant(5), "texto"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& p) {
+        std::string n = p.param.what;
         for (char& c : n)
             if (!isalnum(static_cast<unsigned char>(c)))
                 c = '_';
@@ -485,8 +485,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadPacket{"unknown type", HEAD "<FIELD attrname=\"N\" fieldtype=\"nested\"/>" TAIL "</ROWDATA></DATAPACKET>", "não é suportado"},
         BadPacket{"declared utf-8, is not", HEAD F_A TAIL "<ROW A=\"\xE3\"/></ROWDATA></DATAPACKET>", "UTF-8"},
         BadPacket{"change without original", HEAD F_A TAIL "<ROW RowState=\"8\" A=\"x\"/></ROWDATA></DATAPACKET>", "original"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& p) {
+        std::string n = p.param.what;
         for (char& c : n)
             if (!isalnum(static_cast<unsigned char>(c)))
                 c = '_';

@@ -41,23 +41,23 @@ Elemento* procura(QList<Elemento>& lista, const QString& nome)
 
 } // namespace
 
-Elemento* LayoutRelatorio::elemento(const QString& nome)
+Elemento* LayoutRelatorio::elemento(const QString& nomeElemento)
 {
     for (Banda& b : bandas)
-        if (Elemento* e = procura(b.elementos, nome))
+        if (Elemento* e = procura(b.elementos, nomeElemento))
             return e;
     for (Grupo& g : grupos) {
-        if (Elemento* e = procura(g.cabecalho.elementos, nome))
+        if (Elemento* e = procura(g.cabecalho.elementos, nomeElemento))
             return e;
-        if (Elemento* e = procura(g.rodape.elementos, nome))
+        if (Elemento* e = procura(g.rodape.elementos, nomeElemento))
             return e;
     }
     return nullptr;
 }
 
-bool LayoutRelatorio::defineVisivel(const QString& nome, bool visivel)
+bool LayoutRelatorio::defineVisivel(const QString& nomeElemento, bool visivel)
 {
-    Elemento* e = elemento(nome);
+    Elemento* e = elemento(nomeElemento);
     if (!e)
         return false;
     e->visivel = visivel;

@@ -108,9 +108,9 @@ struct LayoutRelatorio
     Banda* banda(TipoBanda tipo);
     const Banda* banda(TipoBanda tipo) const;
     // The first element (at any depth, sub-reports included) of that name, or nullptr.
-    Elemento* elemento(const QString& nome);
+    Elemento* elemento(const QString& nomeElemento);
     // Shows or hides an element (a region, say); false when the layout has none of that name.
-    bool defineVisivel(const QString& nome, bool visivel);
+    bool defineVisivel(const QString& nomeElemento, bool visivel);
     // Page width and height in mm, orientation applied.
     QSizeF tamanhoPaginaMm() const;
 };

@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, TelemetrySilenceTest,
                                            Silencio{"empty_user", QStringLiteral("  "), true, true},
                                            Silencio{"offline", QStringLiteral("JOAO"), false, true},
                                            Silencio{"no_endpoint", QStringLiteral("JOAO"), true, false}),
-                         [](const ::testing::TestParamInfo<Silencio>& info) { return std::string(info.param.caso); });
+                         [](const ::testing::TestParamInfo<Silencio>& p) { return std::string(p.param.caso); });
 
 TEST_F(TelemetryTest, HitIsSentOffTheCallingThread)
 {

@@ -304,9 +304,9 @@ void TFrmGeral::showEvent(QShowEvent* e)
 void TFrmGeral::FormShow()
 {
     try {
-        const QString data = m_cfg->dataTempestivo();
-        EdDtTemp->setDateText(data);
-        if (!data.isEmpty())
+        const QString dataTempestivo = m_cfg->dataTempestivo();
+        EdDtTemp->setDateText(dataTempestivo);
+        if (!dataTempestivo.isEmpty())
             EdDtTempExit();
 
         const OpcoesGerais o = m_cfg->carrega();

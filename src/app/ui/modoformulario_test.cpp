@@ -387,7 +387,7 @@ const Caso kCasos[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ModoFormulario, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& p) { return std::string(p.param.nome); });
 
 // The inner line edit of a spin box or an editable combo box, and the button of a date edit,
 // are parts of their control, not fields of the screen.

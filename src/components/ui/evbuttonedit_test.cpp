@@ -41,10 +41,10 @@ TEST_F(EvWidgetTest, buttonEditsKeepTheirOwnPictureAndDisabledColour)
         auto* button = c.edit->findChild<TEvEditButton*>();
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->glyph().toImage(), c.own.toImage());
-        QPixmap other(4, 4);
-        other.fill(Qt::green);
-        c.edit->setGlyph(other);
-        EXPECT_EQ(button->glyph().toImage(), other.toImage());
+        QPixmap outra(4, 4);
+        outra.fill(Qt::green);
+        c.edit->setGlyph(outra);
+        EXPECT_EQ(button->glyph().toImage(), outra.toImage());
         c.edit->setGlyph(QPixmap());
         EXPECT_EQ(button->glyph().toImage(), c.own.toImage());
 

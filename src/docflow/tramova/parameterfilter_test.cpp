@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TFilters& f) { f.AddIgual("Assunto", QStringLiteral("x")).AddIgual("numero", QStringLiteral("7")); },
                    {{"fields", "numero,eq,7"}},
                    {"ASSUNTO"}}),
-    [](const ::testing::TestParamInfo<CasoFiltro>& info) { return std::string(info.param.nome); });
+    [](const ::testing::TestParamInfo<CasoFiltro>& p) { return std::string(p.param.nome); });
 
 TEST(TFilters, ProcuraPorNomeDeCampo)
 {

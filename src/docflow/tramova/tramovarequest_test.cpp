@@ -228,9 +228,9 @@ TEST_F(TramovaRequestTest, TempoEsgotadoEFalhaDeTransporte)
 
     // the connection drops without an answer
     stub.on("GET", "/api/cai", [](const HttpStubRequest&) {
-        HttpStubResponse r;
-        r.dropConnection = true;
-        return r;
+        HttpStubResponse resposta;
+        resposta.dropConnection = true;
+        return resposta;
     });
     EXPECT_THROW(requisicao("api/cai")->Get(), ETramovaTransporte);
 }

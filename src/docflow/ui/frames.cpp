@@ -323,10 +323,10 @@ void TFramePasta::LoadFolderData(const QJsonObject& AFolderData)
 {
     FFolderData = AFolderData;
     lblFolderName->setText(FFolderData.value(QStringLiteral("descr_pas")).toString());
-    const QString data = FFolderData.value(QStringLiteral("dta_inc_pas")).toString();
-    QDateTime dt = QDateTime::fromString(data, Qt::ISODateWithMs);
+    const QString inclusao = FFolderData.value(QStringLiteral("dta_inc_pas")).toString();
+    QDateTime dt = QDateTime::fromString(inclusao, Qt::ISODateWithMs);
     if (!dt.isValid())
-        dt = QDateTime::fromString(data, Qt::ISODate);
+        dt = QDateTime::fromString(inclusao, Qt::ISODate);
     lblDataInclusao->setText(dt.isValid() ? dt.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     FFolderPermissions = 0;
     auto s = [this](const char* chave) { return FFolderData.value(QLatin1String(chave)).toString() == QLatin1String("S"); };

@@ -266,8 +266,8 @@ void TFrmRelacionarPDF::criaPagina(Pagina p, const QString& titulo, const QStrin
     g->modelo = new DataSetModel(g->lista.get(), g->grid);
     QList<DataSetColumn> cols;
     for (const auto& [campo, rotulo] : colunas) {
-        const bool data = campo.startsWith(QLatin1String("DT")) || campo == QLatin1String("DATA");
-        cols.append({campo, rotulo, data ? QStringLiteral("dd/MM/yyyy") : QString(), false});
+        const bool ehData = campo.startsWith(QLatin1String("DT")) || campo == QLatin1String("DATA");
+        cols.append({campo, rotulo, ehData ? QStringLiteral("dd/MM/yyyy") : QString(), false});
     }
     g->modelo->setColumns(cols);
     g->grid->setModel(g->modelo);
@@ -299,7 +299,7 @@ void TFrmRelacionarPDF::criaPagina(Pagina p, const QString& titulo, const QStrin
         g->doc->setProvider(g->qDoc.get());
     }
     if (p == ReativaConta) {
-        auto data = [&](const QString& nome, const QString& campo, const QString& rotulo) {
+        auto edicaoData = [&](const QString& nome, const QString& campo, const QString& rotulo) {
             auto* e = new QLineEdit(g->painel);
             e->setObjectName(nome);
             e->setInputMask(QStringLiteral("99/99/9999;_"));
@@ -315,8 +315,8 @@ void TFrmRelacionarPDF::criaPagina(Pagina p, const QString& titulo, const QStrin
             });
             return e;
         };
-        g->edtDtInativacao = data(QStringLiteral("EdtDtInativacao"), QStringLiteral("DT_INATIVACAO"), QStringLiteral("Dt.Inativação:"));
-        g->edtDtReativacao = data(QStringLiteral("EdtDtReativacao"), QStringLiteral("DT_REATIVACAO"), QStringLiteral("Dt.Reativação:"));
+        g->edtDtInativacao = edicaoData(QStringLiteral("EdtDtInativacao"), QStringLiteral("DT_INATIVACAO"), QStringLiteral("Dt.Inativação:"));
+        g->edtDtReativacao = edicaoData(QStringLiteral("EdtDtReativacao"), QStringLiteral("DT_REATIVACAO"), QStringLiteral("Dt.Reativação:"));
     }
     g->edtNome = new QLineEdit(g->painel);
     g->edtNome->setObjectName(QStringLiteral("EdtNomeArqDigitalTCE"));
@@ -378,7 +378,7 @@ void TFrmRelacionarPDF::criaPagina(Pagina p, const QString& titulo, const QStrin
 void TFrmRelacionarPDF::regrasDeNome(Pag& g)
 {
     Pag* gp = &g;
-    auto data = [gp](const char* campo) { return textoDe(gp->edicao()->value(QString::fromLatin1(campo))); };
+    auto dataDe = [gp](const char* campo) { return textoDe(gp->edicao()->value(QString::fromLatin1(campo))); };
     auto texto = [gp](const char* campo) { return gp->edicao()->value(QString::fromLatin1(campo)).toStringOrEmpty(); };
     // After the name is formed: a warning when the field it comes from exceeds the court's 5 digits.
     auto avisaSeIncompativel = [texto](const char* campo, const QString& aviso) {
@@ -390,16 +390,16 @@ void TFrmRelacionarPDF::regrasDeNome(Pag& g)
     TAnexoDigital& a = *g.anexo;
     switch (g.tipo) {
     case Convenio:
-        a.formaNome = [=] { return anexonomes::NomeConvenio(data("DATA"), texto("NUMCONV")); };
+        a.formaNome = [=] { return anexonomes::NomeConvenio(dataDe("DATA"), texto("NUMCONV")); };
         a.aposNome = avisaSeIncompativel("NUMCONV", QStringLiteral("Para formar o nome do arquivo PDF, é utilizado o campo Número!\r"
                                                                   "O tamanho definido no APLIC é de 5 algarismos!\r"
                                                                   "Verifique, pois para esse registro o campo NÚMERO está incompatível !"));
         break;
     case ConvenioAditivo:
-        a.formaNome = [=] { return anexonomes::NomeConvenioAditivo(data("DTLAN"), texto("TERMO")); };
+        a.formaNome = [=] { return anexonomes::NomeConvenioAditivo(dataDe("DTLAN"), texto("TERMO")); };
         break;
     case Comissao:
-        a.formaNome = [=] { return anexonomes::NomeComissao(data("DATA"), texto("PORTARIA")); };
+        a.formaNome = [=] { return anexonomes::NomeComissao(dataDe("DATA"), texto("PORTARIA")); };
         a.aposNome = avisaSeIncompativel("PORTARIA", QStringLiteral("Para formar o nome do arquivo PDF, é utilizado o campo Portaria!\r"
                                                                    "O tamanho definido no APLIC é de 5 algarismos!\r"
                                                                    "Verifique, pois para esse registro o campo PORTARIA está incompatível !"));
@@ -441,7 +441,7 @@ void TFrmRelacionarPDF::regrasDeNome(Pag& g)
             }
             return true;
         };
-        a.formaNome = [=] { return anexonomes::NomeReativaConta(data("DT_REATIVACAO"), texto("CONTA")); };
+        a.formaNome = [=] { return anexonomes::NomeReativaConta(dataDe("DT_REATIVACAO"), texto("CONTA")); };
         break;
     }
 }

@@ -192,7 +192,7 @@ int ImportarLeis(TFDConnection& conn, const QString& naturezaOutros)
         const qlonglong n = t.trimmed().toLongLong(&ok);
         return ok ? QString::number(n) : t.trimmed();
     };
-    auto chaveDe = [&](const QString& numero, const QString& ano) -> QString { return normal(numero) + QLatin1Char('/') + normal(ano); };
+    auto chaveDe = [&](const QString& numeroLei, const QString& ano) -> QString { return normal(numeroLei) + QLatin1Char('/') + normal(ano); };
     QSet<QString> existentes;
     {
         TFDQuery q(&conn);

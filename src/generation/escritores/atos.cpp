@@ -474,11 +474,15 @@ QString consultaDecretoOrcamento(TServicosEscrita& m, QVariantList& p, const TPa
     const QString janela = noMesDoExercicio(m, QStringLiteral("A.DTLAN"), p);
     // Without the court-module decree the place of publication is the budget parameters'.
     const bool semDecretoDoModulo = parametros.pdfDecretoMensal == TPdfDecretoMensal::SemDecretoDoModulo;
+    // The linked row's key, name and PDF only where they name the decree's file: by number
+    // and law they are looked up per record, and two court-module rows linked to one decree
+    // (two entities' rows, say) would otherwise make it two records with its amount twice.
+    const bool semPdfDoVinculado = parametros.pdfDecretoMensal != TPdfDecretoMensal::DecretoVinculado;
     const QString localParametros =
         QStringLiteral("CAST(SUBSTRING(P.LOCAL_PUBLICACAO FROM 1 FOR 255) AS VARCHAR(255))");
     return QStringLiteral("SELECT DISTINCT C.EMPRESA, A.DECRETONUM AS DECR_NUMERO, "
                           "EXTRACT(YEAR FROM A.DTLAN) AS ANODECRETO, ")
-           + (semDecretoDoModulo ? QStringLiteral("CAST(NULL AS INTEGER) AS CODIGO_DECRETO, "
+           + (semPdfDoVinculado ? QStringLiteral("CAST(NULL AS INTEGER) AS CODIGO_DECRETO, "
                                                   "CAST(NULL AS INTEGER) AS ID_FX_ARQUIVO, "
                                                   "CAST(NULL AS VARCHAR(21)) AS NOME_ARQDIGITAL_TCE, ")
                                  : QStringLiteral("D.CODIGO AS CODIGO_DECRETO, D.ID_FX_ARQUIVO, D.NOME_ARQDIGITAL_TCE, "))

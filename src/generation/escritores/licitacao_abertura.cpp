@@ -236,8 +236,15 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, con
                                 "AND N.DB IS NOT DISTINCT FROM A.DB) AS SEQUENCIAL, ")
                + parecer("PARECERRESP") + QStringLiteral(", ") + parecer("PARECERRESPTPDOC") + QStringLiteral(", ")
                + parecer("PARECERRESPDOC")
+               // One commission per bid, the one of the latest act (by its date, then the highest
+               // code): a record per commission would send the opening's key, and its estimate,
+               // once per commission.
                + QStringLiteral(" FROM CADLIC A "
                                 "LEFT JOIN LICITCOMISS LC ON LC.NUMLIC = A.NUMLIC AND LC.DB IS NOT DISTINCT FROM A.DB "
+                                "AND LC.CODCOMISS = (SELECT FIRST 1 L2.CODCOMISS FROM LICITCOMISS L2 "
+                                "LEFT JOIN COMISSAO C2 ON C2.CODCOMISS = L2.CODCOMISS AND C2.DB IS NOT DISTINCT FROM L2.DB "
+                                "WHERE L2.NUMLIC = A.NUMLIC AND L2.DB IS NOT DISTINCT FROM A.DB "
+                                "ORDER BY C2.DATA DESC NULLS LAST, L2.CODCOMISS DESC) "
                                 "LEFT JOIN COMISSAO CM ON CM.CODCOMISS = LC.CODCOMISS AND CM.DB IS NOT DISTINCT FROM LC.DB "
                                 "WHERE ")
                + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)

@@ -157,6 +157,12 @@ TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
         {"faseEmBranco", "UPDATE CADLIC SET COMP = ' ' WHERE NUMLIC = 14", nullptr, nullptr, 5},
         {"portariaLonga", "UPDATE COMISSAO SET PORTARIA = '1234567890123' WHERE PK_COMISSAO = 1",
          R"(CMPLIC_NumPortaria="34567890123/2026")", nullptr, 6},
+        // Bid 10 also judged by commission 3 (act 77 of 11/02, later than commission 1's of 05/01): one
+        // opening record under the later act, its estimate once, not one record per commission.
+        {"duasComissoes", "INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, FK_COMISSAO) VALUES (3, 10, 3, 3)",
+         R"(PLIC_ValorEstimado="101.70" PLIC_Objeto="AQUISIÇÃO DE MATERIAL DE EXPEDIENTE" )"
+         R"(CMPLIC_NumPortaria="00000000077/2026")",
+         nullptr, 6},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -188,6 +194,7 @@ TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
         executar(QStringLiteral("UPDATE CADLIC SET COMP = '02' WHERE NUMLIC = 11"));
         executar(QStringLiteral("UPDATE CADLIC SET COMP = '0' WHERE NUMLIC = 14"));
         executar(QStringLiteral("UPDATE COMISSAO SET PORTARIA = 'Port. 012/2026' WHERE PK_COMISSAO = 1"));
+        executar(QStringLiteral("DELETE FROM LICITCOMISS WHERE DB = 3 AND NUMLIC = 10 AND CODCOMISS = 3"));
     }
 }
 
@@ -413,10 +420,12 @@ TEST_F(Licitacao2026Participacao, AResultWhoseSupplierOrProductIsNotRegisteredKe
         EXPECT_EQ(conteudo.count(QStringLiteral("<ROW ")), 6) << conteudo.toStdString();
         const QStringList achadas = registrosCom(conteudo, c.linha);
         ASSERT_EQ(achadas.size(), 1) << conteudo.toStdString();
-        if (!c.esperado.isEmpty())
+        if (!c.esperado.isEmpty()) {
             EXPECT_TRUE(achadas.first().contains(c.esperado)) << achadas.first().toStdString();
-        if (!c.ausente.isEmpty())
+        }
+        if (!c.ausente.isEmpty()) {
             EXPECT_FALSE(conteudo.contains(c.ausente)) << conteudo.toStdString();
+        }
         executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (30, 31, 32, 33)"));
         executar(c.desfazer);
     }

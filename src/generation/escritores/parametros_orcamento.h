@@ -75,6 +75,9 @@ struct TParametrosOrcamento {
     bool metaDeducoesEmDuasConsultas = false;
     // ...a bimester whose goal is 0.00 is written as well; off, it is left out.
     bool metaBimestreZeroEnviado = false;
+    // ...a revenue bimester whose two months hold no forecast at all (both sums empty)
+    // is written with "0.00"; off, it counts zero and is left out as a zero bimester.
+    bool metaBimestreSemPrevisaoEnviado = false;
     // PREVISAO_RECEITA's findings in the older wording: .00001 titled "Previsão de
     // Receit" as .00002 is, and .00002's problem "...no periodo esta divergentes...".
     bool previsaoRedacaoCurta = false;
@@ -137,6 +140,7 @@ struct TParametrosOrcamento {
         v("metaDestinacaoDaDeducao", &TParametrosOrcamento::metaDestinacaoDaDeducao);
         v("metaDeducoesEmDuasConsultas", &TParametrosOrcamento::metaDeducoesEmDuasConsultas);
         v("metaBimestreZeroEnviado", &TParametrosOrcamento::metaBimestreZeroEnviado);
+        v("metaBimestreSemPrevisaoEnviado", &TParametrosOrcamento::metaBimestreSemPrevisaoEnviado);
         v("previsaoRedacaoCurta", &TParametrosOrcamento::previsaoRedacaoCurta);
         v("categoriasDoOrcamento", &TParametrosOrcamento::categoriasDoOrcamento);
         v("dotacaoResumoComDesdobro", &TParametrosOrcamento::dotacaoResumoComDesdobro);

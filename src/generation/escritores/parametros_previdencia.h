@@ -16,6 +16,9 @@ struct TParametrosPrevidencia {
     bool complementoDaPrimeiraLinha = false;
     // RPPS_DESPESAS_ADMINISTRATIVAS only names its PDF (DA_NomeArqPDF) and exports none.
     bool despesasSemAnexo = false;
+    // RPPS_TITULOS_PUBL_DOCUMENTO and RPPS_TITULOS_PUBL_CUSTODIANTE only name their PDF
+    // (TPUBSDOC_NomeArqPDF, TPUBSCUST_NomeArqPDF) and export none.
+    bool titulosSemAnexo = false;
     // RPPS_CONTRIB_PREVID_DEVIDO takes the dues of the run's month (MES; month 0 in the
     // initial load) alone; off, also those accounted in it (MESCONTABILIZACAO).
     bool devidoSemMesContabilizacao = false;
@@ -74,10 +77,11 @@ struct TParametrosPrevidencia {
     // each sum a record with its own flag, where the layout carries the flag; off, one
     // record per entity, exercise, type and month, flagged by its first row.
     bool devidoPorComplemento = false;
-    // RPPS_TITULOS_PUBL_DOCUMENTO and RPPS_TITULOS_PUBL_CUSTODIANTE write their records'
-    // PDF names and export no PDF (no file read, no finding of a file); off, each record's
-    // PDF is exported beside the packets.
-    bool titulosSemAnexo = false;
+    // RPPS_CONTRIB_PREVID_DEVIDO sums the dues of each entity apart, so two entities under one
+    // court code give a record each; off, one record per unit code (the entity's court code, or
+    // its entity code without one), exercise, type and month, its flag and justification from
+    // the unit's first justified row in the partition.
+    bool devidoPorEntidade = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -86,6 +90,7 @@ struct TParametrosPrevidencia {
         v("aporteInicialExerciciosAnteriores", &TParametrosPrevidencia::aporteInicialExerciciosAnteriores);
         v("complementoDaPrimeiraLinha", &TParametrosPrevidencia::complementoDaPrimeiraLinha);
         v("despesasSemAnexo", &TParametrosPrevidencia::despesasSemAnexo);
+        v("titulosSemAnexo", &TParametrosPrevidencia::titulosSemAnexo);
         v("devidoSemMesContabilizacao", &TParametrosPrevidencia::devidoSemMesContabilizacao);
         v("layoutAtualizacaoMulta", &TParametrosPrevidencia::layoutAtualizacaoMulta);
         v("justificativaSoComplementar", &TParametrosPrevidencia::justificativaSoComplementar);
@@ -102,7 +107,7 @@ struct TParametrosPrevidencia {
         v("documentosTituloPeloMesDoTitulo", &TParametrosPrevidencia::documentosTituloPeloMesDoTitulo);
         v("movimentacaoTituloPeloMesDoTitulo", &TParametrosPrevidencia::movimentacaoTituloPeloMesDoTitulo);
         v("devidoPorComplemento", &TParametrosPrevidencia::devidoPorComplemento);
-        v("titulosSemAnexo", &TParametrosPrevidencia::titulosSemAnexo);
+        v("devidoPorEntidade", &TParametrosPrevidencia::devidoPorEntidade);
     }
 
     bool operator==(const TParametrosPrevidencia&) const = default;

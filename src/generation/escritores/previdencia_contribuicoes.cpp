@@ -93,6 +93,35 @@ QString doPrimeiroJustificado(const TContextoRodada& rod, const char* coluna, bo
            + rod.FiltraDB(QStringLiteral("J")) + QStringLiteral(" ORDER BY J.PK_ZOVEV_RPPS_DEVIDO)");
 }
 
+// The same for a group of one unit code (G, summed over the entities under it): the first row,
+// in key order, of any entity whose unit code is the group's, in the partition.
+QString doPrimeiroJustificadoDaUnidade(const TContextoRodada& rod, const char* coluna, bool qualquerLinha)
+{
+    return QStringLiteral("(SELECT FIRST 1 J.%1 FROM ZOVEV_RPPS_DEVIDO J "
+                          "INNER JOIN TABEMPRESA K ON K.EMPRESA = J.EMPRESA AND K.DB = J.DB WHERE ")
+               .arg(QString::fromLatin1(coluna))
+           + ug(QStringLiteral("K"), QStringLiteral("J"))
+           + QStringLiteral(" = G.UG_CODIGO AND J.EXERCICIO = G.EXERCICIO AND "
+                            "J.TIPO_CONTRIBUICAO = G.TIPO_CONTRIBUICAO AND J.MES = G.MES")
+           + (qualquerLinha ? QString() : QStringLiteral(" AND J.JUSTIFICATIVA IS NOT NULL"))
+           + rod.FiltraDB(QStringLiteral("J")) + QStringLiteral(" ORDER BY J.PK_ZOVEV_RPPS_DEVIDO)");
+}
+
+// The dues of the month summed by unit code, exercise, type and month: the entities under one
+// court code are one record of the court's key.
+QString devidoPorUnidade(const TContextoRodada& rod, TServicosEscrita& m, QVariantList& p, bool soMes, bool primeiraLinha)
+{
+    return QStringLiteral("SELECT G.EMPRESA, G.UG_CODIGO, G.EXERCICIO, G.TIPO_CONTRIBUICAO, G.MES, G.VALOR, ")
+           + doPrimeiroJustificadoDaUnidade(rod, "MESANTERIOR", primeiraLinha) + QStringLiteral(" AS MESANTERIOR, ")
+           + doPrimeiroJustificadoDaUnidade(rod, "JUSTIFICATIVA", primeiraLinha)
+           + QStringLiteral(" AS JUSTIFICATIVA FROM (SELECT MIN(A.EMPRESA) AS EMPRESA, ")
+           + ug(QStringLiteral("B"), QStringLiteral("A"))
+           + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES, SUM(A.VALOR) AS VALOR "
+                            "FROM ZOVEV_RPPS_DEVIDO A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB")
+           + condicaoDevido(m, p, soMes)
+           + QStringLiteral(" GROUP BY 2, 3, 4, 5) G ORDER BY G.UG_CODIGO, G.EXERCICIO, G.TIPO_CONTRIBUICAO, G.MES");
+}
+
 } // namespace
 
 TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
@@ -106,7 +135,11 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
         par.devidoPorComplemento
         && std::any_of(e.campos.cbegin(), e.campos.cend(),
                        [](const PacketField& f) { return f.name == QLatin1String("CPD_ContribuicaoComplementar"); });
-    definirConsulta(e, [primeiraLinha, soMes, porComplemento](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+    // The sums apart per complement are each entity's.
+    const bool porEntidade = par.devidoPorEntidade || porComplemento;
+    definirConsulta(e, [primeiraLinha, soMes, porComplemento, porEntidade](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        if (!porEntidade)
+            return devidoPorUnidade(rod, m, p, soMes, primeiraLinha);
         const QString complemento =
             porComplemento ? QStringLiteral("A.MESANTERIOR AS MESANTERIOR, A.JUSTIFICATIVA AS JUSTIFICATIVA")
                            : doPrimeiroJustificado(rod, "MESANTERIOR", primeiraLinha) + QStringLiteral(" AS MESANTERIOR, ")

@@ -165,14 +165,6 @@ TEscritorTabela escritorDoFundo(const TArquivoDoFundo& a)
     return e;
 }
 
-// A bond file's PDF, unless the year's layout only names it.
-std::optional<TDocumentoPdf> pdfDoTitulo(const TParametrosPrevidencia& par, TDocumentoPdf documento)
-{
-    if (par.titulosSemAnexo)
-        return std::nullopt;
-    return documento;
-}
-
 // The conditions of the run's year and month in the columns A.ANO and A.MES.
 QString doAnoEMes(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
 {
@@ -379,9 +371,12 @@ TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
              Definir(saida, r, "TPUBSCUST_DataInicio", D(texto(m, "DATAINICIO")));
              Definir(saida, r, "TPUBSCUST_NomeArqPDF", texto(m, "NOMEARQ"));
          },
-         pdfDoTitulo(par, TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
-                                        QStringLiteral("API. Não retornou o pdf do titulo n.º "),
-                                        QStringLiteral(" Titulo n.º "), 26})});
+         // a year whose custodians only name their PDF exports none
+         par.titulosSemAnexo ? std::nullopt
+                             : std::optional<TDocumentoPdf>(TDocumentoPdf{
+                                   QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
+                                   QStringLiteral("API. Não retornou o pdf do titulo n.º "),
+                                   QStringLiteral(" Titulo n.º "), 26})});
 }
 
 TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
@@ -515,9 +510,12 @@ TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)
              Definir(saida, r, "TPUBSDOC_Data", D(texto(m, "DATADOC")));
              Definir(saida, r, "TPUBSDOC_NomeArqPDF", texto(m, "NOMEARQ"));
          },
-         pdfDoTitulo(par, TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
-                                        QStringLiteral("API. Não retornou o pdf do doc n.º "),
-                                        QStringLiteral(" Doc n.º "), 25})});
+         // a year whose bond documents only name their PDF exports none
+         par.titulosSemAnexo ? std::nullopt
+                             : std::optional<TDocumentoPdf>(TDocumentoPdf{
+                                   QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
+                                   QStringLiteral("API. Não retornou o pdf do doc n.º "),
+                                   QStringLiteral(" Doc n.º "), 25})});
 }
 
 TEscritorTabela escritorTitulosMovimentacao(const TParametrosPrevidencia& par)

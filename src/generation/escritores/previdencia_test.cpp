@@ -197,9 +197,28 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(CPD_ContribuicaoComplementar="S" CPD_Justificativa="Repasse atrasado"/>)"},
                  {"RPPS_CONTRIB_PREVID_DEVIDO|A|RPPS_CONTRIB_PREVID_DEVIDO|0|O Código TCE/MT não está configurado para "
                   "a Entidade: 4"}},
+        // The health fund under the city hall's court code: one record of the unit code,
+        // exercise, type and month, both entities' dues added up, flagged by the justified row.
+        Variante{"twoEntitiesOfOneCourtCodeOneRecord", "UPDATE TABEMPRESA SET COD_TCE = '1111111' WHERE EMPRESA = 4",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_CONTRIB_PREVID_DEVIDO", 3,
+                 {R"(<ROW TCONTRIB_CODIGO="1" UG_CODIGO="1111111" CPD_ExercicioContribuicao="2026" )"
+                  R"(CPD_MESCOMPETENCIA="03" CPD_VALOR="1290.90" CPD_ContribuicaoComplementar="S" )"
+                  R"(CPD_Justificativa="Diferença de fevereiro"/>)"},
+                 {}},
         // Every entity with its court code: no warning.
         Variante{"everyCourtCodeSet", "UPDATE TABEMPRESA SET COD_TCE = '4444444' WHERE EMPRESA = 4",
                  TiposCarga::CargaMensal, "3", "03", "RPPS_CONTRIB_PREVID_DEVIDO", 4, {R"(UG_CODIGO="4444444")"}, {}},
+        // A payment made in March of the run's exercise of a contribution due in December
+        // of the year before is in March's file with its own exercise and month; the
+        // fixture's payment of March 2025 is not sent again in March 2026.
+        Variante{"paymentOfAnEarlierExerciseInTheMonth",
+                 "INSERT INTO ZOVEV_RPPS_PAGO (DB, EMPRESA, TIPO_CONTRIBUICAO, EXERCICIO, MES, MESPAGTO, DATAPAGTO, "
+                 "VALORJUROS, VALORMULTA, VALORPRINCIPAL) VALUES (3, 1, 1, 2025, 12, 3, DATE '2026-03-05', 0.40, 0.80, 77.00)",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_CONTRIB_PREVID_PAGO", 4,
+                 {R"(<ROW TCONTRIB_CODIGO="1" UG_CODIGO="1111111" CPD_EXERCICIOCONTRIBUICAO="2025" )"
+                  R"(CPD_MESCOMPETENCIA="12" CPP_VALORMULTA="0.80" CPP_VALORJUROS="0.40" CPP_VALORPRINCIPAL="77.00" )"
+                  R"(CPP_DataPagamento="05/03/2026"/>)"},
+                 {}},
         // A third due row of the same contribution still counts each update once.
         Variante{"updateCountedOnceWhateverTheDueRows",
                  "INSERT INTO ZOVEV_RPPS_DEVIDO (PK_ZOVEV_RPPS_DEVIDO, DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, "

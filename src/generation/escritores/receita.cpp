@@ -371,7 +371,7 @@ const char* const MesesBimestre[6][2] = {{"VJANEIRO", "VFEVEREIRO"}, {"VMARCO", 
 
 // The entity's forecast revenues at the levels de..ate, bimester by bimester.
 // A month without any value counts as zero, so that the other month of the
-// bimester still adds up.
+// bimester still adds up; SEM_PREVISAO tells a bimester without any forecast.
 QString passeReceitas(const TContextoRodada& rod, const TContextoArquivo& arq, int de, int ate, QVariantList& p)
 {
     const TFonteRecurso& f = rod.Politica().fonteRecurso;
@@ -391,7 +391,9 @@ QString passeReceitas(const TContextoRodada& rod, const TContextoArquivo& arq, i
                                 .arg(NiveisLrf[nivel - 1].prefixo)
                                 .arg(b + 1)
                           + indicador
-                          + QStringLiteral("COALESCE(SUM(A.%1), 0) + COALESCE(SUM(A.%2), 0) AS VALOR FROM PREREC A "
+                          + QStringLiteral("COALESCE(SUM(A.%1), 0) + COALESCE(SUM(A.%2), 0) AS VALOR, "
+                                           "CASE WHEN SUM(A.%1) IS NULL AND SUM(A.%2) IS NULL THEN 1 ELSE 0 END "
+                                           "AS SEM_PREVISAO FROM PREREC A "
                                            "INNER JOIN RECTAB RT ON RT.CODRE = A.CODRE AND RT.DB = A.DB "
                                            "LEFT JOIN RECORC RO ON RO.FICHA = A.FICHARECORC AND RO.DB = A.DB "
                                            "WHERE A.CODRE NOT STARTING WITH '9' AND %3")
@@ -530,7 +532,10 @@ void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
                                                     : QStringLiteral(" Valor: ") + valor.toString(2)));
             if (!primeiro || parametros.metaNegativaAbsoluta)
                 valor = absoluto(valor);
-            if (valor.sign() != 0 || parametros.metaBimestreZeroEnviado) {
+            // A revenue bimester whose months hold no forecast at all, where the year writes it.
+            const bool semPrevisao = !passe.deducoes && parametros.metaBimestreSemPrevisaoEnviado
+                                     && texto(m, "SEM_PREVISAO").trimmed() == QLatin1String("1");
+            if (valor.sign() != 0 || parametros.metaBimestreZeroEnviado || semPrevisao) {
                 const int r = saida.appendRow();
                 Definir(saida, r, "ESPRC_Codigo", codigo);
                 Definir(saida, r, "TOPR_Codigo", passe.deducoes ? z("TOPR_CODIGO", 2) : QStringLiteral("00"));

@@ -102,8 +102,6 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.atos.pdfDecretoMensal",
         // pension fund, documents, registry and assets
         "familias.atos.documentoDiversoNaCargaInicial",
-        // the bonds' documents and custodies without their PDFs
-        "familias.previdencia.titulosSemAnexo",
         // per diems: no reason asked of accounts not approved; a payroll number without digits names nobody
         "familias.diaria.prestacaoMotivoNaoAprovacaoExigido", "familias.diaria.cpfSemDigitos",
         "familias.diaria.prestacaoCpfSemDigitos",
@@ -145,6 +143,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         // the item situations' item -1 and the shorter .00002 of the items
         "familias.licitacao.itemSituacaoMenosUmSemItem",
         "familias.licitacao.unidadeFornecedorNoAchado",
+        // the allocation reported incomplete only without its budget line's FICHA
+        "familias.licitacao.dotacaoVerificaSoAFicha",
         // plan, strategic plan and guidelines: the waivers from the folder's packet; December's goals
         // plan, strategic plan and guidelines: the waivers from the folder's packet, the monthly LDO
         // with the values in force; December's goals

@@ -75,8 +75,6 @@ const TAnoLayout& Ano2020()
         // Pension fund, councils and documents, contracts, registry and assets.
         // The initial load has no miscellaneous documents: DOCUMENTO_DIVERSO is completed with 0 records.
         f.atos.documentoDiversoNaCargaInicial = false;
-        // The bonds' documents and custodies name their PDFs and export none.
-        f.previdencia.titulosSemAnexo = true;
         // A supplier's nationality is required (CADASTRO_GERAL.00006).
         f.cadastro.exigeNacionalidade = true;
         // CONTRATO_FISCAL lists the contracts signed in the month with their inspection reports of any date,
@@ -130,6 +128,8 @@ const TAnoLayout& Ano2020()
         f.licitacao.participacaoPelaCarona = false;
         // A public call's homologated total is its VALOR1, as any bid's, not the sum of its suppliers' quotes.
         f.licitacao.totalHomologadoDaChamadaPublica = false;
+        // PROCESSO_LICITATORIO_DOTACAO.00001 only for an item whose budget request names no allocation (no FICHA).
+        f.licitacao.dotacaoVerificaSoAFicha = true;
         // ITEM_PROC_LICIT_SITUACAO: a decision stored under the item -1 is one on the whole bid or its lot
         // (2021: only a decision without item).
         f.licitacao.itemSituacaoMenosUmSemItem = true;

@@ -10,6 +10,7 @@
 #include "support/leitorindependenteteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadageracaoteste.h"
+#include "support/rodadafixtureteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
@@ -607,6 +608,24 @@ INSTANTIATE_TEST_SUITE_P(
                                nullptr,
                                R"(PCPLIC_Vencedor="N" PCPLIC_Habilitado="N")"}),
     [](const ::testing::TestParamInfo<CasoMarcasParticipacao>& i) { return std::string(i.param.nome); });
+
+// The families' allocation sample with budget line 2 without its destination of resources: the 2020
+// check column is null only when the item's request names no allocation (no FICHA), so bid 11's item
+// alone is reported and line 2 is sent with the parts it has; with 2021's value (null when any part
+// of the allocation is) bid 10's and bid 13's rows on line 2 would be reported too.
+TEST(Licitacao2020Dotacao, OnlyAnItemWithoutAllocationIsReported)
+{
+    for (const bool em2021 : {false, true}) {
+        SCOPED_TRACE(em2021 ? "2021's value" : "2020");
+        const auto mudanca =
+            MudancaSe(em2021, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; });
+        QByteArray d;
+        const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(d, mudanca);
+        EXPECT_EQ(achados.toStdString(),
+                  em2021 ? "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06" : "00000000011/2026-17");
+        EXPECT_TRUE(d.contains(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )")) << d.toStdString();
+    }
+}
 
 // The demo of 2020: the immediate-send load of 10/03 writes the bid files of every bid
 // of that date, the one already sent (700) among them, and leaves the bids' marks as

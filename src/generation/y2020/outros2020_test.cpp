@@ -609,10 +609,6 @@ TEST(Chaves2020, EachSwitchTurnedBackTo2021FailsThe2020Expectation)
          &DocumentosIniciais, "inicial",
          [](const Rodada2020& r) { return r.rodada.arquivo(Documento + QStringLiteral(".XML")).count("<ROW ") == 0; },
          DocumentosDoExercicio},
-        {"titulosSemAnexo",
-         [&v2021](TAnoLayout& v) { v.familias.previdencia.titulosSemAnexo = v2021.familias.previdencia.titulosSemAnexo; },
-         &PrevidenciaMarco, "mensal",
-         [](const Rodada2020& r) { return !QFile::exists(r.rodada.saida + QStringLiteral("TPDOC_202103_01.PDF")); }},
     };
     familiasteste::ConferirChaves<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(casos);
 }

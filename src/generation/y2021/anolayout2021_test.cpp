@@ -86,6 +86,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.licitacao.unidadeEmBrancoNove",
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
         "familias.licitacao.dotacaoProjetoAtividadeTce",
+        // the allocation reported incomplete also when any part of its code is missing
+        "familias.licitacao.dotacaoVerificaSoAFicha",
         "familias.licitacao.layoutItemSituacao",
         "familias.licitacao.ataDosFornecedores",
         "familias.licitacao.validadeRegistroDoisDigitos",

@@ -74,6 +74,8 @@ const TAnoLayout& Ano2021()
         // The allocation's project or activity as the budget line keeps it (its sub-element "00" under the
         // run's option of a budget by modality of application, the element as it is, as 2022).
         f.licitacao.dotacaoProjetoAtividadeTce = false;
+        // PROCESSO_LICITATORIO_DOTACAO.00001 also for an allocation missing any part of its code.
+        f.licitacao.dotacaoVerificaSoAFicha = false;
         // ITEM_PROC_LICIT_SITUACAO ends at IPLICS_Motivo (the deserted and failed items only, as 2022).
         f.licitacao.layoutItemSituacao = LayoutItemProcLicitSituacao().mid(0, 8);
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.

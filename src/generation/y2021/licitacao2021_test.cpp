@@ -5,6 +5,7 @@
 // the minutes' names, the documents' numbers, names and counter and a failing write;
 // each of the 2021 bid values shown by turning it back to the 2022 one.
 #include "support/licitacaoteste.h"
+#include "support/rodadafixtureteste.h"
 #include "generation/errogeracao.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
@@ -357,6 +358,24 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
     conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
 }
 
+// The families' allocation sample with budget line 2 without its destination of resources: the 2021
+// check code is null when any part of the allocation is, so bid 10's and bid 13's rows on line 2 are
+// reported besides bid 11's item without allocation; with 2022's value only an item whose request
+// names no allocation (no FICHA) is.
+TEST(Licitacao2021Dotacao, AnAllocationMissingAPartIsReported)
+{
+    for (const bool em2022 : {false, true}) {
+        SCOPED_TRACE(em2022 ? "2022's value" : "2021");
+        const auto mudanca =
+            MudancaSe(em2022, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = true; });
+        QByteArray d;
+        const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2021>, TDmArqs2021Licitacao>(d, mudanca);
+        EXPECT_EQ(achados.toStdString(),
+                  em2022 ? "00000000011/2026-17" : "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06");
+        EXPECT_TRUE(d.contains(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )")) << d.toStdString();
+    }
+}
+
 // The families' bid fixture (escritores/testdata/licitacao_familia: send date 10/03/2026, partition 3,
 // entity 1) under the 2021 module, for the lots and decisions the 2021 fixture does not hold.
 class LicitacaoFamilia2021 : public licitacaoteste::Fixture<TAnoDoValor<Ano2021>> {
@@ -397,6 +416,26 @@ TEST_F(LicitacaoFamilia2021, AStatusUnderTheItemMinusOneIsNoWholeBidDecision)
          "ITEM_PROC_LICIT_SITUACAO.XML", "IPLIC_NumeroItem=\"3\" MFRAC_Codigo=\"1\"", false},
     };
     conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
+}
+
+// Bid 10 judged by two commissions (1, act of 05/01, and 3, act 77 of 11/02): the 2021 statement gives
+// a record per commission, the opening's key and estimate twice; the program sends one, under the
+// later act, as in every year.
+TEST_F(LicitacaoFamilia2021, ABidWithTwoCommissionsIsOpenedOnce)
+{
+    aplicar(QStringLiteral("itens.sql"));
+    aplicar(QStringLiteral("abertura.sql"));
+    executar(QStringLiteral("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, FK_COMISSAO) VALUES (3, 10, 3, 3)"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, QStringLiteral("comissoes"));
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray a = rodada.arquivo(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"));
+    const QByteArray chave = R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" )";
+    ASSERT_EQ(a.count(chave), 1) << a.toStdString();
+    const qsizetype inicio = a.indexOf(chave);
+    const QByteArray registro = a.mid(inicio, a.indexOf("/>", inicio) - inicio);
+    EXPECT_TRUE(registro.contains(R"(PLIC_ValorEstimado="101.70")")) << registro.toStdString();
+    EXPECT_TRUE(registro.contains(R"(CMPLIC_NumPortaria="00000000077/2026")")) << registro.toStdString();
 }
 
 } // namespace

@@ -73,6 +73,31 @@ TEST(Plano2021, MarchWritesTheDecreeWithItsPdfAndTheIncludedProgrammesFourthYear
               QByteArray::fromHex("255044462D312E340A25454F460A"));
 }
 
+// March's programme 0004 (plan law 21 of 10/03) with an approved line of 100.00 and two of its
+// lines changed in the month (10.00 and 5.00): the value is the approved allocation once plus
+// the month's changes, 115.00 (the layout's sum over the changed lines would give 215.00).
+TEST(Plano2021, TheMonthsProgrammeCarriesItsApprovedAllocationOnce)
+{
+    Rodada r({QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
+                             "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONINDUSO, FONGRUPO, FONCODIGO, DOTAC) "
+                             "VALUES (3, 1, 9, 1, '02', '01', '12', '361', '0004', '1004', '3', '3', '90', '30', '0', "
+                             "'1', '500', 100.00)"),
+              QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
+                             "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, EXTRA, CREDITO, DOTAC, FONINDUSO, "
+                             "FONGRUPO, FONCODIGO, DT_INSERIR) VALUES (3, 1, 8, '02', '01', '12', '361', '0004', '1004', "
+                             "'3', '3', '90', '39', '00', 'N', 'ES', 0, '0', '1', '500', '2021-03-21')"),
+              QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, DTLAN, TIPO, VALOR, IE, TIPO_MS) "
+                             "VALUES (3, 1, 7, DATE '2021-03-22', 'AL', 10.00, '2', '2-ESPECIAL')"),
+              QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, DTLAN, TIPO, VALOR, IE, TIPO_MS) "
+                             "VALUES (3, 1, 8, DATE '2021-03-23', 'AL', 5.00, '2', '2-ESPECIAL')")});
+    r.rodar(mensal("03", {QStringLiteral("PROGRAMA")}));
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray programas = r.rodada.arquivo(QStringLiteral("PROGRAMA.XML"));
+    EXPECT_EQ(programas.count("<ROW "), 1) << programas.toStdString();
+    EXPECT_TRUE(programas.contains("PRG_Codigo=\"0004\"")) << programas.toStdString();
+    EXPECT_TRUE(programas.contains("PRG_ValorFinanceiro=\"115.00\"")) << programas.toStdString();
+}
+
 // At the detail level of the modality only the movements of the credits ("1-" to "4-") bring
 // their decree: a second March decree 8 whose one movement is of the case's kind is listed
 // beside decree 7 at the level of the element, and at the modality only for a credit.

@@ -127,6 +127,7 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.previdencia.layoutAtualizacaoMulta",
         // the bonds' documents of the bond's month
         "familias.previdencia.documentosTituloPeloMesDoTitulo",
+        "familias.previdencia.titulosSemAnexo",
         // the dues' complements apart
         "familias.previdencia.devidoPorComplemento",
         // councils, documents, advances and per-diem requests: no publication at place 0

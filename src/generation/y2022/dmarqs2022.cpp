@@ -145,6 +145,8 @@ const TAnoLayout& Ano2022()
         f.previdencia.devidoPorComplemento = true;
         // RPPS_TITULOS_PUBL_DOCUMENTO sends the documents of the bonds registered in the month, whatever their own.
         f.previdencia.documentosTituloPeloMesDoTitulo = true;
+        // The bonds' documents and custodians only name their PDF; none is exported.
+        f.previdencia.titulosSemAnexo = true;
 
         // Councils, documents, advances and per-diem requests.
         // A document's publication needs a place other than 0 (2023: a place 0 is a publication too).

@@ -68,6 +68,27 @@ TEST(Previdencia2022, TheValueHoldsThePensionSwitches)
     EXPECT_TRUE(p.despesasSemAnexo);
     EXPECT_TRUE(p.documentosTituloPeloMesDoTitulo);
     EXPECT_TRUE(p.devidoPorComplemento);
+    EXPECT_TRUE(p.titulosSemAnexo);
+}
+
+// March's bond document of bond NTNB-01 (registered in March) names TPDOC_202203_01.PDF, whose
+// bytes are stored: the 2022 layout's bond files export no attachment, so only the record names
+// it; with the 2023 reading the PDF goes beside the file.
+TEST(Previdencia2022, TheBondDocumentNamesItsPdfWithoutExportingIt)
+{
+    teste2024::RodadaFixture r(QStringLiteral("2022"), Pasta + QString::fromLatin1(Marco.script));
+    r.rodar<TAnoDoValor<Ano2022>>(Marco, QStringLiteral("mensal"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("mensal"), tagsrpps::DocumentoTitulo);
+    EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("TPDOC_202203_01.PDF")).isEmpty());
+
+    using Trocado = TModuloAlteradoTeste<&Ano2022>;
+    teste2024::RodadaFixture r2023(QStringLiteral("2022"), Pasta + QString::fromLatin1(Marco.script));
+    Trocado::mudanca = [](TAnoLayout& v) { v.familias.previdencia.titulosSemAnexo = false; };
+    r2023.rodar<Trocado>(Marco, QStringLiteral("mensal_2023"));
+    Trocado::mudanca = nullptr;
+    ASSERT_TRUE(r2023.rodada.resultado) << r2023.erro.toStdString();
+    EXPECT_EQ(r2023.rodada.arquivo(QStringLiteral("TPDOC_202203_01.PDF")), QByteArray("PDF-TD1"));
 }
 
 // The updating layout of 2022 is the family's with the month renamed in its place.

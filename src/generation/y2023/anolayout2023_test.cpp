@@ -45,8 +45,6 @@ const anoteste::TAnoDoTeste Linha2023 = {
         // the links by natural key, but the liquidations' payments and the commissions' members
         "politica.juncoesPorChaveNatural", "familias.empenho.pagamentoLiquidacaoPelasChavesSubstitutas",
         "familias.licitacao.membrosComissaoPelaChaveSubstituta",
-        // the lot lookup judging a bid without items by lot in every bid file
-        "politica.loteSemItensPorLote",
         // the items' situation without the undecided ones, each row's lot from the lookup
         "familias.licitacao.itemSituacaoComIndecisos", "familias.licitacao.itemSituacaoLotePelaBusca",
         // the minutes' items whatever their bids in the latest session, their lot by the lot lookup
@@ -95,6 +93,7 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         // DOTACAO with the lines without allocation, the estimates' PDF exported, the decree test
         "familias.orcamento.dotacaoComValorZero", "familias.orcamento.estimativaPdfPeloUsuario",
+        "familias.orcamento.metaBimestreSemPrevisaoEnviado",
         "familias.orcamento.decretoAlteracaoLoa",
     },
     .quantidades = "Pla 36, Ini 17, Mes 96, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 32, Con 23, Pat 21, Enc 5",

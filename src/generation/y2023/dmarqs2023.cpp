@@ -15,9 +15,6 @@ const TAnoLayout& Ano2023()
         // The accounting product's links are read by natural key (a decree's DECRETO, a budget
         // line's FICHA, a commitment's PKEMP, ...) within the partition, as the older years read them...
         p.juncoesPorChaveNatural = true;
-        // The lot lookup judges a bid without item rows by lot (PLIC_LoteItem "1", the row's lot its number),
-        // in every bid file that asks it, not only the opening.
-        p.loteSemItensPorLote = true;
 
         // Families.
         // The journal's line counter starts again at 1 after the rows of entry "0", as after any entry.
@@ -86,6 +83,9 @@ const TAnoLayout& Ano2023()
         f.estrutura.tituloUnidadeSemNome = QStringLiteral("Ano da Lei");
         // LRF_META_ARRECADACAO: a deduction's destination of resources is its own budget line's.
         f.orcamento.metaDestinacaoDaDeducao = true;
+        // ...and a revenue bimester without any forecast counts zero and is left out (the family's
+        // reading of an empty month, README).
+        f.orcamento.metaBimestreSemPrevisaoEnviado = false;
         // LDO: PPA_PARAMETRO.LDO_ZERO "S" sends every action with zero values...
         f.ldo.ldoZeroParametro = true;
         // ...an action with nothing in the LDO's year is left out in the monthly load too...

@@ -122,6 +122,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",
+        // the contributions due summed per entity
+        "familias.previdencia.devidoPorEntidade",
         // the journal counts its lines on after entry 0; the closing journal takes December's lines only
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.encerramentoSoDezembro",
         // ORGAO upper-cases the organ's whole name
@@ -134,6 +136,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.estimativaNomeDaRodada", "familias.orcamento.estimativaPdfPeloUsuario",
         // ALTERACAO_LOA at the modality level by the first two characters of the movement's type
         "familias.orcamento.alteracaoModalidadeDoisCaracteres",
+        // LRF_META_ARRECADACAO's revenue bimester without any forecast written "0.00"
+        "familias.orcamento.metaBimestreSemPrevisaoEnviado",
         // the current account's change types ("10", else the first digit), tag 83 from DESALD alone,
         // tag 70 read as 30/40
         "familias.contabil.contaCorrente.tiposAlteracao", "familias.contabil.contaCorrente.tag83TipoDaLinhaPrimeiro",

@@ -63,6 +63,21 @@ TEST(Decreto2024, MonthlyAndAssetsLoadsWriteTheGoldensAndTheirPdfs)
     }
 }
 
+// Decree 8 linked by a second court-module row (the council's, entity 2, the same place of
+// publication): the layout's DISTINCT over its columns gives the decree once; the month's
+// file is the golden, decree 8 (and its amount) not twice.
+TEST(Decreto2024, ADecreeLinkedByTwoCourtModuleRowsIsSentOnce)
+{
+    Rodada2024 r("INSERT INTO ZOVEV_DECRETO (DB, CODIGO, EMPRESA, DECRETO, DECR_NUMERO, DECR_ANO, LEI_NUMERO, "
+                 "LEI_ANO, DECR_DATA, DECR_DATAPUBLICACAO, DECR_VEICCOMUNICACAO, DECR_DATACADASTRO, DECR_ALTERA) "
+                 "VALUES (3, 53, 2, 101, '8', '2024', '6', '2023', DATE '2024-03-12', DATE '2024-03-12', "
+                 "'GAZETA DO MUNICÍPIO', DATE '2024-02-22', 'N')");
+    r.rodar<TAnoDoValor<Ano2024>>(TiposCarga::CargaMensal, QStringLiteral("mensal"));
+    ASSERT_TRUE(r.rodada.resultado);
+    teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("mensal"), QStringLiteral("DECRETO"));
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECRETO.XML")).count("DECR_Numero=\"00008/2024\""), 1);
+}
+
 // With the newer layouts' rule the same month names decree 7 by its number and decree 8 by
 // its linked row, whose PDF goes beside the file: the 2024 value is what makes the difference.
 TEST(Decreto2024, TheNewerLayoutsRuleNamesAndExportsOtherwise)

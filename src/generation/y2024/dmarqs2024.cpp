@@ -57,6 +57,8 @@ const TAnoLayout& Ano2024()
         f.previdencia.complementoDaPrimeiraLinha = true;
         // An entity without court code is warned of for each contribution-due record, not once.
         f.previdencia.avisoCodigoTcePorRegistro = true;
+        // The contributions due are summed per entity (2025: per unit code).
+        f.previdencia.devidoPorEntidade = true;
         // The administrative expenses only name their PDF.
         f.previdencia.despesasSemAnexo = true;
         // The journal's line counter counts on after the rows of entry "0" (no restart per entry).
@@ -80,6 +82,8 @@ const TAnoLayout& Ano2024()
         // The impact estimates only name their PDF, after the run and the estimate, which the user adds to the package.
         f.orcamento.estimativaNomeDaRodada = true;
         f.orcamento.estimativaPdfPeloUsuario = true;
+        // LRF_META_ARRECADACAO writes a revenue bimester without any forecast in its two months as "0.00".
+        f.orcamento.metaBimestreSemPrevisaoEnviado = true;
         // Accounting, banks and public debt.
         // A DESALD entry's change type is sent as "10", else its first digit ("11" gives "1"): tags 10
         // and 83, and 30, 40 and 70 without an act on the line.

@@ -108,6 +108,34 @@ TEST(Previdencia2024, AnEntityWithoutCourtCodeIsWarnedOfForEachRecord)
     }
 }
 
+// A council kept under the fund's court code with a due of March of type 1: 2024 sums each
+// entity's dues apart (two records of 40.40 and 9.60); with 2025's value one record of 50.00.
+TEST(Previdencia2024, TheDuesOfEachEntityUnderOneCourtCodeApart)
+{
+    const Carga devido{"previdencia.sql", TiposCarga::CargaMensal, "03", "3", {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")}, {}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        Rodada2024 r(Pasta + QStringLiteral("previdencia.sql"),
+                     {QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO, COD_TCE) "
+                                     "VALUES (3, 5, 'CÂMARA MUNICIPAL', 2, '3333333')"),
+                      QStringLiteral("INSERT INTO ZOVEV_RPPS_DEVIDO (PK_ZOVEV_RPPS_DEVIDO, DB, EMPRESA, EXERCICIO, MES, "
+                                     "TIPO_CONTRIBUICAO, VALOR, MESCONTABILIZACAO) VALUES (6, 3, 5, 2024, 3, 1, 9.60, 3)")});
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.previdencia.devidoPorEntidade = false; });
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(devido, QStringLiteral("mensal"), mudanca)));
+        const QByteArray p = r.rodada.arquivo(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO.XML"));
+        const char* chave = R"(TCONTRIB_CODIGO="1" UG_CODIGO="3333333" CPD_ExercicioContribuicao="2024" CPD_MESCOMPETENCIA="03" )";
+        if (alterado) {
+            EXPECT_EQ(p.count(chave), 1) << p.toStdString();
+            EXPECT_TRUE(p.contains(QByteArray(chave).append(R"(CPD_VALOR="50.00")"))) << p.toStdString();
+        } else {
+            EXPECT_EQ(p.count(chave), 2) << p.toStdString();
+            EXPECT_TRUE(p.contains(QByteArray(chave).append(R"(CPD_VALOR="40.40")"))) << p.toStdString();
+            EXPECT_TRUE(p.contains(QByteArray(chave).append(R"(CPD_VALOR="9.60")"))) << p.toStdString();
+        }
+    }
+}
+
 TEST(Licitacao2024, OpeningTakesTheBidDateAndAsksForNoDocument)
 {
     Rodada2024 r(Pasta + QStringLiteral("licitacao.sql"));

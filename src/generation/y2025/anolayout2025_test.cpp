@@ -184,8 +184,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.empenho.chaveNfeEmBrancoAusente",
         // the reversed withholdings of a budgetary commitment line only
         "familias.empenho.estornoRetencoesOrcamentarias",
-        // the bid items' lot as its digits, without findings
-        "politica.loteSomenteDigitos",
+        // the bid items' lot as its digits, without findings; a bid without items judged by lot
+        "politica.loteSomenteDigitos", "politica.loteSemItensPorLote",
         // registry, contracts and agreements
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeNacionalidade",
         "familias.cadastro.exigeCelular", "familias.contratos.layoutContrato",

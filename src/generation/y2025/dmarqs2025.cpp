@@ -27,6 +27,8 @@ const TAnoLayout& Ano2025()
         p.fontePlano = TFontePlano::CadastroPpa;
         // A bid item's lot (BuscaLoteLicitacao) is the digits of its text read as a number, without findings.
         p.loteSomenteDigitos = true;
+        // ...and a bid without item rows is judged by lot (PLIC_LoteItem "1") in every bid file that asks it.
+        p.loteSemItensPorLote = true;
 
         // The plan in force is 2022-2025.
         v.anoInicialPlano = 2022;

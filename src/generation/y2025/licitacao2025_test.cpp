@@ -239,6 +239,28 @@ TEST(Licitacao2025Lotes, ALotWithoutItemsCountsOneItem)
     teste2024::ConferirLoteSemItensContaUm<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>();
 }
 
+// The lots of bid 13 (its lots 1, 2 and "LOTE SEM ITENS") once its item rows are gone: a bid
+// without items is judged by lot in the 2025 lookup, so each lot goes under its own number; with
+// 2026's value (the first item row decides, none: item by item) all three would be lot 0.
+TEST(Licitacao2025Lotes, TheLotsOfABidWithoutItemsKeepTheirNumbers)
+{
+    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
+    for (const bool em2026 : {false, true}) {
+        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
+        const auto mudanca = MudancaSe(em2026, [](TAnoLayout& v) { v.politica.loteSemItensPorLote = false; });
+        QString erro;
+        const QByteArray p = teste2024::LotesComLoteSemItens<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(
+            pasta, erro, mudanca, {QStringLiteral("DELETE FROM CADPROLIC WHERE DB = 3 AND NUMLIC = 13")});
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_EQ(p.count("<ROW "), 3) << p.toStdString();
+        for (const char* lote : {R"(PLICLOTE_NumeroLote="1" PLICLOTE_DescricaoLote="LOTE DE PAPEL")",
+                                 R"(PLICLOTE_NumeroLote="2" PLICLOTE_QuantidadeItem=)",
+                                 R"(PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS")"})
+            EXPECT_EQ(p.contains(lote), !em2026) << lote << "\n" << p.toStdString();
+        EXPECT_EQ(p.count(R"(PLICLOTE_NumeroLote="0")"), em2026 ? 3 : 0) << p.toStdString();
+    }
+}
+
 // The families' participation sample with bid 33's proposals keyed in on lot "Lote 1" (the bid
 // judged by lot): the lot lookup gives the lot's digits, lot 1, without a finding; with 2022's
 // value a lot with letters is reported (BuscaLoteLicitacao.00002) and its number left empty.
@@ -278,25 +300,14 @@ TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
 // reported too, on bid 10's and bid 13's rows.
 TEST(Licitacao2025Dotacao, TheAllocationIsReportedOnlyWithoutItsBudgetLine)
 {
-    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
-    const teste2024::CargaFixture dotacao{"", TiposCarga::EnvioImediato, "03", "1",
-                                          {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
-                                          {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     for (const bool em2026 : {false, true}) {
         SCOPED_TRACE(em2026 ? "2026's value" : "2025");
-        teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"),
-                                   {QStringLiteral("UPDATE DESDIS SET FONRO = NULL WHERE DB = 3 AND FICHA = 2")});
         const auto mudanca =
             MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; });
-        ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(dotacao, QStringLiteral("dotacao"), mudanca)));
-        QStringList licitacoes;
-        for (const TRegistroLog& a : r.rodada.log.Registros())
-            if (a.erro == QLatin1String("PROCESSO_LICITATORIO_DOTACAO.00001"))
-                licitacoes << a.solucao.section(QLatin1Char('\''), 1, 1) + QLatin1Char('-') + a.solucao.section(QLatin1Char('\''), 3, 3);
-        EXPECT_EQ(licitacoes.join(QLatin1Char(' ')).toStdString(),
+        QByteArray d;
+        const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(d, mudanca);
+        EXPECT_EQ(achados.toStdString(),
                   em2026 ? "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06" : "00000000011/2026-17");
-        const QByteArray d = r.rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"));
         EXPECT_TRUE(d.contains(R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )"
                                R"(DOT_CodigoResumido="03.002.12.361.0002.20099.4.4.90.52.00.1.540.0000000"/>)"))
             << d.toStdString();

@@ -93,9 +93,9 @@ QString zeros(const QString& s, int n)
 
 } // namespace
 
-QStringList TVerificacoesCadastro::Composicoes(const QString& UF) const
+QStringList TVerificacoesCadastro::Composicoes(const QString& uf) const
 {
-    if (UF != QLatin1String("MA"))
+    if (uf != QLatin1String("MA"))
         return {};
     const int a = ano();
     if (a < 2018)

@@ -157,7 +157,7 @@ public:
 
     // The fund-source compositions of Maranhão (listed from 2018, checked for 2018 to 2020).
     // The argument, not the object's state, chooses the list.
-    QStringList Composicoes(const QString& UF) const;
+    QStringList Composicoes(const QString& uf) const;
     // Pads the caller's parts for the checked years and answers whether the joined text is listed.
     bool Composicao_valida(QString& Foniduso, QString& FONGRUPO, QString& Foncodigo, QString& FONRO) const;
     // The listed compositions that contain Desdobro (all when empty), five a line.

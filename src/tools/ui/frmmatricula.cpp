@@ -309,9 +309,9 @@ void TFrmMatriculaFornecedor::guardaHistorico()
     m_cdsM->setValue(QStringLiteral("FK_DESFOR"), m_cdsF->value(QStringLiteral("PK_DESFOR")));
     m_cdsM->setValue(QStringLiteral("MATRICULA"), dbMatricula->text().isEmpty() ? fb::Value() : fb::Value(dbMatricula->text()));
     m_cdsM->setValue(QStringLiteral("CARGO"), dbCargo->text().isEmpty() ? fb::Value() : fb::Value(dbCargo->text()));
-    QString data = dbDt_Final->text();
-    const QDate d = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
-    if (data.remove(QLatin1Char('/')).trimmed().isEmpty())
+    QString dataFinal = dbDt_Final->text();
+    const QDate d = QDate::fromString(dataFinal, QStringLiteral("dd/MM/yyyy"));
+    if (dataFinal.remove(QLatin1Char('/')).trimmed().isEmpty())
         m_cdsM->setValue(QStringLiteral("DT_FINAL"), fb::Value());
     else if (!d.isValid())
         throw std::runtime_error(QStringLiteral("'%1' não é uma data válida.").arg(dbDt_Final->text()).toStdString());

@@ -231,8 +231,8 @@ void TFrmRequisicaoEmpenho::DBGrid1DblClick()
         return;
     EdEmpresa->setText(m_cds->value(QStringLiteral("EMPRESA")).toStringOrEmpty());
     EdRequi->setText(m_cds->value(QStringLiteral("REQUI")).toStringOrEmpty());
-    const fb::Value data = m_cds->value(QStringLiteral("DATAE"));
-    EdDtLan->setText(data.isNull() ? QString() : data.toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const fb::Value dataLancamento = m_cds->value(QStringLiteral("DATAE"));
+    EdDtLan->setText(dataLancamento.isNull() ? QString() : dataLancamento.toDate().toString(QStringLiteral("dd/MM/yyyy")));
     EdAnoEmp->setText(m_cds->value(QStringLiteral("ANOEMP_REQUI")).toStringOrEmpty());
     EdNemPg->setText(m_cds->value(QStringLiteral("NEMPG_REQUI")).toStringOrEmpty());
     EdPkEmp->setText(m_cds->value(QStringLiteral("PKEMP_REQUI")).toStringOrEmpty());

@@ -96,10 +96,10 @@ TFrmConselhoMembro::TFrmConselhoMembro(TClientDataSet& CdsMembro, TFDConnection&
         }
         return linha;
     };
-    auto edicao = [this](const QString& campo, const char* nome, bool data = false) -> QLineEdit* {
+    auto edicao = [this](const QString& campo, const char* nome, bool ehData = false) -> QLineEdit* {
         auto* ed = new QLineEdit(painelRegistro());
         ed->setObjectName(QLatin1String(nome));
-        if (data)
+        if (ehData)
             m_vinculo->data(ed, campo);
         else
             m_vinculo->texto(ed, campo);

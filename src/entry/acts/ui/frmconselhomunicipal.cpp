@@ -139,10 +139,10 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
 
     auto* pgMembro = new QWidget;
     auto* formMembro = new QFormLayout(pgMembro);
-    auto edicao = [this](QWidget* pai, VinculoCampos* v, const QString& campo, const char* nome, bool data = false) -> QLineEdit* {
+    auto edicao = [this](QWidget* pai, VinculoCampos* v, const QString& campo, const char* nome, bool ehData = false) -> QLineEdit* {
         auto* ed = new QLineEdit(pai);
         ed->setObjectName(QLatin1String(nome));
-        if (data)
+        if (ehData)
             v->data(ed, campo);
         else
             v->texto(ed, campo);
@@ -201,7 +201,7 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
     // the act that appointed the members and the member's certificate: court file names from
     // their dates, both in the APLIC folder of the file service, up to 20 MB each
     auto anexoMembro = [&](const char* sufixo, const char* colunaNome, const char* rotulo, const char* nomeEdicao, const char* escolhe,
-                           const char* ver, QLineEdit* data) -> TAnexoDigital& {
+                           const char* ver, QLineEdit* edData) -> TAnexoDigital& {
         QLineEdit* nome = edicao(pgMembro, m_vMembro, QLatin1String(colunaNome), nomeEdicao);
         QPushButton* bEscolhe = botao(QLatin1String(escolhe), QStringLiteral("..."), pgMembro);
         QPushButton* bVer = botao(QLatin1String(ver), QStringLiteral("Ver"), pgMembro);
@@ -217,10 +217,10 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
         // the act and the certificate of the members of one month each get a name of their own
         const QString outraColuna = QLatin1String(colunaNome) == QLatin1String("NOMEARQPDFMEMBRO") ? QStringLiteral("NOMEARQPDFCERTIFICADO")
                                                                                                   : QStringLiteral("NOMEARQPDFMEMBRO");
-        TAnexoDigital& a = m_anexosMembro->adiciona(c, nome, bEscolhe, bVer, [this, data, outraColuna]() -> QString {
+        TAnexoDigital& a = m_anexosMembro->adiciona(c, nome, bEscolhe, bVer, [this, edData, outraColuna]() -> QString {
             return NomeArquivoConselhoLivre(m_conn, OrigemNomeMembro(dataSet()->value(QStringLiteral("EMPRESA"))),
                                             m_membro.value(QStringLiteral("PK_ZOVEV_CONSMEMBRO")), QStringLiteral("MCMUNIC_"),
-                                            data->displayText(), QString(), m_membro.value(outraColuna).toStringOrEmpty());
+                                            edData->displayText(), QString(), m_membro.value(outraColuna).toStringOrEmpty());
         });
         a.atualizaTela = [this] { m_vMembro->atualiza(); };
         return a;
@@ -371,8 +371,8 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
         m_anexosMembro->iniciaEdicao();
         carregaDetalhes();
     };
-    aposCancelar = [this](bool lista) {
-        if (!lista) {
+    aposCancelar = [this](bool naLista) {
+        if (!naLista) {
             for (Pagina p : {Lista, ListaMembros, ListaReunioes})
                 paginas()->setTabVisible(p, true);
             for (Pagina p : {Membros, Reunioes})
@@ -824,10 +824,10 @@ void TFrmConselhoMunicipal::spGeraSequencialClick()
 {
     if (m_reuniao.state() != DsState::Insert)
         return;
-    const fb::Value data = m_reuniao.value(QStringLiteral("DATAREUNIAO"));
+    const fb::Value dataReuniao = m_reuniao.value(QStringLiteral("DATAREUNIAO"));
     m_reuniao.setValue(QStringLiteral("NUMSEQUENCIAL"),
                        ProximaSequenciaReuniao(m_conn, texto(*dataSet(), "EMPRESA"), texto(*dataSet(), "CODIGO"),
-                                               data.isNull() ? QDate() : data.toDate(), 1, true));
+                                               dataReuniao.isNull() ? QDate() : dataReuniao.toDate(), 1, true));
     m_vReuniao->atualiza();
 }
 
@@ -845,11 +845,11 @@ bool TFrmConselhoMunicipal::BtnConfirmaReuniaoClick()
         QList<fb::Value> atuais;
         for (const char* c : {"EMPRESA", "COD_CONSELHO", "DATAREUNIAO", "NUMSEQUENCIAL"})
             atuais << m_reuniao.value(QLatin1String(c));
-        const QDate data = atuais.at(2).toDate();
+        const QDate dataReuniao = atuais.at(2).toDate();
         if (atuais != m_reuniaoAberta
-            && ReuniaoDuplicada(m_conn, atuais.at(0).toInt(), atuais.at(1).toInt(), data, seq.toInt(), m_reuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO")))) {
+            && ReuniaoDuplicada(m_conn, atuais.at(0).toInt(), atuais.at(1).toInt(), dataReuniao, seq.toInt(), m_reuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO")))) {
             auto* ed = qobject_cast<QLineEdit*>(controleReuniao(QStringLiteral("DATAREUNIAO")));
-            const QString digitada = ed ? ed->displayText() : data.toString(QStringLiteral("dd/MM/yyyy"));
+            const QString digitada = ed ? ed->displayText() : dataReuniao.toString(QStringLiteral("dd/MM/yyyy"));
             const QString msg = QStringLiteral("Já existe um registro com estas informações : \r\rEntidade : ") + atuais.at(0).toStringOrEmpty()
                 + QStringLiteral("\rCódigo do Conselho Municipal : ") + atuais.at(1).toStringOrEmpty() + QStringLiteral("\rData da Reunião : ")
                 + digitada + QStringLiteral("\rNº Sequencial da Reunião : ") + seq.toStringOrEmpty();

@@ -138,10 +138,10 @@ TFrmConselhoReuniao2::TFrmConselhoReuniao2(TFDConnection& conn, QWidget* parent,
     m_pgCadastro = new QWidget;
     auto* form = new QFormLayout(m_pgCadastro);
     m_vinculo = new VinculoCampos(CdsReuniao, this);
-    auto edicao = [this](const QString& campo, const char* nome, bool data = false) -> QLineEdit* {
+    auto edicao = [this](const QString& campo, const char* nome, bool ehData = false) -> QLineEdit* {
         auto* ed = new QLineEdit(m_pgCadastro);
         ed->setObjectName(QLatin1String(nome));
-        if (data)
+        if (ehData)
             m_vinculo->data(ed, campo);
         else
             m_vinculo->texto(ed, campo);
@@ -345,9 +345,9 @@ void TFrmConselhoReuniao2::spGeraSequencialClick()
     // the meeting date as typed, though the edit was not left
     if (!protegido([this] { m_vinculo->gravaDatas(); }))
         return;
-    const fb::Value data = CdsReuniao.value(QStringLiteral("DATAREUNIAO"));
+    const fb::Value dataReuniao = CdsReuniao.value(QStringLiteral("DATAREUNIAO"));
     CdsReuniao.setValue(QStringLiteral("NUMSEQUENCIAL"),
-                        ProximaSequenciaReuniao(m_conn, entidade(), m_codConselho->text(), data.isNull() ? QDate() : data.toDate(), 0, false));
+                        ProximaSequenciaReuniao(m_conn, entidade(), m_codConselho->text(), dataReuniao.isNull() ? QDate() : dataReuniao.toDate(), 0, false));
     m_vinculo->atualiza();
 }
 

@@ -31,10 +31,10 @@ TFrmConsorcio::TFrmConsorcio(TClientDataSet& CdsConsorcio, TFDConnection& conn, 
     m_vinculo->texto(empresa, QStringLiteral("EMPRESA"));
     registraControle(empresa);
     adicionaEntidade(empresa, loc, true);
-    auto edicao = [this, form](const QString& rotulo, const QString& campo, const char* nome, bool data) {
+    auto edicao = [this, form](const QString& rotulo, const QString& campo, const char* nome, bool ehData) {
         auto* ed = new QLineEdit(painelRegistro());
         ed->setObjectName(QLatin1String(nome));
-        if (data)
+        if (ehData)
             m_vinculo->data(ed, campo);
         else
             m_vinculo->texto(ed, campo);

@@ -64,13 +64,13 @@ TFrmDecretoLegislativo::TFrmDecretoLegislativo(TClientDataSet& CdsDecLeg, TFDCon
     form->addRow(QStringLiteral("Exercicio"), ano);
     adicionaObrigatorio(QStringLiteral("ANO"), QStringLiteral("Exercicio"), ano);
 
-    auto* data = new QLineEdit(painelRegistro());
-    data->setObjectName(QStringLiteral("dbDATA"));
-    m_vinculo->data(data, QStringLiteral("DATA"));
-    registraControle(data);
-    form->addRow(QStringLiteral("Data"), data);
+    auto* edData = new QLineEdit(painelRegistro());
+    edData->setObjectName(QStringLiteral("dbDATA"));
+    m_vinculo->data(edData, QStringLiteral("DATA"));
+    registraControle(edData);
+    form->addRow(QStringLiteral("Data"), edData);
     // a date edit without a digit holds no date: the field is empty
-    adicionaObrigatorio(QStringLiteral("DATA"), QStringLiteral("Data"), data);
+    adicionaObrigatorio(QStringLiteral("DATA"), QStringLiteral("Data"), edData);
 
     aoEntrarEdicao = [this, entidade](bool) {
         m_vinculo->atualiza();

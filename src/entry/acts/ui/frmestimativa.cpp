@@ -44,12 +44,12 @@ TFrmEstimativa::TFrmEstimativa(TClientDataSet& CdsEstimativa, TFDConnection& con
     registraControle(entidade);
     adicionaEntidade(entidade, loc, true);
     adicionaObrigatorio(QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), entidade);
-    auto* data = new QLineEdit(painelRegistro());
-    data->setObjectName(QStringLiteral("DbData"));
-    m_vinculo->data(data, QStringLiteral("DATA"));
-    registraControle(data);
-    form->addRow(QStringLiteral("Data"), data);
-    adicionaObrigatorio(QStringLiteral("DATA"), QStringLiteral("Data"), data);
+    auto* edData = new QLineEdit(painelRegistro());
+    edData->setObjectName(QStringLiteral("DbData"));
+    m_vinculo->data(edData, QStringLiteral("DATA"));
+    registraControle(edData);
+    form->addRow(QStringLiteral("Data"), edData);
+    adicionaObrigatorio(QStringLiteral("DATA"), QStringLiteral("Data"), edData);
     m_tipo = new QComboBox(painelRegistro());
     m_tipo->setObjectName(QStringLiteral("DBLookupComboBox1"));
     form->addRow(QStringLiteral("Tipo de Impacto"), m_tipo);
@@ -94,7 +94,7 @@ TFrmEstimativa::TFrmEstimativa(TClientDataSet& CdsEstimativa, TFDConnection& con
         c.limitaTamanho = false;
         c.perguntaSubstituir = false;
         c.msgSemAnexo = QStringLiteral("Não existe anexo para visualizar!");
-        TAnexoDigital& a = m_anexos->adiciona(c, nome, escolhe, ver, [this, data] { return NomeArquivoEstimativa(m_conn, data->text()); });
+        TAnexoDigital& a = m_anexos->adiciona(c, nome, escolhe, ver, [this, edData] { return NomeArquivoEstimativa(m_conn, edData->text()); });
         a.atualizaTela = [this] { m_vinculo->atualiza(); };
     }
 

@@ -332,7 +332,7 @@ void TFrmInscDiv::montaInscricao(QWidget* painel)
         v.texto(ed, campo);
         return ed;
     };
-    auto data = [&](const QString& nome, const QString& campo) -> QLineEdit* {
+    auto edicaoData = [&](const QString& nome, const QString& campo) -> QLineEdit* {
         auto* ed = new QLineEdit(painel);
         ed->setObjectName(nome);
         v.data(ed, campo);
@@ -358,9 +358,9 @@ void TFrmInscDiv::montaInscricao(QWidget* painel)
                 pesquisaEntidade();
         });
     });
-    QLineEdit* dataCad = data(QStringLiteral("DataCadastro"), QStringLiteral("DATACADASTRO"));
+    QLineEdit* dataCad = edicaoData(QStringLiteral("DataCadastro"), QStringLiteral("DATACADASTRO"));
     adiciona(QStringLiteral("Data de Cadastro"), dataCad);
-    QLineEdit* dataInsc = data(QStringLiteral("DataInsc"), QStringLiteral("DATAINSCRICAO"));
+    QLineEdit* dataInsc = edicaoData(QStringLiteral("DataInsc"), QStringLiteral("DATAINSCRICAO"));
     adiciona(QStringLiteral("Data de Inscrição"), dataInsc);
     QLineEdit* anoRef = edit(trib ? QStringLiteral("AnoRef") : QStringLiteral("AnoREF"), QStringLiteral("ANOREF"));
     anoRef->setMaxLength(4);
@@ -478,7 +478,7 @@ void TFrmInscDiv::montaBaixa(QWidget* pagina)
     anoLei->setMaxLength(4);
     QLineEdit* motivo = edit(QStringLiteral("Motivo"), QStringLiteral("Motivo"), QStringLiteral("MOTIVO"));
     motivo->setMaxLength(120);
-    QLineEdit* data = edit(QStringLiteral("Data Baixa"), QStringLiteral("DataBaixa"), QStringLiteral("DTBAIXA"));
+    QLineEdit* edBaixa = edit(QStringLiteral("Data Baixa"), QStringLiteral("DataBaixa"), QStringLiteral("DTBAIXA"));
     b.codigo = edit(QStringLiteral("Cód. Baixa"), QStringLiteral("CodBaixa"), QStringLiteral("CODIGO"));
     b.codigo->setProperty("tag", kTagIgnorar);
     b.codigo->setEnabled(false);
@@ -490,7 +490,7 @@ void TFrmInscDiv::montaBaixa(QWidget* pagina)
     // The non-tax screen's law button opens the same law lookup as the tax one.
     connect(pesqLei, &QToolButton::clicked, this, [this] { protegido([this] { pesquisaLei(); }); });
     b.primeiro = modalidade;
-    b.travados = {modalidade, principal, encargos, lei, motivo, anoLei, data, b.grava, pesqMod, pesqLei};
+    b.travados = {modalidade, principal, encargos, lei, motivo, anoLei, edBaixa, b.grava, pesqMod, pesqLei};
 
     b.grade = grade(QStringLiteral("GridBaixa"), b.cds.get(),
                     {{QStringLiteral("CODINSC"), QStringLiteral("Cód. Inscrição"), {}, false},
@@ -557,7 +557,7 @@ void TFrmInscDiv::montaExecucao(QWidget* pagina)
     QLineEdit* valor = edit(QStringLiteral("Valor Execução"), QStringLiteral("ValorExec"), QStringLiteral("VALOREXEC"));
     QLineEdit* protocolo = edit(QStringLiteral("Nº Protocolo"), QStringLiteral("NumProt"), QStringLiteral("NUMPROTOC"));
     protocolo->setMaxLength(16);
-    QLineEdit* data = edit(QStringLiteral("Data Execução"), QStringLiteral("DataExec"), QStringLiteral("DATAEXEC"));
+    QLineEdit* edExecucao = edit(QStringLiteral("Data Execução"), QStringLiteral("DataExec"), QStringLiteral("DATAEXEC"));
     auto* situacao = new QComboBox(painel);
     situacao->setObjectName(QStringLiteral("ComboSit"));
     v.lista(situacao, QStringLiteral("SITUACAO"), {QStringLiteral("1 - Judicial"), QStringLiteral("2 - Extrajudicial")},
@@ -571,7 +571,7 @@ void TFrmInscDiv::montaExecucao(QWidget* pagina)
     f->addWidget(b.grava, linha++, 2);
     raiz->addWidget(painel);
     b.primeiro = trib ? travados.first() : protocolo;
-    travados << valor << protocolo << situacao << data << b.grava;
+    travados << valor << protocolo << situacao << edExecucao << b.grava;
     b.travados = travados;
 
     QList<DataSetColumn> colunas{{QStringLiteral("CODINSC"), QStringLiteral("Cód. Inscrição"), {}, false},

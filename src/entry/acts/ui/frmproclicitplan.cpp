@@ -47,11 +47,11 @@ TFrmCadastroCampos::TFrmCadastroCampos(TClientDataSet& cds, TFDConnection& conn,
     new QFormLayout(painelRegistro());
 }
 
-QLineEdit* TFrmCadastroCampos::campoTexto(QFormLayout* f, const QString& campo, const QString& rotulo, bool data)
+QLineEdit* TFrmCadastroCampos::campoTexto(QFormLayout* f, const QString& campo, const QString& rotulo, bool ehData)
 {
     auto* ed = new QLineEdit(painelRegistro());
     ed->setObjectName(QStringLiteral("db") + campo);
-    if (data)
+    if (ehData)
         m_vinculo->data(ed, campo);
     else
         m_vinculo->texto(ed, campo);

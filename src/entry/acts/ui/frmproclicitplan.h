@@ -41,7 +41,7 @@ public:
     AnexosRN* anexos() const { return m_anexos; }
 
 protected:
-    QLineEdit* campoTexto(QFormLayout* f, const QString& campo, const QString& rotulo, bool data = false);
+    QLineEdit* campoTexto(QFormLayout* f, const QString& campo, const QString& rotulo, bool ehData = false);
     QComboBox* campoLista(QFormLayout* f, const QString& campo, const QString& rotulo, const ListaCodigos& lista);
     // A lookup button beside a field (usable in edit mode only).
     QAbstractButton* botaoLateral(QFormLayout* f, QLineEdit* ed, const QString& rotulo, const QString& nome);

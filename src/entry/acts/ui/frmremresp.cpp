@@ -316,8 +316,8 @@ TFrmRespAtiv::TFrmRespAtiv(TClientDataSet& cds, TFDConnection& conn, std::functi
     c.pasta = QStringLiteral("ZOVEV_PDF");
     c.limitaTamanho = false;
     c.msgSemAnexo = QStringLiteral("Não existe anexo para visualizar!");
-    QLineEdit* data = edit(QStringLiteral("DATA_REF"));
-    TAnexoDigital& a = m_anexos->adiciona(c, nome, escolhe, ver, [data] { return NomeArquivo(data->displayText()); });
+    QLineEdit* edReferencia = edit(QStringLiteral("DATA_REF"));
+    TAnexoDigital& a = m_anexos->adiciona(c, nome, escolhe, ver, [edReferencia] { return NomeArquivo(edReferencia->displayText()); });
     a.atualizaTela = [this] { m_vinculo->atualiza(); };
 
     cds.onNewRecord = [](TClientDataSet& r) {

@@ -159,10 +159,10 @@ TFrmSci::TFrmSci(TClientDataSet& CdsSci, TFDConnection& conn, QWidget* parent)
         };
         if (texto(c, "LEI").isEmpty())
             return falta(QStringLiteral("Campo Lei Obrigatório!!!"), "LEI", MsgTipo::Aviso);
-        const fb::Value data = c.value(QStringLiteral("DTLEI"));
-        if (data.isNull())
+        const fb::Value dataLei = c.value(QStringLiteral("DTLEI"));
+        if (dataLei.isNull())
             return falta(QStringLiteral("Campo Data da Lei Obrigatório!!!"), "DTLEI", MsgTipo::Aviso);
-        if (!LeiSciCadastrada(m_conn, texto(c, "LEI"), data.toDate()))
+        if (!LeiSciCadastrada(m_conn, texto(c, "LEI"), dataLei.toDate()))
             return falta(QStringLiteral("Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!"), "LEI", MsgTipo::Erro);
         return true;
     };
@@ -313,9 +313,9 @@ TFrmCiNormas::TFrmCiNormas(TClientDataSet& CdsCiNormas, TFDConnection& conn, QWi
     auto* form = new QFormLayout(painelRegistro());
     montaEntidadeESistema();
     // the date comes before the system on this panel and in the checks
-    QLineEdit* data = novaEdicao(this, m_vinculo, QStringLiteral("DATA_CADASTRO"), "DBDateEdit1", true);
-    form->insertRow(1, QStringLiteral("Data Referência"), data);
-    adicionaObrigatorio(QStringLiteral("DATA_CADASTRO"), QStringLiteral("Data de Cadastro"), data);
+    QLineEdit* edCadastro = novaEdicao(this, m_vinculo, QStringLiteral("DATA_CADASTRO"), "DBDateEdit1", true);
+    form->insertRow(1, QStringLiteral("Data Referência"), edCadastro);
+    adicionaObrigatorio(QStringLiteral("DATA_CADASTRO"), QStringLiteral("Data de Cadastro"), edCadastro);
     linhaSistema(this, m_vinculo, form);
     QLineEdit* assunto = novaEdicao(this, m_vinculo, QStringLiteral("ASSUNTO"), "DBEdit2");
     form->addRow(QStringLiteral("Assunto/Norma"), assunto);

@@ -47,9 +47,9 @@ TFrmLocRPPS::TFrmLocRPPS(const QString& nomeDataSet, const QString& titulo, cons
     ligaDataSet(m_cds);
     auto* pintura = new PinturaTipo(std::move(textoTipo), grade());
     connect(modelo(), &QAbstractItemModel::modelReset, this, [this, pintura, colunaTipo] {
-        for (int c = 0; c < modelo()->columnCount(); ++c)
-            if (grade()->itemDelegateForColumn(c) == pintura)
-                grade()->setItemDelegateForColumn(c, nullptr);
+        for (int coluna = 0; coluna < modelo()->columnCount(); ++coluna)
+            if (grade()->itemDelegateForColumn(coluna) == pintura)
+                grade()->setItemDelegateForColumn(coluna, nullptr);
         if (m_cds->active() && m_cds->fieldIndex(colunaTipo) >= 0)
             grade()->setItemDelegateForColumn(m_cds->fieldIndex(colunaTipo), pintura);
     });

@@ -82,7 +82,7 @@ TFrmRPPS_RN_Info::TFrmRPPS_RN_Info(TDMRN& rn, TFDConnection& conn, QWidget* pare
         f->addRow(rotulo, ed);
         return ed;
     };
-    auto data = [this](QFormLayout* f, const QString& rotulo, const QString& campo) -> QLineEdit* {
+    auto edicaoData = [this](QFormLayout* f, const QString& rotulo, const QString& campo) -> QLineEdit* {
         auto* ed = new QLineEdit;
         ed->setObjectName(QStringLiteral("db") + campo);
         m_vinculo->data(ed, campo);
@@ -112,14 +112,14 @@ TFrmRPPS_RN_Info::TFrmRPPS_RN_Info(TDMRN& rn, TFDConnection& conn, QWidget* pare
     f = pagina("PgCertidao", QStringLiteral("Certidão Reg."), QStringLiteral("RPPS_RN122020_CERTREGULARIDADEPREV.XML"));
     lista(f, QStringLiteral("Situação"), QStringLiteral("CRP_SITUACAO"), {QStringLiteral("1 - Regular"), QStringLiteral("2 - Irregular")});
     lista(f, QStringLiteral("Tipo"), QStringLiteral("CRP_TIPO"), {QStringLiteral("1 - Administrativo"), QStringLiteral("2 - Judicial")});
-    data(f, QStringLiteral("Data de Vigência"), QStringLiteral("CRP_DATAVIGENCIA"));
+    edicaoData(f, QStringLiteral("Data de Vigência"), QStringLiteral("CRP_DATAVIGENCIA"));
     memo(f, QStringLiteral("Irregularidades"), QStringLiteral("CRP_IRREGULARIDADES"));
     memo(f, QStringLiteral("Providências"), QStringLiteral("CRP_PROVIDENCIAS"));
 
     f = pagina("PgCenso", QStringLiteral("Censo"), QStringLiteral("RPPS_RN122020_CENSORECADPROVAVIDA.XML"));
-    data(f, QStringLiteral("Data do Último Censo"), QStringLiteral("CRP_DATACENSO"));
-    data(f, QStringLiteral("Data do Último Recadastramento"), QStringLiteral("CRP_DATARECADASTRAMENTO"));
-    m_provaVida = data(f, QStringLiteral("Data da Realização da Última Prova de Vida"), QStringLiteral("CRP_DATAPROVAVIDA"));
+    edicaoData(f, QStringLiteral("Data do Último Censo"), QStringLiteral("CRP_DATACENSO"));
+    edicaoData(f, QStringLiteral("Data do Último Recadastramento"), QStringLiteral("CRP_DATARECADASTRAMENTO"));
+    m_provaVida = edicaoData(f, QStringLiteral("Data da Realização da Última Prova de Vida"), QStringLiteral("CRP_DATAPROVAVIDA"));
     {
         auto* linha = new QWidget;
         auto* h = new QHBoxLayout(linha);

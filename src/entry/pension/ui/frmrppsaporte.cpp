@@ -254,14 +254,14 @@ bool TfrmRPPSAportePago::testa()
 {
     if (!testaChave())
         return false;
-    QLineEdit* data = ed(QStringLiteral("DATAPAGAMENTO"));
-    if (EmBrancoRPPS(data))
-        return PedeCampoRPPS(QStringLiteral("Campo Data Pagamento Obrigatório !!!"), data);
+    QLineEdit* edPagamento = ed(QStringLiteral("DATAPAGAMENTO"));
+    if (EmBrancoRPPS(edPagamento))
+        return PedeCampoRPPS(QStringLiteral("Campo Data Pagamento Obrigatório !!!"), edPagamento);
     int empresa = 0, exercicio = 0, mes = 0, tipo = 0;
     chave(empresa, exercicio, mes, tipo);
-    const QDate pagamento = QDate::fromString(data->text(), QStringLiteral("dd/MM/yyyy"));
+    const QDate pagamento = QDate::fromString(edPagamento->text(), QStringLiteral("dd/MM/yyyy"));
     if (!pagamento.isValid() || PagamentoAntesDaCompetencia(pagamento, exercicio, mes))
-        return PedeCampoRPPS(QStringLiteral("Campo Data Pagamento Inválido !!!"), data);
+        return PedeCampoRPPS(QStringLiteral("Campo Data Pagamento Inválido !!!"), edPagamento);
     QLineEdit* valor = ed(QStringLiteral("VALOR"));
     if (EmBrancoRPPS(valor))
         return atencao(QStringLiteral("Campo do Pagamento Obrigatório!"), valor);

@@ -226,10 +226,10 @@ TFrmRPPSDevidoPago::TFrmRPPSDevidoPago(TClientDataSet& devido, TClientDataSet& p
         auto* iv = new QVBoxLayout(item);
         auto* fi = new QFormLayout;
         iv->addLayout(fi);
-        auto campoD = [&](const QString& rotulo, const QString& nome, bool data) {
+        auto campoD = [&](const QString& rotulo, const QString& nome, bool ehData) {
             auto* ed = new QLineEdit(item);
             ed->setObjectName(QStringLiteral("db") + nome);
-            if (data)
+            if (ehData)
                 vd->data(ed, nome);
             else
                 vd->texto(ed, nome);
@@ -593,8 +593,8 @@ bool TFrmRPPSDevidoPago::confirmarDetalhe(bool pagamento)
     TClientDataSet& d = pagamento ? m_pago : m_atual;
     if (pagamento && (d.state() == DsState::Insert || d.state() == DsState::Edit)) {
         // a payment without a date has no payment month (not the month of the zero date)
-        const fb::Value data = d.value(QStringLiteral("DATAPAGTO"));
-        d.setValue(QStringLiteral("MESPAGTO"), data.isNull() ? fb::Value() : fb::Value(data.toDate().month()));
+        const fb::Value dataPagto = d.value(QStringLiteral("DATAPAGTO"));
+        d.setValue(QStringLiteral("MESPAGTO"), dataPagto.isNull() ? fb::Value() : fb::Value(dataPagto.toDate().month()));
     }
     if (!aplicaDetalhe(d, pagamento ? QStringLiteral("Erro ao Gravar o Registro de Pagamento!")
                                     : QStringLiteral("Erro ao Gravar o Registro de Multas !")))

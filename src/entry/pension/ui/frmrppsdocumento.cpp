@@ -445,17 +445,17 @@ QList<TelaDocumento> montaTelas()
     mov.cds = QStringLiteral("CDSInvestMov");
     mov.campoEntidade.clear();
     {
-        CampoDoc inv = campo("Número do Investimento", "CODIGOINVEST", C::Pesquisa, "DbCodigoInvest");
-        inv.pesquisa.titulo = QStringLiteral("Pesquisar Investimentos");
-        inv.pesquisa.sql = QStringLiteral("SELECT Codigo, Num_Invest FROM ZOVEV_INVEST ORDER BY Num_Invest");
-        inv.pesquisa.confere = QStringLiteral("SELECT NUM_INVEST AS NOME FROM ZOVEV_INVEST WHERE CODIGO = :VALOR");
-        inv.pesquisa.coluna = QStringLiteral("CODIGO");
-        inv.pesquisa.numerico = true;
-        inv.pesquisa.pesquisaSeVazio = false;
-        inv.pesquisa.mostraNome = false;
+        CampoDoc investimento = campo("Número do Investimento", "CODIGOINVEST", C::Pesquisa, "DbCodigoInvest");
+        investimento.pesquisa.titulo = QStringLiteral("Pesquisar Investimentos");
+        investimento.pesquisa.sql = QStringLiteral("SELECT Codigo, Num_Invest FROM ZOVEV_INVEST ORDER BY Num_Invest");
+        investimento.pesquisa.confere = QStringLiteral("SELECT NUM_INVEST AS NOME FROM ZOVEV_INVEST WHERE CODIGO = :VALOR");
+        investimento.pesquisa.coluna = QStringLiteral("CODIGO");
+        investimento.pesquisa.numerico = true;
+        investimento.pesquisa.pesquisaSeVazio = false;
+        investimento.pesquisa.mostraNome = false;
         CampoDoc autorizacao = campo("Número da Autorização", "NUMAUTORIZACAO", C::NumeroInvest, "dbNUMAUTORIZACAO");
         autorizacao.aceitaZeros = true;
-        mov.campos = {inv,
+        mov.campos = {investimento,
                       campo("Data Documento", "DATAMOV", C::Data, "dbDATAMOV"),
                       autorizacao,
                       campo("Tipo de Operação", "TIPOOPERACAO", C::Codigo, "cbTipoOperacao",
@@ -557,10 +557,10 @@ QList<TelaDocumento> montaTelas()
     // the names kept with the bonds follow the court's list of types as it stands now
     tit.aoMostrar = [](TFrmRPPSDocumento& f) {
         auto* tipos = qobject_cast<QComboBox*>(f.controle(QStringLiteral("TIPOTITULO")));
-        QList<QPair<int, QString>> lista;
+        QList<QPair<int, QString>> nomesTipos;
         for (int i = 0; i < tipos->count(); ++i)
-            lista.append({tipos->itemData(i).toInt(), tipos->itemText(i)});
-        AtualizaNomesTipoTitulo(*f.conexao(), lista);
+            nomesTipos.append({tipos->itemData(i).toInt(), tipos->itemText(i)});
+        AtualizaNomesTipoTitulo(*f.conexao(), nomesTipos);
     };
     // a bond with custodians, documents or movements is kept until they are deleted
     tit.antesExcluir = [](TFrmRPPSDocumento& f) {
@@ -1036,9 +1036,9 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             return false;
         if (!m_tela.campoExercicio.isEmpty()) {
             // also on an earlier exercise's row
-            TClientDataSet& cds = *dataSet();
-            const int i = cds.fieldIndex(m_tela.campoExercicio);
-            cds.setValue(m_tela.campoExercicio, m_exercicio.isEmpty() ? fb::Value() : fromVariant(QVariant(m_exercicio), cds.field(i)));
+            TClientDataSet& dados = *dataSet();
+            const int i = dados.fieldIndex(m_tela.campoExercicio);
+            dados.setValue(m_tela.campoExercicio, m_exercicio.isEmpty() ? fb::Value() : fromVariant(QVariant(m_exercicio), dados.field(i)));
         }
         return !m_anexos || m_anexos->envia();
     };

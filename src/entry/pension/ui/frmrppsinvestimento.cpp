@@ -282,11 +282,11 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
         auto* numero = new QLabel(reg);
         numero->setObjectName(QStringLiteral("LabNumInvestMov"));
         f->addRow(QStringLiteral("Número do Investimento: "), numero);
-        auto* data = new QLineEdit(reg);
-        data->setObjectName(QStringLiteral("dbDATAMOV"));
-        m_vinculoMov->data(data, QStringLiteral("DATAMOV"));
-        registraControle(data);
-        f->addRow(QStringLiteral("Data Documento"), data);
+        auto* edData = new QLineEdit(reg);
+        edData->setObjectName(QStringLiteral("dbDATAMOV"));
+        m_vinculoMov->data(edData, QStringLiteral("DATAMOV"));
+        registraControle(edData);
+        f->addRow(QStringLiteral("Data Documento"), edData);
         QLineEdit* aut = texto(f, m_vinculoMov, QStringLiteral("Número da Autorização"), QStringLiteral("NUMAUTORIZACAO"), reg);
         aut->setInputMask(kMascaraNumero);
         connect(aut, &QLineEdit::editingFinished, this, [this] { protegido([this] { validaNumeroAuto(); }); });
@@ -356,11 +356,11 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
         auto* numero = new QLabel(reg);
         numero->setObjectName(QStringLiteral("LabNumInvestDoc"));
         f->addRow(QStringLiteral("Número do Investimento: "), numero);
-        auto* data = new QLineEdit(reg);
-        data->setObjectName(QStringLiteral("dbDATADOC"));
-        m_vinculoDoc->data(data, QStringLiteral("DATADOC"));
-        registraControle(data);
-        f->addRow(QStringLiteral("Data Documento"), data);
+        auto* edData = new QLineEdit(reg);
+        edData->setObjectName(QStringLiteral("dbDATADOC"));
+        m_vinculoDoc->data(edData, QStringLiteral("DATADOC"));
+        registraControle(edData);
+        f->addRow(QStringLiteral("Data Documento"), edData);
         texto(f, m_vinculoDoc, QStringLiteral("Nro Doc"), QStringLiteral("NUMDOC"), reg);
         auto* linha = new QWidget(reg);
         auto* h2 = new QHBoxLayout(linha);
@@ -505,12 +505,12 @@ void TFrmRppsInvestimento::mostra(std::initializer_list<Pagina> visiveis, Pagina
             paginas()->setTabVisible(p, std::find(visiveis.begin(), visiveis.end(), Pagina(p)) != visiveis.end());
 }
 
-QHBoxLayout* TFrmRppsInvestimento::botoesDetalhe(const QString& sufixo, AcaoDetalhe incluir, AcaoDetalhe alterar,
-                                                 AcaoDetalhe excluir, QWidget* pai)
+QHBoxLayout* TFrmRppsInvestimento::botoesDetalhe(const QString& sufixo, AcaoDetalhe aoIncluir, AcaoDetalhe aoAlterar,
+                                                 AcaoDetalhe aoExcluir, QWidget* pai)
 {
     auto* h = new QHBoxLayout;
-    for (const auto& [prefixo, legenda, acao] : {std::tuple{"BtnInc", "INC", incluir}, std::tuple{"BtnAlt", "ALT", alterar},
-                                                 std::tuple{"BtnExc", "EXC", excluir}}) {
+    for (const auto& [prefixo, legenda, acao] : {std::tuple{"BtnInc", "INC", aoIncluir}, std::tuple{"BtnAlt", "ALT", aoAlterar},
+                                                 std::tuple{"BtnExc", "EXC", aoExcluir}}) {
         auto* b = novoBotao(QLatin1String(prefixo) + sufixo, QLatin1String(legenda), pai);
         const AcaoDetalhe f = acao;
         connect(b, &QPushButton::clicked, this, [this, f] { protegido([&] { (this->*f)(); }); });
@@ -1015,8 +1015,8 @@ void TFrmRppsInvestimento::excluirMov()
 
 QString TFrmRppsInvestimento::nomeDocumento() const
 {
-    const QString data = findChild<QLineEdit*>(QStringLiteral("dbDATADOC"))->text();
-    const QString nome = NomeArquivoTribunal(QStringLiteral("INVDOC_"), AnoDaData(data), MesDaData(data),
+    const QString dataDoc = findChild<QLineEdit*>(QStringLiteral("dbDATADOC"))->text();
+    const QString nome = NomeArquivoTribunal(QStringLiteral("INVDOC_"), AnoDaData(dataDoc), MesDaData(dataDoc),
                                              findChild<QLineEdit*>(QStringLiteral("dbNUMDOC"))->text());
     if (!CabeNoNome(nome, 23)) {
         // the name would not fit its column nor the court's field: refused before a file is taken

@@ -96,7 +96,7 @@ protected:
 private:
     using AcaoDetalhe = void (TFrmRppsInvestimento::*)();
     // The INC / ALT / EXC row under a detail list (buttons named BtnInc<sufixo> ...).
-    QHBoxLayout* botoesDetalhe(const QString& sufixo, AcaoDetalhe incluir, AcaoDetalhe alterar, AcaoDetalhe excluir,
+    QHBoxLayout* botoesDetalhe(const QString& sufixo, AcaoDetalhe aoIncluir, AcaoDetalhe aoAlterar, AcaoDetalhe aoExcluir,
                                QWidget* pai);
     void mostra(std::initializer_list<Pagina> visiveis, Pagina ativa);
     void leLista();

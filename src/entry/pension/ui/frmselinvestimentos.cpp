@@ -51,7 +51,7 @@ TFrmSelInvestimentos::TFrmSelInvestimentos(TDmInvestimentos& dm, QWidget* parent
         form->addRow(rotulo, linha);
         return ed;
     };
-    auto data = [&](const QString& rotulo, const QString& nome) {
+    auto edicaoData = [&](const QString& rotulo, const QString& nome) {
         auto* ed = new QLineEdit(this);
         ed->setObjectName(nome);
         ed->setInputMask(QStringLiteral("99/99/9999;_"));
@@ -61,8 +61,8 @@ TFrmSelInvestimentos::TFrmSelInvestimentos(TDmInvestimentos& dm, QWidget* parent
     };
     m_numDe = numero(QStringLiteral("Nro do Invest. de:"), QStringLiteral("edNumDe"));
     m_numAte = numero(QStringLiteral("Nro do Invest. até:"), QStringLiteral("edNumAte"));
-    m_datDe = data(QStringLiteral("Período de: "), QStringLiteral("edDatDe"));
-    m_datAte = data(QStringLiteral("Período até: "), QStringLiteral("edDatAte"));
+    m_datDe = edicaoData(QStringLiteral("Período de: "), QStringLiteral("edDatDe"));
+    m_datAte = edicaoData(QStringLiteral("Período até: "), QStringLiteral("edDatAte"));
     raiz->addLayout(form);
     auto* listagem = new QRadioButton(QStringLiteral("Listagem dos Investimentos"), this);
     listagem->setChecked(true);
