@@ -62,6 +62,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "politica.ano", "politica.totalReceitaInstrucaoNoProblema", "politica.fonteRecurso",
         // an agreement without amendments only with no amendment row at all
         "politica.convenioSemAditivo",
+        // an amendment's agreement number and amendment read as numbers, a blank one missing
+        "politica.numeroConvenioSoDigitos",
         // dispatch: no bank accounts or periodic inscriptions in the initial load, one periodic
         // contributions file in the monthly load, no bidding plan in the immediate send
         "despacho[CARGA INICIAL]", "despacho[CARGA MENSAL]", "despacho[CARGA DE ENVIO IMEDIATO]",

@@ -28,6 +28,9 @@ const TAnoLayout& Ano2021()
         // An agreement counts as without amendments only with no amendment row at all: a row without a
         // term in force is an amendment without number.
         p.convenioSemAditivo = TConvenioSemAditivo::SemLinha;
+        // An amendment's agreement number and amendment are read as numbers: a blank or zero one is
+        // reported missing and left empty (2022: eleven zeros written as they stand).
+        p.numeroConvenioSoDigitos = true;
 
         // Dispatch: the 2022 lists but for these.
         TTabelaDespacho& d = v.despacho;
