@@ -105,6 +105,25 @@ TEST(Revisao2022, PerDiemsFindTheirValueAndTypeByTheirOwnNumbersWhateverTheYears
     }
 }
 
+// The receipts of occasional payments of the families' March sample (escritores/testdata) under
+// the 2022 module are the families' goldens: a receipt whose commitment names a current and an
+// earlier category is written once, with the current category's name, and the discounts
+// of element 34 name it.
+TEST(Revisao2022, AReceiptOfTwoNamedCategoriesIsWrittenOnce)
+{
+    const QString recibos = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/recibos/");
+    const QStringList arquivos = {QStringLiteral("RECIBO_PAGTO_EVENTUAL"), QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL")};
+    teste2024::RodadaFixture r(QStringLiteral("2026"), recibos + QStringLiteral("recibos.sql"));
+    r.rodar<TAnoDoValor<Ano2022>>({"", TiposCarga::CargaMensal, "03", "1", arquivos, {}}, QStringLiteral("recibos"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    for (const QString& a : arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QByteArray gabarito = ler(recibos + QStringLiteral("marco/") + a + QStringLiteral(".XML"));
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(r.rodada.arquivo(a + QStringLiteral(".XML")).toStdString(), gabarito.toStdString());
+    }
+}
+
 struct CasoChave {
     const char* chave;
     std::function<void(TAnoLayout&)> mudar;

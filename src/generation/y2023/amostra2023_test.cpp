@@ -90,6 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAmostra{"pagamento", "empenho/mes.sql",
                     {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("PAGAMENTO_EMPENHO")}, {}},
                     "PAGAMENTO_EMPENHO", "src/generation/escritores/testdata/empenho/mensal/PAGAMENTO_EMPENHO.XML", nullptr},
+        // The receipts of occasional payments and their discounts: a receipt whose commitment names
+        // a current and an earlier category is written once, with the current category's name.
+        CasoAmostra{"recibo", "empenho/recibos/recibos.sql",
+                    {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("RECIBO_PAGTO_EVENTUAL")}, {}},
+                    "RECIBO_PAGTO_EVENTUAL", "src/generation/escritores/testdata/empenho/recibos/marco/RECIBO_PAGTO_EVENTUAL.XML",
+                    nullptr},
+        CasoAmostra{"descontoRecibo", "empenho/recibos/recibos.sql",
+                    {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL")}, {}},
+                    "DESCONTO_RECIBO_PAGTO_EVENTUAL",
+                    "src/generation/escritores/testdata/empenho/recibos/marco/DESCONTO_RECIBO_PAGTO_EVENTUAL.XML", nullptr},
         CasoAmostra{"contrato", "contratos_familia/contratos.sql",
                     {"", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}},
                     "CONTRATO", "src/generation/y2023/testdata/familias2023/amostra/CONTRATO.XML", nullptr},
