@@ -153,8 +153,6 @@ const TAnoLayout& Ano2021()
         f.empenho.restosPelaCodificacaoTce = false;
         // An empty inscription year is the exercise's: the carried commitments keep their own dates.
         f.empenho.anoInscricaoVazioExercicio = true;
-        // The initial load's inscriptions fall due by the year-end table of liquidations still to pay.
-        f.empenho.vencimentoInicialPelaLiquidacao = false;
         // A payment's annulment is numbered by the payment order it annuls.
         f.empenho.anulacaoPagamentoPelaOrdemAnulada = true;
 
