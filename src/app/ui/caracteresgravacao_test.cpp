@@ -66,8 +66,9 @@ TEST(CaracteresGravacao, NomeiaOPrimeiroCaractereDoRegistroOuDasLinhasPendentes)
         EXPECT_TRUE(rec.ultima().texto.contains(QStringLiteral("não pode ser gravado")));
         EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Atenção"));
         // what was typed stays
-        if (!c.postado)
+        if (!c.postado) {
             EXPECT_EQ(cds.value(QStringLiteral("NOME")).toString(), c.nome);
+        }
         EXPECT_TRUE(c.postado ? cds.hasChanges() : cds.state() == DsState::Edit);
     }
 }

@@ -179,7 +179,16 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
                               "J.BANCO AS BCO_CODIGO, J.AGENCIA AS AGN_CODIGO, K.AGENCIA_XML, J.CONTAC AS CCBCO_NUMERO, "
                               "COALESCE(J.CLASSPI, 0) || '-' || SUBSTRING(J.BALCO FROM 1 FOR 4) AS CCBCO_TIPO, "
                               "SUM(X.VALOR) AS DLP_VALOR");
-    sql += QStringLiteral(" FROM DESCSUB A INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+    // The payment's deduction lines, each once: a line holding a deduction and its reversal (two
+    // DESCSUB rows of one payment and revenue line) reaches its revenue entries, and the
+    // withholdings paid over through them, once, not once per deduction row (which doubled them).
+    const QString linhas = anulacoes ? QStringLiteral("SELECT DISTINCT A0.PKEMP, A0.NUMSUB, A0.FICHA, A0.DB FROM DESCSUB A0")
+                                           + rod.FiltraDB(QStringLiteral("A0"), QStringLiteral("WHERE"))
+                                     : QStringLiteral("SELECT DISTINCT A0.PKEMP, A0.NUMSUB, A0.FICHA, A0.DB FROM DESCSUB A0 "
+                                                      "WHERE A0.VALOR >= 0")
+                                           + rod.FiltraDB(QStringLiteral("A0"));
+    sql += QStringLiteral(" FROM (") + linhas
+           + QStringLiteral(") A INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                           "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
                           "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
                           "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP AND E.DB = B.DB "
@@ -191,7 +200,7 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
                           "INNER JOIN DESCON J ON J.CONTA = G.CONTA AND J.DB = G.DB "
                           "LEFT JOIN AGENCIA K ON K.AGENCIA = J.AGENCIA AND K.DB = J.DB WHERE C.COMP = 'S' AND ");
     if (!anulacoes)
-        sql += QStringLiteral("A.VALOR >= 0 AND F.EXTRA = 'N'");
+        sql += QStringLiteral("F.EXTRA = 'N'");
     else {
         sql += QStringLiteral("X.VALOR < 0");
         if (orcamentarias != TEstornoRetencoesOrcamentarias::Todas)

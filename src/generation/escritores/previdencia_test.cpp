@@ -205,6 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(CPD_MESCOMPETENCIA="03" CPD_VALOR="1290.90" CPD_ContribuicaoComplementar="S" )"
                   R"(CPD_Justificativa="Diferença de fevereiro"/>)"},
                  {}},
+        // A court code of blanks is no code: the entity code as the unit, as for a null one, and
+        // the warning (the layout's COALESCE would send an empty unit).
+        Variante{"blankCourtCodeIsTheEntityCode", "UPDATE TABEMPRESA SET COD_TCE = '   ' WHERE DB = 3 AND EMPRESA = 4",
+                 TiposCarga::CargaMensal, "3", "03", "RPPS_CONTRIB_PREVID_DEVIDO", 4,
+                 {R"(<ROW TCONTRIB_CODIGO="1" UG_CODIGO="4" CPD_ExercicioContribuicao="2026" )"},
+                 {"RPPS_CONTRIB_PREVID_DEVIDO|A|RPPS_CONTRIB_PREVID_DEVIDO|0|O Código TCE/MT não está configurado para "
+                  "a Entidade: 4"}},
         // Every entity with its court code: no warning.
         Variante{"everyCourtCodeSet", "UPDATE TABEMPRESA SET COD_TCE = '4444444' WHERE EMPRESA = 4",
                  TiposCarga::CargaMensal, "3", "03", "RPPS_CONTRIB_PREVID_DEVIDO", 4, {R"(UG_CODIGO="4444444")"}, {}},

@@ -113,9 +113,11 @@ TEST(RunContext, OptionsAreOnOnlyForAnUpperCaseS)
             const TContextoRodada r = MontarContextoRodada(o, TPoliticaAno(), TAmbienteGeracao());
             EXPECT_EQ(r.*c.opcao, QByteArray(valor) == "S") << c.campo << " = '" << valor << "'";
             // the others stay off
-            for (const Caso& outro : casos)
-                if (outro.opcao != c.opcao)
+            for (const Caso& outro : casos) {
+                if (outro.opcao != c.opcao) {
                     EXPECT_FALSE(r.*outro.opcao) << c.campo << " turned on " << outro.campo;
+                }
+            }
         }
     }
 }

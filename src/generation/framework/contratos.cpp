@@ -323,9 +323,9 @@ QString FormatarNumeroConvenio(TServicosEscrita& m, const TAditivoVigente& a, bo
     const QString faltaAditivo =
         QStringLiteral("Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio (Convênio: ") + numero
         + QStringLiteral(") não pode ser vazio");
-    if (m.Politica().numeroContratoSoDigitos) {
-        // Where the year asks for digits, a part with other characters or beyond the 32-bit
-        // integer the layout reads it into is no number, as a zero one: reported, left empty.
+    if (m.Politica().numeroConvenioSoDigitos) {
+        // Where the year reads both parts as numbers, a part with other characters or beyond the
+        // 32-bit integer the layout reads it into is no number, as a zero one: reported, left empty.
         auto semNumero = [](const QString& parte) {
             bool ok = false;
             const qint64 valor = parte.toLongLong(&ok);

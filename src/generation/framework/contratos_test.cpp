@@ -132,7 +132,7 @@ TEST(AgreementNumbers, NumberAndAmendmentByNature)
     struct Caso {
         const char *natureza, *numero, *aditivo, *ano;
         const char *esperadoNumero, *esperadoAditivo, *problema, *dica;
-        // the year asks for digits (numeroContratoSoDigitos)
+        // the year reads both parts as numbers (numeroConvenioSoDigitos)
         bool soDigitos = false;
     } casos[] = {
         {"1", "0042/2025", "00000000000/2025", "2025", "00000000042/2025", "00000000000/2025", "", ""},
@@ -149,6 +149,15 @@ TEST(AgreementNumbers, NumberAndAmendmentByNature)
          "ser vazio",
          "Módulo Dadire > Cadastros Auxiliares > Convênio"},
         {"4", "123456789012/2025", "00001/26", "2025", "", "", "", ""},
+        // A blank number is eleven zeros of eleven characters: written so, no finding; where the
+        // year reads the parts as numbers it is a missing one.
+        {"3", "", "00001/26", "2025", "00000000000/2025", "00000000001/2026", "", ""},
+        {"3", "", "00001/26", "2025", "", "",
+         "Para Natureza de Convênio diferente de 1, o Numero do Convênio precisa ser informado.",
+         "Módulo Dadire > Cadastros Auxiliares > Convênios", true},
+        // So is an amendment of eleven zeros; one with a letter is written as it stands.
+        {"4", "0042/2025", "00000/26", "2025", "00000000042/2025", "00000000000/2026", "", ""},
+        {"4", "0042/2025", "0000X/26", "2025", "00000000042/2025", "0000000000X/2026", "", ""},
         // Where the year asks for digits, an amendment with a letter or a zero amendment is reported and
         // left empty, so is a number beyond the 32-bit integer; a sound amendment is formed as always.
         {"4", "0042/2025", "0000X/26", "2025", "00000000042/2025", "",
@@ -167,7 +176,7 @@ TEST(AgreementNumbers, NumberAndAmendmentByNature)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.natureza) + " " + c.numero + " " + c.aditivo);
         TPoliticaAno p = politica();
-        p.numeroContratoSoDigitos = c.soDigitos;
+        p.numeroConvenioSoDigitos = c.soDigitos;
         Modulo mod(nullptr, p);
         mod.linha({"CONV_NUMERO", "CONV_NUMADITIVO", "ANOCONVENIO"},
                   {QString::fromUtf8(c.numero), QString::fromUtf8(c.aditivo), QString::fromUtf8(c.ano)});

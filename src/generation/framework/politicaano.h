@@ -104,6 +104,12 @@ struct TPoliticaAno {
     // CONTRATO.ADITIVO.00001 and the number left empty. Off, it is written as it
     // stands.
     bool numeroContratoSoDigitos = false;
+    // An amendment's agreement number or amendment part (FormatarNumeroConvenio) is read as
+    // a number: a zero one, or one with anything but digits or beyond the 32-bit integer, is
+    // not given (CONVÊNIO.ADITIVO.00001, left empty), so is the agreement's blank number. Off,
+    // a part of eleven characters is written as it stands, eleven zeros too, and only a
+    // longer part is read: a zero one reported, any other left empty.
+    bool numeroConvenioSoDigitos = false;
     // When an agreement counts as without amendments (TConvenioSemAditivo): its first
     // amendment row, the one entered first, decides.
     TConvenioSemAditivo convenioSemAditivo = TConvenioSemAditivo::PrimeiraLinhaSemTermo;
@@ -163,6 +169,7 @@ struct TPoliticaAno {
         v("tabelaAusenteEncerraRodada", &TPoliticaAno::tabelaAusenteEncerraRodada);
         v("totalReceitaInstrucaoNoProblema", &TPoliticaAno::totalReceitaInstrucaoNoProblema);
         v("numeroContratoSoDigitos", &TPoliticaAno::numeroContratoSoDigitos);
+        v("numeroConvenioSoDigitos", &TPoliticaAno::numeroConvenioSoDigitos);
         v("convenioSemAditivo", &TPoliticaAno::convenioSemAditivo);
         v("imagemErroLista", &TPoliticaAno::imagemErroLista);
         v("projetoAtividadePelaOpcao", &TPoliticaAno::projetoAtividadePelaOpcao);

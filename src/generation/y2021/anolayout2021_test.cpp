@@ -62,6 +62,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "politica.ano", "politica.totalReceitaInstrucaoNoProblema", "politica.fonteRecurso",
         // an agreement without amendments only with no amendment row at all
         "politica.convenioSemAditivo",
+        // an amendment's agreement number and amendment read as numbers, a blank one missing
+        "politica.numeroConvenioSoDigitos",
         // dispatch: no bank accounts or periodic inscriptions in the initial load, one periodic
         // contributions file in the monthly load, no bidding plan in the immediate send
         "despacho[CARGA INICIAL]", "despacho[CARGA MENSAL]", "despacho[CARGA DE ENVIO IMEDIATO]",
@@ -112,10 +114,9 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.contabil.contaCorrente.tag44ConsultaOrigemReceita",
         "familias.contabil.contaCorrente.tag16VerificaContrato", "familias.contabil.contaCorrente.mdeAspsPelaFonte",
         // Expenditure (empenho): the direct-purchase process flag up to ground 57; carried
-        // commitments by their inscription coding, dated by the exercise's year when none is
-        // set, due by the year-end table in the initial load too
+        // commitments by their inscription coding, dated by the exercise's year when none is set
         "familias.empenho.ultimoFundamentoComProcesso", "familias.empenho.restosPelaCodificacaoTce",
-        "familias.empenho.anoInscricaoVazioExercicio", "familias.empenho.vencimentoInicialPelaLiquidacao",
+        "familias.empenho.anoInscricaoVazioExercicio",
         "familias.empenho.anulacaoPagamentoPelaOrdemAnulada",
         // Plan, strategic plan, guidelines, laws and organs: the programmes' categories from the
         // approved budget; December's follow-ups of every line, named by their place; a unit

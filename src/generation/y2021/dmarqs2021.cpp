@@ -28,6 +28,9 @@ const TAnoLayout& Ano2021()
         // An agreement counts as without amendments only with no amendment row at all: a row without a
         // term in force is an amendment without number.
         p.convenioSemAditivo = TConvenioSemAditivo::SemLinha;
+        // An amendment's agreement number and amendment are read as numbers: a blank or zero one is
+        // reported missing and left empty (2022: eleven zeros written as they stand).
+        p.numeroConvenioSoDigitos = true;
 
         // Dispatch: the 2022 lists but for these.
         TTabelaDespacho& d = v.despacho;
@@ -150,8 +153,6 @@ const TAnoLayout& Ano2021()
         f.empenho.restosPelaCodificacaoTce = false;
         // An empty inscription year is the exercise's: the carried commitments keep their own dates.
         f.empenho.anoInscricaoVazioExercicio = true;
-        // The initial load's inscriptions fall due by the year-end table of liquidations still to pay.
-        f.empenho.vencimentoInicialPelaLiquidacao = false;
         // A payment's annulment is numbered by the payment order it annuls.
         f.empenho.anulacaoPagamentoPelaOrdemAnulada = true;
 

@@ -376,6 +376,40 @@ TEST(Licitacao2021Dotacao, AnAllocationMissingAPartIsReported)
     }
 }
 
+// Bid 43, judged by lot, has its lot 3 registered and no item yet: the 2021 lot lookup reads
+// the first item's lot alone, so a bid without items has no lots and its lot goes as lot 0,
+// counted as one item of 0.00; with 2022's value (such a bid judged by lot) it would go
+// under its own number 3.
+TEST_F(Licitacao2021, ALotOfABidWithoutItemsGoesAsLotZero)
+{
+    aplicar(QStringLiteral("lotesemitens.sql"));
+    for (const bool de2022 : {false, true}) {
+        SCOPED_TRACE(de2022 ? "2022 value" : "2021");
+        fbtest::RodadaGeracao rodada;
+        if (de2022) {
+            TDmArqs2021Licitacao::mudanca = [](TAnoLayout& v) {
+                v.politica.loteSemItensPorLote = Ano2022().politica.loteSemItensPorLote;
+            };
+            rodar<TDmArqs2021Licitacao>(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("lote2022"));
+            TDmArqs2021Licitacao::mudanca = nullptr;
+        } else {
+            rodar(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("lotesemitens"));
+        }
+        ASSERT_TRUE(rodada.resultado);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        const QByteArray xml = rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML"));
+        const QByteArray lote = QByteArray("PLIC_Numero=\"00000000043/2021\" MLIC_Codigo=\"08\" PLIC_Data=\"09/03/2021\" ")
+                                + "PLIC_Situacao=\"";
+        EXPECT_TRUE(xml.contains(lote)) << xml.toStdString();
+        EXPECT_EQ(xml.contains("PLICLOTE_NumeroLote=\"0\" PLICLOTE_DescricaoLote=\"LOTE DE PAPEL\" "
+                               "PLICLOTE_QuantidadeItem=\"1.00\" PLICLOTE_ValEstimado=\"0.00\""),
+                  !de2022)
+            << xml.toStdString();
+        for (const QString& a : rodada.achados())
+            EXPECT_FALSE(a.startsWith(QStringLiteral("BuscaLoteLicitacao"))) << a.toStdString();
+    }
+}
+
 // The families' bid fixture (escritores/testdata/licitacao_familia: send date 10/03/2026, partition 3,
 // entity 1) under the 2021 module, for the lots and decisions the 2021 fixture does not hold.
 class LicitacaoFamilia2021 : public licitacaoteste::Fixture<TAnoDoValor<Ano2021>> {

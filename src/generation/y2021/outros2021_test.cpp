@@ -326,6 +326,29 @@ QString convenioDeMarco(const char* lei)
         .arg(QString::fromLatin1(lei));
 }
 
+// Agreement 7/2021 of convenioDeMarco keyed in without its number, amended on the 10th for its term
+// (00001/21, in force to the end of the year).
+const QStringList ConvenioSemNumeroAditado = {
+    QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, DTVENC, DTPUB, NOMEVEICPUB, VALOR, "
+                   "MODALIDADE, LEGISLACAONUM) VALUES (3, 1, 7, '', 2021, DATE '2021-03-04', DATE '2021-12-31', "
+                   "DATE '2021-03-08', 'DIÁRIO OFICIAL DO MUNICÍPIO', 1000.00, '1 - REPASSE', '12-2021')"),
+    QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, DTLAN, TERMO, VALOR, TIPOHIST, DATAENCERRAMENTO) "
+                   "VALUES (3, 7, DATE '2021-03-10', '00001/21', 0, '3 - PRAZO', DATE '2021-12-31')")};
+
+// The amendment of an agreement without number: the number is missing (2022: eleven zeros sent).
+bool aditivoSemNumeroDoConvenio(const Rodada2021& r)
+{
+    QStringList doConvenio;
+    for (const QString& a : r.achados(QStringLiteral("CONVÊNIO.ADITIVO.00001")))
+        if (a.section(QLatin1Char('|'), 2, 2) == QLatin1String("CONVENIO"))
+            doConvenio << a;
+    const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONVENIO.XML"));
+    return doConvenio
+               == QStringList{"CONVÊNIO.ADITIVO.00001|A|CONVENIO|2|Para Natureza de Convênio diferente de 1, o Numero "
+                              "do Convênio precisa ser informado."}
+           && !xml.contains("00000000000/2021\" CONV_NumAditivo=\"00000000001/2021");
+}
+
 bool publicacaoSemVeiculo(const Rodada2021& r)
 {
     return r.rodada.arquivo(QStringLiteral("PUBLICACAO_CONVENIO.XML"))
@@ -410,6 +433,9 @@ TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
              v.familias.contratos.publicacaoConvenioSemVeiculo = v2022.familias.contratos.publicacaoConvenioSemVeiculo;
          },
          &Convenios, "convenios", &publicacaoSemVeiculo, {convenioDeMarco("'12-2021'")}},
+        {"numeroConvenioSoDigitos",
+         [&v2022](TAnoLayout& v) { v.politica.numeroConvenioSoDigitos = v2022.politica.numeroConvenioSoDigitos; },
+         &Convenios, "convenios", &aditivoSemNumeroDoConvenio, ConvenioSemNumeroAditado},
     };
     familiasteste::ConferirChaves<TAnoDoValor<Ano2021>, TDmArqs2021Alterado>(casos);
 }

@@ -93,7 +93,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         // withholdings of every entity in a run over all
         "familias.empenho.layoutEmpenho", "familias.empenho.achadoDes35",
         "familias.empenho.semLicitacaoNaCompraDireta", "familias.empenho.tipoDocumentoHabilOutro",
-        "familias.empenho.layoutInscricaoRestoPagar", "familias.empenho.layoutItemLiquidacaoProcLicit",
+        "familias.empenho.layoutInscricaoRestoPagar", "familias.empenho.vencimentoInicialPelaLiquidacao",
+        "familias.empenho.layoutItemLiquidacaoProcLicit",
         "familias.empenho.procLicitComEstornos",
         "familias.empenho.justificativaForaOrdem",
         // the withholdings' reversals on a budgetary commitment line, whatever the revenue line

@@ -120,6 +120,32 @@ TEST_F(Despesa2022, OutstandingCommitmentsOfTheInitialAndTheDecemberLoads)
     EXPECT_EQ(rodada.achados(), QStringList());
 }
 
+// A processed commitment carried from 2021, liquidated in July 2021 and due on 31/07/2021 by
+// that liquidation's payment, falls due in the initial load by the year-end table of the
+// liquidations still to pay (budget lines of 2022 only), which does not hold it: no due date.
+// By the payment's own due date (the 2023 value) it would be 31/07/2021.
+TEST_F(Despesa2022, TheInitialLoadsProcessedInscriptionFallsDueByTheYearEndTable)
+{
+    executar(QStringLiteral("UPDATE DESDIS SET RPROC = 'S' WHERE DB = 3 AND FICHA = 20"));
+    executar(QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, DATAE, VADEM, DOC) "
+                            "VALUES (3, 10, 10, 1, '2021-07-01', 100.00, 'NOTA FISCAL')"));
+    executar(QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, VENCI) VALUES (90, 3, 10, 1, 1, '2021-07-31')"));
+    const fbtest::PedidoGeracao p =
+        pedido(TiposCarga::CargaInicial, QStringLiteral("1"), QStringLiteral("00"), {QStringLiteral("INSCRICAO_RESTO_PAGAR")});
+    const auto linhas = [this] {
+        return fbtest::CamposDasLinhas(QString::fromUtf8(rodada.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"))),
+                                       {"EMP_Numero", "IRP_Tipo", "IRP_Data", "IRP_DataExigibilidade", "IRP_Valor"})
+            .join(QLatin1Char('\n'))
+            .toStdString();
+    };
+    rodar<TAnoDoValor<Ano2022>>(p, QStringLiteral("2022"));
+    EXPECT_EQ(linhas(), "000005/2021|2|31/12/2021||300.00\n000006/2021|2|31/12/2021||120.00");
+    Modulo2022Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.vencimentoInicialPelaLiquidacao = true; };
+    rodar<Modulo2022Mudado>(p, QStringLiteral("mudado"));
+    Modulo2022Mudado::mudanca = nullptr;
+    EXPECT_EQ(linhas(), "000005/2021|2|31/12/2021|31/07/2021|300.00\n000006/2021|2|31/12/2021||120.00");
+}
+
 // An item of a bid not imported follows an item judged by batch: it gets no batch of
 // the item before it, and the two warnings of a bid item without its bid.
 TEST_F(Despesa2022, AnItemOfABidNotImportedTakesNoBatchOfTheItemBefore)

@@ -81,6 +81,9 @@ const TAnoLayout& Ano2022()
         f.empenho.tipoDocumentoHabilOutro = QStringLiteral("4");
         // INSCRICAO_RESTO_PAGAR ends with the MDE/ASPS type.
         f.empenho.layoutInscricaoRestoPagar = LayoutInscricaoRestoPagarMdeAsps();
+        // Its processed inscriptions of the initial load fall due by the year-end table of
+        // liquidations still to pay, as December's do.
+        f.empenho.vencimentoInicialPelaLiquidacao = false;
         // ITEM_LIQUIDACAO_PROC_LICIT has no item sequence (a product's items add up) and lists
         // the reversed items too (the batch from the bid lookup, as 2023).
         f.empenho.layoutItemLiquidacaoProcLicit = LayoutItemLiquidacaoProcLicitSemSequencial();

@@ -105,6 +105,44 @@ TEST(Revisao2022, PerDiemsFindTheirValueAndTypeByTheirOwnNumbersWhateverTheYears
     }
 }
 
+// The receipts of occasional payments of the families' March sample (escritores/testdata) under
+// the 2022 module are the families' goldens: a receipt whose commitment names a current and an
+// earlier category is written once, with the current category's name, and the discounts
+// of element 34 name it.
+TEST(Revisao2022, AReceiptOfTwoNamedCategoriesIsWrittenOnce)
+{
+    const QString recibos = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/recibos/");
+    const QStringList arquivos = {QStringLiteral("RECIBO_PAGTO_EVENTUAL"), QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL")};
+    teste2024::RodadaFixture r(QStringLiteral("2026"), recibos + QStringLiteral("recibos.sql"));
+    r.rodar<TAnoDoValor<Ano2022>>({"", TiposCarga::CargaMensal, "03", "1", arquivos, {}}, QStringLiteral("recibos"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    for (const QString& a : arquivos) {
+        SCOPED_TRACE(a.toStdString());
+        const QByteArray gabarito = ler(recibos + QStringLiteral("marco/") + a + QStringLiteral(".XML"));
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(r.rodada.arquivo(a + QStringLiteral(".XML")).toStdString(), gabarito.toStdString());
+    }
+}
+
+// The families' March payments under the 2022 module, with the reversal of a deduction of order
+// 501 kept on its own revenue line (a second DESCSUB row of the payment and line, -5.00): the
+// withholding of 5.00 reversed through that line's revenue entry is annulled once, 5.00.
+TEST(Revisao2022, AWithholdingReversedOnALineOfTwoDeductionsIsAnnulledOnce)
+{
+    teste2024::RodadaFixture r(QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
+                               {QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 51, -5.00)")});
+    const QStringList arquivos = {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"), QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD")};
+    r.rodar<TAnoDoValor<Ano2022>>({"", TiposCarga::CargaMensal, "03", "1", arquivos, {}}, QStringLiteral("reversao"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    const QByteArray pago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
+    const QByteArray liquidado = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"));
+    EXPECT_EQ(pago.count("<ROW "), 1) << pago.toStdString();
+    EXPECT_TRUE(pago.contains("DLP_NumSequencial=\"2\" EMP_Numero=\"000015/2026\"")) << pago.toStdString();
+    EXPECT_TRUE(pago.contains("AEDLP_Valor=\"5.00\"")) << pago.toStdString();
+    EXPECT_EQ(liquidado.count("<ROW "), 1) << liquidado.toStdString();
+    EXPECT_TRUE(liquidado.contains("AEDLIQ_Valor=\"5.00\"")) << liquidado.toStdString();
+}
+
 struct CasoChave {
     const char* chave;
     std::function<void(TAnoLayout&)> mudar;

@@ -8,6 +8,7 @@
 // ITEM_PROC_LICIT_SITUACAO, without the items left undecided; the minutes' items,
 // whatever their bids, as the family's and 2024's goldens.
 #include "support/caminhosteste.h"
+#include "support/linhaspacoteteste.h"
 #include "generation/y2023/dmarqs2023.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "support/rodadafixtureteste.h"
@@ -90,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAmostra{"pagamento", "empenho/mes.sql",
                     {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("PAGAMENTO_EMPENHO")}, {}},
                     "PAGAMENTO_EMPENHO", "src/generation/escritores/testdata/empenho/mensal/PAGAMENTO_EMPENHO.XML", nullptr},
+        // The receipts of occasional payments and their discounts: a receipt whose commitment names
+        // a current and an earlier category is written once, with the current category's name.
+        CasoAmostra{"recibo", "empenho/recibos/recibos.sql",
+                    {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("RECIBO_PAGTO_EVENTUAL")}, {}},
+                    "RECIBO_PAGTO_EVENTUAL", "src/generation/escritores/testdata/empenho/recibos/marco/RECIBO_PAGTO_EVENTUAL.XML",
+                    nullptr},
+        CasoAmostra{"descontoRecibo", "empenho/recibos/recibos.sql",
+                    {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL")}, {}},
+                    "DESCONTO_RECIBO_PAGTO_EVENTUAL",
+                    "src/generation/escritores/testdata/empenho/recibos/marco/DESCONTO_RECIBO_PAGTO_EVENTUAL.XML", nullptr},
         CasoAmostra{"contrato", "contratos_familia/contratos.sql",
                     {"", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}},
                     "CONTRATO", "src/generation/y2023/testdata/familias2023/amostra/CONTRATO.XML", nullptr},
@@ -162,6 +173,31 @@ TEST(Amostra2023, EstimatedCommitmentsAreNotTheContractsIn2023)
     Alterado::mudanca = nullptr;
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     EXPECT_TRUE(r.rodada.arquivo(QStringLiteral("CONTRATO_EMPENHO.XML")).contains("EMP_Numero=\"000016/2026\""));
+}
+
+// A deduction line of a payment that also holds the deduction's reversal (a second DESCSUB row
+// of the same payment and revenue line, -5.00) is one line: the reversed withholding of 5.00 paid
+// over through its revenue entry is annulled once, in both annulment files, and the withholding of
+// 20.00 is paid once (both revenue lines budgetary, as the 2023 annulments ask).
+TEST(Amostra2023, AWithholdingReversedOnALineOfTwoDeductionsCountsOnce)
+{
+    teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("empenho/mes.sql"),
+                               {QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 51, -5.00)"),
+                                QStringLiteral("UPDATE RECDIS SET EXTRA = 'N' WHERE DB = 3")});
+    const QStringList arquivos = {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"),
+                                  QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), QStringLiteral("DESCONTO_LIQUIDADO_PAGO")};
+    r.rodar<TAnoDoValor<Ano2023>>({"", TiposCarga::CargaMensal, "03", "1", arquivos, {}}, QStringLiteral("reversao"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    const auto linhas = [&r](const char* arquivo, const QStringList& campos) {
+        return fbtest::CamposDasLinhas(QString::fromUtf8(r.rodada.arquivo(QString::fromLatin1(arquivo) + QStringLiteral(".XML"))),
+                                       campos)
+            .join(QLatin1Char('\n'))
+            .toStdString();
+    };
+    EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQ_PAGO", {"EMP_Numero", "DLP_NumSequencial", "TDBG_Codigo", "AEDLP_Valor"}),
+              "000015/2026|2|5|5.00");
+    EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQUIDAD", {"EMP_Numero", "TDBG_Codigo", "AEDLIQ_Valor"}), "000015/2026|5|5.00");
+    EXPECT_EQ(linhas("DESCONTO_LIQUIDADO_PAGO", {"DLP_NumSequencial", "TDBG_Codigo", "DLP_Valor"}), "2|5|20.00\n1|98|30.00");
 }
 
 // Commitment 1234567 of ground 2 under bid 7 sends the bid's number and modality in 2023; with

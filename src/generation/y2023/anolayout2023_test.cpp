@@ -93,7 +93,6 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         // DOTACAO with the lines without allocation, the estimates' PDF exported, the decree test
         "familias.orcamento.dotacaoComValorZero", "familias.orcamento.estimativaPdfPeloUsuario",
-        "familias.orcamento.metaBimestreSemPrevisaoEnviado",
         "familias.orcamento.decretoAlteracaoLoa",
     },
     .quantidades = "Pla 36, Ini 17, Mes 96, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 32, Con 23, Pat 21, Enc 5",

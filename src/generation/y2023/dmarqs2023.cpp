@@ -83,9 +83,6 @@ const TAnoLayout& Ano2023()
         f.estrutura.tituloUnidadeSemNome = QStringLiteral("Ano da Lei");
         // LRF_META_ARRECADACAO: a deduction's destination of resources is its own budget line's.
         f.orcamento.metaDestinacaoDaDeducao = true;
-        // ...and a revenue bimester without any forecast counts zero and is left out (the family's
-        // reading of an empty month, README).
-        f.orcamento.metaBimestreSemPrevisaoEnviado = false;
         // LDO: PPA_PARAMETRO.LDO_ZERO "S" sends every action with zero values...
         f.ldo.ldoZeroParametro = true;
         // ...an action with nothing in the LDO's year is left out in the monthly load too...

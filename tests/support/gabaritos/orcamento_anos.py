@@ -171,15 +171,17 @@ def cronograma_desembolso(acao1, acao3):
 # ORDEM_DEDUCOES: line 3 with the forecast of line 2 (-60.00 - 40.00 in bimester 1),
 # destination 150001, its own; line 4 with May's -10.00 (bimester 3), destination 000000;
 # indicator, group and source code 2 1 00 of the forecast's line 2. `todos_bimestres`: every
-# bimester of every code is written, the 0.00 ones too.
+# bimester of every code is written, the 0.00 ones too. `sem_previsao`: the revenue's bimesters
+# 3 to 6, whose two months hold no forecast (both sums empty), are rows of 0.00 as well; the
+# deductions' zero bimesters (their months counted 0) are still none.
 META = [('ESPRC_Codigo', 23), ('TOPR_Codigo', 2), ('PVRC_MesReferencia', 2), ('DRIDS_Codigo', 1),
         ('DRGRP_Codigo', 1), ('DRESP_Codigo', 2), ('DESTREC_CODIGO', 6), ('LRFMA_BimestreReferencia', 'i'),
         ('LRFMA_Valor', 17)]
 
 
-def meta_arrecadacao(todos_bimestres=False):
+def meta_arrecadacao(todos_bimestres=False, sem_previsao=False):
     valores = {1: '150.00', 2: '30.00'}
-    bimestres = range(1, 7) if todos_bimestres else (1, 2)
+    bimestres = range(1, 7) if todos_bimestres or sem_previsao else (1, 2)
     linhas = []
     for c in NIVEIS:
         for b in bimestres:

@@ -28,6 +28,8 @@ packet('marco', 'ALTERACAO_LOA', o.ALT, d1 + d2 + d3)
 
 # ---- January ----
 # The disbursement schedule, its source all of it the register's line (the fixture's groups
-# are the approved line's too); the revenue goals of the bimesters with a value only.
+# are the approved line's too); the revenue goals of the bimesters with a value, and the
+# bimesters 3 to 6 of the revenue, whose months hold no forecast (SUM + SUM empty, not "0"),
+# as 0.00; the deductions' months are counted 0, their zero bimesters no row.
 o.cronograma_desembolso(ACAO1, ACAO3)
-o.meta_arrecadacao()
+o.meta_arrecadacao(sem_previsao=True)

@@ -32,7 +32,8 @@ packet('marco', 'ALTERACAO_LOA', o.ALT_MODALIDADE,
 
 # ---- January ----
 # LRF_META_ARRECADACAO. The revenue (line 1, source 1 500) at the prefixes of 1, 2, 3, 4, 7
-# and 11 characters, month 00: bimester 1 100.00 + 50.00, bimester 2 -30.00 written 30.00.
+# and 11 characters, month 00: bimester 1 100.00 + 50.00, bimester 2 -30.00 written 30.00,
+# the bimesters 3 to 6 without any forecast in their months (SUM + SUM empty, not "0") 0.00.
 # Then the deductions (type 01), ordered by code: line 3 (COD_TCE 1112.50.0.1) with the
 # forecast of line 2 (-60.00 - 40.00 in bimester 1), destination 1500001, its own; line 4
 # (COD_TCE 1721.50) with May's -10.00 (bimester 3), destination 0000000; source 1 500 of
@@ -47,5 +48,9 @@ for c in receita:
     linhas.append(dict(ESPRC_Codigo=c, TOPR_Codigo='00', PVRC_MesReferencia='00', DRGRP_Codigo='1',
                        DRESP_Codigo='500', DESTREC_CODIGO='0000000', LRFMA_BimestreReferencia='2',
                        LRFMA_Valor='30.00'))
+    for b in range(3, 7):
+        linhas.append(dict(ESPRC_Codigo=c, TOPR_Codigo='00', PVRC_MesReferencia='00', DRGRP_Codigo='1',
+                           DRESP_Codigo='500', DESTREC_CODIGO='0000000', LRFMA_BimestreReferencia=str(b),
+                           LRFMA_Valor='0.00'))
 linhas += o.deducoes_modalidade()
 packet('janeiro', 'LRF_META_ARRECADACAO', o.META_MODALIDADE, linhas)

@@ -8,7 +8,8 @@ import orcamento_anos as o
 # LRF_META_ARRECADACAO. The revenue (line 1, source 1 500, no destination) at its prefixes of
 # 1, 2, 3, 4, 7 and 11 characters (9 adds nothing: its ninth character is "0"), each read by
 # bimester: 100.00 + 50.00 in bimester 1, March's -30.00 in bimester 2, written negative (the
-# warning says so); the other bimesters add nothing. Then the deductions of type 01, their
+# warning says so); the bimesters 3 to 6, whose months hold no forecast (the sums empty, not
+# "0"), are rows of 0.00. Then the deductions of type 01, their
 # forecasts those of line 2 (also of type 01) under their line: line 3 (COD_TCE 1112.50.0.1)
 # -60.00 - 40.00 in bimester 1, line 4 (COD_TCE 1721.50) May's -10.00 in bimester 3, written
 # positive; the source (1, 500) of the forecasts' line 2, the destination of the deduction's
@@ -21,6 +22,8 @@ linhas = []
 for c in o.NIVEIS:
     linhas.append(dict(receita, ESPRC_Codigo=c, LRFMA_BimestreReferencia='1', LRFMA_Valor='150.00'))
     linhas.append(dict(receita, ESPRC_Codigo=c, LRFMA_BimestreReferencia='2', LRFMA_Valor='-30.00'))
+    for b in range(3, 7):
+        linhas.append(dict(receita, ESPRC_Codigo=c, LRFMA_BimestreReferencia=str(b), LRFMA_Valor='0.00'))
 linhas += o.deducoes_modalidade([
     (4, '1.0.0.0.00.0.0.00.00.00'), (3, '1.0.0.0.00.0.0.00.00.00'), (3, '1.1.0.0.00.0.0.00.00.00'),
     (3, '1.1.1.0.00.0.0.00.00.00'), (3, '1.1.1.2.00.0.0.00.00.00'), (4, '1.7.0.0.00.0.0.00.00.00'),
