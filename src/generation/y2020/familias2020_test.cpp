@@ -212,6 +212,35 @@ TEST(Familias2020, LawOfNatureStoredWithoutItsZeroIsFound)
     }
 }
 
+// Two departures from the 2020 layout on the 2020 module, in March: law 14/2020, whose stored
+// court file name is blank, is named by the run and its position (the layout would send an empty
+// name and save its PDF under the folder's own path); law 15/2020 alters 13/2020, which entity 2
+// registers too, and the pair goes once (the layout's join gives it once per registration).
+TEST(Familias2020, ABlankLawNameIsBuiltAndAnAlterationGoesOnce)
+{
+    const QString colunas = QStringLiteral(
+        "INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, DATACADASTRO, "
+        "LEI_ALTERA, LEI_NUMEROALT, LEI_ANOALT, LEI_TIPOALTERA, NOME_ARQDIGITAL_TCE) VALUES ");
+    fbtest::RodadaGabarito r(Pasta + QString::fromLatin1(Script), Pasta, 2020,
+                             {colunas + QStringLiteral("(3, 7, 1, '00014', '2020', '1 - FEDERAL', '01', "
+                                                       "DATE '2020-03-12', 'N', NULL, NULL, NULL, '   ')"),
+                              colunas + QStringLiteral("(3, 8, 1, '00015', '2020', '1 - FEDERAL', '01', "
+                                                       "DATE '2020-03-15', 'S', '00013', '2020', '2 - ALTERA', NULL)"),
+                              colunas + QStringLiteral("(3, 9, 2, '00013', '2020', '1 - FEDERAL', '06', "
+                                                       "DATE '2019-12-01', 'N', NULL, NULL, NULL, NULL)")});
+    r.rodar<TAnoDoValor<Ano2020>>(TiposCarga::CargaMensal, "03", {QStringLiteral("LEI"), QStringLiteral("LEI_ALTERADA")});
+    ASSERT_TRUE(r.rodada.resultado);
+    // March's laws of entity 1 in number order: 12, 13, 14 (the third) and 15.
+    const QByteArray leis = r.rodada.arquivo(QStringLiteral("LEI.XML"));
+    EXPECT_TRUE(leis.contains("<ROW LEI_Numero=\"00014/2020\" LEI_EsferaOrigem=\"1\" LEI_Altera=\"N\" "
+                              "LEI_NomeArqPDF=\"LEI_202003_00003.PDF\"/>"))
+        << leis.toStdString();
+    const QByteArray alteradas = r.rodada.arquivo(QStringLiteral("LEI_ALTERADA.XML"));
+    EXPECT_EQ(alteradas.count("<ROW "), 1) << alteradas.toStdString();
+    EXPECT_TRUE(alteradas.contains("<ROW Lei_Numero=\"00013/2020\" Lei_NumeroAltera=\"00015/2020\" Lei_Tipo=\"2\"/>"))
+        << alteradas.toStdString();
+}
+
 } // namespace
 
 } // namespace teste_familias2020

@@ -221,6 +221,17 @@ TEST(Previdencia2020, TheFundsMarchInThe2021LayoutsAndThePeriodicContributionsWi
     conferir(r, Pasta, "previdencia", AnulacaoParcelamento);
 }
 
+// The bonds' documents are named and not exported: March's document of bond NTNB-03 goes with its
+// name TPDOC_202103_01.PDF and no file of that name is written, its stored PDF unread.
+TEST(Previdencia2020, TheBondsDocumentIsNamedWithoutItsPdf)
+{
+    Rodada2020 r(PrevidenciaMarco);
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, PrevidenciaMarco, "mensal"));
+    const QByteArray xml = r.rodada.arquivo(tagsrpps::DocumentoTitulo + QStringLiteral(".XML"));
+    EXPECT_TRUE(xml.contains("TPUBSDOC_NomeArqPDF=\"TPDOC_202103_01.PDF\"")) << xml.toStdString();
+    EXPECT_FALSE(QFile::exists(r.rodada.saida + QStringLiteral("TPDOC_202103_01.PDF")));
+}
+
 // Without the choice of files without records the periodic contributions write nothing, and
 // their line is completed with 0 records.
 TEST(Previdencia2020, ThePeriodicContributionsAreSavedOnlyWhenFilesWithoutRecordsAreAsked)

@@ -159,6 +159,19 @@ TEST(Plano2020, PlanningLoadWritesThePlanAndTheGuidelinesOfThePlansThirdYear)
     EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
 }
 
+// The LDO law typed with a word before its number is checked and sent by its digits (00980/2019,
+// registered with nature 06: no finding), where the layout would pass the text as typed, report the
+// law as not registered and send "Lei 980/20".
+TEST(Plano2020, TheGuidelinesLawTypedWithAWordGoesByItsDigits)
+{
+    Rodada r({QStringLiteral("UPDATE PPA_CADASTRO SET LEI = 'Lei 980' WHERE DB = 3 AND MODULO = 'LDO'")});
+    r.planejamento({QStringLiteral("LDO")});
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray ldo = r.rodada.arquivo(QStringLiteral("LDO.XML"));
+    EXPECT_EQ(ldo.count("LEI_Numero=\"00980/2019\""), 2) << ldo.toStdString();
+    EXPECT_TRUE(r.achados(QStringLiteral("VERIF.LEI")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
+}
+
 // A run for every entity ("0") sends every entity's guidelines actions, not none.
 TEST(Plano2020, TheGuidelinesOfARunForEveryEntityHaveEveryEntitysActions)
 {
