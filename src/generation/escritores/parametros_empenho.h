@@ -109,6 +109,15 @@ struct TParametrosEmpenho {
     // RECIBO_PAGTO_EVENTUAL takes the receipts of the commitments of element 34 too
     // (besides 30, 32, 35 to 40, 51, 52 and 62).
     bool reciboEventualComElemento34 = true;
+    // LIQUIDACAO_EMPENHO's supporting-document type is given for the liquidations of
+    // element 34 too (besides 30, 32, 35 to 40, 51, 52 and 62); off, such a liquidation
+    // has no type and no document check.
+    bool tipoDocumentoHabilComElemento34 = true;
+    // The registration parameter MATR_RESP_LIQ "L" takes the liquidation's responsible
+    // official from the officials by period (the supplier of the post's CPF, with
+    // LIQUIDACAO_EMPENHO.00005); off, "L" is a value like any other but "U": the unit's
+    // authoriser, or the post's PORT under the option AutorizacaoDaLiquidacaoPorPeriodo.
+    bool matriculaResponsavelPeloCpf = true;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -142,5 +151,7 @@ struct TParametrosEmpenho {
         v("pagamentoLiquidacaoPelasChavesSubstitutas", &TParametrosEmpenho::pagamentoLiquidacaoPelasChavesSubstitutas);
         v("anulacaoPagamentoPelaOrdemAnulada", &TParametrosEmpenho::anulacaoPagamentoPelaOrdemAnulada);
         v("reciboEventualComElemento34", &TParametrosEmpenho::reciboEventualComElemento34);
+        v("tipoDocumentoHabilComElemento34", &TParametrosEmpenho::tipoDocumentoHabilComElemento34);
+        v("matriculaResponsavelPeloCpf", &TParametrosEmpenho::matriculaResponsavelPeloCpf);
     }
 };

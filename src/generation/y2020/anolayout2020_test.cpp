@@ -167,6 +167,9 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.empenho.vencimentoMaisAntigo",
         "familias.empenho.procLicitComEstornos",
         "familias.empenho.movimentoRestoComRetencoes",
+        // LIQUIDACAO_EMPENHO: no document type of element 34, no "L" registration by the post's CPF
+        "familias.empenho.tipoDocumentoHabilComElemento34",
+        "familias.empenho.matriculaResponsavelPeloCpf",
         // budget, revenue forecast, alterations and LRF schedules: the project/activity from the
         // run's option
         "politica.projetoAtividadePelaOpcao",

@@ -99,6 +99,62 @@ TEST(Despesa2020, NoReceiptOfElement34)
     EXPECT_EQ(linhas(r), 1) << r.arquivo(arquivo).toStdString();
 }
 
+// LIQUIDACAO_EMPENHO of the 2020 layout: a liquidation of element 34 has no supporting-document
+// type (so no receipt check), and the registration parameter "L" is no rule of its own: the
+// unit's authoriser is the responsible official, never the officials by period's CPF with
+// LIQUIDACAO_EMPENHO.00005. The 2021 rules turned on give the other result.
+QStringList AchadosDe(const Rodada& r, const QString& codigo)
+{
+    QStringList achados;
+    for (const QString& a : r.rodada.achados())
+        if (a.startsWith(codigo + QLatin1Char('|')))
+            achados << a;
+    return achados;
+}
+
+TEST(Despesa2020, LiquidationOfElement34HasNoDocumentType)
+{
+    const QString arquivo = QStringLiteral("LIQUIDACAO_EMPENHO");
+    Rodada r({QStringLiteral("UPDATE DESPES SET ELEMENTO = '34', CATEC = '3.3.90.34.05' WHERE DB = 3 AND PKEMP = 32"),
+              QStringLiteral("DELETE FROM VIEWVAPAG WHERE DB = 3")});
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("elemento34"));
+    const QString linhas = r.arquivo(arquivo);
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 4) << linhas.toStdString();
+    // 31/1, 31/2 and 33/1 (element 30) keep their types; the receipt of 32/1 (element 34) has
+    // none and no check
+    EXPECT_EQ(linhas.count(QStringLiteral("LIQ_TipoDocumentoHabil=")), 3) << linhas.toStdString();
+    EXPECT_FALSE(linhas.contains(QStringLiteral("LIQ_TipoDocumentoHabil=\"2\""))) << linhas.toStdString();
+    EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00001")), QStringList());
+
+    Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.tipoDocumentoHabilComElemento34 = true; };
+    r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
+    Modulo2020Mudado::mudanca = nullptr;
+    EXPECT_TRUE(r.arquivo(arquivo).contains(QStringLiteral("LIQ_TipoDocumentoHabil=\"2\""))) << r.arquivo(arquivo).toStdString();
+    EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00001")).size(), 1);
+}
+
+TEST(Despesa2020, RegistrationParameterLIsTheUnitsAuthoriser)
+{
+    const QString arquivo = QStringLiteral("LIQUIDACAO_EMPENHO");
+    Rodada r({QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'MATR_RESP_LIQ', 'L')"),
+              QStringLiteral("INSERT INTO TABAUTORIZADOR (DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES (3, 1, '02', '01', '888')"),
+              QStringLiteral("INSERT INTO TABAUTORIZADOR (DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES (3, 1, '03', '02', '777')")});
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("parametroL"));
+    const QString linhas = r.arquivo(arquivo);
+    // 31 and 33 on unit 02/01, 32 on 03/02
+    EXPECT_EQ(linhas.count(QStringLiteral("PESS_Matricula=\"0000000888\"")), 3) << linhas.toStdString();
+    EXPECT_EQ(linhas.count(QStringLiteral("PESS_Matricula=\"0000000777\"")), 1) << linhas.toStdString();
+    EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00005")), QStringList());
+    EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00003")), QStringList());
+
+    // The 2021 rule: no post behind the liquidations, so no registration and .00005 for each.
+    Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.matriculaResponsavelPeloCpf = true; };
+    r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
+    Modulo2020Mudado::mudanca = nullptr;
+    EXPECT_EQ(r.arquivo(arquivo).count(QStringLiteral("PESS_Matricula=\"0000000000\"")), 4) << r.arquivo(arquivo).toStdString();
+    EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00005")).size(), 4);
+}
+
 // An inscription year the client sets holds over the layout's 2018.
 TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
 {

@@ -183,6 +183,11 @@ const TAnoLayout& Ano2020()
         f.empenho.movimentoRestoComRetencoes = false;
         // ITEM_LIQUIDACAO_PROC_LICIT lists the liquidated items only, no reversals.
         f.empenho.procLicitComEstornos = false;
+        // LIQUIDACAO_EMPENHO: a liquidation of element 34 has no supporting-document type...
+        f.empenho.tipoDocumentoHabilComElemento34 = false;
+        // ...and the registration parameter "L" is no choice of its own: the unit's authoriser
+        // (or the post's PORT by the period option), with LIQUIDACAO_EMPENHO.00003, never .00005.
+        f.empenho.matriculaResponsavelPeloCpf = false;
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
