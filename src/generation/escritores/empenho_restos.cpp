@@ -403,7 +403,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
     e.tag = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
     e.campos = LayoutMovimentoRestoPagar();
     definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce,
-                        retencoes = parametros.movimentoRestoComRetencoes](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+                        retencoes = parametros.movimentoRestoComRetencoes,
+                        descontos = parametros.movimentoRestoDescontosDaLiquidacao](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The outstanding commitments: extra-budgetary lines of the 3211 accounts.
         const auto restos = [](const QString& d) -> QString {
             return QStringLiteral(" AND ") + d + QStringLiteral(".EXTRA = 'S' AND ") + d
@@ -465,7 +466,13 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
                    + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         }
         // Liquidations of unprocessed ones and their annulments; a line without the
-        // processed flag is unprocessed.
+        // processed flag is unprocessed. Where the year nets them of their discounts,
+        // every outstanding commitment's, each liquidation's discounts summed apart (a
+        // join to them would count the liquidation once per discount).
+        const QString descontosDaLiquidacao =
+            QStringLiteral("LEFT JOIN (SELECT S.DB, S.PKEMP, S.NUMSUB, SUM(S.VALOR) AS VALOR FROM DESCSUB S")
+            + rod.FiltraDB(QStringLiteral("S"), QStringLiteral("WHERE"))
+            + QStringLiteral(" GROUP BY 1, 2, 3) S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB AND S.DB = A.DB ");
         for (const bool anulacao : {false, true}) {
             sql += QStringLiteral(" UNION ALL SELECT C.EMPRESA, ")
                    + orgaoUnidadeLocal(localResto(tce, QStringLiteral("B")))
@@ -474,16 +481,39 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
                    + (anulacao ? QStringLiteral("9") : QStringLiteral("4"))
                    + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
                                     "MOVRP_MOTIVOCANCELAMENTO, CAST(NULL AS VARCHAR(255)) AS "
-                                    "MOVRP_JUSTIFICATIVAFORAORDEM, SUM(A.VADEM)")
+                                    "MOVRP_JUSTIFICATIVAFORAORDEM, SUM(A.VADEM")
+                   + (descontos ? QStringLiteral(" - COALESCE(S.VALOR, 0)") : QString()) + QStringLiteral(")")
                    + (anulacao ? QStringLiteral(" * -1") : QString())
                    + QStringLiteral(" AS MOVRP_VALOR FROM VIEWLIQ A "
                                     "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB "
-                                    "WHERE COALESCE(C.RPROC, 'N') <> 'S' AND A.VADEM ")
+                                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB ")
+                   + (descontos ? descontosDaLiquidacao : QString()) + QStringLiteral("WHERE ")
+                   + (descontos ? QString() : QStringLiteral("COALESCE(C.RPROC, 'N') <> 'S' AND "))
+                   + QStringLiteral("A.VADEM ")
                    + (anulacao ? QStringLiteral("< 0") : QStringLiteral("> 0")) + restos(QStringLiteral("C"))
                    + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p)
                    + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         }
+        // The liquidations' discounts (6) and their reversals (10).
+        if (descontos)
+            for (const bool estorno : {false, true})
+                sql += QStringLiteral(" UNION ALL SELECT C.EMPRESA, ")
+                       + orgaoUnidadeLocal(localResto(tce, QStringLiteral("B")))
+                       + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, ")
+                       + processado(QStringLiteral("C")) + QStringLiteral("A.DATAE AS MOVRP_DATA, '")
+                       + (estorno ? QStringLiteral("10") : QStringLiteral("6"))
+                       + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                                        "MOVRP_MOTIVOCANCELAMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                                        "MOVRP_JUSTIFICATIVAFORAORDEM, SUM(S.VALOR)")
+                       + (estorno ? QStringLiteral(" * -1") : QString())
+                       + QStringLiteral(" AS MOVRP_VALOR FROM VIEWLIQ A "
+                                        "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                                        "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB "
+                                        "INNER JOIN DESCSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB AND S.DB = A.DB "
+                                        "WHERE S.VALOR ")
+                       + (estorno ? QStringLiteral("< 0") : QStringLiteral("> 0")) + restos(QStringLiteral("C"))
+                       + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p)
+                       + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         // One record per commitment, modality and day; its reason and justification
         // are that day's.
         return sql + QStringLiteral(

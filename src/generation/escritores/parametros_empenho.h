@@ -98,6 +98,11 @@ struct TParametrosEmpenho {
     // MOVIMENTO_RESTO_PAGAR reports the withholdings on payments of an outstanding
     // commitment (modality 7); off, only their reversals (modality 11).
     bool movimentoRestoComRetencoes = true;
+    // MOVIMENTO_RESTO_PAGAR takes the liquidations of every outstanding commitment
+    // (processed too) net of their discounts (DESCSUB), with the discounts as modality 6
+    // and their reversals as modality 10; off, the liquidations of the unprocessed ones
+    // whole, without modalities 6 and 10.
+    bool movimentoRestoDescontosDaLiquidacao = false;
     // PAGAMENTO_EMPENHO_LIQUIDACAO reaches the liquidation's commitment and its budget
     // line by their surrogate keys (FK_DESPES, FK_DESDIS), also in a year whose policy
     // joins the other files by natural key.
@@ -148,6 +153,7 @@ struct TParametrosEmpenho {
         v("anoInscricaoPadrao", &TParametrosEmpenho::anoInscricaoPadrao);
         v("vencimentoMaisAntigo", &TParametrosEmpenho::vencimentoMaisAntigo);
         v("movimentoRestoComRetencoes", &TParametrosEmpenho::movimentoRestoComRetencoes);
+        v("movimentoRestoDescontosDaLiquidacao", &TParametrosEmpenho::movimentoRestoDescontosDaLiquidacao);
         v("pagamentoLiquidacaoPelasChavesSubstitutas", &TParametrosEmpenho::pagamentoLiquidacaoPelasChavesSubstitutas);
         v("anulacaoPagamentoPelaOrdemAnulada", &TParametrosEmpenho::anulacaoPagamentoPelaOrdemAnulada);
         v("reciboEventualComElemento34", &TParametrosEmpenho::reciboEventualComElemento34);

@@ -167,6 +167,7 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.empenho.vencimentoMaisAntigo",
         "familias.empenho.procLicitComEstornos",
         "familias.empenho.movimentoRestoComRetencoes",
+        "familias.empenho.movimentoRestoDescontosDaLiquidacao",
         // LIQUIDACAO_EMPENHO: no document type of element 34, no "L" registration by the post's CPF
         "familias.empenho.tipoDocumentoHabilComElemento34",
         "familias.empenho.matriculaResponsavelPeloCpf",

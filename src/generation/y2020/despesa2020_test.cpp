@@ -155,6 +155,45 @@ TEST(Despesa2020, RegistrationParameterLIsTheUnitsAuthoriser)
     EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00005")).size(), 4);
 }
 
+// MOVIMENTO_RESTO_PAGAR of the 2020 layout: the liquidations of the carried commitments net of
+// their discounts (a liquidation of 100.00 with discounts of 15.00 and 5.00 is 80.00), the
+// discounts as modality 6 and their reversals as 10, a processed commitment's liquidation too;
+// the 2021 rule sends the unprocessed ones' liquidations whole and no discounts.
+TEST(Despesa2020, CarriedLiquidationsGoNetOfTheirDiscounts)
+{
+    const QString arquivo = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
+    Rodada r({QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, DATAE, VADEM) VALUES (3, 11, 1, '2020-03-15', 100.00)"),
+              QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (3, 11, 2, 1, '2020-03-16', -40.00)"),
+              QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, DATAE, VADEM) VALUES (3, 10, 1, '2020-03-17', 30.00)"),
+              QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, VALOR) VALUES (3, 11, 1, 15.00)"),
+              QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, VALOR) VALUES (3, 11, 1, 5.00)"),
+              QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, VALOR) VALUES (3, 11, 2, -6.00)")});
+    const auto linha = [](const char* empenho, const char* tipo, const char* data, const char* modalidade,
+                          const char* valor) {
+        return QStringLiteral("EMP_Numero=\"%1\" IRP_Tipo=\"%2\" MOVRP_Data=\"%3\" TMOVRP_ModalidadeMovimento=\"%4\" "
+                              "MOVRP_Valor=\"%5\"")
+            .arg(QLatin1String(empenho), QLatin1String(tipo), QLatin1String(data), QLatin1String(modalidade),
+                 QLatin1String(valor));
+    };
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("descontos"));
+    const QString linhas = r.arquivo(arquivo);
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 5) << linhas.toStdString();
+    for (const QString& l : {linha("000006/2017", "1", "15/03/2020", "4", "80.00"),
+                             linha("000006/2017", "1", "15/03/2020", "6", "20.00"),
+                             linha("000006/2017", "1", "16/03/2020", "9", "34.00"),
+                             linha("000006/2017", "1", "16/03/2020", "10", "6.00"),
+                             linha("000005/2019", "2", "17/03/2020", "4", "30.00")})
+        EXPECT_TRUE(linhas.contains(l)) << l.toStdString() << "\n" << linhas.toStdString();
+
+    Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.movimentoRestoDescontosDaLiquidacao = false; };
+    r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
+    Modulo2020Mudado::mudanca = nullptr;
+    const QString inteiras = r.arquivo(arquivo);
+    EXPECT_EQ(inteiras.count(QStringLiteral("<ROW ")), 2) << inteiras.toStdString();
+    EXPECT_TRUE(inteiras.contains(linha("000006/2017", "1", "15/03/2020", "4", "100.00"))) << inteiras.toStdString();
+    EXPECT_TRUE(inteiras.contains(linha("000006/2017", "1", "16/03/2020", "9", "40.00"))) << inteiras.toStdString();
+}
+
 // An inscription year the client sets holds over the layout's 2018.
 TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
 {

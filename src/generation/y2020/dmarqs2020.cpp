@@ -181,6 +181,9 @@ const TAnoLayout& Ano2020()
         f.diaria.prestacaoCpfSemDigitos = false;
         // MOVIMENTO_RESTO_PAGAR has no withholdings (modality 7), their reversals still (11).
         f.empenho.movimentoRestoComRetencoes = false;
+        // ...and takes the liquidations of every outstanding commitment net of their discounts, the
+        // discounts as modality 6 and their reversals as 10.
+        f.empenho.movimentoRestoDescontosDaLiquidacao = true;
         // ITEM_LIQUIDACAO_PROC_LICIT lists the liquidated items only, no reversals.
         f.empenho.procLicitComEstornos = false;
         // LIQUIDACAO_EMPENHO: a liquidation of element 34 has no supporting-document type...
