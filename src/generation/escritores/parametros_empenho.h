@@ -39,6 +39,9 @@ struct TParametrosEmpenho {
     // option TratarEmpenhoGlobal gives a number whose month's events cancel out) is
     // the error EMPENHO.00004 "Valor do Empenho"; off, it is sent without a word.
     bool achadoValorEmpenho = true;
+    // EMPENHO.00003's hint keeps a blank between "1 - Empenho" and the two carriage
+    // returns before its rule.
+    bool dicaAssistenciaComEspaco = true;
     // EMPENHO leaves the bid number and modality empty for a direct purchase on
     // ground 2 or with the direct-purchase flag "N", even when a bid is named.
     bool semLicitacaoNaCompraDireta = false;
@@ -136,6 +139,7 @@ struct TParametrosEmpenho {
         v("validarChaveNfe", &TParametrosEmpenho::validarChaveNfe);
         v("achadoDes35", &TParametrosEmpenho::achadoDes35);
         v("achadoValorEmpenho", &TParametrosEmpenho::achadoValorEmpenho);
+        v("dicaAssistenciaComEspaco", &TParametrosEmpenho::dicaAssistenciaComEspaco);
         v("semLicitacaoNaCompraDireta", &TParametrosEmpenho::semLicitacaoNaCompraDireta);
         v("tipoDocumentoHabilOutro", &TParametrosEmpenho::tipoDocumentoHabilOutro);
         v("layoutInscricaoRestoPagar", &TParametrosEmpenho::layoutInscricaoRestoPagar);

@@ -162,6 +162,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         // 2018 for an empty inscription year, the earliest due date; no reversed bid items; no
         // withholdings among the outstanding commitments' movements
         "familias.empenho.layoutEmpenho",
+        // EMPENHO.00003's hint without the blank before its rule
+        "familias.empenho.dicaAssistenciaComEspaco",
         "familias.empenho.layoutInscricaoRestoPagar",
         "familias.empenho.anoInscricaoPadrao",
         "familias.empenho.vencimentoMaisAntigo",

@@ -194,6 +194,28 @@ TEST(Despesa2020, CarriedLiquidationsGoNetOfTheirDiscounts)
     EXPECT_TRUE(inteiras.contains(linha("000006/2017", "1", "16/03/2020", "9", "40.00"))) << inteiras.toStdString();
 }
 
+// EMPENHO.00003 of a commitment of function 08 without social-assistance type: the 2020 hint
+// goes from "1 - Empenho" straight to the two carriage returns of the rule (2021: a blank first).
+TEST(Despesa2020, SocialAssistanceHintHasNoBlankBeforeItsRule)
+{
+    const QString regra = QStringLiteral("\r\rREGRA: O conteúdo do campo deverá estar preenchido com \"1...3\", quando o "
+                                         "conteúdo do campo \"FN_Codigo\" for \"08\"");
+    const auto dicas = [](const Rodada& r) {
+        QStringList l;
+        for (const TRegistroLog& a : r.rodada.log.Registros())
+            if (a.erro == QLatin1String("EMPENHO.00003"))
+                l << a.solucao;
+        return l;
+    };
+    Rodada r({QStringLiteral("UPDATE DESDIS SET FUNCAO = '08' WHERE DB = 3 AND FICHA = 10")});
+    r.rodar(Mensal, "03", {QStringLiteral("EMPENHO")}, QStringLiteral("assistencia"));
+    EXPECT_EQ(dicas(r), QStringList{QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho") + regra});
+    Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.dicaAssistenciaComEspaco = true; };
+    r.rodar<Modulo2020Mudado>(Mensal, "03", {QStringLiteral("EMPENHO")}, QStringLiteral("mudado"));
+    Modulo2020Mudado::mudanca = nullptr;
+    EXPECT_EQ(dicas(r), QStringList{QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho ") + regra});
+}
+
 // An inscription year the client sets holds over the layout's 2018.
 TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
 {

@@ -165,6 +165,8 @@ const TAnoLayout& Ano2020()
         // Expenditure, outstanding commitments, advances and per diems (empenho, diaria).
         // EMPENHO ends with the source of resources, without the MDE/ASPS type.
         f.empenho.layoutEmpenho = LayoutEmpenhoSemMdeAsps();
+        // EMPENHO.00003's hint goes straight from "1 - Empenho" to the two carriage returns of its rule.
+        f.empenho.dicaAssistenciaComEspaco = false;
         // RECIBO_PAGTO_EVENTUAL takes no receipt of element 34 (its deductions are one of the placeholders).
         f.empenho.reciboEventualComElemento34 = false;
         // INSCRICAO_RESTO_PAGAR: the fields in alphabetical order after the number and type, no sub-element...
