@@ -216,6 +216,25 @@ TEST(Despesa2020, SocialAssistanceHintHasNoBlankBeforeItsRule)
     EXPECT_EQ(dicas(r), QStringList{QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho ") + regra});
 }
 
+// A deduction of the month's payment whose revenue code the revenue table (RECTAB) holds twice
+// is one deduction: DESCONTO_LIQUIDADO sends its 25.00 once (the table adds no column to the
+// file; a join to both rows summed the amount twice).
+TEST(Despesa2020, ADeductionOfARevenueCodeRegisteredTwiceIsSentOnce)
+{
+    const QString arquivo = QStringLiteral("DESCONTO_LIQUIDADO");
+    Rodada r({QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO')"),
+              QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO')"),
+              QStringLiteral("INSERT INTO RECDIS (DB, FICHA, EMPRESA, CODRE, TIPO_DESC_MT) VALUES (3, 900, 1, '1.1.1', '12')"),
+              QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 32, 2, 900, 25.00)")});
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("desconto"));
+    const QString linhas = r.arquivo(arquivo);
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("<ROW EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\" "
+                                               "ORG_Codigo=\"03\" UNOR_Codigo=\"002\" TDBG_Codigo=\"12\" "
+                                               "DLIQ_OrigemDesconto=\"5\" DLIQ_Valor=\"25.00\"")))
+        << linhas.toStdString();
+}
+
 // An inscription year the client sets holds over the layout's 2018.
 TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
 {
