@@ -189,8 +189,8 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
                           "AND G.DB = A.DB INNER JOIN TABAUX X ON X.RECEIT = G.NLANC AND X.DB = G.DB "
                           "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
                           "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
-                          "INNER JOIN DESCON J ON J.CONTA = G.CONTA AND J.DB = G.DB "
-                          "LEFT JOIN AGENCIA K ON K.AGENCIA = J.AGENCIA AND K.DB = J.DB WHERE C.COMP = 'S' AND ");
+                          "INNER JOIN DESCON J ON J.CONTA = G.CONTA AND J.DB = G.DB")
+           + JuncaoAgenciaDaConta(QStringLiteral("K"), QStringLiteral("J")) + QStringLiteral("WHERE C.COMP = 'S' AND ");
     if (!anulacoes)
         sql += QStringLiteral("A.VALOR >= 0 AND F.EXTRA = 'N'");
     else {

@@ -235,6 +235,23 @@ TEST(Despesa2020, ADeductionOfARevenueCodeRegisteredTwiceIsSentOnce)
         << linhas.toStdString();
 }
 
+// Two branches of one code in two banks (0012 of bank 001 and of bank 104): the payment by
+// cheque from an account of bank 001 is one document of 250.50 with its own bank's branch code,
+// not one row per branch of that code with the amount twice.
+TEST(Despesa2020, ABranchCodeOfTwoBanksIsTheAccountsOwnBranch)
+{
+    const QString arquivo = QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO");
+    Rodada r({QStringLiteral("INSERT INTO DESCON_DETALHE (DB, CONTA, CONTAD, BALCO_ZEVA) VALUES (3, '1001', 1, '111110100')"),
+              QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (3, '0012', '104', '9999')"),
+              QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (3, '0012', '001', '00127')")});
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("agencias"));
+    const QString linhas = r.arquivo(arquivo);
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("PGTO_Numero=\"00000000040/2020\" PGTODOC_Valor=\"250.50\" "
+                                               "BCO_Codigo=\"001\" AGN_Codigo=\"00127\"")))
+        << linhas.toStdString();
+}
+
 // An inscription year the client sets holds over the layout's 2018.
 TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
 {
