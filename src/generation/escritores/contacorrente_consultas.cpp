@@ -3,7 +3,6 @@
 // assets, public works, the other side of a transfer and a commitment's organ and unit,
 // each key read once a run with its values bound.
 #include "generation/escritores/contacorrente.h"
-#include "generation/escritores/comum.h"
 
 #include "generation/framework/formatacao.h"
 #include "generation/framework/juncoes.h"
@@ -250,9 +249,9 @@ std::optional<TContaBancariaLinha> TConsultasContaCorrenteFb::ContrapartidaTrans
                            QStringLiteral("SELECT FIRST 1 A.BANCO, A.AGENCIA, G.AGENCIA_XML, A.CONTA_XML, "
                                           "A.DVCONTA_XML, COALESCE(A.CONTA_TIPO, D.CLASSPI) "
                                           "FROM CONDIA_TCE A "
-                                          "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB")
-                               + JuncaoAgenciaDaConta(QStringLiteral("G"), QStringLiteral("D"))
-                               + QStringLiteral("WHERE A.NDOC = ? AND A.BALCO LIKE '1%' AND A.UG = ? AND ")
+                                          "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB "
+                                          "LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA AND G.DB = D.DB "
+                                          "WHERE A.NDOC = ? AND A.BALCO LIKE '1%' AND A.UG = ? AND ")
                                + (ladoCredito ? QStringLiteral("A.CREDI > 0") : QStringLiteral("A.DEBIT > 0"))
                                + m_filtraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.SEQUENCIA"),
                            {ndoc, *e});
