@@ -106,7 +106,7 @@ QString populacaoContas(const TContextoRodada& rod, const QString& colunas, cons
 {
     return QStringLiteral("SELECT A.EMPRESA, A.CONTA, A.BANCO, A.AGENCIA, G.AGENCIA_XML, A.CONTAC, ")
            + textoTipoConta(QStringLiteral("A")) + QStringLiteral(" AS TIPO_CONTA") + colunas
-           + QStringLiteral(" FROM DESCON A LEFT JOIN AGENCIA G ON G.AGENCIA = A.AGENCIA") + rod.FiltraDB(QStringLiteral("G"))
+           + QStringLiteral(" FROM DESCON A") + JuncaoAgenciaDaConta(QStringLiteral("G"), QStringLiteral("A"))
            + juncoes + QStringLiteral(" WHERE COALESCE(A.BALCO, '') NOT STARTING WITH '3111' AND ") + condicao
            + rod.FiltraDB(QStringLiteral("A"));
 }
@@ -546,8 +546,7 @@ QString consultaConciliacao(const TContextoRodada& rod, QVariantList& p, bool in
                       + textoTipoConta(QStringLiteral("B"))
                       + QStringLiteral(" AS CCBCO_TIPO, A.NOME AS CNBCO_DESCRICAO, B.CONTA "
                                        "FROM CONCILIA(?) A INNER JOIN DESCON B ON B.CONTA = A.CONTA")
-                      + rod.FiltraDB(QStringLiteral("B")) + QStringLiteral(" LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA")
-                      + rod.FiltraDB(QStringLiteral("G"))
+                      + rod.FiltraDB(QStringLiteral("B")) + JuncaoAgenciaDaConta(QStringLiteral("G"), QStringLiteral("B"))
                       + QStringLiteral(" WHERE COALESCE(B.BALCO, '') NOT STARTING WITH '3111' "
                                        "AND (B.DATA_ENCERRA IS NULL OR B.DATA_ENCERRA >= ?) "
                                        "AND CAST(B.DTLAN AS DATE) <= ? AND A.GRUPO IN (")

@@ -105,6 +105,29 @@ INSTANTIATE_TEST_SUITE_P(
               {}}),
     familiabase::PeloNome());
 
+// A branch code that another bank also keeps in the register (0099 of bank 104 besides bank
+// 001's, 0123-4 of bank 001 besides bank 104's): each account is written once with its own
+// bank's branch, its reconciliation amounts once, so the March files are the goldens.
+TEST_F(Bancos2026, ABranchCodeOfAnotherBankChangesNothing)
+{
+    executar(QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML, NOMEAGENCIA, DT_INSERIR) "
+                            "VALUES (3, '0099', '104', '4321', 'OUTRO BANCO', NULL)"));
+    executar(QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML, NOMEAGENCIA, DT_INSERIR) "
+                            "VALUES (3, '0123-4', '001', '5678', 'OUTRO BANCO', NULL)"));
+    const Carga c{"mensal",
+                  TiposCarga::CargaMensal,
+                  "03",
+                  ArquivosMensais + QStringList{Conciliacao},
+                  {"AGENCIA.0002|E|AGENCIA|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:7777",
+                   "CONCILIACAO_BANCARIA.0002|E|CONCILIACAO_BANCARIA|8|O Número do Documento referente a Conciliação "
+                   "Bancária de data \"20/03/2026\" e Conta \"600123-9\" não foi Informado e é Necessário para Tipos "
+                   "de Ocorrências 2,3,4,5.",
+                   "CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'",
+                   "CONTA_BANCARIA.00003|E|CONTA_BANCARIA|1|Código do Banco não encontrado nas Tabela de Bancos do Aplic"}};
+    rodar("outroBanco", c.tipo, "1", c.mes, c.arquivos);
+    conferirCarga(c, Dados);
+}
+
 // Each document's own PDF, from its own row and partition: the two reactivations
 // of one month get their two PDFs; the closed account's first 131 and 132.
 TEST_F(Bancos2026, ExportsEachDocumentsOwnPdf)

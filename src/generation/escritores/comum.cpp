@@ -89,6 +89,14 @@ QString exercicio(const TContextoRodada& r)
            + r.FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")) + QLatin1Char(')');
 }
 
+QString JuncaoAgenciaDaConta(const QString& g, const QString& conta)
+{
+    return QStringLiteral(" LEFT JOIN AGENCIA %1 ON %1.PK_AGENCIA = (SELECT FIRST 1 AGX.PK_AGENCIA FROM AGENCIA AGX "
+                          "WHERE AGX.AGENCIA = %2.AGENCIA AND AGX.DB = %2.DB ORDER BY CASE WHEN AGX.BANCO = %2.BANCO "
+                          "THEN 0 ELSE 1 END, AGX.PK_AGENCIA) ")
+        .arg(g, conta);
+}
+
 QString condicaoMes(const TContextoRodada& r, const QString& coluna, QVariantList& parametros)
 {
     // A range on the column itself, so an index on it serves; a month outside 1..12

@@ -46,6 +46,12 @@ QVariant I(const QString& valor);
 // The exercise year (CADCLI.MEXER of the open partition) as an SQL sub-select.
 QString exercicio(const TContextoRodada& r);
 
+// " LEFT JOIN AGENCIA <g> ON ..." to the branch of a bank account <conta> (DESCON): the
+// register keeps a branch by bank and code, so of the rows of the account's branch code the
+// one of its own bank, else the first; a join by the code alone gave a row per bank that has
+// a branch of that code.
+QString JuncaoAgenciaDaConta(const QString& g, const QString& conta);
+
 // The month of a date column is the run's month of the exercise (the month bound).
 QString condicaoMes(const TContextoRodada& r, const QString& coluna, QVariantList& parametros);
 // The date column falls in month `mes` of year `ano`, as a range on the column

@@ -57,8 +57,8 @@ QString consultaConvenio(const TContextoRodada& rod, QVariantList& p)
         sql += QStringLiteral(" FROM CADCONV CV ");
         if (aditivo)
             sql += QStringLiteral("INNER JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO AND C.DB = CV.DB ");
-        sql += QStringLiteral("LEFT JOIN DESCON B ON B.CONTA = CV.CONTA AND B.DB = CV.DB "
-                              "LEFT JOIN AGENCIA G ON G.AGENCIA = B.AGENCIA AND G.DB = B.DB WHERE ");
+        sql += QStringLiteral("LEFT JOIN DESCON B ON B.CONTA = CV.CONTA AND B.DB = CV.DB")
+               + JuncaoAgenciaDaConta(QStringLiteral("G"), QStringLiteral("B")) + QStringLiteral("WHERE ");
         sql += condicaoMes(rod, aditivo ? QStringLiteral("C.DTLAN") : QStringLiteral("CV.DATA"), p);
         return sql + rod.FiltraDB(QStringLiteral("CV"));
     };

@@ -253,6 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"convenioContaComZeros", nullptr, "03", "CONVENIO",
                  {{QStringLiteral("ZeroAEsquerdaNaContaBancaria"), QStringLiteral("S")}}, 2,
                  {"AGN_Codigo=\"0000001234\" CCBCO_Numero=\"00000000056789-0\""}, {AvisoLei}},
+        // The account's branch code kept by another bank too: the agreement once, with its own bank's branch.
+        Variante{"convenioAgenciaDeOutroBanco",
+                 "INSERT INTO AGENCIA (DB, AGENCIA, BANCO, NOME, AGENCIA_XML) VALUES (3, '1234', '104', 'OUTRO', '9999-9')",
+                 "03", "CONVENIO", {}, 2, {"AGN_Codigo=\"1234-5\""}, {AvisoLei}},
         // Publication before the signing is refused; on the same day it is not.
         Variante{"convenioPublicadoAntes", "UPDATE CADCONV SET DTPUB = DATE '2026-02-28' WHERE DB = 3 AND CONVENIO = 1",
                  "03", "CONVENIO", {}, 2, {"CONV_DataPublicacao=\"28/02/2026\""},

@@ -56,7 +56,8 @@ const TTabelaAchados& AchadosEmpenho()
         {QStringLiteral("EMPENHO.00001"), QStringLiteral("Histórico do Empenho"), QStringLiteral("E"), DicaEmpenho},
         {QStringLiteral("EMPENHO.00002"), QStringLiteral("Tipo do Fundamento"), QStringLiteral("E"), DicaEmpenho},
         {QStringLiteral("EMPENHO.00003"), QStringLiteral("Tipo do Fundamento"), QStringLiteral("E"),
-         DicaEmpenho + QStringLiteral(" \r\rREGRA: O conteúdo do campo deverá estar preenchido com \"1...3\", quando o "
+         // %1: the blank the year's hint keeps before the rule, or none
+         DicaEmpenho + QStringLiteral("%1\r\rREGRA: O conteúdo do campo deverá estar preenchido com \"1...3\", quando o "
                                       "conteúdo do campo \"FN_Codigo\" for \"08\"")},
         {QStringLiteral("EMPENHO.00004"), TituloValorEmpenho, QStringLiteral("E"), DicaEmpenho},
         {QStringLiteral("EMPENHO.00004"), TituloDes35, QStringLiteral("A"),

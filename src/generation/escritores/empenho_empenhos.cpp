@@ -180,6 +180,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
         return sql;
     });
     e.mapear = [des35 = parametros.achadoDes35, valorExigido = parametros.achadoValorEmpenho,
+                 espacoNaDica = parametros.dicaAssistenciaComEspaco,
                  semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
                  ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
@@ -213,7 +214,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
                       QStringLiteral("Tipo de Assistência Social \"") + assistencia
                           + QStringLiteral("\" do Empenho não Informado ou esta inválida. (Empenho: ") + numero
                           + QLatin1Char(')'),
-                      linha);
+                      linha, espacoNaDica ? QStringLiteral(" ") : QString());
         const std::optional<Decimal> valorDecimal = decimal(valor);
         if (!des35 && valorExigido && (EmBranco(valor) || (valorDecimal && valorDecimal->isZero())))
             RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloValorEmpenho,

@@ -62,6 +62,8 @@ struct TMatriculasFornecedores {
 // parameter and the month's receipts with payment, invoices and period posts.
 struct TConsultasLiquidacao {
     QString matrRespLiq;
+    // "L" where the year reads it: the official by period's CPF.
+    bool responsavelPeloCpf = false;
     TMatriculasFornecedores fornecedores;
     QSet<QString> recibosPagos;   // entity|organ|unit|commitment|liquidation
     QSet<QString> notasFiscais;   // the same key
@@ -71,7 +73,7 @@ struct TConsultasLiquidacao {
     QHash<QString, Periodo> periodos; // PKEMP|NUMSUB -> first period post
 };
 
-void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c)
+void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool lePeloCpf)
 {
     c = TConsultasLiquidacao();
     c.matrRespLiq = primeiroValor(m, QStringLiteral("SELECT FIRST 1 VALOR FROM CONFIG_ZEVA WHERE "
@@ -79,6 +81,7 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c)
                                          + m.Rodada().FiltraDB(QStringLiteral("CONFIG_ZEVA"))
                                          + QStringLiteral(" ORDER BY PK_CONFIG_ZEVA"))
                         .trimmed();
+    c.responsavelPeloCpf = lePeloCpf && c.matrRespLiq == QLatin1String("L");
     QVariantList p;
     // A receipt needs a payment of the liquidation: the row's own entity, never the run's.
     QString sql = QStringLiteral("SELECT DISTINCT DD.EMPRESA, DD.ORGAO, DD.UNIDADE, DP.NEMPG, VL.NUMSUB FROM VIEWVAPAG VP "
@@ -103,7 +106,7 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c)
         c.notasFiscais.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
                                      TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
     c.fornecedores.Ler(m);
-    if (c.matrRespLiq != QLatin1String("L") && !m.Rodada().autorizacaoDaLiquidacaoPorPeriodo)
+    if (!c.responsavelPeloCpf && !m.Rodada().autorizacaoDaLiquidacaoPorPeriodo)
         return;
     p.clear();
     // The first post of each liquidation, with the supplier of its holder's tax number.
@@ -135,8 +138,13 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
     auto consultas = std::make_shared<TConsultasLiquidacao>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
     const QString outroDocumento = parametros.tipoDocumentoHabilOutro;
-    definirConsulta(e, [consultas, aditivos, outroDocumento](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        lerConsultasLiquidacao(m, *consultas);
+    const QString elementosComDocumento =
+        parametros.tipoDocumentoHabilComElemento34
+            ? QStringLiteral("'30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62'")
+            : QStringLiteral("'30', '32', '35', '36', '37', '38', '39', '40', '51', '52', '62'");
+    const bool lePeloCpf = parametros.matriculaResponsavelPeloCpf;
+    definirConsulta(e, [consultas, aditivos, outroDocumento, elementosComDocumento, lePeloCpf](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+        lerConsultasLiquidacao(m, *consultas, lePeloCpf);
         aditivos->CarregarConvenios(m);
         // The user's registration comes from the supplier table, read once (TMatriculasFornecedores).
         // The unit's authoriser is one: a unit kept in more rows than one answers by its first row
@@ -155,8 +163,8 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
         sql += SqlChaveAditivoConvenio();
         p << outroDocumento;
-        sql += QStringLiteral("CASE WHEN B.ELEMENTO IN ('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', "
-                                "'52', '62') THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
+        sql += QStringLiteral("CASE WHEN B.ELEMENTO IN (") + elementosComDocumento
+               + QStringLiteral(") THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
                                 "WHEN A.DOC CONTAINING 'RECIBO' THEN '2' ELSE CAST(? AS VARCHAR(1)) END END "
                                 "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, A.DTATESTO AS LIQ_DATAATESTO, "
                                 "A.CODIF_RESPATESTO, A.CODIF_LOGIN, A.DB AS LIQ_DB, A.CODPER FROM VIEWLIQ A")
@@ -214,7 +222,7 @@ void escreverLiquidacao(const TContextoRodada& rod, TContextoArquivo& arq, TServ
     const TConsultasLiquidacao::Periodo periodo =
         consultas.periodos.value(chave({texto(m, "PKEMP"), texto(m, "NUMSUB")}));
     QString matricula;
-    if (consultas.matrRespLiq == QLatin1String("L"))
+    if (consultas.responsavelPeloCpf)
         matricula = periodo.matricula;
     else if (rod.autorizacaoDaLiquidacaoPorPeriodo)
         matricula = periodo.port;
@@ -223,7 +231,7 @@ void escreverLiquidacao(const TContextoRodada& rod, TContextoArquivo& arq, TServ
     else
         matricula = texto(m, "PESS_MATRICULA");
     if (EmBranco(matricula)) {
-        if (consultas.matrRespLiq == QLatin1String("L"))
+        if (consultas.responsavelPeloCpf)
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00005"),
                       QStringLiteral("Matrícula do Responsável pela Liquidação não Informado para o CPF: ")
                           + periodo.cpf + QStringLiteral(" - Empenho: ") + empenho,

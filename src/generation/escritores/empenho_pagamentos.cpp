@@ -339,7 +339,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
                       + QStringLiteral("C.BANCO AS BCO_CODIGO, C.AGENCIA AS AGN_CODIGO, G.AGENCIA_XML, "
                                        "C.CONTAC AS CCBCO_NUMERO, COALESCE(C.CLASSPI, 0) || '-' || "
                                        "SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4) AS CCBCO_TIPO, SUM(A.VALOR) AS PGTODOC_VALOR")
-                      + deRateio + detalhe + QStringLiteral("LEFT JOIN AGENCIA G ON G.AGENCIA = C.AGENCIA AND G.DB = C.DB ")
+                      + deRateio + detalhe + JuncaoAgenciaDaConta(QStringLiteral("G"), QStringLiteral("C"))
                       + despesa + QStringLiteral("WHERE ") + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
                       + QStringLiteral(" AND A.VALOR > 0 AND COALESCE(CD.BALCO_ZEVA, '') NOT LIKE '3111%' AND ") + SemDesconto + grupo;
         sql += QStringLiteral(" UNION ALL SELECT F.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco

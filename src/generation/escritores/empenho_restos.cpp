@@ -403,7 +403,8 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
     e.tag = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
     e.campos = LayoutMovimentoRestoPagar();
     definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce,
-                        retencoes = parametros.movimentoRestoComRetencoes](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+                        retencoes = parametros.movimentoRestoComRetencoes,
+                        descontos = parametros.movimentoRestoDescontosDaLiquidacao](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The outstanding commitments: extra-budgetary lines of the 3211 accounts.
         const auto restos = [](const QString& d) -> QString {
             return QStringLiteral(" AND ") + d + QStringLiteral(".EXTRA = 'S' AND ") + d
@@ -465,22 +466,44 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
                    + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         }
         // Liquidations of unprocessed ones and their annulments; a line without the
-        // processed flag is unprocessed.
-        for (const bool anulacao : {false, true}) {
+        // processed flag is unprocessed. Where the year nets them of their discounts,
+        // every outstanding commitment's, each liquidation's discounts summed apart (a
+        // join to them would count the liquidation once per discount), the discounts (6)
+        // and their reversals (10) beside them.
+        struct ParteLiquidacao {
+            QString modalidade, valor, juncao, condicao;
+        };
+        const QString liquido = descontos ? QStringLiteral("SUM(A.VADEM - COALESCE(S.VALOR, 0))")
+                                          : QStringLiteral("SUM(A.VADEM)");
+        const QString somaDescontos =
+            descontos ? QStringLiteral("LEFT JOIN (SELECT S.DB, S.PKEMP, S.NUMSUB, SUM(S.VALOR) AS VALOR FROM DESCSUB S")
+                            + rod.FiltraDB(QStringLiteral("S"), QStringLiteral("WHERE"))
+                            + QStringLiteral(" GROUP BY 1, 2, 3) S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "
+                                             "AND S.DB = A.DB ")
+                      : QString();
+        const QString naoProcessado = descontos ? QString() : QStringLiteral("COALESCE(C.RPROC, 'N') <> 'S' AND ");
+        QList<ParteLiquidacao> partes = {
+            {QStringLiteral("4"), liquido, somaDescontos, naoProcessado + QStringLiteral("A.VADEM > 0")},
+            {QStringLiteral("9"), liquido + QStringLiteral(" * -1"), somaDescontos, naoProcessado + QStringLiteral("A.VADEM < 0")}};
+        if (descontos) {
+            const QString cadaDesconto =
+                QStringLiteral("INNER JOIN DESCSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB AND S.DB = A.DB ");
+            partes.append({QStringLiteral("6"), QStringLiteral("SUM(S.VALOR)"), cadaDesconto, QStringLiteral("S.VALOR > 0")});
+            partes.append({QStringLiteral("10"), QStringLiteral("SUM(S.VALOR) * -1"), cadaDesconto, QStringLiteral("S.VALOR < 0")});
+        }
+        for (const ParteLiquidacao& t : partes) {
             sql += QStringLiteral(" UNION ALL SELECT C.EMPRESA, ")
                    + orgaoUnidadeLocal(localResto(tce, QStringLiteral("B")))
                    + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, ")
-                   + processado(QStringLiteral("C")) + QStringLiteral("A.DATAE AS MOVRP_DATA, '")
-                   + (anulacao ? QStringLiteral("9") : QStringLiteral("4"))
+                   + processado(QStringLiteral("C")) + QStringLiteral("A.DATAE AS MOVRP_DATA, '") + t.modalidade
                    + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
                                     "MOVRP_MOTIVOCANCELAMENTO, CAST(NULL AS VARCHAR(255)) AS "
-                                    "MOVRP_JUSTIFICATIVAFORAORDEM, SUM(A.VADEM)")
-                   + (anulacao ? QStringLiteral(" * -1") : QString())
+                                    "MOVRP_JUSTIFICATIVAFORAORDEM, ")
+                   + t.valor
                    + QStringLiteral(" AS MOVRP_VALOR FROM VIEWLIQ A "
                                     "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB "
-                                    "WHERE COALESCE(C.RPROC, 'N') <> 'S' AND A.VADEM ")
-                   + (anulacao ? QStringLiteral("< 0") : QStringLiteral("> 0")) + restos(QStringLiteral("C"))
+                                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB ")
+                   + t.juncao + QStringLiteral("WHERE ") + t.condicao + restos(QStringLiteral("C"))
                    + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p)
                    + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
         }

@@ -38,7 +38,9 @@ QString tipoDesconto(TServicosEscrita& m)
 }
 
 // The deductions of the month's payments by commitment, liquidation and deduction
-// type: non-negative ones, or the reversed (negative) ones negated.
+// type: non-negative ones, or the reversed (negative) ones negated. The revenue table
+// (RECTAB), which the layouts join by the code and no column of the file reads, is left
+// out: a code held in it twice summed the deduction twice.
 QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool estornos, bool codificacaoTce)
 {
     const QString texto = estornos ? QStringLiteral("'ANULAÇÃO DE PAGAMENTO' AS AEDLP_MOTIVO, "
@@ -58,7 +60,6 @@ QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool esto
                             "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
                             "LEFT JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
                             "LEFT JOIN RECDIS E ON E.FICHA = C.FICHA AND E.DB = C.DB "
-                            "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE AND F.DB = E.DB "
                             "WHERE D.EXTRA = 'N' AND ")
            + mesDoExercicio(rod, QStringLiteral("Y.DTPAG"), p) + rod.FiltraDB(QStringLiteral("C"))
            + (estornos ? QStringLiteral(" AND C.VALOR < 0") : QStringLiteral(" AND C.VALOR >= 0"))
@@ -197,8 +198,8 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
                           "AND G.DB = A.DB INNER JOIN TABAUX X ON X.RECEIT = G.NLANC AND X.DB = G.DB "
                           "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
                           "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
-                          "INNER JOIN DESCON J ON J.CONTA = G.CONTA AND J.DB = G.DB "
-                          "LEFT JOIN AGENCIA K ON K.AGENCIA = J.AGENCIA AND K.DB = J.DB WHERE C.COMP = 'S' AND ");
+                          "INNER JOIN DESCON J ON J.CONTA = G.CONTA AND J.DB = G.DB")
+           + JuncaoAgenciaDaConta(QStringLiteral("K"), QStringLiteral("J")) + QStringLiteral("WHERE C.COMP = 'S' AND ");
     if (!anulacoes)
         sql += QStringLiteral("F.EXTRA = 'N'");
     else {

@@ -39,6 +39,9 @@ struct TParametrosEmpenho {
     // option TratarEmpenhoGlobal gives a number whose month's events cancel out) is
     // the error EMPENHO.00004 "Valor do Empenho"; off, it is sent without a word.
     bool achadoValorEmpenho = true;
+    // EMPENHO.00003's hint keeps a blank between "1 - Empenho" and the two carriage
+    // returns before its rule.
+    bool dicaAssistenciaComEspaco = true;
     // EMPENHO leaves the bid number and modality empty for a direct purchase on
     // ground 2 or with the direct-purchase flag "N", even when a bid is named.
     bool semLicitacaoNaCompraDireta = false;
@@ -98,6 +101,11 @@ struct TParametrosEmpenho {
     // MOVIMENTO_RESTO_PAGAR reports the withholdings on payments of an outstanding
     // commitment (modality 7); off, only their reversals (modality 11).
     bool movimentoRestoComRetencoes = true;
+    // MOVIMENTO_RESTO_PAGAR takes the liquidations of every outstanding commitment
+    // (processed too) net of their discounts (DESCSUB), with the discounts as modality 6
+    // and their reversals as modality 10; off, the liquidations of the unprocessed ones
+    // whole, without modalities 6 and 10.
+    bool movimentoRestoDescontosDaLiquidacao = false;
     // PAGAMENTO_EMPENHO_LIQUIDACAO reaches the liquidation's commitment and its budget
     // line by their surrogate keys (FK_DESPES, FK_DESDIS), also in a year whose policy
     // joins the other files by natural key.
@@ -109,6 +117,15 @@ struct TParametrosEmpenho {
     // RECIBO_PAGTO_EVENTUAL takes the receipts of the commitments of element 34 too
     // (besides 30, 32, 35 to 40, 51, 52 and 62).
     bool reciboEventualComElemento34 = true;
+    // LIQUIDACAO_EMPENHO's supporting-document type is given for the liquidations of
+    // element 34 too (besides 30, 32, 35 to 40, 51, 52 and 62); off, such a liquidation
+    // has no type and no document check.
+    bool tipoDocumentoHabilComElemento34 = true;
+    // The registration parameter MATR_RESP_LIQ "L" takes the liquidation's responsible
+    // official from the officials by period (the supplier of the post's CPF, with
+    // LIQUIDACAO_EMPENHO.00005); off, "L" is a value like any other but "U": the unit's
+    // authoriser, or the post's PORT under the option AutorizacaoDaLiquidacaoPorPeriodo.
+    bool matriculaResponsavelPeloCpf = true;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -122,6 +139,7 @@ struct TParametrosEmpenho {
         v("validarChaveNfe", &TParametrosEmpenho::validarChaveNfe);
         v("achadoDes35", &TParametrosEmpenho::achadoDes35);
         v("achadoValorEmpenho", &TParametrosEmpenho::achadoValorEmpenho);
+        v("dicaAssistenciaComEspaco", &TParametrosEmpenho::dicaAssistenciaComEspaco);
         v("semLicitacaoNaCompraDireta", &TParametrosEmpenho::semLicitacaoNaCompraDireta);
         v("tipoDocumentoHabilOutro", &TParametrosEmpenho::tipoDocumentoHabilOutro);
         v("layoutInscricaoRestoPagar", &TParametrosEmpenho::layoutInscricaoRestoPagar);
@@ -139,8 +157,11 @@ struct TParametrosEmpenho {
         v("anoInscricaoPadrao", &TParametrosEmpenho::anoInscricaoPadrao);
         v("vencimentoMaisAntigo", &TParametrosEmpenho::vencimentoMaisAntigo);
         v("movimentoRestoComRetencoes", &TParametrosEmpenho::movimentoRestoComRetencoes);
+        v("movimentoRestoDescontosDaLiquidacao", &TParametrosEmpenho::movimentoRestoDescontosDaLiquidacao);
         v("pagamentoLiquidacaoPelasChavesSubstitutas", &TParametrosEmpenho::pagamentoLiquidacaoPelasChavesSubstitutas);
         v("anulacaoPagamentoPelaOrdemAnulada", &TParametrosEmpenho::anulacaoPagamentoPelaOrdemAnulada);
         v("reciboEventualComElemento34", &TParametrosEmpenho::reciboEventualComElemento34);
+        v("tipoDocumentoHabilComElemento34", &TParametrosEmpenho::tipoDocumentoHabilComElemento34);
+        v("matriculaResponsavelPeloCpf", &TParametrosEmpenho::matriculaResponsavelPeloCpf);
     }
 };

@@ -164,11 +164,17 @@ const anoteste::TAnoDoTeste Linha2020 = {
         // 2018 for an empty inscription year, the earliest due date; no reversed bid items; no
         // withholdings among the outstanding commitments' movements
         "familias.empenho.layoutEmpenho",
+        // EMPENHO.00003's hint without the blank before its rule
+        "familias.empenho.dicaAssistenciaComEspaco",
         "familias.empenho.layoutInscricaoRestoPagar",
         "familias.empenho.anoInscricaoPadrao",
         "familias.empenho.vencimentoMaisAntigo",
         "familias.empenho.procLicitComEstornos",
         "familias.empenho.movimentoRestoComRetencoes",
+        "familias.empenho.movimentoRestoDescontosDaLiquidacao",
+        // LIQUIDACAO_EMPENHO: no document type of element 34, no "L" registration by the post's CPF
+        "familias.empenho.tipoDocumentoHabilComElemento34",
+        "familias.empenho.matriculaResponsavelPeloCpf",
         // budget, revenue forecast, alterations and LRF schedules: the project/activity from the
         // run's option
         "politica.projetoAtividadePelaOpcao",

@@ -99,6 +99,159 @@ TEST(Despesa2020, NoReceiptOfElement34)
     EXPECT_EQ(linhas(r), 1) << r.arquivo(arquivo).toStdString();
 }
 
+// LIQUIDACAO_EMPENHO of the 2020 layout: a liquidation of element 34 has no supporting-document
+// type (so no receipt check), and the registration parameter "L" is no rule of its own: the
+// unit's authoriser is the responsible official, never the officials by period's CPF with
+// LIQUIDACAO_EMPENHO.00005. The 2021 rules turned on give the other result.
+QStringList AchadosDe(const Rodada& r, const QString& codigo)
+{
+    QStringList achados;
+    for (const QString& a : r.rodada.achados())
+        if (a.startsWith(codigo + QLatin1Char('|')))
+            achados << a;
+    return achados;
+}
+
+TEST(Despesa2020, LiquidationOfElement34HasNoDocumentType)
+{
+    const QString arquivo = QStringLiteral("LIQUIDACAO_EMPENHO");
+    Rodada r({QStringLiteral("UPDATE DESPES SET ELEMENTO = '34', CATEC = '3.3.90.34.05' WHERE DB = 3 AND PKEMP = 32"),
+              QStringLiteral("DELETE FROM VIEWVAPAG WHERE DB = 3")});
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("elemento34"));
+    const QString linhas = r.arquivo(arquivo);
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 4) << linhas.toStdString();
+    // 31/1, 31/2 and 33/1 (element 30) keep their types; the receipt of 32/1 (element 34) has
+    // none and no check
+    EXPECT_EQ(linhas.count(QStringLiteral("LIQ_TipoDocumentoHabil=")), 3) << linhas.toStdString();
+    EXPECT_FALSE(linhas.contains(QStringLiteral("LIQ_TipoDocumentoHabil=\"2\""))) << linhas.toStdString();
+    EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00001")), QStringList());
+
+    Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.tipoDocumentoHabilComElemento34 = true; };
+    r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
+    Modulo2020Mudado::mudanca = nullptr;
+    EXPECT_TRUE(r.arquivo(arquivo).contains(QStringLiteral("LIQ_TipoDocumentoHabil=\"2\""))) << r.arquivo(arquivo).toStdString();
+    EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00001")).size(), 1);
+}
+
+TEST(Despesa2020, RegistrationParameterLIsTheUnitsAuthoriser)
+{
+    const QString arquivo = QStringLiteral("LIQUIDACAO_EMPENHO");
+    Rodada r({QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'MATR_RESP_LIQ', 'L')"),
+              QStringLiteral("INSERT INTO TABAUTORIZADOR (DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES (3, 1, '02', '01', '888')"),
+              QStringLiteral("INSERT INTO TABAUTORIZADOR (DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES (3, 1, '03', '02', '777')")});
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("parametroL"));
+    const QString linhas = r.arquivo(arquivo);
+    // 31 and 33 on unit 02/01, 32 on 03/02
+    EXPECT_EQ(linhas.count(QStringLiteral("PESS_Matricula=\"0000000888\"")), 3) << linhas.toStdString();
+    EXPECT_EQ(linhas.count(QStringLiteral("PESS_Matricula=\"0000000777\"")), 1) << linhas.toStdString();
+    EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00005")), QStringList());
+    EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00003")), QStringList());
+
+    // The 2021 rule: no post behind the liquidations, so no registration and .00005 for each.
+    Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.matriculaResponsavelPeloCpf = true; };
+    r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
+    Modulo2020Mudado::mudanca = nullptr;
+    EXPECT_EQ(r.arquivo(arquivo).count(QStringLiteral("PESS_Matricula=\"0000000000\"")), 4) << r.arquivo(arquivo).toStdString();
+    EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00005")).size(), 4);
+}
+
+// MOVIMENTO_RESTO_PAGAR of the 2020 layout: the liquidations of the carried commitments net of
+// their discounts (a liquidation of 100.00 with discounts of 15.00 and 5.00 is 80.00), the
+// discounts as modality 6 and their reversals as 10, a processed commitment's liquidation too;
+// the 2021 rule sends the unprocessed ones' liquidations whole and no discounts.
+TEST(Despesa2020, CarriedLiquidationsGoNetOfTheirDiscounts)
+{
+    const QString arquivo = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
+    Rodada r({QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, DATAE, VADEM) VALUES (3, 11, 1, '2020-03-15', 100.00)"),
+              QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (3, 11, 2, 1, '2020-03-16', -40.00)"),
+              QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, DATAE, VADEM) VALUES (3, 10, 1, '2020-03-17', 30.00)"),
+              QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, VALOR) VALUES (3, 11, 1, 15.00)"),
+              QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, VALOR) VALUES (3, 11, 1, 5.00)"),
+              QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, VALOR) VALUES (3, 11, 2, -6.00)")});
+    const auto linha = [](const char* empenho, const char* tipo, const char* data, const char* modalidade,
+                          const char* valor) {
+        return QStringLiteral("EMP_Numero=\"%1\" IRP_Tipo=\"%2\" MOVRP_Data=\"%3\" TMOVRP_ModalidadeMovimento=\"%4\" "
+                              "MOVRP_Valor=\"%5\"")
+            .arg(QLatin1String(empenho), QLatin1String(tipo), QLatin1String(data), QLatin1String(modalidade),
+                 QLatin1String(valor));
+    };
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("descontos"));
+    const QString linhas = r.arquivo(arquivo);
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 5) << linhas.toStdString();
+    for (const QString& l : {linha("000006/2017", "1", "15/03/2020", "4", "80.00"),
+                             linha("000006/2017", "1", "15/03/2020", "6", "20.00"),
+                             linha("000006/2017", "1", "16/03/2020", "9", "34.00"),
+                             linha("000006/2017", "1", "16/03/2020", "10", "6.00"),
+                             linha("000005/2019", "2", "17/03/2020", "4", "30.00")})
+        EXPECT_TRUE(linhas.contains(l)) << l.toStdString() << "\n" << linhas.toStdString();
+
+    Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.movimentoRestoDescontosDaLiquidacao = false; };
+    r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
+    Modulo2020Mudado::mudanca = nullptr;
+    const QString inteiras = r.arquivo(arquivo);
+    EXPECT_EQ(inteiras.count(QStringLiteral("<ROW ")), 2) << inteiras.toStdString();
+    EXPECT_TRUE(inteiras.contains(linha("000006/2017", "1", "15/03/2020", "4", "100.00"))) << inteiras.toStdString();
+    EXPECT_TRUE(inteiras.contains(linha("000006/2017", "1", "16/03/2020", "9", "40.00"))) << inteiras.toStdString();
+}
+
+// EMPENHO.00003 of a commitment of function 08 without social-assistance type: the 2020 hint
+// goes from "1 - Empenho" straight to the two carriage returns of the rule (2021: a blank first).
+TEST(Despesa2020, SocialAssistanceHintHasNoBlankBeforeItsRule)
+{
+    const QString regra = QStringLiteral("\r\rREGRA: O conteúdo do campo deverá estar preenchido com \"1...3\", quando o "
+                                         "conteúdo do campo \"FN_Codigo\" for \"08\"");
+    const auto dicas = [](const Rodada& r) {
+        QStringList l;
+        for (const TRegistroLog& a : r.rodada.log.Registros())
+            if (a.erro == QLatin1String("EMPENHO.00003"))
+                l << a.solucao;
+        return l;
+    };
+    Rodada r({QStringLiteral("UPDATE DESDIS SET FUNCAO = '08' WHERE DB = 3 AND FICHA = 10")});
+    r.rodar(Mensal, "03", {QStringLiteral("EMPENHO")}, QStringLiteral("assistencia"));
+    EXPECT_EQ(dicas(r), QStringList{QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho") + regra});
+    Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.dicaAssistenciaComEspaco = true; };
+    r.rodar<Modulo2020Mudado>(Mensal, "03", {QStringLiteral("EMPENHO")}, QStringLiteral("mudado"));
+    Modulo2020Mudado::mudanca = nullptr;
+    EXPECT_EQ(dicas(r), QStringList{QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho ") + regra});
+}
+
+// A deduction of the month's payment whose revenue code the revenue table (RECTAB) holds twice
+// is one deduction: DESCONTO_LIQUIDADO sends its 25.00 once (the table adds no column to the
+// file; a join to both rows summed the amount twice).
+TEST(Despesa2020, ADeductionOfARevenueCodeRegisteredTwiceIsSentOnce)
+{
+    const QString arquivo = QStringLiteral("DESCONTO_LIQUIDADO");
+    Rodada r({QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO')"),
+              QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO')"),
+              QStringLiteral("INSERT INTO RECDIS (DB, FICHA, EMPRESA, CODRE, TIPO_DESC_MT) VALUES (3, 900, 1, '1.1.1', '12')"),
+              QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 32, 2, 900, 25.00)")});
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("desconto"));
+    const QString linhas = r.arquivo(arquivo);
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("<ROW EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\" "
+                                               "ORG_Codigo=\"03\" UNOR_Codigo=\"002\" TDBG_Codigo=\"12\" "
+                                               "DLIQ_OrigemDesconto=\"5\" DLIQ_Valor=\"25.00\"")))
+        << linhas.toStdString();
+}
+
+// Two branches of one code in two banks (0012 of bank 001 and of bank 104): the payment by
+// cheque from an account of bank 001 is one document of 250.50 with its own bank's branch code,
+// not one row per branch of that code with the amount twice.
+TEST(Despesa2020, ABranchCodeOfTwoBanksIsTheAccountsOwnBranch)
+{
+    const QString arquivo = QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO");
+    Rodada r({QStringLiteral("INSERT INTO DESCON_DETALHE (DB, CONTA, CONTAD, BALCO_ZEVA) VALUES (3, '1001', 1, '111110100')"),
+              QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (3, '0012', '104', '9999')"),
+              QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (3, '0012', '001', '00127')")});
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("agencias"));
+    const QString linhas = r.arquivo(arquivo);
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("PGTO_Numero=\"00000000040/2020\" PGTODOC_Valor=\"250.50\" "
+                                               "BCO_Codigo=\"001\" AGN_Codigo=\"00127\"")))
+        << linhas.toStdString();
+}
+
 // An inscription year the client sets holds over the layout's 2018.
 TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
 {

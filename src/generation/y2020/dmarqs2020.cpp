@@ -167,6 +167,8 @@ const TAnoLayout& Ano2020()
         // Expenditure, outstanding commitments, advances and per diems (empenho, diaria).
         // EMPENHO ends with the source of resources, without the MDE/ASPS type.
         f.empenho.layoutEmpenho = LayoutEmpenhoSemMdeAsps();
+        // EMPENHO.00003's hint goes straight from "1 - Empenho" to the two carriage returns of its rule.
+        f.empenho.dicaAssistenciaComEspaco = false;
         // RECIBO_PAGTO_EVENTUAL takes no receipt of element 34 (its deductions are one of the placeholders).
         f.empenho.reciboEventualComElemento34 = false;
         // INSCRICAO_RESTO_PAGAR: the fields in alphabetical order after the number and type, no sub-element...
@@ -183,8 +185,16 @@ const TAnoLayout& Ano2020()
         f.diaria.prestacaoCpfSemDigitos = false;
         // MOVIMENTO_RESTO_PAGAR has no withholdings (modality 7), their reversals still (11).
         f.empenho.movimentoRestoComRetencoes = false;
+        // ...and takes the liquidations of every outstanding commitment net of their discounts, the
+        // discounts as modality 6 and their reversals as 10.
+        f.empenho.movimentoRestoDescontosDaLiquidacao = true;
         // ITEM_LIQUIDACAO_PROC_LICIT lists the liquidated items only, no reversals.
         f.empenho.procLicitComEstornos = false;
+        // LIQUIDACAO_EMPENHO: a liquidation of element 34 has no supporting-document type...
+        f.empenho.tipoDocumentoHabilComElemento34 = false;
+        // ...and the registration parameter "L" is no choice of its own: the unit's authoriser
+        // (or the post's PORT by the period option), with LIQUIDACAO_EMPENHO.00003, never .00005.
+        f.empenho.matriculaResponsavelPeloCpf = false;
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);
