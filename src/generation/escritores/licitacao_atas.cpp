@@ -595,12 +595,13 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, con
     const bool dosFornecedores = parametros.ataDosFornecedores;
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
     const bool peloLance = parametros.ataItemPeloLance;
+    const bool semCadastroProduto = parametros.ataItemSemCadastroProduto;
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM");
     e.campos = LayoutProcLicitAtaRegPrecoItem();
     e.filtroEntidade = false;
     auto atas = std::make_shared<TAtasDaRodada>();
-    definirConsulta(e, [dosFornecedores](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+    definirConsulta(e, [dosFornecedores, semCadastroProduto](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The item's decision in the bid's latest session (its own, else its lot's) is
         // found in memory for each row of the result (decisoesDaSessao).
         const QString colunas =
@@ -610,8 +611,10 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, con
         QString onde = QStringLiteral("A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
         onde += CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p);
         const QString de = QStringLiteral("CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC "
-                                          "AND A.DB IS NOT DISTINCT FROM I.DB "
-                                          "INNER JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM I.DB");
+                                          "AND A.DB IS NOT DISTINCT FROM I.DB")
+                           + (semCadastroProduto ? QString()
+                                                 : QStringLiteral(" INNER JOIN CADEST E ON E.CADPRO = I.CADPRO "
+                                                                  "AND E.DB IS NOT DISTINCT FROM I.DB"));
         int selecoes = 0;
         const QString origens = origensDaAta(colunas, de, onde, dosFornecedores, &selecoes);
         const QVariantList um = p;

@@ -193,6 +193,10 @@ struct TParametrosLicitacao {
     // (ExisteLanceItem: none keyed, or a valid one); off, whatever its bids, the item's
     // session status alone leaving it out.
     bool ataItemPeloLance = true;
+    // PROC_LICIT_ATA_REG_PRECO_ITEM and PARTICIP_ATA_REG_PRECO_ITEM send a minute's item
+    // whatever its product (the product register, CADEST, not joined); off, only an item
+    // whose product is registered.
+    bool ataItemSemCadastroProduto = false;
     // PROC_LICIT_LOTE counts a lot without item rows as one item (PLICLOTE_QuantidadeItem
     // "1.00", one joined row with no item); off, as none ("0.00").
     bool loteSemItensContaUm = false;
@@ -252,6 +256,7 @@ struct TParametrosLicitacao {
         v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
         v("lotesAtaPelaBusca", &TParametrosLicitacao::lotesAtaPelaBusca);
         v("ataItemPeloLance", &TParametrosLicitacao::ataItemPeloLance);
+        v("ataItemSemCadastroProduto", &TParametrosLicitacao::ataItemSemCadastroProduto);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);

@@ -511,6 +511,9 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
         const char *lote, *loteItem, *numeroLote;
     } casosDigitos[] = {
         {10, "Lote 03", "1", "3"}, {10, "A", "1", "0"}, {10, " ", "1", "0"}, {10, "007", "1", "7"}, {11, "Lote 5", "2", "0"},
+        // a lot column's 20 digits: leading zeros dropped, a number beyond the integer range kept
+        // whole (the packet refuses it when the file is written)
+        {10, "00000000000000000007", "1", "7"}, {10, "10000000000000000001", "1", "10000000000000000001"},
     };
     for (const auto& c : casosDigitos) {
         SCOPED_TRACE(std::string("digitos ") + c.lote);

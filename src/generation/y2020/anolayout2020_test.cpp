@@ -115,6 +115,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.contratos.aditivoDeContratoAnuladoFora",
         // CONVIDADO_PROC_LICIT.00002's hint without the bidder's lines
         "familias.licitacao.convidadoSemDadosDicaDoProponente",
+        // the minute items whatever their product's registration
+        "familias.licitacao.ataItemSemCadastroProduto",
         // CONTRATO's opinion author by the CPF as stored first
         "familias.contratos.responsavelPeloCpfComoGravado",
         "familias.empenho.reciboEventualComElemento34",

@@ -137,6 +137,9 @@ const TAnoLayout& Ano2020()
         f.licitacao.unidadeFornecedorNoAchado = false;
         // CONVIDADO_PROC_LICIT.00002's hint is the invitation models alone.
         f.licitacao.convidadoSemDadosDicaDoProponente = false;
+        // PROC_LICIT_ATA_REG_PRECO_ITEM and PARTICIP_ATA_REG_PRECO_ITEM send a minute's item whatever its
+        // product (2021: only an item whose product is registered).
+        f.licitacao.ataItemSemCadastroProduto = true;
 
         // ORGAO upper-cases the organ's name in a to z only before its accents are replaced
         // ("Educação" gives "EDUCAcaO"; 2021: every letter).

@@ -253,6 +253,14 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
          contem("PARTICIPACAO_PROC_LICIT_LOTE",
                 R"(CG_Identificacao="22.222.222/0001-22" PLICLOTE_NumeroLote="1" PCPLICLOTE_Vencedor="S")"),
          "sem", "com", "participacao.sql"},
+        // Bid 40's minute item of a product missing from the register (CADEST): its item and its
+        // participant are still sent (2021: the item query joins the register and drops it).
+        {"ataItemSemProduto", "UPDATE CADPROLIC SET CADPRO = 'SEMCAD' WHERE DB = 3 AND NUMLIC = 40",
+         [](TAnoLayout& v) { v.familias.licitacao.ataItemSemCadastroProduto = false; }, "PROC_LICIT_ATA_REG_PRECO_ITEM",
+         contem("PROC_LICIT_ATA_REG_PRECO_ITEM", R"(PLIC_Numero="00000000040/2026")"), "com", "sem", "atas.sql"},
+        {"participanteSemProduto", "UPDATE CADPROLIC SET CADPRO = 'SEMCAD' WHERE DB = 3 AND NUMLIC = 40",
+         [](TAnoLayout& v) { v.familias.licitacao.ataItemSemCadastroProduto = false; }, "PARTICIP_ATA_REG_PRECO_ITEM",
+         contem("PARTICIP_ATA_REG_PRECO_ITEM", R"(PLIC_Numero="00000000040/2026")"), "com", "sem", "atas.sql"},
         {"homologacaoChamadaPublica", "UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 3 AND NUMLIC = 33",
          [](TAnoLayout& v) { v.familias.licitacao.lotesComChamadaPublica = true; }, "PROC_LICIT_LOTE_ITEM_HOMOLOG",
          contem("PROC_LICIT_LOTE_ITEM_HOMOLOG", R"(CG_Identificacao="22.222.222/0001-22")"), "sem", "com",

@@ -116,6 +116,10 @@ TEST(Previdencia2022, EachSwitchTurnedOffFailsThe2022Golden)
             {"devidoPorComplemento",
              [](TAnoLayout& v) { v.familias.previdencia.devidoPorComplemento = false; }, &Inicial, "inicial",
              tagsrpps::Devido},
+            // A due row whose flag was left empty sends it empty, as stored (not "N").
+            {"complementoDaPrimeiraLinha",
+             [](TAnoLayout& v) { v.familias.previdencia.complementoDaPrimeiraLinha = false; }, &Marco, "mensal",
+             tagsrpps::Devido},
             {"justificativaSoComplementar",
              [](TAnoLayout& v) { v.familias.previdencia.justificativaSoComplementar = false; }, &Inicial, "inicial",
              tagsrpps::Devido},
