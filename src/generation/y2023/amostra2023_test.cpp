@@ -203,8 +203,9 @@ TEST(Amostra2023, AWithholdingReversedOnALineOfTwoDeductionsCountsOnce)
 // MOVIMENTO_RESTO_PAGAR in 2023, the paying account of 10.03 without ledger code: the payment
 // of 20.00 without cheque text goes with the bank payment of 30.00 of that day (modality 2, 50.00),
 // the account counting as a bank account, where the layout's conditions on CHEQN and BALCO would
-// send neither; and the cancellations of 05.03 and 25.03 each keep their own day's reason (the
-// layout would give both the reason sorting first, "CANCELAMENTO POR PRESCRIÇÃO").
+// send neither; 47/2020's line without processed flag keeps its liquidation and annulment
+// (modalities 4 and 9); and the cancellations of 05.03 and 25.03 each keep their own day's reason
+// (the layout would give both the reason sorting first, "CANCELAMENTO POR PRESCRIÇÃO").
 TEST(Amostra2023, AnOutstandingPaymentWithoutChequeTextAndEachDaysReason)
 {
     teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("empenho/restos/restos.sql"),
