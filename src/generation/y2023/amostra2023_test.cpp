@@ -200,6 +200,36 @@ TEST(Amostra2023, AWithholdingReversedOnALineOfTwoDeductionsCountsOnce)
     EXPECT_EQ(linhas("DESCONTO_LIQUIDADO_PAGO", {"DLP_NumSequencial", "TDBG_Codigo", "DLP_Valor"}), "2|5|20.00\n1|98|30.00");
 }
 
+// MOVIMENTO_RESTO_PAGAR in 2023, the paying account of 10.03 without ledger code: the payment
+// of 20.00 without cheque text goes with the bank payment of 30.00 of that day (modality 2, 50.00),
+// the account counting as a bank account, where the layout's conditions on CHEQN and BALCO would
+// send neither; 47/2020's line without processed flag keeps its liquidation and annulment
+// (modalities 4 and 9); and the cancellations of 05.03 and 25.03 each keep their own day's reason
+// (the layout would give both the reason sorting first, "CANCELAMENTO POR PRESCRIÇÃO").
+TEST(Amostra2023, AnOutstandingPaymentWithoutChequeTextAndEachDaysReason)
+{
+    teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("empenho/restos/restos.sql"),
+                               {QStringLiteral("UPDATE DESCON SET BALCO = NULL WHERE DB = 3 AND CONTA = '1'")});
+    r.rodar<TAnoDoValor<Ano2023>>({"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("MOVIMENTO_RESTO_PAGAR")}, {}},
+                                  QStringLiteral("restos"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    EXPECT_EQ(fbtest::CamposDasLinhas(QString::fromUtf8(r.rodada.arquivo(QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"))),
+                                      {"EMP_Numero", "MOVRP_Data", "TMOVRP_ModalidadeMovimento", "MOVRP_Valor",
+                                       "MOVRP_MotivoCancelamento"})
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "000047/2020|05/03/2026|1|20.00|CANCELAMENTO POR PRESCRIÇÃO\n"
+              "000045/2019|10/03/2026|2|50.00|\n"
+              "000045/2019|12/03/2026|3|10.00|\n"
+              "000045/2019|15/03/2026|5|5.00|\n"
+              "000045/2019|18/03/2026|7|8.00|\n"
+              "000045/2019|19/03/2026|11|2.00|\n"
+              "000047/2020|20/03/2026|4|40.00|\n"
+              "000047/2020|22/03/2026|9|10.00|\n"
+              "000047/2020|25/03/2026|1|5.00|SALDO CANCELADO\n"
+              "000049/2024|28/03/2026|4|12.00|");
+}
+
 // Commitment 1234567 of ground 2 under bid 7 sends the bid's number and modality in 2023; with
 // 2024's value it sends neither.
 TEST(Amostra2023, ADirectPurchaseCommitmentKeepsItsBidIn2023)
