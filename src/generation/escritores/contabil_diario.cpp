@@ -407,10 +407,26 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
 
     // The journal is the largest file of a run: its lines go to the file as they are made.
     m.GravarAosPoucos(saida);
+    // The columns each line reads, found by name once for the query (a missing one raises
+    // on the first line, as a look-up by name does).
+    struct TColunaDiario {
+        QString nome;
+        int coluna;
+    };
+    const auto coluna = [&m](const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        return TColunaDiario{n, m.CdsGeral.Coluna(n)};
+    };
+    const TColunaDiario cSeq = coluna("SEQ_SAGRES"), cHistorico = coluna("LCDTCE_HISTORICO"),
+                        cConta = coluna("ECTCE_CODIGO"), cData = coluna("MCC_DATA"), cTipo = coluna("TMC_CODIGO"),
+                        cCredito = coluna("MCC_VALORCREDITO"), cDebito = coluna("MCC_VALORDEBITO");
+    const auto textoDe = [&m](const TColunaDiario& c) {
+        return c.coluna < 0 ? m.CdsGeral.Texto(c.nome) : TextoDoValor(m.CdsGeral.ValorNaColuna(c.coluna));
+    };
     QString lancamento;
     int sequencial = 0;
     while (!m.CdsGeral.Eof()) {
-        const QString seq = m.CdsGeral.Texto(QStringLiteral("SEQ_SAGRES"));
+        const QString seq = textoDe(cSeq);
         // Lines of entry "0" are counted on into the entry that follows them,
         // unless the year's journal starts every entry at 1.
         if (lancamento == QLatin1String("0") && !par.diario.sequencialReiniciaAposLancamentoZero)
@@ -423,22 +439,22 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
         if (par.diario.verificaFonteReceitaMdeAsps)
             verificarFonteReceita(m, par);
         const QString contaCorrente = montadorContaCorrente(m.CdsGeral);
-        const QString historico = m.CdsGeral.Texto(QStringLiteral("LCDTCE_HISTORICO"));
+        const QString historico = textoDe(cHistorico);
         if (EmBranco(historico))
             RegistrarAchado(m, achados(par), ArquivoDiario + QStringLiteral(".0008"),
                             QStringLiteral("Descrição do Lançamento \"%1\" não pode ser vazio")
                                 .arg(m.CdsGeral.Texto(QStringLiteral("SEQUENCIA"))),
                             m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        Definir(saida, r, "ECTCE_Codigo", texto(m, "ECTCE_CODIGO"));
+        Definir(saida, r, "ECTCE_Codigo", textoDe(cConta));
         Definir(saida, r, "LCDTCE_NUMLANCAMENTO", formatado(QStringLiteral("I"), seq, 0).toLongLong());
         Definir(saida, r, "LCDTCE_NumSequencial", sequencial);
-        Definir(saida, r, "MCC_Data", texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/')));
-        Definir(saida, r, "TMC_Codigo", texto(m, "TMC_CODIGO"));
+        Definir(saida, r, "MCC_Data", textoDe(cData).replace(QLatin1Char('.'), QLatin1Char('/')));
+        Definir(saida, r, "TMC_Codigo", textoDe(cTipo));
         Definir(saida, r, "LCDTCE_ContaCorrente", contaCorrente);
         Definir(saida, r, "LCDTCE_Historico", historico);
-        Definir(saida, r, "LCDTCE_ValorCredito", V(texto(m, "MCC_VALORCREDITO")));
-        Definir(saida, r, "LCDTCE_ValorDebito", V(texto(m, "MCC_VALORDEBITO")));
+        Definir(saida, r, "LCDTCE_ValorCredito", V(textoDe(cCredito)));
+        Definir(saida, r, "LCDTCE_ValorDebito", V(textoDe(cDebito)));
         m.DespejarLinhas(saida);
         m.ProximoRegistro();
     }
