@@ -157,7 +157,10 @@ rodar() { # exe base ano carga trabalho [--consultas]
   rm -rf "$trabalho"
   mkdir -p "$trabalho"
   # Every run starts from the same database: a run may renumber the journal or mark what it sent.
+  # The copy goes to disk before the clock starts: otherwise the run's first commit waits for
+  # the whole copy to be written out, seconds that depend on the machine's other writers.
   cp "$base" "$trabalho/base.fdb"
+  sync "$trabalho/base.fdb"
   local args=(--banco "$trabalho/base.fdb" --ano "$ano" --tipo "$tipo" --entidade 1 --mes "$mes" --particao 1
               --saida "$trabalho/xml" --todos --opcao GerarSemRegistros=S --opcao GerarAssinatura=S
               --aplic "$aplic" --dados "$(dirname "$base")")
@@ -193,6 +196,7 @@ piso_leitura() { # base ano mes trabalho
   sed -e "s/@ENTIDADE@/1/g; s/@INICIO_ANO@/01.01.$ano/g; s/@INICIO@/$inicio/g; s/@FIM@/$fim/g; s/@ANTES@/$antes/g" \
     "$here/scripts/bench-piso-leitura.sql" > "$trabalho/leitura.sql"
   cp "$base" "$trabalho/leitura.fdb"
+  sync "$trabalho/leitura.fdb"
   rm -rf "$trabalho/leitura_xml"
   mkdir -p "$trabalho/leitura_xml"
   local t0
@@ -224,6 +228,7 @@ medir() { # chave base ano carga
     # The floor on a throw-away copy of the database as the run found it: it keeps the
     # run's writes (--confirmar) and writes the run's files again beside them.
     cp "$base" "$trabalho/piso.fdb"
+    sync "$trabalho/piso.fdb"
     local inicio
     inicio=$(agora_ms)
     if ! /usr/bin/time -v -o "$trabalho/tempopiso.txt" "$gerar" --piso "$trabalho/consultas.bin" \
