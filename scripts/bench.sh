@@ -13,6 +13,15 @@
 # them, its lock taken and let go, and its files written again and put on disk as the run
 # puts them: `orvek_gerar --piso --confirmar --arquivos`, on a throw-away copy of the
 # database as the run found it): the floor the generator cannot beat.
+# Beside it, for the monthly loads, the reading floor: what the load truly needs rather
+# than the statements the program sends, made by scripts/bench-piso-leitura.sql with isql
+# on another throw-away copy: every row the load reads, read once (the month's journal
+# lines with their chart rows, the year to date's lines summed by account, the month's
+# commitments, liquidations, payments and revenues with what they join, the registers
+# joined), each read returning one row of counts and sums, the load's database writes
+# as set-based statements (the numbers sent marked in one UPDATE, the two class changes
+# of the closing events) and committed, and then the bytes of the run's files copied into
+# a folder of their own and put on disk (sync).
 # Prints per load and scale the median wall time, the processor time (user + system; on
 # a shared machine it wanders less than the wall time), the peak resident memory, the
 # rows written, the floor, the time over the floor and over the same load's time at a
@@ -21,7 +30,8 @@
 # scale / time at a quarter of it <= 4.4 (linear, with room for the engine's caches),
 # the peak memory at the largest scale < 500 MB, and no plan findings (orvek_gerar
 # --planos on every load's queries at the largest scale: a movement table read whole
-# per row of another stream).
+# per row of another stream); and the December monthly load of 2026 at 1500x within 5
+# times its reading floor.
 # The same again, with BENCH_SEM_INDICES=1 (the default), on copies of the scaled
 # databases without the indexes of db/schema/990_indices_movimento.sql (only their
 # primary and foreign keys), at the scales of BENCH_ESCALAS above 1x. With
@@ -124,7 +134,7 @@ base_sem_indices() {
   echo "$copia"
 }
 
-declare -A tempo piso memoria linhas cpu cpupiso achados
+declare -A tempo piso memoria linhas cpu cpupiso achados leitura
 linhas_saida=()
 falhas=0
 meta() { # text value goal-comparison(awk) goal-text
@@ -147,7 +157,10 @@ rodar() { # exe base ano carga trabalho [--consultas]
   rm -rf "$trabalho"
   mkdir -p "$trabalho"
   # Every run starts from the same database: a run may renumber the journal or mark what it sent.
+  # The copy goes to disk before the clock starts: otherwise the run's first commit waits for
+  # the whole copy to be written out, seconds that depend on the machine's other writers.
   cp "$base" "$trabalho/base.fdb"
+  sync "$trabalho/base.fdb"
   local args=(--banco "$trabalho/base.fdb" --ano "$ano" --tipo "$tipo" --entidade 1 --mes "$mes" --particao 1
               --saida "$trabalho/xml" --todos --opcao GerarSemRegistros=S --opcao GerarAssinatura=S
               --aplic "$aplic" --dados "$(dirname "$base")")
@@ -169,20 +182,53 @@ rodar() { # exe base ano carga trabalho [--consultas]
   r_linhas=$(awk -F'\t' 'NF == 4 && $1 ~ /\.XML$/ {s += $2} END {print s + 0}' "$trabalho/saida.txt")
 }
 
+# The reading floor of a monthly load (the header above): ms of isql on
+# scripts/bench-piso-leitura.sql over a copy of `base`, with the run's files in
+# `trabalho`/xml copied and synced. Prints the milliseconds.
+piso_leitura() { # base ano mes trabalho
+  local base="$1" ano="$2" mes="$3" trabalho="$4"
+  [ -n "$isql" ] || { echo "isql-fb não encontrado: instale firebird3.0-utils." >&2; exit 1; }
+  local inicio fim antes
+  inicio="01.$mes.$ano"
+  fim="$(date -d "$ano-$mes-01 +1 month -1 day" +%d.%m.%Y)"
+  antes="$(date -d "$ano-$mes-01 -1 day" +%d.%m.%Y)"
+  # January has no month before it: the year-to-date read ends before it starts.
+  sed -e "s/@ENTIDADE@/1/g; s/@INICIO_ANO@/01.01.$ano/g; s/@INICIO@/$inicio/g; s/@FIM@/$fim/g; s/@ANTES@/$antes/g" \
+    "$here/scripts/bench-piso-leitura.sql" > "$trabalho/leitura.sql"
+  cp "$base" "$trabalho/leitura.fdb"
+  sync "$trabalho/leitura.fdb"
+  rm -rf "$trabalho/leitura_xml"
+  mkdir -p "$trabalho/leitura_xml"
+  local t0
+  t0=$(agora_ms)
+  if ! "$isql" -q -i "$trabalho/leitura.sql" "$trabalho/leitura.fdb" > "$trabalho/leitura.txt" 2>&1; then
+    echo "O piso de leitura falhou:" >&2
+    cat "$trabalho/leitura.txt" >&2
+    exit 1
+  fi
+  cp "$trabalho/xml"/* "$trabalho/leitura_xml/"
+  sync "$trabalho/leitura_xml"/* "$trabalho/leitura_xml"
+  echo $(( $(agora_ms) - t0 ))
+  rm -rf "$trabalho/leitura_xml" "$trabalho/leitura.fdb"
+}
+
 # Runs `carga` of exercise `ano` on database `base` `rodadas` times with its floor;
 # keeps the medians under key `chave`.
 medir() { # chave base ano carga
   local chave="$1" base="$2" ano="$3" carga="$4"
   local trabalho="$pasta/rodada_${chave//[^A-Za-z0-9]/_}"
-  local tempos=() pisos=() cpus=() cpupisos=() maior=0 r
+  local tempos=() pisos=() cpus=() cpupisos=() leituras=() maior=0 r tipo mes data
+  IFS='|' read -r tipo mes data <<< "${definicao[$carga]}"
   for r in $(seq 1 "$rodadas"); do
     rodar "$gerar" "$base" "$ano" "$carga" "$trabalho" sim
+    [ "$tipo" = "CARGA MENSAL" ] && leituras+=("$(piso_leitura "$base" "$ano" "$mes" "$trabalho")")
     tempos+=("$r_tempo") cpus+=("$r_cpu")
     [ "$r_kb" -gt "$maior" ] && maior=$r_kb
     linhas[$chave]=$r_linhas
     # The floor on a throw-away copy of the database as the run found it: it keeps the
     # run's writes (--confirmar) and writes the run's files again beside them.
     cp "$base" "$trabalho/piso.fdb"
+    sync "$trabalho/piso.fdb"
     local inicio
     inicio=$(agora_ms)
     if ! /usr/bin/time -v -o "$trabalho/tempopiso.txt" "$gerar" --piso "$trabalho/consultas.bin" \
@@ -199,6 +245,8 @@ medir() { # chave base ano carga
   cpu[$chave]=$(mediana "${cpus[@]}")
   cpupiso[$chave]=$(mediana "${cpupisos[@]}")
   memoria[$chave]=$maior
+  leitura[$chave]=-
+  [ "${#leituras[@]}" -gt 0 ] && leitura[$chave]=$(mediana "${leituras[@]}")
   # The plans of the run's queries on the database they ran on.
   cp "$base" "$trabalho/planos.fdb"
   local codigo=0
@@ -207,22 +255,24 @@ medir() { # chave base ano carga
   achados[$chave]=$(awk -F'\t' '$1 == "ACHADOS" {print $2}' "$trabalho/planos.txt")
   grep '^PLANO' "$trabalho/planos.txt" | sort | uniq -c | sed "s|^|  $chave: |" >&2 || true
   rm -f "$trabalho/planos.fdb" "$trabalho/piso.fdb"
-  echo "$chave: ${tempo[$chave]} ms (cpu ${cpu[$chave]}), piso ${piso[$chave]} ms, $(( maior / 1024 )) MB, ${linhas[$chave]} linhas, ${achados[$chave]} achado(s)" >&2
+  echo "$chave: ${tempo[$chave]} ms (cpu ${cpu[$chave]}), piso ${piso[$chave]} ms, piso de leitura ${leitura[$chave]} ms, $(( maior / 1024 )) MB, ${linhas[$chave]} linhas, ${achados[$chave]} achado(s)" >&2
 }
 
-printf -v cabecalho '%-28s %10s %10s %10s %10s %9s %9s %8s %10s %8s\n' "carga escala" "tempo (ms)" "cpu (ms)" \
-  "piso (ms)" "cpu piso" "ger/piso" "N/(N/4)" "pico MB" linhas achados
+printf -v cabecalho '%-28s %10s %10s %10s %10s %9s %12s %9s %9s %8s %10s %8s\n' "carga escala" "tempo (ms)" "cpu (ms)" \
+  "piso (ms)" "cpu piso" "ger/piso" "leitura (ms)" "ger/leit" "N/(N/4)" "pico MB" linhas achados
 tabela=()
 # A row of the table: the load's figures, its time over its floor and, when the same load
 # was measured at a quarter of the scale (second argument), its time over that one's.
 linha_tabela() { # chave [chave a um quarto da escala]
-  local razao=- crescimento=-
+  local razao=- crescimento=- razao_leitura=-
   [ "${piso[$1]:-0}" -gt 0 ] && razao=$(awk -v g="${tempo[$1]}" -v p="${piso[$1]}" 'BEGIN {printf "%.2f", g / p}')
+  [ "${leitura[$1]:--}" != - ] && [ "${leitura[$1]}" -gt 0 ] &&
+    razao_leitura=$(awk -v g="${tempo[$1]}" -v p="${leitura[$1]}" 'BEGIN {printf "%.2f", g / p}')
   if [ -n "${2:-}" ] && [ "${tempo[$2]:-0}" -gt 0 ]; then
     crescimento=$(awk -v g="${tempo[$1]}" -v q="${tempo[$2]}" 'BEGIN {printf "%.2f", g / q}')
   fi
-  tabela+=("$(printf '%-28s %10s %10s %10s %10s %9s %9s %8s %10s %8s' "$1" "${tempo[$1]}" "${cpu[$1]}" "${piso[$1]}" \
-    "${cpupiso[$1]}" "$razao" "$crescimento" "$(( memoria[$1] / 1024 ))" "${linhas[$1]}" "${achados[$1]}")")
+  tabela+=("$(printf '%-28s %10s %10s %10s %10s %9s %12s %9s %9s %8s %10s %8s' "$1" "${tempo[$1]}" "${cpu[$1]}" "${piso[$1]}" \
+    "${cpupiso[$1]}" "$razao" "${leitura[$1]}" "$razao_leitura" "$crescimento" "$(( memoria[$1] / 1024 ))" "${linhas[$1]}" "${achados[$1]}")")
 }
 
 # The targets of a load at the largest scale (key `grande`): its time over its floor, over the
@@ -264,6 +314,11 @@ for variante in "${variantes[@]}"; do
     metas_da_carga "$carga ($variante os índices 990)" "$grande" "$carga ${quarto}x $variante" "$maior" "$quarto"
     meta "$carga ($variante os índices 990): pico de memória em ${maior}x (MB)" "$(( memoria[$grande] / 1024 ))" \
       'v < 500' '< 500'
+    # December at the capital's size against what it truly reads and writes.
+    if [ "$carga" = mensal12 ] && [ "$variante" = com ] && [ "$maior" = 1500 ]; then
+      meta "$carga ($variante os índices 990): geração / piso de leitura em ${maior}x" \
+        "$(awk -v g="${tempo[$grande]}" -v p="${leitura[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 5' '<= 5'
+    fi
   done
 done
 

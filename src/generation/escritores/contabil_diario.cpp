@@ -167,7 +167,6 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
     const QString projeto =
         pelaOpcao ? SqlProjetoAtividadePelaOpcao(QStringLiteral("A.CDPROJATIV"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
                   : QStringLiteral("SUBSTRING(A.CDPROJATIV FROM 1 FOR 1) || '0' || SUBSTRING(A.CDPROJATIV FROM 2 FOR 3)");
-    const QString ug = QStringLiteral("CAST(A.UG AS VARCHAR(10))");
     const QString contaVazia = QStringLiteral("(A.CONTA_XML IS NULL OR A.CONTA_XML = '') AND CHAR_LENGTH(D.CONTAC) > 1");
 
     TComandoSql c;
@@ -210,19 +209,9 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                               "A.NUMCONV AS CONV_NUMERO, A.ANO_CONV, A.CONVENIO_ADIT AS CONV_NUMADITIVO, A.CONVENIO_ADIT_ANO, "
                               "A.DOC_FIN AS PGTODOC_NUMDOCUMENTO, A.DOC_FIN_TIPO AS PGTODOC_TIPODOCUMENTO, "
                               "A.ORDPGSEQ AS PGTO_NUMERO, A.OBRA_NUMERO AS EMPOP_CODIGO, A.OBRA_ANO AS EMPOP_ANO, "
-                              "CASE WHEN A.BALCO LIKE '211420%' OR A.BALCO LIKE '221420%' OR A.BALCO LIKE '31212%' "
-                              "OR A.BALCO LIKE '1138217%' THEN (SELECT FIRST 1 COALESCE(E8.COD_TCE, ")
-             + ug
-             + QStringLiteral(") FROM TABEMPRESA E8 WHERE E8.TIPO = 8 AND E8.DB = A.DB ORDER BY E8.PK_TABEMPRESA) "
-                              "WHEN A.BALCO LIKE '451220202%' OR A.BALCO LIKE '451220204%' THEN (SELECT FIRST 1 "
-                              "P.CODIGOUG_DOACAO_PAT FROM PT_CADPAT P WHERE P.CODIGO_PAT = A.CODIGO_PAT AND P.DB = A.DB "
-                              "ORDER BY P.PK_PT_CADPAT) "
-                              "WHEN B.TAG IN ('6','37','44','69') THEN COALESCE((SELECT FIRST 1 COALESCE(EF.COD_TCE, ")
-             + ug
-             + QStringLiteral(") FROM TABEMPRESA EF WHERE EF.CODIF = A.CODIF AND EF.DB = A.DB ORDER BY EF.PK_TABEMPRESA), "
-                              "C.COD_TCE) ELSE COALESCE(C.COD_TCE, ")
-             + ug
-             + QStringLiteral(") END AS COD_TCE, "
+                              // The entity's court code (COD_TCE) is worked out in memory from these
+                              // (comContasEProjetos).
+                              "C.COD_TCE AS COD_TCE_ENTIDADE, A.CODIF AS CODIF_LINHA, "
                               "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.BALCO, A.DESALD, A.CODDIVIDA_FUNDADA, "
                               "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
                               "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
@@ -245,7 +234,10 @@ QVariant primeiroNaoNulo(const QVariant& a, const QVariant& b) { return a.isNull
 // The journal's rows with the columns of the bank account (DESCON), its branch
 // (AGENCIA), the exercise's client row (CADCLI) and the project (TABPROJATIV), those
 // four tables read once for the file: as outer joins Firebird read each of them whole
-// for every line. Every row the joins gave is kept (CursorDasBuscas).
+// for every line. Every row the joins gave is kept (CursorDasBuscas). And the line's
+// entity court code (COD_TCE), from the entities (TABEMPRESA) read once and the assets
+// (PT_CADPAT) read once when a line first needs them: as sub-queries of the main query
+// they were looked up, with the accounts they go with, on every line.
 std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPelaOpcao,
                                                     std::unique_ptr<ICursorConsulta> cursor)
 {
@@ -267,11 +259,28 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPela
         base, QStringLiteral("SELECT PRJ.PROJATIV, PRJ.DB, PRJ.PROJATIV_TCE FROM TABPROJATIV PRJ")
                   + rodada.FiltraDB(QStringLiteral("PRJ"), QStringLiteral("WHERE"))
                   + QStringLiteral(" ORDER BY PRJ.PK_TABPROJATIV"));
+    // The court code of each partition's first type-8 entity, and of the entities by their
+    // financial code (CODIF), in register order: a key's first row is the one the line takes.
+    const auto entidadesTipo8 = LerLinhasPorChave(
+        base,
+        QStringLiteral("SELECT E8.DB, E8.COD_TCE FROM TABEMPRESA E8 WHERE E8.TIPO = 8")
+            + rodada.FiltraDB(QStringLiteral("E8")) + QStringLiteral(" ORDER BY E8.PK_TABEMPRESA"),
+        {}, [](const QList<QVariant>& l) { return ChaveDeJuncao(QStringLiteral("8"), l.value(0)); });
+    const auto entidadesPorCodif = LerLinhasPorChave(
+        base, QStringLiteral("SELECT EF.CODIF, EF.DB, EF.COD_TCE FROM TABEMPRESA EF")
+                  + rodada.FiltraDB(QStringLiteral("EF"), QStringLiteral("WHERE"))
+                  + QStringLiteral(" ORDER BY EF.PK_TABEMPRESA"));
+    // The assets' donor codes, read when a line of the donation accounts first asks.
+    const QString sqlBens = QStringLiteral("SELECT P.CODIGO_PAT, P.DB, P.CODIGOUG_DOACAO_PAT FROM PT_CADPAT P")
+                            + rodada.FiltraDB(QStringLiteral("P"), QStringLiteral("WHERE"))
+                            + QStringLiteral(" ORDER BY P.PK_PT_CADPAT");
+    const auto bens = std::make_shared<std::shared_ptr<const TLinhasPorChave>>();
 
     // A query without rows may come without columns (a stand-in of the database): every
     // value is then null.
     struct {
         int banco, agencia, conta, db, projativ, contaXmlVazia, contaXml, dvContaXml, contaTipo, antes, depois, semTabela;
+        int balco, tag, ug, codTceEntidade, codif, codigoPat;
     } c;
     const QStringList& da = cursor->Colunas();
     auto coluna = [&da](const char* nome) { return IndiceDaColuna(da, QLatin1String(nome)); };
@@ -287,6 +296,12 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPela
     c.antes = coluna("DOT_ANTES_PROJETO");
     c.depois = coluna("DOT_DEPOIS_PROJETO");
     c.semTabela = coluna("PRAT_SEM_TABELA");
+    c.balco = coluna("BALCO");
+    c.tag = coluna("TAG");
+    c.ug = coluna("EMPRESA");
+    c.codTceEntidade = coluna("COD_TCE_ENTIDADE");
+    c.codif = coluna("CODIF_LINHA");
+    c.codigoPat = coluna("CODIGO_PAT");
 
     using TLinha = QList<QVariant>;
     using TAchadas = QList<TLinha>;
@@ -301,10 +316,56 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPela
                                QStringLiteral("AGENCIA_XML"),  QStringLiteral("CCBCO_NUMERO"),
                                QStringLiteral("CCBCO_DIG"),    QStringLiteral("CCBCO_TIPO"),
                                QStringLiteral("ZOVEV_NIVELDETALHA"), QStringLiteral("DOT_CODIGORESUMIDO"),
-                               QStringLiteral("PRAT_NUMERO")};
+                               QStringLiteral("PRAT_NUMERO"),  QStringLiteral("COD_TCE")};
+    // The first row of a key's rows, its column `coluna`; found: whether there was one.
+    const auto primeiro = [](const TLinhasPorChave& linhas, const QString& chave, int coluna, bool* achou = nullptr) {
+        const auto it = chave.isEmpty() ? linhas.constEnd() : linhas.constFind(chave);
+        const bool tem = it != linhas.constEnd() && !it->isEmpty();
+        if (achou)
+            *achou = tem;
+        return tem ? it->first().value(coluna) : QVariant();
+    };
+    // The entity's court code, as the main query's CASE gave it: the type-8 entity's for
+    // the consortium accounts, the donor's for the donated assets, the financial code's
+    // entity for the transfer tags (the line's own entity's without one), else the line's
+    // own entity's; an entity without a code stands for itself by its number.
+    const auto codigoTce = [=, &base](const TLinha& r) -> QVariant {
+        const QString balco = TextoDoValor(r.value(c.balco));
+        const bool temConta = !r.value(c.balco).isNull();
+        const auto comeca = [&](std::initializer_list<const char*> prefixos) {
+            if (!temConta)
+                return false;
+            for (const char* p : prefixos)
+                if (balco.startsWith(QLatin1String(p)))
+                    return true;
+            return false;
+        };
+        const QVariant ug = r.value(c.ug).isNull() ? QVariant() : QVariant(TextoDoValor(r.value(c.ug)));
+        if (comeca({"211420", "221420", "31212", "1138217"})) {
+            bool achou = false;
+            const QVariant v = primeiro(*entidadesTipo8, ChaveDeJuncao(QStringLiteral("8"), r.value(c.db)), 1, &achou);
+            return achou ? primeiroNaoNulo(v, ug) : QVariant();
+        }
+        if (comeca({"451220202", "451220204"})) {
+            if (!*bens)
+                *bens = LerLinhasPorChave(base, sqlBens);
+            return primeiro(**bens, ChaveDeJuncao(r.value(c.codigoPat), r.value(c.db)), 2);
+        }
+        QString tag = TextoDoValor(r.value(c.tag));
+        while (tag.endsWith(QLatin1Char(' ')))
+            tag.chop(1);
+        if (!r.value(c.tag).isNull()
+            && (tag == QLatin1String("6") || tag == QLatin1String("37") || tag == QLatin1String("44")
+                || tag == QLatin1String("69"))) {
+            bool achou = false;
+            const QVariant v = primeiro(*entidadesPorCodif, ChaveDeJuncao(r.value(c.codif), r.value(c.db)), 2, &achou);
+            return achou ? primeiroNaoNulo(v, ug) : r.value(c.codTceEntidade);
+        }
+        return primeiroNaoNulo(r.value(c.codTceEntidade), ug);
+    };
     return CursorDasBuscas(
         std::move(cursor), novas, buscas,
-        [c, projetoPelaOpcao, n = int(novas.size())](const QStringList&, TLinha& r, const TAchadas& achadas) {
+        [c, projetoPelaOpcao, codigoTce, n = int(novas.size())](const QStringList&, TLinha& r, const TAchadas& achadas) {
             const TLinha &d = achadas.at(0), &g = achadas.at(1), &cli = achadas.at(2), &prj = achadas.at(3);
             qsizetype i = r.size() - n;
             const QVariant contac = d.value(4);
@@ -326,6 +387,7 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPela
                 r[i] = QVariant(TextoDoValor(antes) + (projetoPelaOpcao ? QString() : TextoDoValor(projeto))
                                 + TextoDoValor(depois));
             r[++i] = projeto;
+            r[++i] = codigoTce(r);
             return true;
         });
 }
@@ -407,10 +469,26 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
 
     // The journal is the largest file of a run: its lines go to the file as they are made.
     m.GravarAosPoucos(saida);
+    // The columns each line reads, found by name once for the query (a missing one raises
+    // on the first line, as a look-up by name does).
+    struct TColunaDiario {
+        QString nome;
+        int coluna;
+    };
+    const auto coluna = [&m](const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        return TColunaDiario{n, m.CdsGeral.Coluna(n)};
+    };
+    const TColunaDiario cSeq = coluna("SEQ_SAGRES"), cHistorico = coluna("LCDTCE_HISTORICO"),
+                        cConta = coluna("ECTCE_CODIGO"), cData = coluna("MCC_DATA"), cTipo = coluna("TMC_CODIGO"),
+                        cCredito = coluna("MCC_VALORCREDITO"), cDebito = coluna("MCC_VALORDEBITO");
+    const auto textoDe = [&m](const TColunaDiario& c) {
+        return c.coluna < 0 ? m.CdsGeral.Texto(c.nome) : TextoDoValor(m.CdsGeral.ValorNaColuna(c.coluna));
+    };
     QString lancamento;
     int sequencial = 0;
     while (!m.CdsGeral.Eof()) {
-        const QString seq = m.CdsGeral.Texto(QStringLiteral("SEQ_SAGRES"));
+        const QString seq = textoDe(cSeq);
         // Lines of entry "0" are counted on into the entry that follows them,
         // unless the year's journal starts every entry at 1.
         if (lancamento == QLatin1String("0") && !par.diario.sequencialReiniciaAposLancamentoZero)
@@ -423,22 +501,22 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
         if (par.diario.verificaFonteReceitaMdeAsps)
             verificarFonteReceita(m, par);
         const QString contaCorrente = montadorContaCorrente(m.CdsGeral);
-        const QString historico = m.CdsGeral.Texto(QStringLiteral("LCDTCE_HISTORICO"));
+        const QString historico = textoDe(cHistorico);
         if (EmBranco(historico))
             RegistrarAchado(m, achados(par), ArquivoDiario + QStringLiteral(".0008"),
                             QStringLiteral("Descrição do Lançamento \"%1\" não pode ser vazio")
                                 .arg(m.CdsGeral.Texto(QStringLiteral("SEQUENCIA"))),
                             m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        Definir(saida, r, "ECTCE_Codigo", texto(m, "ECTCE_CODIGO"));
+        Definir(saida, r, "ECTCE_Codigo", textoDe(cConta));
         Definir(saida, r, "LCDTCE_NUMLANCAMENTO", formatado(QStringLiteral("I"), seq, 0).toLongLong());
         Definir(saida, r, "LCDTCE_NumSequencial", sequencial);
-        Definir(saida, r, "MCC_Data", texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/')));
-        Definir(saida, r, "TMC_Codigo", texto(m, "TMC_CODIGO"));
+        Definir(saida, r, "MCC_Data", textoDe(cData).replace(QLatin1Char('.'), QLatin1Char('/')));
+        Definir(saida, r, "TMC_Codigo", textoDe(cTipo));
         Definir(saida, r, "LCDTCE_ContaCorrente", contaCorrente);
         Definir(saida, r, "LCDTCE_Historico", historico);
-        Definir(saida, r, "LCDTCE_ValorCredito", V(texto(m, "MCC_VALORCREDITO")));
-        Definir(saida, r, "LCDTCE_ValorDebito", V(texto(m, "MCC_VALORDEBITO")));
+        Definir(saida, r, "LCDTCE_ValorCredito", V(textoDe(cCredito)));
+        Definir(saida, r, "LCDTCE_ValorDebito", V(textoDe(cDebito)));
         m.DespejarLinhas(saida);
         m.ProximoRegistro();
     }

@@ -929,6 +929,96 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
     }
 }
 
+// The entity's court code of each line, found in memory, as the main query's CASE with its
+// sub-queries gave it (the old form runs beside it on the same lines): the first type-8
+// entity's for the consortium accounts (its number where it has no code), the first asset's
+// donor for the donation accounts (none: null), the first entity of the line's financial
+// code for the transfer tags (compared without trailing blanks; none: the line's entity's
+// code, even a null one), else the line's entity's code or its number.
+TEST_F(ContabilTest, EntityCourtCodeOfEachLineAsTheMainQuerysCaseGaveIt)
+{
+    const char* contas[][2] = {{"21142010100", "2"}, {"31212010100", "2"}, {"45122020200", "2"},
+                               {"45122020400", "2"}, {"11111010200", "6"},  {"11111010300", "37 "},
+                               {"11111010400", "69"}, {"11111010500", "7"}};
+    for (const auto& conta : contas)
+        for (int particao : {3, 4})
+            sql(QStringLiteral("INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (%1, '%2', 'CONTA', '%3')")
+                    .arg(particao)
+                    .arg(QString::fromLatin1(conta[0]), QString::fromLatin1(conta[1])));
+    inserir({{1, "20", "2026-03-10", "5", "4.01-01", "21142010100", "1.00", "0"},
+             {2, "20", "2026-03-10", "5", "4.01-01", "31212010100", "0", "1.00"},
+             {3, "21", "2026-03-10", "5", "4.01-01", "45122020200", "1.00", "0"},
+             {4, "21", "2026-03-10", "5", "4.01-01", "45122020400", "0", "1.00"},
+             {5, "22", "2026-03-10", "5", "4.01-01", "11111010200", "1.00", "0"},
+             {6, "22", "2026-03-10", "5", "4.01-01", "11111010200", "0", "1.00"},
+             {7, "23", "2026-03-10", "5", "4.01-01", "11111010300", "1.00", "0"},
+             {8, "23", "2026-03-10", "5", "4.01-01", "11111010400", "0", "1.00"},
+             {9, "24", "2026-03-10", "5", "4.01-01", "11111010500", "1.00", "0"},
+             {10, "24", "2026-03-10", "5", "4.01-01", Caixa, "0", "1.00"}});
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CODIGO_PAT = 77 WHERE SEQUENCIA = 3"));
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CODIGO_PAT = 79 WHERE SEQUENCIA = 4"));
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CODIF = 'F1' WHERE SEQUENCIA IN (5, 9)"));
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CODIF = 'F2' WHERE SEQUENCIA = 6"));
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CODIF = 'ZZ' WHERE SEQUENCIA = 7"));
+    // Two type-8 entities (the first without a code), the financial codes F1 twice (one with
+    // a trailing blank) and F2 without a code; partition 4 has its own, which no line takes.
+    for (const char* entidade : {"(3, 8, 'CONSORCIO A', NULL, 8, NULL)", "(3, 9, 'CONSORCIO B', '8888888', 8, NULL)",
+                                 "(3, 5, 'FUNDO F1', '5555555', 3, 'F1 ')", "(3, 6, 'FUNDO F1 B', '6666666', 3, 'F1')",
+                                 "(3, 7, 'FUNDO F2', NULL, 3, 'F2')", "(4, 8, 'CONSORCIO', '4444444', 8, 'F2')"})
+        sql(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, COD_TCE, TIPO, CODIF) VALUES ")
+            + QString::fromLatin1(entidade));
+    for (const char* bem : {"(3, 77, '7777777')", "(3, 77, '7070707')", "(4, 79, '4040404')"})
+        sql(QStringLiteral("INSERT INTO PT_CADPAT (DB, CODIGO_PAT, CODIGOUG_DOACAO_PAT) VALUES ")
+            + QString::fromLatin1(bem));
+
+    // The old form: the CASE and its sub-queries, on the main query's lines.
+    const auto formaAntiga = [this] {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        fb::Statement st(
+            tr, QStringLiteral(
+                    "SELECT A.SEQUENCIA, CASE WHEN A.BALCO LIKE '211420%' OR A.BALCO LIKE '221420%' OR A.BALCO LIKE "
+                    "'31212%' OR A.BALCO LIKE '1138217%' THEN (SELECT FIRST 1 COALESCE(E8.COD_TCE, CAST(A.UG AS "
+                    "VARCHAR(10))) FROM TABEMPRESA E8 WHERE E8.TIPO = 8 AND E8.DB = A.DB ORDER BY E8.PK_TABEMPRESA) "
+                    "WHEN A.BALCO LIKE '451220202%' OR A.BALCO LIKE '451220204%' THEN (SELECT FIRST 1 "
+                    "P.CODIGOUG_DOACAO_PAT FROM PT_CADPAT P WHERE P.CODIGO_PAT = A.CODIGO_PAT AND P.DB = A.DB ORDER BY "
+                    "P.PK_PT_CADPAT) WHEN B.TAG IN ('6','37','44','69') THEN COALESCE((SELECT FIRST 1 "
+                    "COALESCE(EF.COD_TCE, CAST(A.UG AS VARCHAR(10))) FROM TABEMPRESA EF WHERE EF.CODIF = A.CODIF AND "
+                    "EF.DB = A.DB ORDER BY EF.PK_TABEMPRESA), C.COD_TCE) ELSE COALESCE(C.COD_TCE, CAST(A.UG AS "
+                    "VARCHAR(10))) END FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                    "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE A.DB = 3 AND A.UG = 1 "
+                    "ORDER BY A.SEQUENCIA"));
+        st.execute();
+        QStringList l;
+        while (st.fetch())
+            l << st.value(0).toStringOrEmpty() + QLatin1Char('=')
+                     + (st.value(1).isNull() ? QStringLiteral("null") : st.value(1).toStringOrEmpty());
+        return l;
+    };
+    const auto formaNova = [this] {
+        const TResultadoConsulta r = linhasDoDiarioDeMarco(QStringLiteral("E"));
+        const int sequencia = r.Indice(QStringLiteral("SEQUENCIA")), codigo = r.Indice(QStringLiteral("COD_TCE"));
+        QMap<int, QString> porLinha;
+        for (const auto& linha : r.linhas)
+            porLinha[linha.value(sequencia).toInt()] =
+                linha.value(codigo).isNull() ? QStringLiteral("null") : TextoDoValor(linha.value(codigo));
+        QStringList l;
+        for (auto it = porLinha.cbegin(); it != porLinha.cend(); ++it)
+            l << QString::number(it.key()) + QLatin1Char('=') + it.value();
+        return l;
+    };
+    const QStringList comCodigo = {"1=1", "2=1", "3=7777777", "4=null", "5=5555555",
+                                   "6=1", "7=1111111", "8=1111111", "9=1111111", "10=1111111"};
+    EXPECT_EQ(formaNova(), comCodigo);
+    EXPECT_EQ(formaNova(), formaAntiga());
+    // The line's entity without a code.
+    sql(QStringLiteral("UPDATE TABEMPRESA SET COD_TCE = NULL WHERE DB = 3 AND EMPRESA = 1"));
+    const QStringList semCodigo = {"1=1", "2=1", "3=7777777", "4=null", "5=5555555",
+                                   "6=1", "7=null", "8=null", "9=1", "10=1"};
+    EXPECT_EQ(formaNova(), semCodigo);
+    EXPECT_EQ(formaNova(), formaAntiga());
+}
+
 // The bank account, its branch, the client row and the project of each journal line,
 // as the outer joins on the line's own partition gave them: an account with two
 // registers gives two rows, in register order; a key is compared without its trailing

@@ -58,6 +58,17 @@ struct TLinhaContaCorrente {
 const QStringList& ColunasLinhaContaCorrente();
 // The current row of the main query. A column the query lacks reads as "".
 TLinhaContaCorrente LinhaContaCorrente(const TConsultaGeral& cds);
+// The same for every row of a query: each column is found by its name once for the query
+// in hand (again when another query is opened on `cds`), not on every row.
+class TLeitorLinhaContaCorrente {
+public:
+    TLinhaContaCorrente Ler(const TConsultaGeral& cds);
+
+private:
+    const TConsultaGeral* m_cds = nullptr;
+    quint64 m_abertura = 0;
+    QList<int> m_colunas; // by ColunasLinhaContaCorrente, -1 for a column the query lacks
+};
 
 // ---- The database reads -----------------------------------------------------
 

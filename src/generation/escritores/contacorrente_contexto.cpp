@@ -84,7 +84,8 @@ TMontadorContaCorrente MontadorContaCorrenteDoDiario(TDmArqs& m, const QString& 
     const auto contaCorrente = std::make_shared<TContaCorrente>(
         ContextoContaCorrente(m, lei, dtLei, cnpjEntidade, flagCategoriasAnteriores, flagReceitasATraduzir, parametros),
         *consultas, SinkDoModulo(m));
-    return [consultas, contaCorrente](const TConsultaGeral& linha) {
-        return contaCorrente->Montar(LinhaContaCorrente(linha));
+    const auto leitor = std::make_shared<TLeitorLinhaContaCorrente>();
+    return [consultas, contaCorrente, leitor](const TConsultaGeral& linha) {
+        return contaCorrente->Montar(leitor->Ler(linha));
     };
 }

@@ -127,12 +127,24 @@ const QStringList& ColunasLinhaContaCorrente()
 
 TLinhaContaCorrente LinhaContaCorrente(const TConsultaGeral& cds)
 {
-    TLinhaContaCorrente l;
-    for (const TColunaLinha& c : ColunasLinha()) {
-        const QString nome = QString::fromLatin1(c.nome);
-        if (cds.PossuiCampo(nome))
-            l.*(c.campo) = cds.Texto(nome);
+    return TLeitorLinhaContaCorrente().Ler(cds);
+}
+
+TLinhaContaCorrente TLeitorLinhaContaCorrente::Ler(const TConsultaGeral& cds)
+{
+    const QList<TColunaLinha>& colunas = ColunasLinha();
+    if (m_cds != &cds || m_abertura != cds.Abertura() || m_colunas.size() != colunas.size()) {
+        m_cds = &cds;
+        m_abertura = cds.Abertura();
+        m_colunas.clear();
+        m_colunas.reserve(colunas.size());
+        for (const TColunaLinha& c : colunas)
+            m_colunas.append(cds.Coluna(QString::fromLatin1(c.nome)));
     }
+    TLinhaContaCorrente l;
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        if (const int coluna = m_colunas.at(i); coluna >= 0)
+            l.*(colunas.at(i).campo) = TextoDoValor(cds.ValorNaColuna(coluna));
     l.registro = cds.RecNo();
     return l;
 }

@@ -580,6 +580,39 @@ TEST(ContaCorrenteModulo, LineReadFromTheQueryByColumnName)
     EXPECT_TRUE(ColunasLinhaContaCorrente().contains("MODALIDADE_BAIXA_DIVIDA_ATIVA"));
 }
 
+// The reader finds each column once for the query in hand: another query opened on the same
+// object, with its columns elsewhere or missing, is read by its own columns.
+TEST(ContaCorrenteModulo, LineReaderFindsTheColumnsAgainForEachQuery)
+{
+    TResultadoConsulta primeira;
+    primeira.colunas = {"BCO_CODIGO", "AGN_CODIGO", "TAG", "EMPRESA"};
+    primeira.linhas = {{"001", "12", QString("1"), qint64(1)}, {"104", "55", QVariant(), qint64(2)}};
+    TResultadoConsulta segunda;
+    segunda.colunas = {"EMPRESA", "tag", "BCO_CODIGO"};
+    segunda.linhas = {{qint64(7), QString("9"), "237"}};
+    TConsultaGeral cds;
+    TLeitorLinhaContaCorrente leitor;
+    QStringList lidas;
+    const auto ler = [&] {
+        while (!cds.Eof()) {
+            const TLinhaContaCorrente l = leitor.Ler(cds);
+            const TLinhaContaCorrente porNome = LinhaContaCorrente(cds);
+            EXPECT_EQ(l.BCO_CODIGO, porNome.BCO_CODIGO);
+            EXPECT_EQ(l.AGN_CODIGO, porNome.AGN_CODIGO);
+            EXPECT_EQ(l.TAG, porNome.TAG);
+            EXPECT_EQ(l.EMPRESA, porNome.EMPRESA);
+            EXPECT_EQ(l.registro, porNome.registro);
+            lidas << QStringList{QString::number(l.registro), l.EMPRESA, l.TAG, l.BCO_CODIGO, l.AGN_CODIGO}.join('|');
+            cds.Proximo();
+        }
+    };
+    cds.Carregar(primeira);
+    ler();
+    cds.Carregar(segunda);
+    ler();
+    EXPECT_EQ(lidas, QStringList({"1|1|1|001|12", "2|2||104|55", "1|7|9|237|"}));
+}
+
 // ---- The reads on a real database ---------------------------------------------------------
 
 // Counts the statements that reach the database.

@@ -14,6 +14,7 @@ void TConsultaGeral::Carregar(TResultadoConsulta resultado)
 void TConsultaGeral::Abrir(std::unique_ptr<ICursorConsulta> cursor, const QString& entidade, int janela)
 {
     Fechar();
+    ++m_aberturas;
     m_cursor = std::move(cursor);
     m_colunas = m_cursor->Colunas();
     m_tamanhoJanela = qMax(1, janela);
@@ -115,6 +116,15 @@ QVariant TConsultaGeral::Valor(const QString& campo) const
     const int coluna = indice(campo);
     if (coluna < 0)
         throw ErroGeracao(QStringLiteral("Campo '%1' não encontrado na consulta do arquivo.").arg(campo));
+    if (Eof())
+        return QVariant();
+    return m_janela.at(m_posicao).at(coluna);
+}
+
+QVariant TConsultaGeral::ValorNaColuna(int coluna) const
+{
+    if (coluna < 0 || coluna >= m_colunas.size())
+        throw ErroGeracao(QStringLiteral("Coluna %1 não encontrada na consulta do arquivo.").arg(coluna));
     if (Eof())
         return QVariant();
     return m_janela.at(m_posicao).at(coluna);

@@ -40,6 +40,13 @@ public:
     int RecNo() const { return Eof() ? 0 : int(m_descartadas + m_posicao) + 1; }
 
     bool PossuiCampo(const QString& campo) const { return indice(campo) >= 0; }
+    // A field's column (-1 when the query has none), for a writer that reads it on every
+    // row by its column; it holds until the query is opened again (Abertura changes).
+    int Coluna(const QString& campo) const { return indice(campo); }
+    // Counts the queries opened on this object: a column found for one holds while it stays.
+    quint64 Abertura() const { return m_aberturas; }
+    // Value of the current row in `coluna` (from Coluna; -1 raises, as an unknown field).
+    QVariant ValorNaColuna(int coluna) const;
     // Value of a field of the current row; an unknown field raises.
     QVariant Valor(const QString& campo) const;
     // The same as text (TextoDoValor).
@@ -66,4 +73,5 @@ private:
     bool m_entidadeNumerica = false;
     qint64 m_entidadeNumero = 0;
     QString m_entidade;
+    quint64 m_aberturas = 0;
 };

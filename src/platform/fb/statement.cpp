@@ -25,6 +25,16 @@ struct StatementImpl {
     QList<Column> columns;
     std::vector<Value> bound;
     std::vector<unsigned char> outBuf;
+    // Where each output column lies in outBuf and how it is typed, read from outMeta once
+    // at prepare time: a row is decoded without asking the metadata again for every value.
+    struct FieldLayout {
+        unsigned nullOffset = 0;
+        unsigned offset = 0;
+        unsigned type = 0;   // without the nullable bit
+        unsigned length = 0;
+        int scale = 0;       // digits after the point (the metadata's scale negated)
+    };
+    std::vector<FieldLayout> outLayout;
     IResultSet* rs = nullptr;
     bool pendingRow = false; // a RETURNING / EXECUTE PROCEDURE row not yet fetched
     bool onRow = false;
@@ -77,6 +87,7 @@ struct StatementImpl {
         bound.clear();
         current.clear();
         outBuf.clear();
+        outLayout.clear();
         affected = 0;
     }
 
@@ -236,15 +247,15 @@ T load(const unsigned char* p)
     return v;
 }
 
-Value readField(StatementImpl& d, unsigned i, const Column& col, ThrowStatusWrapper* s)
+Value readField(StatementImpl& d, unsigned i, const Column& col)
 {
-    IMessageMetadata* m = d.outMeta;
+    const StatementImpl::FieldLayout& f = d.outLayout[i];
     const unsigned char* buf = d.outBuf.data();
-    if (load<short>(buf + m->getNullOffset(s, i)))
+    if (load<short>(buf + f.nullOffset))
         return {};
-    const unsigned char* p = buf + m->getOffset(s, i);
-    const unsigned t = baseType(m, i, s);
-    const int scale = -m->getScale(s, i);
+    const unsigned char* p = buf + f.offset;
+    const unsigned t = f.type;
+    const int scale = f.scale;
     auto integral = [&](std::int64_t v) -> Value {
         if (col.type == SqlType::Numeric)
             return Value(Decimal(v, scale));
@@ -263,7 +274,7 @@ Value readField(StatementImpl& d, unsigned i, const Column& col, ThrowStatusWrap
     case SQL_FLOAT:
         return Value(double(load<float>(p)));
     case SQL_TEXT: {
-        const int len = int(m->getLength(s, i));
+        const int len = int(f.length);
         if (col.charset == 1) // OCTETS: binary, padded with zeros, kept as is
             return Value(QByteArray(reinterpret_cast<const char*>(p), len));
         QString text = decode(reinterpret_cast<const char*>(p), len, col.charset);
@@ -311,11 +322,11 @@ Value readField(StatementImpl& d, unsigned i, const Column& col, ThrowStatusWrap
 
 void readRow(StatementImpl& d)
 {
-    call([&](ThrowStatusWrapper* s) {
+    call([&](ThrowStatusWrapper*) {
         d.current.clear();
         d.current.reserve(d.columns.size());
         for (int i = 0; i < d.columns.size(); ++i)
-            d.current.push_back(readField(d, unsigned(i), d.columns[i], s));
+            d.current.push_back(readField(d, unsigned(i), d.columns[i]));
     });
 }
 
@@ -532,6 +543,18 @@ void Statement::prepare(Transaction& tr, const QString& sql)
     });
     impl->params = describe(impl->inMeta);
     impl->columns = describe(impl->outMeta);
+    call([&](ThrowStatusWrapper* s) {
+        const unsigned n = impl->outMeta ? impl->outMeta->getCount(s) : 0;
+        impl->outLayout.resize(n);
+        for (unsigned i = 0; i < n; ++i) {
+            StatementImpl::FieldLayout& f = impl->outLayout[i];
+            f.nullOffset = impl->outMeta->getNullOffset(s, i);
+            f.offset = impl->outMeta->getOffset(s, i);
+            f.type = baseType(impl->outMeta, i, s);
+            f.length = impl->outMeta->getLength(s, i);
+            f.scale = -impl->outMeta->getScale(s, i);
+        }
+    });
     // A parameter's name, when it has one, is the :NAME written in the SQL.
     for (int i = 0; i < impl->params.size(); ++i) {
         if (std::size_t(i) < impl->parsed.names.size())
