@@ -21,6 +21,8 @@ PACKAGES=(
   liborcus-dev libixion-dev libboost-dev libfreexl-dev libxlsxwriter-dev
   # the test that rebuilds the expected packets from their hand-typed sources
   python3
+  # the sources' house style (scripts/formato.sh, checked by the test run)
+  clang-format
   # the time-zone database: the cases that show a date or time run it in other zones too
   tzdata
 )
